@@ -1,0 +1,10 @@
+#include "app/talloraapp.h"
+
+#include <wx/app.h>
+
+wxIMPLEMENT_APP_NO_MAIN(TalloraApp);
+
+int main(int argc, char** argv)
+{
+    return wxEntry(argc, argv);
+}

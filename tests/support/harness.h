@@ -1,0 +1,69 @@
+#pragma once
+// Test harness shared by every test program.
+//
+// - The test main creates the wx application and turns every wx assert into a
+//   test failure (a wx assert would otherwise open a modal box and hang).
+// - HOME and XDG folders point into a temporary folder for the whole run, so
+//   no test touches a real user's files.
+// - A modal dialog is driven by queuing steps with dialog.CallAfter(...) and
+//   then calling ShowModal(); a message box raised inside a step is answered
+//   with wxTEST_DIALOG(step, wxExpectModal<wxMessageDialog>(wxID_YES)).
+
+#include <wx/string.h>
+#include <wx/window.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+// Readable wxString values in failure messages.
+inline void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
+
+namespace testsupport
+{
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the object goes away.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // The folder, ending with "/".
+    const wxString& Path() const { return path; }
+    // A path inside the folder.
+    wxString File(const wxString& name) const { return path + name; }
+
+private:
+    wxString path;
+};
+
+// Fixture giving each test its own data folder.
+class DataFolderTest : public ::testing::Test
+{
+protected:
+    TempDir temp;
+    wxString Folder() const { return temp.Path(); }
+};
+
+// Runs the event loop (timers, CallAfter, paint) until cond() holds or the
+// time is up. Returns whether cond() held.
+bool RunEventLoopUntil(const std::function<bool()>& cond, int timeoutMs = 5000);
+
+// Handles what is pending now (pending events, CallAfter, idle).
+void RunPendingEvents();
+
+// Sends a button click to the control with this id inside the window.
+void ClickButton(wxWindow* parent, int id);
+
+// The folder that stands in for the user's home during the test run.
+const wxString& TestHome();
+
+} // namespace testsupport
