@@ -1,0 +1,31 @@
+#include "foundation/dberror.h"
+
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+wxString DatabaseErrorMessage()
+{
+    return _("Database Error\n\nTransaction not recorded");
+}
+
+void ShowDatabaseError(wxWindow* parent, const wxString& message)
+{
+    wxMessageBox(message.empty() ? DatabaseErrorMessage() : message, _("Message"),
+                 wxOK | wxCENTRE, parent);
+}
+
+void RollbackQuietly(wxSQLite3Database* db)
+{
+    if (db == nullptr || !db->IsOpen())
+        return;
+    try
+    {
+        if (db->GetAutoCommit())
+            return;
+        db->Rollback();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Nothing more can be done; the caller reports the failure.
+    }
+}

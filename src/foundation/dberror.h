@@ -1,0 +1,41 @@
+#pragma once
+// What every handler does when the database fails: roll back what is open
+// and show a fixed message with the caption "Message". The exception's own
+// text is never shown to the user.
+
+#include <wx/string.h>
+#include <wx/window.h>
+#include <wx/wxsqlite3.h>
+
+#include <initializer_list>
+
+// The usual fixed message (translated at the point of use).
+wxString DatabaseErrorMessage();
+
+// Shows message (DatabaseErrorMessage() when empty) in an OK box captioned
+// "Message".
+void ShowDatabaseError(wxWindow* parent = nullptr, const wxString& message = wxString());
+
+// Rolls back the open transaction of db, if there is one; never throws.
+void RollbackQuietly(wxSQLite3Database* db);
+
+// Runs body; when it throws wxSQLite3Exception, rolls back every connection
+// of dbs, shows the fixed message and gives false. Gives true otherwise.
+// For event and timer handlers, which must never let the exception escape.
+template <class Body>
+bool GuardDatabase(wxWindow* parent, std::initializer_list<wxSQLite3Database*> dbs, Body&& body,
+                   const wxString& message = wxString())
+{
+    try
+    {
+        body();
+        return true;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        for (wxSQLite3Database* db : dbs)
+            RollbackQuietly(db);
+        ShowDatabaseError(parent, message);
+        return false;
+    }
+}
