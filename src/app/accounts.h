@@ -1,0 +1,727 @@
+#pragma once
+// The main frame: the one window of the program and everything the running
+// program knows outside its databases. Its command handlers are member
+// functions defined in the folder of their subsystem (accounts_*.cpp files).
+
+#include <wx/dynarray.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/gbsizer.h>
+#include <wx/listctrl.h>
+#include <wx/textfile.h>
+#include <wx/timer.h>
+#include <wx/wxsqlite3.h>
+
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxComboBox;
+class wxGridSizer;
+class wxHtmlHelpController;
+class wxLocale;
+class wxMenu;
+class wxMenuBar;
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxStaticText;
+
+class MouvementCC;
+class MouvementCCDTX;
+class MouvementCT;
+class MouvementCTDTX;
+class GestionComptes;
+class GestionComptesDTX;
+class Categories;
+class CategoriesDTX;
+class GestionTiers;
+class GestionTiersDTX;
+class Instruments;
+class InstrumentsDTX;
+class Report;
+class ReportDTX;
+class Information;
+class Rapprochement;
+class RapprochementDTX;
+class NewVersion;
+
+// Window and control ids of the main frame.
+enum AccountsIds
+{
+    ID_ACCOUNTS = 10000,
+    // menus
+    ID_MENU_CHOIX_ANNEE = 10001,
+    ID_MENUITEM_GESTION_RECONCILE = 10002,
+    ID_MENUITEM_GESTION_COMPTES = 10003,
+    ID_MENUITEM_CREDITCARDS = 10004,
+    ID_MENUITEM_GESTION_TIERS = 10005,
+    ID_MENUITEM_MOST_FREQUENT_THIRD_PARTIES = 10006,
+    ID_MENUITEM_GESTION_CATEGORIES = 10007,
+    ID_MENUITEM_GESTION_TRANSACTIONS_FUTURES = 10008,
+    ID_MENUITEM_GESTION_TITRES = 10009,
+    ID_MENUITEM_GESTION_PROTOTYPES = 10010,
+    ID_MENUITEM_GESTION_ACCOUNTS_GROUPS = 10011,
+    ID_MENUITEM_CATEGORIES_GROUPS = 10012,
+    ID_MENUITEM_GESTION_THIRD_PARTIES_GROUPS = 10013,
+    ID_MENUITEM_GESTION_COMPTES_CHEQUES_CONSOLIDES = 10014,
+    ID_MENUITEM_GESTION_PREFERENCES = 10015,
+    ID_MENUITEM_GESTION_INSTRUMENTS = 10016,
+    ID_MENUITEM_GESTION_IMPORT_QIF = 10017,
+    ID_MENUITEM_GESTION_BANKS = 10018,
+    ID_MENUITEM_GESTION_IMPORT_BASE = 10019,
+    ID_MENUITEM_GESTION_EXPORT_EXCEL = 10020,
+    ID_MENUITEM_UPDATE_LOAN_LIMIT = 10021,
+    ID_MENUITEM_BUDGET = 10022,
+    ID_MENUITEM_GESTION_BUDGET_MODIFY = 10023,
+    ID_MENUITEM_GESTION_BUDGET_CREATE_FROM_SCRATCH = 10024,
+    ID_MENUITEM_GESTION_BUDGET_CREATE_FROM_LAST_YEAR = 10025,
+    ID_MENUITEM_NOUVELLE_ANNEE = 10026,
+    ID_MENUITEM_NOUVELLE_ANNEE_GENERATION = 10027,
+    ID_MENUITEM_NOUVELLE_ANNEE_CREATION = 10028,
+    ID_MENUITEM_NOUVELLE_ANNEE_UPDATE = 10029,
+    ID_MENUITEM_CLOSE_BOOKS = 10030,
+    ID_MENUITEM_AUTRE_BASE = 10031,
+    ID_MENUITEM_GESTION_AUTRE_BASE = 10032,
+    ID_MENUITEM_GESTION_CREATE_NEW_BASE = 10033,
+    ID_MENUITEM_RAPPORT_PAR_CATEGORIE = 10034,
+    ID_MENUITEM_RAPPORT_PAR_TIERS = 10035,
+    ID_MENUITEM_RAPPORT_BUDGET = 10036,
+    ID_MENUITEM_RELEVE_DE_COMPTE = 10037,
+    ID_MENUITEM_RAPPORT_HISTORIQUE_COMPTE_TITRES = 10038,
+    ID_MENUITEM_RAPPORT_PORTEFEUILLE_TITRES = 10039,
+    ID_MENUITEM_RAPPORT_GLOBAL = 10040,
+    ID_MENUITEM_ASSOCIATION_GENERAL_LEDGER = 10041,
+    ID_MENUITEM_ASSOCIATION_MEMBERSHIP = 10042,
+    ID_MENUITEM_APROPOS = 10043,
+    ID_MENUITEM_DB_LOCATION = 10044,
+    ID_MENUITEM_CHECK_UPDATE = 10045,
+    ID_MENUITEM_AIDE = 10046,
+    // command zone
+    ID_STATIC_ACCOUNT_NAME = 10047,
+    ID_STATIC_HEADER2 = 10048,
+    ID_STATIC_HEADER3 = 10049,
+    ID_STATIC_HEADER4 = 10050,
+    ID_STATIC_CC_ASSOCIE = 10051,
+    ID_STATIC_INFO = 10052,
+    ID_CHECKBOX_PREVIOUS_MONTH = 10053,
+    ID_BUTTON_INTERRO = 10054,
+    ID_BUTTON_ORDONNER = 10055,
+    ID_BUTTON_UNDO = 10056,
+    ID_BUTTON_COMPTES = 10057,
+    ID_CHECKBOX_PRESENTATION_RELEVE = 10058,
+    ID_BITMAPBUTTON_NOUVEAU_MOUVEMENT = 10059,
+    ID_BUTTON_VALIDER_SOLDE = 10060,
+    ID_STATIC_SOLDE_ENGAGE = 10061,
+    ID_STATIC_SOLDE_TO_DATE = 10062,
+    ID_STATIC_ENCOURS_CARTE = 10063,
+    ID_BUTTON_ENCOURS_CARTE = 10064,
+    ID_COMBOBOX_SEARCH = 10065,
+    ID_BUTTON_SEARCH = 10066,
+    ID_BITMAPBUTTON_IMPRIMER = 10067,
+    ID_BITMAPBUTTON_EXCEL = 10068,
+    ID_BITMAPBUTTON_APPLICATION_MINUS = 10069,
+    ID_BITMAPBUTTON_APPLICATION_PLUS = 10070,
+    ID_BITMAPBUTTON_TRANSACTIONS_MINUS = 10071,
+    ID_BITMAPBUTTON_TRANSACTIONS_PLUS = 10072,
+    // timers
+    ID_TIMER_START = 10073,
+    ID_TIMER_RAP = 10074,
+    ID_TIMER_NEW_VERSION = 10085,
+    // the transaction list and its pop-up menu
+    ID_LISTCTRL_MOUVEMENTS = 10077,
+    ID_LISTCTRL_MODIFY_REPEAT = 10078,
+    ID_LISTCTRL_MOVE_DELETE = 10079,
+    ID_LISTCTRL_DELETE_UNGROUP = 10080,
+    ID_LISTCTRL_RECONCILE = 10081,
+    ID_LISTCTRL_TOTALIZE = 10082,
+    ID_LISTCTRL_INSERT_R = 10083,
+};
+
+class Accounts : public wxFrame
+{
+    wxDECLARE_CLASS(Accounts);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    // Copy of one transaction row, for the one-level Undo.
+    struct mouvementSave
+    {
+        wxString ordinal;
+        wxString compte;
+        wxString dateComptabilisation;
+        wxString dateOperation;
+        wxString instrument;
+        wxString tier;
+        wxString debitCredit;
+        wxString montant;
+        long montantCents = 0;
+        wxString categorie;
+        wxString rapprochement;
+        wxString note;
+    };
+
+    Accounts();
+    Accounts(wxWindow* parent, wxWindowID id = ID_ACCOUNTS, const wxString& caption = wxEmptyString,
+             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 500),
+             long style = wxDEFAULT_FRAME_STYLE);
+    ~Accounts() override;
+
+    // ---- Application shell: construction, menus, command zone, start-up, close
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id = ID_ACCOUNTS, const wxString& caption = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(800, 500),
+                long style = wxDEFAULT_FRAME_STYLE);
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    void TimerStart();
+    void CheckMenus(wxSQLite3Database* yearDb);
+    void CloseApplication();
+    void CloseOpenReports();
+    wxString GetEnv(const wxString& name);
+
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnPAINT(wxPaintEvent& event);
+    void OnTIMERStart(wxTimerEvent& event);
+    void OnMENUITEMAideClick(wxCommandEvent& event);
+    void OnMENUITEMAProposClick(wxCommandEvent& event);
+    void OnMENUITEMGestionPreferencesClick(wxCommandEvent& event);
+
+    // ---- Databases and fiscal years
+    bool InitDB(const wxString& yearFile, wxSQLite3Database* connection);
+    bool InitGlobalDB(const wxString& globalFile);
+    bool GetBasicDataFromGlobalDB();
+    bool StartDataBase(wxString folder);
+    void LoadTables(wxSQLite3Database* yearDb);
+    bool SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wxString nextLabel,
+                          wxString* report);
+    wxString CheckAccountReconciliation(wxSQLite3Database* database, wxString accountName);
+    int UpdateVersion(const wxString& versionText);
+
+    void OnMENUChoixAnneeUpdate(wxUpdateUIEvent& event);
+    void OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent& event);
+    void OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent& event);
+    void OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent& event);
+    void OnMENUITEMCloseBooksClick(wxCommandEvent& event);
+    void OnMENUITEMGestionAutreBaseClick(wxCommandEvent& event);
+    void OnMENUITEMGestionCreateNewBaseClick(wxCommandEvent& event);
+    void OnMENUITEMGestionImportBaseClick(wxCommandEvent& event);
+    void OnMENUITEMDBLocationClick(wxCommandEvent& event);
+
+    // ---- Accounts and account groups
+    long CalculEncoursCarte(wxSQLite3ResultSet& rows);
+    long UpdateEncoursCarte(wxButton* button, wxString sense, long amount);
+
+    void OnMENUITEMGestionComptesClick(wxCommandEvent& event);
+    void OnMENUITEMCreditcardsClick(wxCommandEvent& event);
+    void OnMENUITEMGestionAccountsGroupsClick(wxCommandEvent& event);
+    void OnMENUITEMGestionThirdPartiesGroupsClick(wxCommandEvent& event);
+    void OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent& event);
+    void OnMENUITEMUpdateLoanLimitClick(wxCommandEvent& event);
+    void OnBUTTONEncoursCarteClick(wxCommandEvent& event);
+
+    // ---- Account view
+    wxString LoadCompteCourant(wxString account, wxString baseFileName);
+    wxString LoadComptePret(wxString account, wxString baseFileName);
+    wxString LoadCompteTitres(wxString account);
+    void BuildCommandZone(wxString account, wxString type);
+    void SetHeaderFont(wxSizer* sizer, const wxFont& font);
+
+    void OnBUTTONOrdonnerClick(wxCommandEvent& event);
+    void OnBUTTONComptesClick(wxCommandEvent& event);
+    void OnComboBoxSearchSelected(wxCommandEvent& event);
+    void OnComboBoxSearchTextUpdated(wxCommandEvent& event);
+    void OnComboBoxSearchSearchEnter(wxCommandEvent& event);
+    void OnBUTTONSearchClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONApplicationMinusClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONApplicationPlusClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONTransctionsMinusClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONTransactionsPlusClick(wxCommandEvent& event);
+    void OnLISTCTRLColClick(wxListEvent& event);
+    void OnCCAssocieLeftUp(wxMouseEvent& event);
+    void OnSoldeEngageLeftUp(wxMouseEvent& event);
+    void OnComboSearchEnterWindow(wxMouseEvent& event);
+    void OnTEXTCTRLSearchSetFocus(wxFocusEvent& event);
+
+    // ---- Transaction entry
+    void OnBITMAPBUTTONNouveauMouvementClick(wxCommandEvent& event);
+
+    // ---- Transaction list actions
+    void OnBUTTONUndoClick(wxCommandEvent& event);
+    void OnLISTCTRLMouvmentsRightClick(wxListEvent& event);
+    void OnLISTCTRLModifyRepeat(wxCommandEvent& event);
+    void OnLISTCTRLMoveDelete(wxCommandEvent& event);
+    void OnLISTCTRLDeleteUngroup(wxCommandEvent& event);
+    void OnLISTCTRLTotalize(wxCommandEvent& event);
+
+    // ---- Third parties, payment instruments and banks
+    void LoadInstruments(wxString accountType);
+
+    void OnMENUITEMGestionTiersClick(wxCommandEvent& event);
+    void OnMENUITEMMostFrequentThirdPartiesClick(wxCommandEvent& event);
+    void OnMENUITEMGestionPrototypesClick(wxCommandEvent& event);
+    void OnMENUITEMGestionInstrumentsClick(wxCommandEvent& event);
+    void OnMENUITEMGestionBanksClick(wxCommandEvent& event);
+
+    // ---- Categories and VAT classes
+    void OnMENUITEMGestionCategoriesClick(wxCommandEvent& event);
+    void OnMENUITEMCategoriesGroupsClick(wxCommandEvent& event);
+
+    // ---- Pending and recurring transactions
+    void ProcessMouvementsEnAttente();
+
+    void OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent& event);
+
+    // ---- Securities and portfolio
+    void UpdateActiveShares();
+
+    void OnMENUITEMGestionTitresClick(wxCommandEvent& event);
+    void OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent& event);
+    void OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent& event);
+
+    // ---- Bank reconciliation
+    void OnMENUITEMGestionReconcileClick(wxCommandEvent& event);
+    void OnCHECKBOXPresentationReleveClick(wxCommandEvent& event);
+    void OnTimerRap(wxTimerEvent& event);
+    void OnLISTCTRLMouvmentsMiddleClick(wxListEvent& event);
+    void OnLISTCTRLReconcile(wxCommandEvent& event);
+    void OnLISTCTRLInsert_r(wxCommandEvent& event);
+    void OnBUTTONValiderSoldeLeftDown(wxMouseEvent& event);
+    void OnBUTTONValiderSoldeRightUp(wxMouseEvent& event);
+
+    // ---- Query
+    void OnBUTTONInterroClick(wxCommandEvent& event);
+
+    // ---- Reports
+    void OnMENUITEMRapportParCategorieClick(wxCommandEvent& event);
+    void OnMENUITEMRapportParTiersClick(wxCommandEvent& event);
+    void OnMENUITEMRapportBudgetClick(wxCommandEvent& event);
+    void OnMENUITEMReleveDeCompteClick(wxCommandEvent& event);
+    void OnMENUITEMRapportGlobalClick(wxCommandEvent& event);
+
+    // ---- Budgets
+    void OnMENUITEMGestionBudgetModifyClick(wxCommandEvent& event);
+    void OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent& event);
+    void OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent& event);
+
+    // ---- Printing and export
+    void OnMENUITEMGestionExportExcelClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONImprimerClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONExcelClick(wxCommandEvent& event);
+
+    // ---- QIF import
+    void OnMENUITEMGestionImportQifClick(wxCommandEvent& event);
+
+    // ---- Association ledger and members
+    void OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent& event);
+    void OnMENUITEMAssociationMembershipClick(wxCommandEvent& event);
+
+    // ---- Update check and version migration
+    void OnTimerNewVersion(wxTimerEvent& event);
+    void OnMENUITEMCheckUpdateClick(wxCommandEvent& event);
+
+    // ======================================================================
+    // Members. Pointers to windows are destroyed by the toolkit or by the
+    // member function that made them, never by the destructor.
+
+    // Controls of the window (CreateControls sets them)
+    wxMenu* menuAnnee;
+    wxMenu* menuGestion;
+    wxMenu* menuRapports;
+    wxMenu* menuAssociation;
+    wxMenu* menuAPropos;
+    wxMenu* menuAide;
+    wxBoxSizer* sizerFrame;
+    wxGridBagSizer* sizerCommandZone;
+    wxBoxSizer* sizerHeaderRow;
+    wxBoxSizer* sizerHeaderLine;
+    wxStaticText* staticAccountName;
+    wxStaticText* staticHeader2;
+    wxStaticText* staticHeader3;
+    wxStaticText* staticHeader4;
+    wxStaticText* staticCCAssocie;
+    wxStaticBox* staticBoxOptions;
+    wxStaticText* staticInfo;
+    wxCheckBox* checkBoxPreviousMonth;
+    wxGridSizer* sizerButtons;
+    wxButton* buttonInterro;
+    wxButton* buttonOrdonner;
+    wxButton* buttonUndo;
+    wxButton* buttonComptes;
+    wxBoxSizer* sizerEntry;
+    wxCheckBox* checkBoxPresentationReleve;
+    wxGridSizer* sizerEntryGrid;
+    wxBitmapButton* bitmapButtonNouveauMouvement;
+    wxButton* buttonValiderSolde;
+    wxBoxSizer* sizerBalances;
+    wxStaticBox* staticBoxBalances;
+    wxStaticBoxSizer* sizerBalancesBox;
+    wxGridBagSizer* sizerBalancesGrid;
+    wxStaticText* staticSoldeEngage;
+    wxStaticText* staticCaptionToCome;
+    wxStaticText* staticCaptionProjected;
+    wxStaticText* staticCaptionReconciled;
+    wxStaticText* staticSoldeToDate;
+    wxStaticText* staticSoldeToCome;
+    wxStaticText* staticSoldeProjected;
+    wxStaticText* staticSoldeReconciled;
+    wxBoxSizer* sizerCardUse;
+    wxStaticText* staticEncoursCarte;
+    wxButton* buttonEncoursCarte;
+    wxBoxSizer* sizerStatus;
+    wxStaticText* staticStatus;
+    wxStaticBox* staticBoxSearch;
+    wxComboBox* comboBoxSearch;
+    wxStaticText* staticSearchHelp;
+    wxButton* buttonSearch;
+    wxBitmapButton* bitmapButtonImprimer;
+    wxBitmapButton* bitmapButtonExcel;
+    wxStaticBox* staticBoxFontSize;
+    wxStaticBox* staticBoxGeneral;
+    wxStaticBoxSizer* sizerGeneral;
+    wxBitmapButton* bitmapButtonApplicationMinus;
+    wxBitmapButton* bitmapButtonApplicationPlus;
+    wxStaticBox* staticBoxTransactions;
+    wxStaticBoxSizer* sizerTransactions;
+    wxBitmapButton* bitmapButtonTransactionsMinus;
+    wxBitmapButton* bitmapButtonTransactionsPlus;
+    wxStaticText* staticListTitle;
+    wxBoxSizer* sizerList;
+    wxMenuBar* menuBar;
+    wxListCtrl* listCtrlMouvements;
+
+    // Databases and result sets
+    wxSQLite3Database* db;
+    wxSQLite3Database* globalDb;
+    wxSQLite3Database* lastYearDb;
+    wxSQLite3ResultSet resultSetStart;
+    wxSQLite3ResultSet resultSet;
+    wxSQLite3ResultSet resultSetCompte;
+    wxString sqlQuery;
+    wxString baseQuery;
+    wxString sqlQuery2;
+
+    // Dialogs and windows held by the frame
+    MouvementCC* dialogMouvementCC;
+    MouvementCCDTX* dtxMouvementCC;
+    MouvementCT* dialogMouvementCT;
+    MouvementCTDTX* dtxMouvementCT;
+    GestionComptes* dialogGestionComptes;
+    GestionComptesDTX* dtxGestionComptes;
+    Categories* dialogCategories;
+    CategoriesDTX* dtxCategories;
+    GestionTiers* dialogGestionTiers;
+    GestionTiersDTX* dtxGestionTiers;
+    Instruments* dialogInstruments;
+    InstrumentsDTX* dtxInstruments;
+    Report* windowReport;
+    ReportDTX* dtxReport;
+    Information* windowInformation;
+    Rapprochement* dialogRapprochement;
+    RapprochementDTX* dtxRapprochement;
+    wxLocale* locale;
+    wxHtmlHelpController* helpController;
+    NewVersion* newVersion;
+    wxWindow* newVersionWindow;
+
+    // Program, folders and files
+    wxString dataFolder;
+    wxString appName;
+    int appNameLength;
+    wxString exerciseBaseFile;
+    wxString lastYearBaseFile;
+    wxString globalBaseFile;
+    wxString catalogFolder;
+    wxString programFolder;
+    wxArrayString baseFiles;
+    int nbBaseFiles;
+    wxString desktopFolder;
+    wxString excelDir;
+    wxString baseFile;
+    wxFileName fileName;
+    wxString nextBaseFile;
+    wxString precedingBaseFile;
+    wxArrayString qifFiles;
+    wxArrayString currentExerciseLabelList;
+    wxString baseFileForQuery;
+    wxArrayString attachedDbNames;
+    wxArrayString attachedDbFiles;
+    wxString languageFolder;
+    wxString iniFile;
+    wxString defaultDataFolder;
+    wxString purgeFolder;
+    wxTextFile iniTextFile;
+    bool purgeAllowed;
+    wxString selectFolderMessage;
+    wxString createFolderMessage;
+
+    // Dates and the fiscal year
+    wxString currentYearText;
+    long currentYear;
+    long currentMonth;
+    long exerciseStartMonth;
+    long exerciseEndMonth;
+    long exerciseStartYear;
+    long exerciseEndYear;
+    long lastExerciseStartYear;
+    bool calendarExercise;
+    wxString todayIso;
+    wxDateTime todayDateTime;
+    int yearPosInBaseFile;
+    wxString exerciseLabel;
+    wxString exerciseLabelCurrent;
+    long baseIndex;
+    wxString nextExerciseLabel;
+    long nbExercises;
+    wxString followingExerciseLabel;
+    wxString cutoffDate;
+    bool associationView;
+    wxString thirtyDaysBack;
+
+    // The displayed account and its balances
+    wxString accountCurrency;
+    wxString messageOtherYear;
+    wxString dashes;
+    int nbRapprochesNonValides;
+    int nbMouvementsListed;
+    int nbNonRapproches;
+    long soldeToDate;
+    long soldeProjected;
+    long soldeReconciled;
+    long soldeInitial;
+    bool presentationReleve;
+    long encoursCarte;
+    wxString cardDebitDay;
+    wxString cardCutoffDay;
+    wxString etablissement;
+    bool accountModifiable;
+    bool soldeReel;
+    wxArrayString consolidatedMembers;
+    bool stocksAccountShown;
+    bool currentAccountShown;
+    wxString compteAssocie;
+    wxString compte;
+    wxString compteType;
+    long jourReleve;
+    wxString releveStartDate;
+    wxString releveCheckBoxLabel;
+    int answer;
+    bool releveShown;
+    bool accountNCarte;
+    bool accountNumGL;
+    wxString premierJourReleve;
+    wxString dernierJourReleve;
+    long reconciledDebits;
+    long reconciledCredits;
+    wxString encoursCarteQuery;
+
+    // The transactions list, its columns, clicks, sorting and search
+    wxSize listCtrlSize;
+    bool firstPaint;
+    bool displayAccountingDate;
+    bool displayAccountColumn;
+    int clickColumnRec;
+    int clickColumnCategory;
+    int clickX;
+    int clickY;
+    long listRowCount;
+    wxString clickedOrdinal;
+    wxArrayString listRowTexts;
+    int dateColumnStart;
+    int dateColumnEnd;
+    int categoryColumnStart;
+    int categoryColumnEnd;
+    int recColumnStart;
+    int recColumnEnd;
+    int tierColumnStart;
+    int tierColumnEnd;
+    int searchRow;
+    wxString sortOrder;
+    int clickedRow;
+    wxRect itemRect;
+    int listRowHeight;
+    int listItemCount;
+    int listVisibleRows;
+    int textWidth;
+    wxArrayString listColumnsCaption;
+    wxArrayString listColumnsTranslated;
+    wxArrayString listColumnsSql;
+    wxString sortDirection;
+    bool listFilled;
+    int paintValue1;
+    int paintValue2;
+    int paintTextWidth;
+    int paintTextWidth2;
+    long totalsToDateOrdinal;
+    wxString sortColumn;
+    wxString sortText3;
+    bool hasGroupedRows;
+    wxString totalsToDateText;
+    wxString searchText;
+
+    // Reference lists
+    wxArrayString instrumentsDisplayed;
+    wxArrayString instruments;
+    wxArrayString instrumentsSens;
+    wxArrayString banks;
+    wxArrayString prototypeTiers;
+    wxArrayString prototypeInstruments;
+    wxArrayString prototypeCategories;
+    wxArrayString prototypeBanks;
+    wxArrayString allAccounts;
+    wxArrayString allAccountsTypes;
+    wxArrayString stockAccounts;
+    wxArrayString currentAccounts;
+    wxArrayString accountGroups;
+    wxArrayString categoryNames;
+    wxArrayString categoryGroups;
+    wxArrayString mainCategoryNames;
+    wxArrayString tiers;
+    wxArrayString tierGroups;
+    int nbAccounts;
+    wxArrayString monthLabels;
+    wxArrayString dbTermsEnglish;
+    wxArrayString dbTermsTranslated;
+    wxArrayString currencies;
+    wxArrayString exchanges;
+    wxArrayString consolidatedAccounts;
+    wxArrayString groupCaptions;
+    wxArrayString numGrandLivreList;
+    wxArrayString yearList;
+    wxArrayString ordinalsToMove;
+    wxArrayString mostUsedTiers;
+
+    // Shares
+    wxArrayString activeShareNames;
+    wxArrayString activeShareExchanges;
+    wxArrayString activeShareIsin;
+    wxArrayString activeShareExchCodes;
+    wxArrayString activeShareText1;
+    wxArrayString activeShareCurrencies;
+    wxArrayString activeShareText2;
+    wxArrayInt activeShareQuantities;
+    wxArrayString activeSharePamp;
+    wxArrayInt shareNombrePamp;
+    wxArrayDouble sharePampValues;
+    wxArrayString shareNames;
+    wxArrayInt shareQuantities;
+    wxArrayString sharePamp;
+    int nbActiveShares;
+    int nbSharesHeld;
+
+    // Preferences
+    int baseFontSize;
+    int listControlFontSize;
+    int printFontSize;
+    int applicationFontSize;
+    int maxApplicationFontSize;
+    bool separatorComma;
+    int dateYYYYMMDD;
+    wxString daysInAdvanceText;
+    long daysInAdvance;
+    bool displayAntiVirusMessage;
+    bool displayPageSetupDialog;
+    wxString principalCurrency;
+    bool displayTotalsToDate;
+    wxString cardPaymentSystem;
+    wxString categorieCotisation;
+
+    // Fonts and colours
+    wxColour lightBlue;
+    wxColour darkBlue;
+    wxColour lightGreen;
+    wxColour darkGreen;
+    wxColour lightGrey;
+    wxColour lightRed;
+    wxColour buttonColour;
+    wxFont applicationFont;
+    wxFont searchFont;
+    wxFont listFont;
+    wxFont headerFont;
+    wxFont headerFontLarge;
+
+    // Start-up, translation, update and timers
+    wxTimer timerStart;
+    wxTimer timerRap;
+    wxString version;
+    wxString storedVersion;
+    wxString buildDate;
+    bool catalogLoaded;
+    wxSize displaySize;
+    int catalogSize;
+    int dialogValue24;
+    int buttonWidth;
+    wxString language;
+    wxString blanks;
+    wxString archiveSuffix;
+    wxString localeShortName;
+    bool firstRun;
+    wxString driveLetters;
+    wxString upgradeLog;
+    wxTimer timerNewVersion;
+    wxString newVersionTitle;
+
+    // Undo records
+    mouvementSave deletedMouvement;
+    mouvementSave deletedCounterpart;
+
+    // Working fields of the command handlers
+    wxSQLite3ResultSet resultSetDelete;
+    wxString currencyText;
+    wxString currencySuffix;
+    long authorizedLimit;
+    bool startFlag2792;
+    int startDataBaseCount;
+    long budgetYear;
+    wxString modifyRowText01, modifyRowText02, modifyRowText03, modifyRowText04, modifyRowText05,
+        modifyRowText06, modifyRowText07, modifyRowText08, modifyRowText09, modifyRowText10,
+        modifyRowText11, modifyRowText12, modifyRowText13, modifyRowText14, modifyRowText15,
+        modifyRowText16, modifyRowText17;
+    long soldeConsolidation;
+    bool consolidationFlag;
+    wxString undoText;
+    wxString shareName;
+    wxArrayString gestionComptesList1;
+    wxArrayString gestionComptesList2;
+    wxArrayLong gestionComptesNumbers;
+    int searchCount;
+    bool searchFound;
+    wxArrayString portfolioList;
+    wxArrayString stockRowTexts;
+    wxArrayInt stockRowNumbers;
+    wxString stockRowText1;
+    wxString stockRowText2;
+    wxString stockRowText3;
+    wxString exerciseText1;
+    wxString exerciseText2;
+    wxString exerciseText3;
+    wxString syncText;
+    bool syncFlag1;
+    bool syncFlag2;
+    bool syncError;
+    wxString popupText;
+    int migrationCounter;
+    wxString migrationText;
+    wxString migrationText2;
+    wxArrayString migrationVatClasses;
+    wxArrayDouble migrationVatRates;
+    long printMonth;
+    wxString sortQueryText;
+    wxString sortQueryText2;
+    wxString budgetReportTitle;
+    wxString excelText;
+    int commandZoneWidth;
+    int commandZoneHeight;
+    wxArrayString globalReportList;
+    long moveDeleteNumber2;
+    wxString popupText2;
+    int excelCounter0;
+    int excelCounter1;
+    wxString releveQuery;
+    wxString moveDeleteText01, moveDeleteText02, moveDeleteText03, moveDeleteText04,
+        moveDeleteText05, moveDeleteText06, moveDeleteText07, moveDeleteText08, moveDeleteText09,
+        moveDeleteText10, moveDeleteText11, moveDeleteText12, moveDeleteText13, moveDeleteText14;
+    wxString validateText;
+};
