@@ -199,6 +199,12 @@ public:
                           wxString* report);
     wxString CheckAccountReconciliation(wxSQLite3Database* database, wxString accountName);
     int UpdateVersion(const wxString& versionText);
+    bool CreateBaseForNextExercise(wxString newFile, wxString sourceFile, wxString newLabel,
+                                   wxString sourceLabel, bool ask);
+    void RemoveNextYearTransactionsFromLcMouvements();
+    void RecordSoldeReleveInNextExercise(wxString account, wxString date, wxString balance);
+    void CreateNextYearBudget(wxString account);
+    wxString GetDrive(wxString path);
 
     void OnMENUChoixAnneeUpdate(wxUpdateUIEvent& event);
     void OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent& event);

@@ -1,0 +1,99 @@
+#include "database/yearfiles.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace
+{
+
+bool AllDigits(const wxString& text)
+{
+    if (text.empty())
+        return false;
+    for (wxUniChar c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+wxString ShiftLabel(const wxString& label, long by)
+{
+    if (!IsYearLabel(label))
+        return wxString();
+    long first = 0;
+    label.Left(4).ToLong(&first);
+    if (label.length() == 4)
+        return wxString::Format("%ld", first + by);
+    long last = 0;
+    label.Mid(5, 4).ToLong(&last);
+    return wxString::Format("%ld-%ld", first + by, last + by);
+}
+
+} // namespace
+
+bool IsYearLabel(const wxString& label)
+{
+    if (label.length() == 4)
+        return AllDigits(label);
+    return label.length() == 9 && label[4] == '-' && AllDigits(label.Left(4)) &&
+           AllDigits(label.Mid(5));
+}
+
+wxString FollowingYearLabel(const wxString& label)
+{
+    return ShiftLabel(label, 1);
+}
+
+wxString PrecedingYearLabel(const wxString& label)
+{
+    return ShiftLabel(label, -1);
+}
+
+wxString FirstYearOfLabel(const wxString& label)
+{
+    return label.Left(4);
+}
+
+wxString YearFilePath(const wxString& folder, const wxString& appName, const wxString& label)
+{
+    return folder + appName + label + ".db";
+}
+
+wxArrayString ProgramNames()
+{
+    wxArrayString names;
+    names.Add("Tallora");
+    const wxString translated = wxGetTranslation("Tallora");
+    if (translated != names[0])
+        names.Add(translated);
+    return names;
+}
+
+wxString YearLabelOfFile(const wxString& path)
+{
+    const wxFileName file(path);
+    if (file.GetExt() != "db")
+        return wxString();
+    const wxString base = file.GetName();
+    for (const wxString& name : ProgramNames())
+        if (base.StartsWith(name) && IsYearLabel(base.Mid(name.length())))
+            return base.Mid(name.length());
+    return wxString();
+}
+
+wxArrayString YearFilesOf(const wxArrayString& files)
+{
+    wxArrayString years;
+    for (const wxString& file : files)
+        if (!YearLabelOfFile(file).empty())
+            years.Add(file);
+    years.Sort();
+    return years;
+}
+
+wxString QuoteSqlIdentifier(const wxString& name)
+{
+    wxString quoted = name;
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
+}

@@ -1,0 +1,133 @@
+// Next year's file made from the open year's file.
+
+#include "database/nextyear.h"
+#include "fixture.h"
+
+#include <wx/filename.h>
+
+using namespace testsupport;
+using namespace yearops;
+
+namespace
+{
+
+class NextYearFile : public DataFolderTest
+{
+protected:
+    wxString source, target;
+
+    void Fill(const wxString& label)
+    {
+        source = Folder() + "Tallora" + label + ".db";
+        MakeYearFile(source);
+        Exec(source,
+             "INSERT INTO TousLesComptes VALUES ('Main','Checking',0,'EUR');"
+             "INSERT INTO TousLesComptes VALUES ('L''Atelier','Checking Pro',1,'EUR');"
+             "INSERT INTO TousLesComptes VALUES ('Livret','Savings',2,'EUR');"
+             "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type) VALUES ('Main',500,'Y','Checking');"
+             "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type) VALUES ('L''Atelier',700,'Y','Checking Pro');"
+             "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type) VALUES ('Livret',300,'Y','Savings');"
+             "INSERT INTO Tiers VALUES ('Club','member','2024-17');"
+             "INSERT INTO MouvementsTitres (Ordinal,Compte,Titre) VALUES (9,'PEA','ACME')");
+        AddRows(source, "Mouvements",
+                {{1, "Main", "2025-03-01", "Check", "Shop", "D", 1250, "Food"},
+                 {2, "L'Atelier", "2025-04-01", "Check", "Bank", "C", 90, "Fees"}});
+        AddRows(source, "MouvementsEnAttente",
+                {{3, "Main", "2025-12-20", "Check", "Rent", "D", 800, "Home"},
+                 {4, "Main", "2026-01-20", "Check", "Rent", "D", 800, "Home"}});
+        target = Folder() + "Tallora" + FollowingLabel(label) + ".db";
+    }
+
+    static wxString FollowingLabel(const wxString& label)
+    {
+        return label == "2025" ? "2026" : "2025-2026";
+    }
+};
+
+} // namespace
+
+TEST_F(NextYearFile, EmptiesTheYearAndMovesThePendingRows)
+{
+    struct Case
+    {
+        const char* label;
+        const char* memberCard; // in the new file
+    };
+    for (const Case& c : {Case{"2025", "2024-17"}, Case{"2024-2025", ""}})
+    {
+        SCOPED_TRACE(c.label);
+        Fill(c.label);
+        ASSERT_EQ(CreateBaseForNextExercise(target, source, c.label), NextYearCreation::Created);
+
+        EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM Mouvements"), 0);
+        EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
+        EXPECT_EQ(Rows(target, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
+                  (std::vector<std::string>{"L'Atelier|0|N", "Livret|300|Y", "Main|0|N"}));
+        EXPECT_EQ(Scalar(target, "SELECT NCarte FROM Tiers"), c.memberCard);
+        EXPECT_EQ(Rows(target, "SELECT Ordinal FROM MouvementsEnAttente ORDER BY Ordinal"),
+                  (std::vector<std::string>{"3", "4"}));
+
+        // The source keeps its year and loses only the pending rows.
+        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM Mouvements"), 2);
+        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 0);
+        EXPECT_EQ(Scalar(source, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "500");
+        EXPECT_FALSE(wxFileName::Exists(target + ".creating"));
+    }
+}
+
+TEST_F(NextYearFile, AnExistingFileIsLeftAlone)
+{
+    Fill("2025");
+    MakeYearFile(target);
+    Exec(target, "INSERT INTO Tiers (Tier) VALUES ('Kept')");
+
+    EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::AlreadyExists);
+    EXPECT_EQ(Rows(target, "SELECT Tier FROM Tiers"), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+}
+
+TEST_F(NextYearFile, AFailureLeavesNoFileAndTheSourceUnchanged)
+{
+    Fill("2025");
+    {
+        SCOPED_TRACE("a statement fails on the copy");
+        Exec(source, "DROP TABLE MouvementsTitres");
+        EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Failed);
+        EXPECT_FALSE(wxFileName::Exists(target));
+        EXPECT_FALSE(wxFileName::Exists(target + ".creating"));
+        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+        Exec(source, "CREATE TABLE MouvementsTitres (Ordinal INTEGER PRIMARY KEY)");
+    }
+    {
+        SCOPED_TRACE("the source cannot commit: a reader holds it");
+        wxSQLite3Database reader;
+        reader.Open(source);
+        wxSQLite3ResultSet open = reader.ExecuteQuery("SELECT * FROM Mouvements");
+        ASSERT_TRUE(open.NextRow());
+        EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Failed);
+        open.Finalize();
+        reader.Close();
+        EXPECT_FALSE(wxFileName::Exists(target));
+        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+    }
+    {
+        SCOPED_TRACE("missing source");
+        EXPECT_EQ(CreateBaseForNextExercise(target, Folder() + "Tallora2019.db", "2019"),
+                  NextYearCreation::Failed);
+        EXPECT_FALSE(wxFileName::Exists(Folder() + "Tallora2019.db"));
+    }
+    // Once the obstacles are gone the same call works.
+    EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Created);
+    EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+}
+
+TEST(NextYearReport, NamesBothYears)
+{
+    const wxString report = NextYearCreationReport("2026", "2025", false);
+    EXPECT_TRUE(report.StartsWith("A new base - Tallora2026.db - was created\n"));
+    EXPECT_TRUE(report.Contains("categories used in 2025."));
+    EXPECT_TRUE(report.Contains("Pending transactions (generated through the 'Repeat' mechanism) were ported"));
+    EXPECT_FALSE(report.Contains("*"));
+    EXPECT_FALSE(report.Contains("%"));
+    EXPECT_TRUE(NextYearCreationReport("2026", "2025", true).EndsWith("Create the base for 2026 ? "));
+}
