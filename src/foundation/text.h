@@ -1,0 +1,22 @@
+#pragma once
+// Text helpers shared by the whole program: quoting for SQL literals, the
+// written form of a name, stored terms back to English, numbers for SQL.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// The text with every single quote doubled, ready to stand between quotes in
+// an SQL literal. Apply once per value.
+wxString OneQuoteToTwo(wxString text);
+
+// A person's or firm's name in its usual written form: each word capitalised,
+// French particles (de, du, la, l', ...) kept in lower case.
+wxString Capitalisation(wxString name);
+
+// The stored English term of a term shown in the interface language; a term
+// without translation is its own stored form.
+wxString EnglishTerm(wxString displayed, wxArrayString* english, wxArrayString* translated);
+
+// A floating-point number as SQL text: always a "." as decimal mark, whatever
+// the locale.
+wxString SqlNumber(double value);
