@@ -5,10 +5,12 @@
 
 #include "app/accounts.h"
 #include "database/nextyear.h"
+#include "database/sync.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
 #include <wx/filename.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -97,6 +99,70 @@ void Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent&)
     }
     if (CreateBaseForNextExercise(newFile, baseFile, newLabel, sourceLabel, false))
         nextBaseFile = newFile;
+}
+
+bool Accounts::SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wxString nextLabel,
+                                wxString* report)
+{
+    syncError = false;
+    ordinalsToMove.Clear();
+    // Statements left open on the year would keep the move from committing.
+    resultSet.Finalize();
+    resultSetCompte.Finalize();
+
+    NextYearSync result;
+    if (!SynchronizeNextYear(yearDb, globalDb, nextFile, nextLabel, exerciseStartMonth, &result))
+    {
+        syncError = true;
+        const wxString messages[] = {_("Sync error 1"), _("Sync error 2"), _("Sync error 3")};
+        Inform(this, messages[std::max(1, std::min(3, result.failedStep)) - 1]);
+        return false;
+    }
+    ordinalsToMove = result.movedOrdinals;
+    if (result.pendingMoved + result.bookedMoved > 0)
+    {
+        *report += _("Pending transactions for N*ewYear were moved to the base of N*ewYear");
+        report->Replace("N*ewYear", FirstYearOfLabel(nextLabel));
+    }
+    return result.referenceRowsAdded > 0 || result.pendingMoved > 0;
+}
+
+void Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent&)
+{
+    if (!db->IsOpen())
+        return;
+    // Next year is the one after the year open in the window, whether or not
+    // it was created during this run.
+    wxString openLabel = YearLabelOfFile(baseFile);
+    if (openLabel.empty())
+        openLabel = exerciseLabel;
+    const wxString label = FollowingYearLabel(openLabel);
+    const wxString file = YearFilePath(dataFolder, appName, label);
+    if (label.empty() || !wxFileName::FileExists(file))
+    {
+        wxString text = _("There is no base for * yet: use 'Creation' first");
+        text.Replace("*", label);
+        Inform(this, text);
+        return;
+    }
+    nextExerciseLabel = label;
+    nextBaseFile = file;
+
+    wxString report;
+    const bool added = SynchronizeBases(db, file, label, &report);
+    if (syncError)
+        return; // the synchronisation has shown what failed
+    wxString message = added || !report.empty() ? _("Base of * was updated") : _("Base of * is up to date");
+    RemoveNextYearTransactionsFromLcMouvements();
+    message.Replace("*", label);
+    if (!report.empty())
+        message += "\n\n" + report;
+    Inform(this, message);
+}
+
+void Accounts::RemoveNextYearTransactionsFromLcMouvements()
+{
+    // Waits for the list's row model, which knows each row's number.
 }
 
 void Accounts::RecordSoldeReleveInNextExercise(wxString, wxString, wxString)

@@ -73,6 +73,14 @@ void Exec(const wxString& file, const wxString& sql)
     db.Close();
 }
 
+void ExecOne(const wxString& file, const wxString& sql)
+{
+    wxSQLite3Database db;
+    db.Open(file);
+    db.ExecuteUpdate(sql);
+    db.Close();
+}
+
 wxString Scalar(const wxString& file, const wxString& sql)
 {
     wxSQLite3Database db;

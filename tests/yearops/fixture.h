@@ -21,6 +21,8 @@ void MakeGlobalFile(const wxString& path, long counter = 0);
 
 // Runs statements (separated by ";") on a file in one transaction.
 void Exec(const wxString& file, const wxString& sql);
+// Runs one statement as it stands (a trigger's body holds ";").
+void ExecOne(const wxString& file, const wxString& sql);
 // First column of the first row, as text ("" when no row or NULL).
 wxString Scalar(const wxString& file, const wxString& sql);
 long Count(const wxString& file, const wxString& sql);

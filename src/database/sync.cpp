@@ -1,0 +1,251 @@
+#include "database/sync.h"
+
+#include "database/transaction.h"
+#include "database/yearfiles.h"
+
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+
+const char* const nextAlias = "NextYearBase";
+
+std::vector<wxString> Columns(wxSQLite3Database* db, const wxString& schema, const wxString& table)
+{
+    std::vector<wxString> names;
+    wxSQLite3ResultSet info = db->ExecuteQuery("PRAGMA " + QuoteSqlIdentifier(schema) +
+                                               ".table_info(" + QuoteSqlIdentifier(table) + ")");
+    while (info.NextRow())
+        names.push_back(info.GetAsString(1));
+    return names;
+}
+
+// The columns that both files' tables have, in the open year's order.
+std::vector<wxString> SharedColumns(wxSQLite3Database* db, const wxString& table)
+{
+    const std::vector<wxString> next = Columns(db, nextAlias, table);
+    std::vector<wxString> shared;
+    for (const wxString& name : Columns(db, "main", table))
+        if (std::find(next.begin(), next.end(), name) != next.end())
+            shared.push_back(name);
+    return shared;
+}
+
+struct ReferenceTable
+{
+    const char* table;
+    const char* key;
+    std::set<wxString> skipped; // left to the new file's defaults
+};
+
+// What a copied column receives in next year's file.
+wxString SourceValue(const wxString& table, const wxString& column)
+{
+    if (table == "ComptesCourants" && column.CmpNoCase("SoldeInitial") == 0)
+        return "'0'";
+    if (table == "ComptesCourants" && column.CmpNoCase("SoldeReel") == 0)
+        return "'N'";
+    return "o." + QuoteSqlIdentifier(column);
+}
+
+long AddMissingRows(wxSQLite3Database* db, const ReferenceTable& ref)
+{
+    wxString names, values;
+    for (const wxString& column : SharedColumns(db, ref.table))
+    {
+        if (ref.skipped.count(column))
+            continue;
+        names += (names.empty() ? "" : ",") + QuoteSqlIdentifier(column);
+        values += (values.empty() ? "" : ",") + SourceValue(ref.table, column);
+    }
+    const wxString table = QuoteSqlIdentifier(ref.table);
+    const wxString key = QuoteSqlIdentifier(ref.key);
+    const wxString next = QuoteSqlIdentifier(nextAlias) + "." + table;
+    // One row per key (the first stored), only for keys next year lacks.
+    return db->ExecuteUpdate("INSERT INTO " + next + " (" + names + ") SELECT " + values +
+                             " FROM main." + table + " o WHERE o.rowid IN (SELECT MIN(rowid) FROM main." +
+                             table + " GROUP BY " + key + ") AND o." + key +
+                             " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + next + " n WHERE n." +
+                             key + " = o." + key + ")");
+}
+
+long CountRows(wxSQLite3Database* db, const wxString& sql, const wxString& threshold)
+{
+    wxSQLite3Statement count = db->PrepareStatement(sql);
+    count.Bind(1, threshold);
+    wxSQLite3ResultSet rows = count.ExecuteQuery();
+    return rows.NextRow() ? rows.GetInt64(0).ToLong() : 0;
+}
+
+long HighestOrdinal(wxSQLite3Database* db)
+{
+    long highest = 0;
+    for (const wxString& schema : {wxString("main"), QuoteSqlIdentifier(nextAlias)})
+        for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsTitres"})
+        {
+            wxSQLite3ResultSet rows = db->ExecuteQuery("SELECT MAX(Ordinal) FROM " + schema + "." + table);
+            if (rows.NextRow() && !rows.IsNull(0))
+                highest = std::max(highest, rows.GetInt64(0).ToLong());
+        }
+    return highest;
+}
+
+// Copies the rows that match into next year's table under the numbers
+// first, first + 1, ... in the order of their old numbers, then deletes them
+// from the open year. Gives the number of rows moved.
+long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& condition,
+              const wxString& threshold, long first, long expected)
+{
+    wxString names, values;
+    for (const wxString& column : SharedColumns(db, table))
+    {
+        if (column.CmpNoCase("Ordinal") == 0)
+            continue;
+        names += "," + QuoteSqlIdentifier(column);
+        values += "," + QuoteSqlIdentifier(column);
+    }
+    wxSQLite3Statement insert = db->PrepareStatement(
+        "INSERT INTO " + QuoteSqlIdentifier(nextAlias) + "." + table + " (Ordinal" + names +
+        ") SELECT ?1 + ROW_NUMBER() OVER (ORDER BY Ordinal) - 1" + values + " FROM main." + table +
+        " WHERE " + condition);
+    insert.Bind(1, wxLongLong(first));
+    insert.Bind(2, threshold);
+    const long inserted = insert.ExecuteUpdate();
+    wxSQLite3Statement remove = db->PrepareStatement("DELETE FROM main." + table + " WHERE " + condition);
+    remove.Bind(2, threshold);
+    const long removed = remove.ExecuteUpdate();
+    if (inserted != expected || removed != expected)
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
+    return inserted;
+}
+
+class Attachment
+{
+public:
+    Attachment(wxSQLite3Database* db, const wxString& file) : db(db)
+    {
+        wxSQLite3Statement attach = db->PrepareStatement("ATTACH DATABASE ? AS ?");
+        attach.Bind(1, file);
+        attach.Bind(2, wxString(nextAlias));
+        attach.ExecuteUpdate();
+    }
+    ~Attachment()
+    {
+        try
+        {
+            db->ExecuteUpdate("DETACH DATABASE " + QuoteSqlIdentifier(nextAlias));
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }
+
+private:
+    wxSQLite3Database* db;
+};
+
+} // namespace
+
+long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor)
+{
+    try
+    {
+        DbTransaction transaction(globalDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+        wxSQLite3ResultSet rows = globalDb->ExecuteQuery("SELECT Ordinal FROM Ordinals");
+        const bool hasRow = rows.NextRow();
+        const long current = hasRow && !rows.IsNull(0) ? rows.GetInt64(0).ToLong() : 0;
+        rows.Finalize();
+        const long base = std::max(current, floor);
+        wxSQLite3Statement update = globalDb->PrepareStatement(
+            hasRow ? "UPDATE Ordinals SET Ordinal = ?" : "INSERT INTO Ordinals (Ordinal) VALUES (?)");
+        update.Bind(1, wxLongLong(base + count));
+        update.ExecuteUpdate();
+        update.Finalize();
+        transaction.Commit();
+        return base + 1;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return -1;
+    }
+}
+
+bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
+                         const wxString& nextFile, const wxString& nextLabel, long firstMonth,
+                         NextYearSync* result)
+{
+    *result = NextYearSync();
+    // Attaching a missing file would create an empty one.
+    if (!IsYearLabel(nextLabel) || !wxFileName::FileExists(nextFile))
+    {
+        result->failedStep = 2;
+        return false;
+    }
+    // Day 00 of next year's first month: every date of that year sorts after it.
+    if (nextLabel.length() == 4 || firstMonth < 1 || firstMonth > 12)
+        firstMonth = 1;
+    const wxString threshold = FirstYearOfLabel(nextLabel) + wxString::Format("-%02ld-00", firstMonth);
+    const wxString pendingCondition = "DateOperation > ?2";
+    const wxString bookedCondition =
+        "DateOperation > ?2 AND Compte IN (SELECT Compte FROM main.ComptesCourants)";
+
+    int step = 1;
+    try
+    {
+        Attachment attachment(yearDb, nextFile);
+        DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+        const long pending = CountRows(
+            yearDb, "SELECT COUNT(*) FROM main.MouvementsEnAttente WHERE DateOperation > ?", threshold);
+        const long booked = CountRows(yearDb,
+                                      "SELECT COUNT(*) FROM main.Mouvements WHERE DateOperation > ? AND "
+                                      "Compte IN (SELECT Compte FROM main.ComptesCourants)",
+                                      threshold);
+        long first = 0;
+        if (pending + booked > 0)
+        {
+            first = ReserveOrdinals(globalDb, pending + booked, HighestOrdinal(yearDb));
+            if (first < 0)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
+        }
+
+        step = 2;
+        const ReferenceTable references[] = {
+            {"Instruments", "Instrument", {}},
+            {"Categories", "Categorie", {}},
+            {"Tiers", "Tier", {"NCarte"}},
+            {"ComptesCourants", "Compte", {}},
+            {"ComptesTitres", "Compte", {}},
+            {"MouvementsType", "Tier", {}},
+            {"CompositeCategories", "CompositeCategorie", {}},
+            {"CompositeTiers", "CompositeTier", {}},
+        };
+        for (const ReferenceTable& ref : references)
+            result->referenceRowsAdded += AddMissingRows(yearDb, ref);
+        result->pendingMoved =
+            MoveRows(yearDb, "MouvementsEnAttente", pendingCondition, threshold, first, pending);
+
+        step = 3;
+        wxSQLite3Statement moving = yearDb->PrepareStatement(
+            "SELECT Ordinal FROM main.Mouvements WHERE " + bookedCondition + " ORDER BY Ordinal");
+        moving.Bind(2, threshold);
+        wxSQLite3ResultSet ordinals = moving.ExecuteQuery();
+        while (ordinals.NextRow())
+            result->movedOrdinals.Add(ordinals.GetAsString(0));
+        ordinals.Finalize();
+        moving.Finalize();
+        result->bookedMoved = MoveRows(yearDb, "Mouvements", bookedCondition, threshold,
+                                       first + pending, booked);
+        transaction.Commit();
+        return true;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        const long failedAt = step;
+        *result = NextYearSync();
+        result->failedStep = failedAt;
+        return false;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Bringing next year's file up to date with the open year.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+struct NextYearSync
+{
+    long referenceRowsAdded = 0;
+    long pendingMoved = 0;
+    long bookedMoved = 0;
+    wxArrayString movedOrdinals; // old numbers of the booked rows that moved
+    // Where a failure happened: 1 taking rows out of the open year, 2 filling
+    // next year's file, 3 moving the booked transactions; 0 none.
+    int failedStep = 0;
+};
+
+// Adds to nextFile every reference row it lacks (instruments, categories,
+// third parties, current and securities accounts, remembered defaults,
+// category and third-party groups; existing rows are never changed) and moves
+// into it the pending rows and the booked rows of current accounts dated in
+// next year or later (from the first day of its first month, firstMonth, which
+// is 1 for a calendar year), each under a new number from the global counter.
+//
+// One transaction spans both files (next year's file is attached to yearDb),
+// so a failure leaves both as they were and a second run moves nothing twice.
+// Returns false after a failure. yearDb must hold no open transaction.
+bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
+                         const wxString& nextFile, const wxString& nextLabel, long firstMonth,
+                         NextYearSync* result);
+
+// Takes count consecutive numbers from the counter of the global base in one
+// short transaction and gives the first, or -1. The numbers are above floor
+// and above every number handed out before.
+long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor);
