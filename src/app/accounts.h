@@ -12,6 +12,8 @@
 #include <wx/timer.h>
 #include <wx/wxsqlite3.h>
 
+#include "view/transactionlist.h"
+
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -195,6 +197,7 @@ public:
     bool GetBasicDataFromGlobalDB();
     bool StartDataBase(wxString folder);
     void LoadTables(wxSQLite3Database* yearDb);
+    bool ProcessExercise(wxString label, wxString file, wxString account);
     bool SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wxString nextLabel,
                           wxString* report);
     wxString CheckAccountReconciliation(wxSQLite3Database* database, wxString accountName);
@@ -396,7 +399,8 @@ public:
     wxStaticText* staticListTitle;
     wxBoxSizer* sizerList;
     wxMenuBar* menuBar;
-    wxListCtrl* listCtrlMouvements;
+    // The transactions list: fill and edit it through its rows (view/transactionlist.h).
+    TransactionList* listCtrlMouvements;
 
     // Databases and result sets
     wxSQLite3Database* db;

@@ -1,0 +1,71 @@
+#pragma once
+// The rows behind the main transaction list. Every cell text is prepared once
+// when a row is added; the virtual list only reads them back while painting,
+// so a year of transactions fills in milliseconds.
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <vector>
+
+// One prepared row: its cell texts by column, the transaction number it shows
+// (empty for total, separator and heading rows) and its own colours and font
+// (invalid ones mean "the list's own").
+struct TransactionRow
+{
+    std::vector<wxString> cells;
+    wxString ordinal;
+    wxColour background;
+    wxColour foreground;
+    wxFont font;
+
+    TransactionRow() = default;
+    explicit TransactionRow(std::vector<wxString> texts, wxString rowOrdinal = wxString())
+        : cells(std::move(texts)), ordinal(std::move(rowOrdinal))
+    {
+    }
+};
+
+// The row model. Row and column numbers are zero-based; reading a cell beyond
+// a row's texts gives an empty text, writing one there lengthens the row.
+class TransactionRows
+{
+public:
+    std::size_t Count() const { return rows.size(); }
+    bool Empty() const { return rows.empty(); }
+
+    void Clear() { rows.clear(); }
+    void Reserve(std::size_t count) { rows.reserve(count); }
+
+    // Adds the row at the end and gives its number.
+    std::size_t Append(TransactionRow row);
+    // Inserts the row before row `at` (at the end when `at` is the count).
+    void Insert(std::size_t at, TransactionRow row);
+    // Replaces the whole row, keeping nothing of the old one.
+    void Replace(std::size_t at, TransactionRow row);
+    void Remove(std::size_t at);
+    // Removes `count` rows from `from` on (fewer when the end comes first).
+    void RemoveRange(std::size_t from, std::size_t count);
+
+    const wxString& Cell(std::size_t row, std::size_t column) const;
+    void SetCell(std::size_t row, std::size_t column, const wxString& text);
+    // Replaces the cell texts of a row, keeping its number and colours.
+    void SetCells(std::size_t row, std::vector<wxString> texts);
+
+    const wxString& Ordinal(std::size_t row) const { return rows.at(row).ordinal; }
+    void SetOrdinal(std::size_t row, const wxString& ordinal) { rows.at(row).ordinal = ordinal; }
+    // The first row from `from` on that shows this transaction number, or -1.
+    long FindOrdinal(const wxString& ordinal, std::size_t from = 0) const;
+
+    void SetColours(std::size_t row, const wxColour& background, const wxColour& foreground);
+    void SetBackground(std::size_t row, const wxColour& background);
+    void SetForeground(std::size_t row, const wxColour& foreground);
+    void SetFont(std::size_t row, const wxFont& font);
+
+    const TransactionRow& Row(std::size_t row) const { return rows.at(row); }
+
+private:
+    std::vector<TransactionRow> rows;
+};
