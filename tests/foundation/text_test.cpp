@@ -26,7 +26,7 @@ TEST(OneQuoteToTwo, DoublesEveryQuote)
         {"x' OR '1'='1", "x'' OR ''1''=''1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OneQuoteToTwo(c.in), c.out) << c.in;
+        EXPECT_EQ(OneQuoteToTwo(c.in), wxString(c.out)) << c.in;
 }
 
 // The doubled text must come back unchanged from a real SQL literal, which is
@@ -75,7 +75,7 @@ TEST(Capitalisation, WrittenForms)
         {"   ", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Capitalisation(c.in), c.out) << '"' << c.in << '"';
+        EXPECT_EQ(Capitalisation(c.in), wxString(c.out)) << '"' << c.in << '"';
 }
 
 // The program runs under the user's locale; the test takes a UTF-8 one so

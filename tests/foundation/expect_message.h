@@ -1,0 +1,36 @@
+#pragma once
+// A message-box expectation for wxTEST_DIALOG that also checks the text and
+// the caption of the box before answering it.
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <gtest/gtest.h>
+
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
+{
+public:
+    ExpectMessage(const wxString& message, const wxString& caption = "Message", int answer = wxOK)
+        : message(message), caption(caption), answer(answer)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetMessage(), message);
+        EXPECT_EQ(dlg->GetCaption(), caption);
+        switch (answer)
+        {
+        case wxYES: return wxID_YES;
+        case wxNO: return wxID_NO;
+        case wxCANCEL: return wxID_CANCEL;
+        default: return wxID_OK;
+        }
+    }
+
+private:
+    wxString message;
+    wxString caption;
+    int answer;
+};
