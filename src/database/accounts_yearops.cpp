@@ -4,7 +4,9 @@
 // bring the frame's state to them and report back.
 
 #include "app/accounts.h"
+#include "database/closebooks.h"
 #include "database/nextyear.h"
+#include "database/openingbalances.h"
 #include "database/sync.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
@@ -163,6 +165,83 @@ void Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent&)
 void Accounts::RemoveNextYearTransactionsFromLcMouvements()
 {
     // Waits for the list's row model, which knows each row's number.
+}
+
+wxString Accounts::CheckAccountReconciliation(wxSQLite3Database* database, wxString accountName)
+{
+    return HasUnreconciledTransactions(database, accountName) ? accountName : wxString();
+}
+
+void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent&)
+{
+    CloseOpenReports();
+    if (!db->IsOpen())
+        return;
+    wxString openLabel = YearLabelOfFile(baseFile);
+    if (openLabel.empty())
+        openLabel = exerciseLabel;
+    const wxString precedingLabel = PrecedingYearLabel(openLabel);
+    const wxString precedingFile = YearFilePath(dataFolder, appName, precedingLabel);
+    // The first year has nothing before it (and the global base is no year).
+    if (precedingLabel.empty() || !wxFileName::FileExists(precedingFile))
+    {
+        wxString text = _("There is no base for the year before *");
+        text.Replace("*", openLabel);
+        Inform(this, text);
+        return;
+    }
+    precedingBaseFile = precedingFile;
+    resultSet.Finalize();
+
+    wxSQLite3Database preceding;
+    wxString blocking;
+    OpeningBalances outcome = OpeningBalances::Done;
+    const bool ok = GuardDatabase(this, {db}, [&] {
+        preceding.Open(precedingFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        outcome = CarryOpeningBalances(db, &preceding, &blocking);
+    });
+    if (preceding.IsOpen())
+        preceding.Close();
+    if (!ok)
+        return;
+    if (outcome == OpeningBalances::Unreconciled)
+    {
+        wxString text = _("Calculation of initial balance of '*' for the current exercise requires that "
+                          "all transactions of the previous exercise are reconciled and validated.\n\n");
+        text.Replace("*", blocking);
+        Inform(this, text);
+        return;
+    }
+    Inform(this, _("Opening balances of all accounts are up to date."));
+    GuardDatabase(this, {db}, [&] { LoadCompteCourant(compte, baseFile); });
+}
+
+void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
+{
+    if (!db->IsOpen())
+        return;
+    // The rows are dated in the calendar year of today: they belong in its file.
+    if (baseFile != exerciseBaseFile)
+    {
+        Inform(this, _("Open the current year before closing the books"));
+        return;
+    }
+    if (!wxFileName::FileExists(lastYearBaseFile))
+    {
+        wxString text = _("There is no base for the year before *");
+        text.Replace("*", exerciseLabel);
+        Inform(this, text);
+        return;
+    }
+    resultSet.Finalize();
+    resultSetCompte.Finalize();
+    if (CloseBooks(db, lastYearBaseFile, currentYearText) < 0)
+        ShowDatabaseError(this);
+}
+
+int Accounts::UpdateVersion(const wxString& versionText)
+{
+    return ::UpdateVersion(globalDb, versionText);
 }
 
 void Accounts::RecordSoldeReleveInNextExercise(wxString, wxString, wxString)

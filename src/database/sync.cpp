@@ -1,5 +1,6 @@
 #include "database/sync.h"
 
+#include "database/attached.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 
@@ -13,25 +14,9 @@ namespace
 
 const char* const nextAlias = "NextYearBase";
 
-std::vector<wxString> Columns(wxSQLite3Database* db, const wxString& schema, const wxString& table)
-{
-    std::vector<wxString> names;
-    wxSQLite3ResultSet info = db->ExecuteQuery("PRAGMA " + QuoteSqlIdentifier(schema) +
-                                               ".table_info(" + QuoteSqlIdentifier(table) + ")");
-    while (info.NextRow())
-        names.push_back(info.GetAsString(1));
-    return names;
-}
-
-// The columns that both files' tables have, in the open year's order.
 std::vector<wxString> SharedColumns(wxSQLite3Database* db, const wxString& table)
 {
-    const std::vector<wxString> next = Columns(db, nextAlias, table);
-    std::vector<wxString> shared;
-    for (const wxString& name : Columns(db, "main", table))
-        if (std::find(next.begin(), next.end(), name) != next.end())
-            shared.push_back(name);
-    return shared;
+    return SharedColumns(db, "main", nextAlias, table);
 }
 
 struct ReferenceTable
@@ -122,31 +107,6 @@ long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& cond
     return inserted;
 }
 
-class Attachment
-{
-public:
-    Attachment(wxSQLite3Database* db, const wxString& file) : db(db)
-    {
-        wxSQLite3Statement attach = db->PrepareStatement("ATTACH DATABASE ? AS ?");
-        attach.Bind(1, file);
-        attach.Bind(2, wxString(nextAlias));
-        attach.ExecuteUpdate();
-    }
-    ~Attachment()
-    {
-        try
-        {
-            db->ExecuteUpdate("DETACH DATABASE " + QuoteSqlIdentifier(nextAlias));
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
-
-private:
-    wxSQLite3Database* db;
-};
-
 } // namespace
 
 long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor)
@@ -195,7 +155,7 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
     int step = 1;
     try
     {
-        Attachment attachment(yearDb, nextFile);
+        AttachedFile attachment(yearDb, nextFile, nextAlias);
         DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
         const long pending = CountRows(
             yearDb, "SELECT COUNT(*) FROM main.MouvementsEnAttente WHERE DateOperation > ?", threshold);

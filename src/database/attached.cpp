@@ -1,0 +1,54 @@
+#include "database/attached.h"
+
+#include "database/yearfiles.h"
+
+#include <algorithm>
+
+AttachedFile::AttachedFile(wxSQLite3Database* db, const wxString& file, const wxString& alias)
+    : db(db), alias(alias)
+{
+    wxSQLite3Statement attach = db->PrepareStatement("ATTACH DATABASE ? AS ?");
+    attach.Bind(1, file);
+    attach.Bind(2, alias);
+    attach.ExecuteUpdate();
+}
+
+AttachedFile::~AttachedFile()
+{
+    try
+    {
+        wxSQLite3Statement detach = db->PrepareStatement("DETACH DATABASE ?");
+        detach.Bind(1, alias);
+        detach.ExecuteUpdate();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Only an open transaction keeps it attached; its owner ends it first.
+    }
+}
+
+wxString AttachedFile::Schema() const
+{
+    return QuoteSqlIdentifier(alias);
+}
+
+std::vector<wxString> TableColumns(wxSQLite3Database* db, const wxString& schema, const wxString& table)
+{
+    std::vector<wxString> names;
+    wxSQLite3ResultSet info = db->ExecuteQuery("PRAGMA " + QuoteSqlIdentifier(schema) + ".table_info(" +
+                                               QuoteSqlIdentifier(table) + ")");
+    while (info.NextRow())
+        names.push_back(info.GetAsString(1));
+    return names;
+}
+
+std::vector<wxString> SharedColumns(wxSQLite3Database* db, const wxString& schema,
+                                    const wxString& otherSchema, const wxString& table)
+{
+    const std::vector<wxString> other = TableColumns(db, otherSchema, table);
+    std::vector<wxString> shared;
+    for (const wxString& name : TableColumns(db, schema, table))
+        if (std::find(other.begin(), other.end(), name) != other.end())
+            shared.push_back(name);
+    return shared;
+}

@@ -1,0 +1,58 @@
+#include "database/closebooks.h"
+
+#include "database/attached.h"
+#include "database/transaction.h"
+#include "database/yearfiles.h"
+
+#include <wx/filename.h>
+
+long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const wxString& year)
+{
+    // Attaching a missing file would create an empty year file.
+    if (!wxFileName::FileExists(lastYearFile))
+        return -1;
+    try
+    {
+        AttachedFile lastYear(yearDb, lastYearFile, "LastYearBase");
+        const wxString last = lastYear.Schema() + ".Mouvements";
+        DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+
+        wxSQLite3Statement redate = yearDb->PrepareStatement(
+            "UPDATE " + last + " SET DateOperation = ?1 || '-01-01', DateComptabilisation = ?1 || '-01-31'"
+            " WHERE (Instrument = 'Card debit' OR Instrument = 'Card credit')"
+            " AND (Rapprochement = '' OR Rapprochement IS NULL)");
+        redate.Bind(1, year);
+        redate.ExecuteUpdate();
+        redate.Finalize();
+
+        wxString columns;
+        for (const wxString& column : SharedColumns(yearDb, "main", "LastYearBase", "Mouvements"))
+            columns += (columns.empty() ? "" : ",") + QuoteSqlIdentifier(column);
+        wxSQLite3Statement copy = yearDb->PrepareStatement("INSERT INTO main.Mouvements (" + columns +
+                                                           ") SELECT " + columns + " FROM " + last +
+                                                           " WHERE DateOperation = ?1 || '-01-01'");
+        copy.Bind(1, year);
+        const long copied = copy.ExecuteUpdate();
+        copy.Finalize();
+
+        wxSQLite3Statement remove =
+            yearDb->PrepareStatement("DELETE FROM " + last + " WHERE DateOperation = ?1 || '-01-01'");
+        remove.Bind(1, year);
+        if (remove.ExecuteUpdate() != copied)
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
+        remove.Finalize();
+        transaction.Commit();
+        return copied;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return -1;
+    }
+}
+
+int UpdateVersion(wxSQLite3Database* globalDb, const wxString& versionText)
+{
+    wxSQLite3Statement update = globalDb->PrepareStatement("Update Versions Set Version = ?");
+    update.Bind(1, versionText);
+    return update.ExecuteUpdate();
+}

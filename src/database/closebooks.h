@@ -1,0 +1,17 @@
+#pragma once
+// Closing the books: last year's open card rows carried into this year.
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+// Moves every row of lastYearFile's Mouvements paid by card ('Card debit',
+// 'Card credit') that carries no reconciliation mark into yearDb's Mouvements,
+// dated year-01-01 with the accounting date year-01-31 and keeping its number;
+// a row of last year already dated year-01-01 moves with them. One
+// transaction spans both files. Gives the number of rows moved, or -1 when
+// nothing was changed: no such file, or a database failure. Nothing stays
+// attached afterwards.
+long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const wxString& year);
+
+// Records the data's version in the global base; gives the rows changed.
+int UpdateVersion(wxSQLite3Database* globalDb, const wxString& versionText);
