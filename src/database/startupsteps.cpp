@@ -1,0 +1,186 @@
+#include "database/startupsteps.h"
+
+#include "database/transaction.h"
+#include "database/yearfiles.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace
+{
+
+wxString Resolved(const wxString& folder)
+{
+    char buffer[PATH_MAX];
+    const wxScopedCharBuffer path = folder.utf8_str();
+    if (realpath(path.data(), buffer) != nullptr)
+        return wxString::FromUTF8(buffer);
+    wxFileName name = wxFileName::DirName(folder);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxString text = name.GetPath();
+    return text;
+}
+
+long long FirstInteger(wxSQLite3Database& db, const wxString& sql)
+{
+    wxSQLite3ResultSet rows = db.ExecuteQuery(sql);
+    long long value = 0;
+    if (rows.NextRow() && !rows.IsNull(0))
+        value = rows.GetInt64(0).GetValue();
+    rows.Finalize();
+    return value;
+}
+
+bool HasColumn(wxSQLite3Database& db, const wxString& table, const wxString& column)
+{
+    wxSQLite3Statement info = db.PrepareStatement("SELECT name FROM pragma_table_info(?)");
+    info.Bind(1, table);
+    wxSQLite3ResultSet rows = info.ExecuteQuery();
+    bool found = false;
+    while (!found && rows.NextRow())
+        found = rows.GetAsString(0) == column;
+    rows.Finalize();
+    return found;
+}
+
+} // namespace
+
+bool SameFolder(const wxString& first, const wxString& second)
+{
+    if (first.empty() || second.empty())
+        return false;
+    return Resolved(first) == Resolved(second);
+}
+
+int PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& folderInUse)
+{
+    if (purgeFolder.empty() || !wxFileName::DirExists(purgeFolder) ||
+        SameFolder(purgeFolder, folderInUse))
+        return -1;
+    wxDir dir(purgeFolder);
+    if (!dir.IsOpened())
+        return -1;
+    wxArrayString files;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, "*.db", wxDIR_FILES); more; more = dir.GetNext(&name))
+        files.Add(name);
+    const wxString folder = purgeFolder.EndsWith("/") ? purgeFolder : purgeFolder + "/";
+    int removed = 0;
+    for (const wxString& file : files)
+        if (wxRemoveFile(folder + file))
+            ++removed;
+    return removed;
+}
+
+long long ResyncOrdinalCounter(wxSQLite3Database& yearDb, wxSQLite3Database& globalDb)
+{
+    const long long highest =
+        FirstInteger(yearDb, "SELECT MAX(Ordinal) FROM (SELECT Ordinal FROM MouvementsEnAttente"
+                             " UNION SELECT Ordinal FROM Mouvements"
+                             " UNION SELECT Ordinal FROM MouvementsTitres)");
+    wxSQLite3ResultSet rows = globalDb.ExecuteQuery("SELECT COUNT(*), MAX(Ordinal) FROM Ordinals");
+    rows.NextRow();
+    const bool hasRow = rows.GetInt(0) > 0;
+    const long long counter = rows.IsNull(1) ? 0 : rows.GetInt64(1).GetValue();
+    rows.Finalize();
+    if (hasRow && counter >= highest)
+        return counter;
+
+    DbTransaction transaction(&globalDb);
+    const wxString value = wxString::Format("%lld", highest);
+    if (hasRow)
+        globalDb.ExecuteUpdate("UPDATE Ordinals SET Ordinal='" + value + "'");
+    else
+        globalDb.ExecuteUpdate("INSERT INTO Ordinals (Ordinal) VALUES ('" + value + "')");
+    transaction.Commit();
+    return highest;
+}
+
+void LoadStoredTerms(wxSQLite3Database& yearDb, const wxString& language, wxArrayString& english,
+                     wxArrayString& translated)
+{
+    english.Clear();
+    translated.Clear();
+    const wxString column =
+        !language.empty() && HasColumn(yearDb, "DBTerms", language) ? language : wxString("en");
+    const wxString quoted = QuoteSqlIdentifier(column);
+    wxSQLite3ResultSet rows =
+        yearDb.ExecuteQuery("SELECT en," + quoted + " FROM DBTerms ORDER BY " + quoted);
+    while (rows.NextRow())
+    {
+        english.Add(rows.GetAsString(0));
+        translated.Add(rows.GetAsString(1));
+    }
+    rows.Finalize();
+}
+
+bool AccountRankedFirst(wxSQLite3Database& yearDb, wxString* account, wxString* type)
+{
+    wxSQLite3ResultSet rows =
+        yearDb.ExecuteQuery("SELECT Type,Compte FROM TousLesComptes WHERE Rank = 0");
+    const bool found = rows.NextRow();
+    *type = found ? rows.GetAsString(0) : wxString();
+    *account = found ? rows.GetAsString(1) : wxString();
+    rows.Finalize();
+    return found;
+}
+
+void LoadPrototypes(wxSQLite3Database& yearDb, wxArrayString& tiers, wxArrayString& instruments,
+                    wxArrayString& categories, wxArrayString& banks)
+{
+    tiers.Clear();
+    instruments.Clear();
+    categories.Clear();
+    banks.Clear();
+    wxSQLite3ResultSet rows = yearDb.ExecuteQuery("SELECT * FROM MouvementsType ORDER BY Tier");
+    while (rows.NextRow())
+    {
+        if (rows.GetAsString(0).empty())
+            continue;
+        tiers.Add(rows.GetAsString("Tier"));
+        instruments.Add(rows.GetAsString("Instrument"));
+        categories.Add(rows.GetAsString("Categorie"));
+        banks.Add(rows.GetAsString("Banque"));
+    }
+    rows.Finalize();
+}
+
+void LoadBanks(wxSQLite3Database& yearDb, wxArrayString& banks)
+{
+    banks.Clear();
+    wxSQLite3ResultSet rows = yearDb.ExecuteQuery("SELECT * FROM Banks ORDER BY Name ASC");
+    while (rows.NextRow())
+        if (!rows.GetAsString(0).empty())
+            banks.Add(rows.GetAsString(0));
+    rows.Finalize();
+}
+
+ShortlistAction ChooseShortlistAction(bool tableEmpty, long recordedMonth, long currentMonth,
+                                      size_t inMemory, size_t tierCount)
+{
+    if (tableEmpty)
+        return ShortlistAction::Rebuild;
+    if (recordedMonth != currentMonth && inMemory < tierCount)
+        return ShortlistAction::RebuildAndTell;
+    return ShortlistAction::Reload;
+}
+
+long ReadShortlistMonth(wxSQLite3Database& globalDb)
+{
+    return static_cast<long>(
+        FirstInteger(globalDb, "SELECT LastShortlistUpdateMonth FROM Versions"));
+}
+
+wxArrayString ReadMostUsedTiers(wxSQLite3Database& yearDb)
+{
+    wxArrayString names;
+    wxSQLite3ResultSet rows = yearDb.ExecuteQuery("SELECT * FROM MostUsedTiers");
+    while (rows.NextRow())
+        names.Add(rows.GetAsString("Tier"));
+    rows.Finalize();
+    return names;
+}

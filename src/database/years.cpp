@@ -1,0 +1,120 @@
+#include "database/years.h"
+
+#include <wx/grid.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(Years, wxDialog);
+
+wxBEGIN_EVENT_TABLE(Years, wxDialog)
+    EVT_GRID_CELL_LEFT_CLICK(Years::OnCellLeftClick)
+wxEND_EVENT_TABLE()
+
+Years::Years()
+{
+    Init();
+}
+
+Years::Years(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+             const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+Years::~Years() = default;
+
+bool Years::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                   const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre();
+    return true;
+}
+
+void Years::Init()
+{
+    grid = nullptr;
+}
+
+void Years::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    grid = new wxGrid(this, ID_GRID_YEARS, wxDefaultPosition, wxDefaultSize,
+                      wxSUNKEN_BORDER | wxHSCROLL | wxVSCROLL);
+    grid->SetDefaultColSize(50);
+    grid->SetDefaultRowSize(25);
+    grid->SetColLabelSize(25);
+    grid->SetRowLabelSize(50);
+    grid->CreateGrid(1, columns, wxGrid::wxGridSelectCells);
+    grid->EnableEditing(false);
+    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL, 0);
+}
+
+bool Years::TransferDataToWindow()
+{
+    if (grid->GetNumberRows() > 1)
+        grid->DeleteRows(1, grid->GetNumberRows() - 1);
+    grid->ClearGrid();
+    grid->SetColLabelSize(0);
+    grid->SetRowLabelSize(0);
+    grid->SetCellHighlightPenWidth(0);
+    if (dtx.Font.IsOk())
+        grid->SetDefaultCellFont(dtx.Font);
+
+    const size_t count = dtx.YearList ? dtx.YearList->GetCount() : 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const int row = static_cast<int>(i / columns);
+        const int col = static_cast<int>(i % columns);
+        if (row >= grid->GetNumberRows())
+            grid->AppendRows(1);
+        const wxString& label = dtx.YearList->Item(i);
+        grid->SetCellValue(row, col, label);
+        grid->SetCellTextColour(row, col,
+                                label == dtx.Label ? OpenYearColour() : grid->GetDefaultCellTextColour());
+    }
+
+    Move(0, 0);
+    grid->Fit();
+    Fit();
+    Layout();
+    return true;
+}
+
+bool Years::TransferDataFromWindow()
+{
+    return true;
+}
+
+void Years::OnCellLeftClick(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    const int col = event.GetCol();
+    const size_t index = static_cast<size_t>(row) * columns + static_cast<size_t>(col);
+    const size_t count = dtx.YearList ? dtx.YearList->GetCount() : 0;
+    if (row < 0 || col < 0 || index >= count || grid->GetCellTextColour(row, col) == OpenYearColour())
+        return;
+    dtx.Label = grid->GetCellValue(row, col);
+    dtx.SelectedIndex = static_cast<int>(index);
+    EndModal(wxID_OK);
+}
+
+wxBitmap Years::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon Years::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool Years::ShowToolTips()
+{
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The year chooser: the labels of the data folder's fiscal years in a grid,
+// ten to a row, the open one greyed; a click on another year chooses it.
+
+#include "database/yearsdtx.h"
+
+#include <wx/dialog.h>
+
+class wxGrid;
+class wxGridEvent;
+
+enum YearsIds
+{
+    ID_YEARS = 10559,
+    ID_GRID_YEARS = 10560,
+};
+
+class Years : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(Years);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    static constexpr int columns = 10;
+
+    Years();
+    Years(wxWindow* parent, wxWindowID id = ID_YEARS, const wxString& caption = wxEmptyString,
+          const wxPoint& pos = wxPoint(0, 0), const wxSize& size = wxDefaultSize,
+          long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
+                       wxTAB_TRAVERSAL);
+    ~Years() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_YEARS, const wxString& caption = wxEmptyString,
+                const wxPoint& pos = wxPoint(0, 0), const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
+                             wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    void OnCellLeftClick(wxGridEvent& event);
+
+    // The text colour of the open year's cell.
+    static wxColour OpenYearColour() { return wxColour(192, 192, 192); }
+
+    YearsDTX dtx;
+    wxGrid* grid;
+};
