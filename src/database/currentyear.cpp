@@ -1,6 +1,7 @@
 #include "database/currentyear.h"
 
 #include "database/yearfiles.h"
+#include "foundation/dates.h"
 
 FiscalYearNames FiscalYearOf(long startMonth, long endMonth, long year, long month)
 {
@@ -87,4 +88,34 @@ long BaseIndexOf(const wxArrayString& files, const wxString& path)
 {
     const int at = files.Index(path, true);
     return at == wxNOT_FOUND ? -1 : at;
+}
+
+YearToOpen YearToOpenOf(const wxString& label, const wxArrayString& files,
+                        const wxString& currentLabel, const wxString& todayIso,
+                        long daysInAdvance)
+{
+    YearToOpen year;
+    YearsOfLabel(label, &year.startYear, &year.endYear);
+    year.cutoffDate = label == currentLabel
+                          ? DateFuture(todayIso, 0, static_cast<int>(daysInAdvance))
+                          : wxString("9999-99-99");
+    bool found = false;
+    for (size_t i = 0; i < files.GetCount(); ++i)
+    {
+        const wxString fileLabel = YearLabelOfFile(files[i]);
+        if (fileLabel.empty())
+            continue;
+        if (found)
+        {
+            year.nextBaseFile = files[i];
+            break;
+        }
+        if (fileLabel == label)
+        {
+            found = true;
+            year.baseFile = files[i];
+            year.baseIndex = static_cast<long>(i);
+        }
+    }
+    return year;
 }

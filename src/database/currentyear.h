@@ -56,3 +56,20 @@ wxArrayString YearLabelsOf(const wxArrayString& files);
 
 // Position of a path in the folder's files (exact comparison), -1 if absent.
 long BaseIndexOf(const wxArrayString& files, const wxString& path);
+
+// What opening another year of the folder sets.
+struct YearToOpen
+{
+    long startYear = 0;
+    long endYear = 0;
+    wxString cutoffDate;   // today + daysInAdvance for the year holding today, else none
+    wxString baseFile;     // the chosen year's file, as listed
+    long baseIndex = -1;   // its position in the folder's files
+    wxString nextBaseFile; // the next year's file when there is one, else empty
+};
+
+// The year of that label among the folder's files. currentLabel is the label
+// of the year holding today.
+YearToOpen YearToOpenOf(const wxString& label, const wxArrayString& files,
+                        const wxString& currentLabel, const wxString& todayIso,
+                        long daysInAdvance);

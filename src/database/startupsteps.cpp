@@ -184,3 +184,11 @@ wxArrayString ReadMostUsedTiers(wxSQLite3Database& yearDb)
     rows.Finalize();
     return names;
 }
+
+ListMargins ListMarginsOf(int captionHeight, int menuBarHeight, int scrollBarHeight,
+                          int frameBorderHeight)
+{
+    if (captionHeight < 0 || menuBarHeight < 0 || scrollBarHeight < 0 || frameBorderHeight < 0)
+        return {16, 80};
+    return {42, ((captionHeight + menuBarHeight + 2 * scrollBarHeight + frameBorderHeight) * 3) / 2};
+}

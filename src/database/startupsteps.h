@@ -57,3 +57,13 @@ long ReadShortlistMonth(wxSQLite3Database& globalDb);
 
 // The names of MostUsedTiers in table order.
 wxArrayString ReadMostUsedTiers(wxSQLite3Database& yearDb);
+
+// The room left around the transaction list, from the system's caption,
+// menu bar, horizontal scroll bar and frame border heights (-1: unknown).
+struct ListMargins
+{
+    int horizontal;
+    int vertical;
+};
+ListMargins ListMarginsOf(int captionHeight, int menuBarHeight, int scrollBarHeight,
+                          int frameBorderHeight);

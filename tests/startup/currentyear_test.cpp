@@ -121,3 +121,33 @@ TEST(YearLabelsOf, OnlyYearFilesAreYears)
     EXPECT_EQ(startup::Texts(YearLabelsOf(files)),
               (startup::Strings{"2024", "2024-2025", "2025"}));
 }
+
+TEST(YearToOpenOf, ChosenYearItsCutOffAndTheYearAfterIt)
+{
+    wxArrayString files;
+    for (const char* name : {"/d/Tallora.db", "/d/Tallora2023.db", "/d/Tallora2024 copy.db",
+                             "/d/Tallora2024.db", "/d/Tallora2025.db"})
+        files.Add(name);
+
+    YearToOpen year = YearToOpenOf("2023", files, "2025", "2025-03-20", 15);
+    EXPECT_EQ(year.startYear, 2023);
+    EXPECT_EQ(year.endYear, 2023);
+    EXPECT_EQ(year.baseFile, "/d/Tallora2023.db");
+    EXPECT_EQ(year.baseIndex, 1);
+    // a copy lying between two years is no year
+    EXPECT_EQ(year.nextBaseFile, "/d/Tallora2024.db");
+    EXPECT_EQ(year.cutoffDate, "9999-99-99");
+
+    year = YearToOpenOf("2025", files, "2025", "2025-03-20", 15);
+    EXPECT_EQ(year.baseIndex, 4);
+    EXPECT_EQ(year.nextBaseFile, "");
+    EXPECT_EQ(year.cutoffDate, "2025-04-04");
+
+    files.Clear();
+    files.Add("/d/Tallora.db");
+    files.Add("/d/Tallora2023-2024.db");
+    year = YearToOpenOf("2023-2024", files, "2024-2025", "2025-03-20", 15);
+    EXPECT_EQ(year.startYear, 2023);
+    EXPECT_EQ(year.endYear, 2024);
+    EXPECT_EQ(year.baseIndex, 1);
+}

@@ -202,3 +202,16 @@ TEST_F(YearAndGlobalTest, MostUsedThirdPartiesOncePerMonth)
                "INSERT INTO MostUsedTiers VALUES ('Edf', 12)");
     EXPECT_EQ(Texts(ReadMostUsedTiers(year)), (Strings{"Shop", "Edf"}));
 }
+
+TEST(ListMarginsOf, FromTheSystemMetrics)
+{
+    const ListMargins known = ListMarginsOf(24, 28, 16, 4);
+    EXPECT_EQ(known.vertical, 132);
+    EXPECT_EQ(1280 - known.horizontal, 1238);
+    for (const ListMargins unknown : {ListMarginsOf(24, -1, 16, 4), ListMarginsOf(-1, 28, 16, 4),
+                                      ListMarginsOf(24, 28, 16, -1)})
+    {
+        EXPECT_EQ(unknown.vertical, 80);
+        EXPECT_EQ(unknown.horizontal, 16);
+    }
+}
