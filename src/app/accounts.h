@@ -198,6 +198,13 @@ public:
     bool StartDataBase(wxString folder);
     void LoadTables(wxSQLite3Database* yearDb);
     bool ProcessExercise(wxString label, wxString file, wxString account);
+    // Steps of StartDataBase: the list and the window's layout, the first
+    // display of the year, the prompt for a first account, the most-used
+    // third parties.
+    void CreateTransactionList();
+    void ShowYearAtStart();
+    void AskForFirstAccount();
+    void RefreshMostUsedTiers();
     bool SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wxString nextLabel,
                           wxString* report);
     wxString CheckAccountReconciliation(wxSQLite3Database* database, wxString accountName);
