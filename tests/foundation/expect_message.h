@@ -34,3 +34,22 @@ private:
     wxString caption;
     int answer;
 };
+
+// While alive, any modal dialog is a test failure and is answered with
+// Cancel instead of waiting for a user.
+class FailOnAnyDialog : public wxModalDialogHook
+{
+public:
+    FailOnAnyDialog() { Register(); }
+    ~FailOnAnyDialog() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dlg) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dlg);
+        ADD_FAILURE() << "unexpected dialog: "
+                      << (box ? box->GetMessage() : dlg->GetTitle()).utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};

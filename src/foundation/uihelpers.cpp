@@ -1,0 +1,208 @@
+// Fonts, grid colours, list total rows and sort clauses.
+
+#include "foundation/uihelpers.h"
+
+#include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/window.h>
+
+#include <algorithm>
+
+namespace
+{
+
+void ApplyFont(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,
+               wxFont* exceptFont)
+{
+    if (window->GetFont() != font)
+        window->SetFont(font);
+    for (wxWindow* child : window->GetChildren())
+    {
+        // A dialog owned by this one is not part of it.
+        if (child->IsTopLevel())
+            continue;
+        if (child == exceptWindow)
+        {
+            if (exceptFont != nullptr)
+                child->SetFont(*exceptFont);
+            continue;
+        }
+        ApplyFont(child, font, true, nullptr, nullptr);
+    }
+    if (exceptWindow == nullptr || relayout)
+    {
+        window->Fit();
+        window->Layout();
+        window->Refresh();
+    }
+}
+
+void ForgetBestSizes(wxWindow* window)
+{
+    window->InvalidateBestSize();
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            ForgetBestSizes(child);
+}
+
+} // namespace
+
+void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,
+                wxFont* exceptFont)
+{
+    ApplyFont(window, font, relayout, exceptWindow, exceptFont);
+    if (exceptWindow != nullptr && !relayout)
+        return;
+    // GTK applies a new font to its widgets only at their next style update,
+    // so the sizes measured just now may still be those of the old font
+    // (labels would be cut). Measure and fit once more when the toolkit has
+    // caught up; the event goes with the window if it is destroyed first.
+    window->CallAfter([window] {
+        ForgetBestSizes(window);
+        window->Fit();
+        window->Layout();
+        window->Refresh();
+    });
+}
+
+void SetFontAllSizer(wxSizer* sizer, const wxFont& font)
+{
+    for (wxSizerItem* item : sizer->GetChildren())
+    {
+        if (item->IsWindow())
+            item->GetWindow()->SetFont(font);
+        else if (item->IsSizer())
+        {
+            if (auto* box = wxDynamicCast(item->GetSizer(), wxStaticBoxSizer))
+                box->GetStaticBox()->SetFont(font);
+            SetFontAllSizer(item->GetSizer(), font);
+        }
+    }
+}
+
+namespace
+{
+
+void ColourCells(wxGrid* grid, int top, int left, int bottom, int right, const wxColour& colour)
+{
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, grid->GetNumberRows() - 1);
+    right = std::min(right, grid->GetNumberCols() - 1);
+    for (int row = top; row <= bottom; ++row)
+        for (int col = left; col <= right; ++col)
+            grid->SetCellBackgroundColour(row, col, colour);
+}
+
+wxArrayString RowTexts(wxListCtrl* list, long row)
+{
+    wxArrayString texts;
+    for (int col = 0; col < list->GetColumnCount(); ++col)
+        texts.Add(list->GetItemText(row, col));
+    return texts;
+}
+
+long AppendRow(wxListCtrl* list, const wxArrayString& texts)
+{
+    const long row = list->InsertItem(list->GetItemCount(), texts[0]);
+    const size_t cols = std::min(static_cast<size_t>(list->GetColumnCount()), texts.GetCount());
+    for (size_t col = 1; col < cols; ++col)
+        list->SetItem(row, static_cast<int>(col), texts[col]);
+    return row;
+}
+
+} // namespace
+
+void SetRowBackgroundColour(wxGrid* grid, int row, const wxColour& colour)
+{
+    if (row < 0)
+        return;
+    ColourCells(grid, row, 0, row, grid->GetNumberCols() - 1, colour);
+}
+
+void SetColBackgroundColour(wxGrid* grid, int column, const wxColour& colour)
+{
+    if (column < 0)
+        return;
+    ColourCells(grid, 0, column, grid->GetNumberRows() - 1, column, colour);
+}
+
+void SetRectBackgroundColour(wxGrid* grid, const wxRect& block, wxColour* colour)
+{
+    ColourCells(grid, block.y, block.x, block.y + block.height - 1, block.x + block.width - 1,
+                *colour);
+}
+
+void SetRectBackgroundColour(wxGrid* grid, const wxPoint& topLeft, const wxPoint& bottomRight,
+                             wxColour* colour)
+{
+    ColourCells(grid, topLeft.y, topLeft.x, bottomRight.y, bottomRight.x, *colour);
+}
+
+void SaveAndDeleteTotalAndNetRows(wxListCtrl* list, wxArrayString* totalCells,
+                                  wxArrayString* netCells, wxColour& netColour)
+{
+    if (list->IsVirtual() || list->GetItemCount() == 0)
+        return;
+    long last = list->GetItemCount() - 1;
+    if (list->GetItemText(last, 0) == "Net")
+    {
+        netColour = list->GetItemTextColour(last);
+        for (const wxString& text : RowTexts(list, last))
+            netCells->Add(text);
+        list->DeleteItem(last);
+        if (--last < 0)
+            return;
+    }
+    for (const wxString& text : RowTexts(list, last))
+        totalCells->Add(text);
+    list->DeleteItem(last);
+}
+
+void RestoreSavedTotalAndNetRows(wxListCtrl* list, wxArrayString* totalCells,
+                                 wxArrayString* netCells, wxColour& netColour)
+{
+    if (list->IsVirtual())
+        return;
+    if (!totalCells->IsEmpty())
+        AppendRow(list, *totalCells);
+    if (!netCells->IsEmpty())
+        list->SetItemTextColour(AppendRow(list, *netCells), netColour);
+}
+
+wxString SortByColumn(wxString accountType, wxString column, wxString* direction)
+{
+    *direction = *direction == "ASC" ? "DESC" : "ASC";
+    // Reconciliation marks and notes read best the other way round first.
+    const bool reversed = column == "Rapprochement" || column == "Note";
+    const wxString word = !reversed ? *direction : *direction == "ASC" ? wxString("DESC") : wxString("ASC");
+    const wxString head = " " + column + " " + word + " ";
+
+    const wxString byDate = ", DateOperation ASC, Montant ASC";
+    if (accountType == "Stocks")
+    {
+        if (column == "DateOperation")
+            return head + ", Montant ASC";
+        for (const char* c : {"Operation", "Titre", "Number", "Cours", "CoutTitres", "Fees",
+                              "Rapprochement", "Category", "Dividends"})
+            if (column == c)
+                return head + byDate;
+        if (column == "Note")
+            return head;
+        return wxString();
+    }
+    if (column == "DateOperation")
+        return head + ", Montant ASC";
+    for (const char* c : {"Instrument", "Tier", "Categorie", "Compte"})
+        if (column == c)
+            return head + byDate;
+    if (column == "Montant")
+        return head + ", Tier ASC" + byDate;
+    if (column == "Rapprochement")
+        return head + ", DateOperation, Montant ASC";
+    if (column == "Note")
+        return head;
+    return wxString();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Small window helpers many dialogs share: the user's font on a whole
+// dialog, grid colours, the total rows of a list, and the sort order of a
+// transaction list.
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxGrid;
+class wxListCtrl;
+class wxSizer;
+class wxWindow;
+
+// Gives font to window and everything in it, then fits, lays out and
+// refreshes each window from the innermost out. exceptWindow, when given,
+// gets exceptFont instead and is not descended into.
+void SetFontAll(wxWindow* window, const wxFont& font, bool relayout = true,
+                wxWindow* exceptWindow = nullptr, wxFont* exceptFont = nullptr);
+// Gives font to the windows of a sizer and the boxes of its static-box
+// sizers, without fitting anything.
+void SetFontAllSizer(wxSizer* sizer, const wxFont& font);
+
+void SetRowBackgroundColour(wxGrid* grid, int row, const wxColour& colour);
+void SetColBackgroundColour(wxGrid* grid, int column, const wxColour& colour);
+// Cells of the block (x, y are column and row); parts beyond the grid left out.
+void SetRectBackgroundColour(wxGrid* grid, const wxRect& block, wxColour* colour);
+// Cells from topLeft to bottomRight, both included.
+void SetRectBackgroundColour(wxGrid* grid, const wxPoint& topLeft, const wxPoint& bottomRight,
+                             wxColour* colour);
+
+// Takes the "Net" row (when the last row is one) and the total row off the
+// end of a list, keeping their texts; the restore puts them back at the end.
+void SaveAndDeleteTotalAndNetRows(wxListCtrl* list, wxArrayString* totalCells,
+                                  wxArrayString* netCells, wxColour& netColour);
+void RestoreSavedTotalAndNetRows(wxListCtrl* list, wxArrayString* totalCells,
+                                 wxArrayString* netCells, wxColour& netColour);
+
+// Flips direction ("ASC"/"DESC") and gives the ORDER BY keys of a
+// transaction list sorted on column, with its tie-breaks; empty for a column
+// that does not sort. accountType "Stocks" is a securities account.
+wxString SortByColumn(wxString accountType, wxString column, wxString* direction);
