@@ -1,0 +1,14 @@
+#pragma once
+// Fills a tree control from two-level names ("Parent:Child", or a top-level
+// name): categories and the members of groups.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/treebase.h>
+
+class wxTreeCtrl;
+
+// Rebuilds the whole tree under a root labelled rootText and gives the
+// root's id. names is sorted in place (by character code); a child whose
+// parent is not in the list gets a parent item of its own.
+wxTreeItemId GenerateTree(wxTreeCtrl* tree, wxString rootText, wxArrayString* names);
