@@ -22,19 +22,19 @@ long lDay = 0;
 const int daysInMonths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The n characters at p, cut short at the end, empty beyond it.
-wxString Piece(const wxString& text, size_t p, size_t n)
+wxString Chars(const wxString& text, size_t p, size_t n)
 {
     if (p >= text.length())
         return wxString();
     return text.substr(p, n);
 }
 
-// Base-10 reading as the toolkit does it, except that a piece with no
+// Base-10 reading as the toolkit does it, except that a text with no
 // numeric start leaves the destination alone. A numeric start followed by
 // other characters is written but does not count as a number.
-bool ReadNumber(const wxString& piece, long* out)
+bool ReadNumber(const wxString& text, long* out)
 {
-    const wxWCharBuffer buffer = piece.wc_str();
+    const wxWCharBuffer buffer = text.wc_str();
     const wchar_t* start = buffer.data();
     wchar_t* end = nullptr;
     errno = 0;
@@ -126,21 +126,21 @@ void Tell(const wxString& message)
 bool ExplodeIsoDate(wxString text, long* year, long* month, long* day)
 {
     text.Replace("-", "");
-    if (!ReadNumber(Piece(text, 0, 4), year))
+    if (!ReadNumber(Chars(text, 0, 4), year))
         return false;
-    if (!ReadNumber(Piece(text, 4, 2), month))
+    if (!ReadNumber(Chars(text, 4, 2), month))
         return false;
-    return ReadNumber(Piece(text, 6, 2), day);
+    return ReadNumber(Chars(text, 6, 2), day);
 }
 
 bool ExplodeNonIsoDate(wxString text, long* year, long* month, long* day)
 {
     text.Replace("-", "");
-    if (!ReadNumber(Piece(text, 0, 2), day))
+    if (!ReadNumber(Chars(text, 0, 2), day))
         return false;
-    if (!ReadNumber(Piece(text, 2, 2), month))
+    if (!ReadNumber(Chars(text, 2, 2), month))
         return false;
-    return ReadNumber(Piece(text, 4, 4), year);
+    return ReadNumber(Chars(text, 4, 4), year);
 }
 
 wxString ConvertToYMD(wxString text, int mode)
@@ -148,8 +148,8 @@ wxString ConvertToYMD(wxString text, int mode)
     if (text.empty() || mode == 0)
         return text;
     if (mode == 1)
-        return Piece(text, 6, 4) + "-" + Piece(text, 3, 2) + "-" + Piece(text, 0, 2);
-    return Piece(text, 6, 4) + "-" + Piece(text, 0, 2) + "-" + Piece(text, 3, 2);
+        return Chars(text, 6, 4) + "-" + Chars(text, 3, 2) + "-" + Chars(text, 0, 2);
+    return Chars(text, 6, 4) + "-" + Chars(text, 0, 2) + "-" + Chars(text, 3, 2);
 }
 
 wxString ConvertFromYMD(wxString iso, int mode)
@@ -157,8 +157,8 @@ wxString ConvertFromYMD(wxString iso, int mode)
     if (iso.empty() || mode == 0)
         return iso;
     if (mode == 1)
-        return Piece(iso, 8, 2) + "-" + Piece(iso, 5, 2) + "-" + Piece(iso, 0, 4);
-    return Piece(iso, 5, 2) + "-" + Piece(iso, 8, 2) + "-" + Piece(iso, 0, 4);
+        return Chars(iso, 8, 2) + "-" + Chars(iso, 5, 2) + "-" + Chars(iso, 0, 4);
+    return Chars(iso, 5, 2) + "-" + Chars(iso, 8, 2) + "-" + Chars(iso, 0, 4);
 }
 
 bool WithinExercise(long firstYear, long firstMonth, long lastYear, long lastMonth, wxString iso)
@@ -195,24 +195,24 @@ wxString DateFuture(wxString date, int months, int days, bool* flag)
 
 wxString ConvertFromMDY2DMY(wxString text)
 {
-    return wxString::Format("%s/%s/%s", Piece(text, 3, 2), Piece(text, 0, 2), Piece(text, 6, 4));
+    return wxString::Format("%s/%s/%s", Chars(text, 3, 2), Chars(text, 0, 2), Chars(text, 6, 4));
 }
 
 wxString ConvertFromExplicitDateToIsoDate(wxString text, const wxArrayString& monthNames)
 {
-    const wxString abbreviation = Piece(text, 3, 3);
+    const wxString abbreviation = Chars(text, 3, 3);
     for (size_t i = 0; i < monthNames.GetCount(); ++i)
-        if (Piece(monthNames[i], 0, 3) == abbreviation)
-            return wxString::Format("%s-%02d-%s", Piece(text, 7, 4), static_cast<int>(i),
-                                    Piece(text, 0, 2));
+        if (Chars(monthNames[i], 0, 3) == abbreviation)
+            return wxString::Format("%s-%02d-%s", Chars(text, 7, 4), static_cast<int>(i),
+                                    Chars(text, 0, 2));
     return wxString();
 }
 
 wxDateTime IsoToDateTime(wxString iso)
 {
     long year = 0, month = 0, day = 0;
-    if (!ReadNumber(Piece(iso, 0, 4), &year) || !ReadNumber(Piece(iso, 5, 2), &month) ||
-        !ReadNumber(Piece(iso, 8, 2), &day) || !IsCalendarDate(year, month, day))
+    if (!ReadNumber(Chars(iso, 0, 4), &year) || !ReadNumber(Chars(iso, 5, 2), &month) ||
+        !ReadNumber(Chars(iso, 8, 2), &day) || !IsCalendarDate(year, month, day))
         return wxInvalidDateTime;
     return MidnightOf(year, month, day);
 }
@@ -220,17 +220,17 @@ wxDateTime IsoToDateTime(wxString iso)
 bool IsIsoDateFormat(wxString text)
 {
     long year = 0, month = 0, day = 0;
-    return ReadNumber(Piece(text, 0, 4), &year) && ReadNumber(Piece(text, 5, 2), &month) &&
-           month >= 1 && month <= 12 && ReadNumber(Piece(text, 8, 2), &day) && day >= 1 &&
+    return ReadNumber(Chars(text, 0, 4), &year) && ReadNumber(Chars(text, 5, 2), &month) &&
+           month >= 1 && month <= 12 && ReadNumber(Chars(text, 8, 2), &day) && day >= 1 &&
            day <= 31;
 }
 
 bool EnFormatDateIso(wxString text)
 {
     long year = 0, month = 0, day = 0;
-    return ReadNumber(Piece(text, 0, 4), &year) && year >= 2000 && Piece(text, 4, 1) == "-" &&
-           ReadNumber(Piece(text, 5, 2), &month) && month >= 0 && month <= 12 &&
-           Piece(text, 7, 1) == "-" && ReadNumber(Piece(text, 8, 2), &day) && day >= 0 &&
+    return ReadNumber(Chars(text, 0, 4), &year) && year >= 2000 && Chars(text, 4, 1) == "-" &&
+           ReadNumber(Chars(text, 5, 2), &month) && month >= 0 && month <= 12 &&
+           Chars(text, 7, 1) == "-" && ReadNumber(Chars(text, 8, 2), &day) && day >= 0 &&
            day <= 31;
 }
 
@@ -330,7 +330,7 @@ wxString DaysInMonth(wxString month, wxString year)
 bool CheckDate(wxString text, wxString* isoOut, bool dayFirst)
 {
     if (dayFirst)
-        text = Piece(text, 4, 4) + Piece(text, 2, 2) + Piece(text, 0, 2);
+        text = Chars(text, 4, 4) + Chars(text, 2, 2) + Chars(text, 0, 2);
     if (text.empty())
         return false;
     for (const char* skipped : {"-", "/", " "})

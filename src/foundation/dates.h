@@ -11,7 +11,7 @@
 class wxTextCtrl;
 
 // Splits "YYYY-MM-DD" (hyphens optional) into numbers. False at the first
-// piece that is not a number; later pieces are not read and their
+// part that is not a number; later parts are not read and their
 // destinations keep what they held.
 bool ExplodeIsoDate(wxString text, long* year, long* month, long* day);
 // The same for the day-first form "DD-MM-YYYY".

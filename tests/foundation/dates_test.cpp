@@ -44,7 +44,7 @@ TEST(DateDisplay, ToStoredForm)
         EXPECT_EQ(ConvertToYMD(c.in, c.mode), wxString(c.out)) << c.in << " mode " << c.mode;
 }
 
-TEST(ExplodeDate, ReadsPiecesAndLeavesUnreadOnesAlone)
+TEST(ExplodeDate, ReadsPartsAndLeavesUnreadOnesAlone)
 {
     const struct
     {
@@ -228,7 +228,7 @@ TEST(DateTexts, FiscalYearLabelRange)
     EXPECT_EQ(y1 + " " + m1 + " " + y2 + " " + m2, "2023 07 2024 06");
     GetRange("Juillet 2023 - June 2024", months, &y1, &m1, &y2, &m2);
     EXPECT_EQ(m1, "-1");
-    // An odd label gives odd pieces but nothing worse.
+    // An odd label gives odd parts but nothing worse.
     GetRange("2023-2024", months, &y1, &m1, &y2, &m2);
     EXPECT_EQ(y2, "");
 }
