@@ -1,0 +1,48 @@
+#pragma once
+// A rename of a category or a third party applied to every fiscal year.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+enum class RenameOutcome
+{
+    Done,
+    NameExists, // the new category exists in a year: nothing changed
+    Failed,     // a statement failed in a year: nothing changed
+};
+
+// Applies the change to every year file of the list (files named after the
+// program with a year label; the global file and any other ".db" file are
+// left alone).
+//   table "Categories", column "Categorie", mode "Rename" or "Move": the
+//   category row, and every reference to it in Mouvements, MouvementsType,
+//   MouvementsEnAttente, MouvementsTitres, Budget and the group members of
+//   CompositeCategories. A main category renamed to a main category takes
+//   its sub-categories with it ("Car:Fuel" becomes "Auto:Fuel") everywhere.
+//   Refused when the new category exists in any year.
+//   table "Tiers", column "Tier", mode empty: the third party's row, or,
+//   when the new name exists in that year, a merge into it (the old row goes);
+//   then Mouvements, MouvementsType, MouvementsEnAttente and the group
+//   members of CompositeTiers.
+// Every year file gets a connection and a transaction of its own, held until
+// every year has taken the change, then all commit: there is no limit on
+// the number of years and nothing is ever attached. Files are locked while
+// the change runs; the caller must hold no open statement on any of them.
+RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
+                                const wxString& column, const wxString& oldName,
+                                const wxString& newName, const wxString& mode);
+
+// The same, with its messages: "Value already exists. Modification not
+// possible" or "Opération failed. Nothing was changed". True when every year
+// took the change. The connection (the global base's, by custom) is not
+// used: nothing is attached to it.
+bool UpdateAllDataBases(wxSQLite3Database* db, wxArrayString* files, wxString table, wxString column,
+                        wxString oldName, wxString newName, wxString mode);
+
+// Rewrites a category in the rows of the year file that db holds as alias
+// ("main" for its own file): Mouvements, MouvementsType, MouvementsEnAttente,
+// MouvementsTitres, Budget, then the group members of CompositeCategories.
+// On a failure rolls db's transaction back and gives false.
+bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString table, wxString column,
+                           wxString oldName, wxString newName);

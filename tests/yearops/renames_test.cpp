@@ -1,0 +1,246 @@
+// Renames of categories and third parties applied to every year file.
+
+#include "database/renames.h"
+#include "fixture.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+using namespace testsupport;
+using namespace yearops;
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+class Renames : public DataFolderTest
+{
+protected:
+    wxString folder;
+    wxArrayString files; // as the frame lists them: every ".db" of the folder
+    wxArrayString years;
+
+    // count year files in a folder whose name holds an apostrophe: calendar
+    // years, the last ones spanning two calendar years; beside them the
+    // global file and a stray ".db" file, both holding category-like data.
+    void Build(int count)
+    {
+        folder = Folder() + "l'an 2/";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        for (int i = 0; i < count; ++i)
+        {
+            const wxString label = i < count - 2 ? wxString::Format("%d", 2010 + i)
+                                                 : wxString::Format("%d-%d", 2010 + i, 2011 + i);
+            const wxString file = folder + "Tallora" + label + ".db";
+            MakeYearFile(file);
+            Exec(file, "INSERT INTO Categories (Categorie) VALUES ('Car');"
+                       "INSERT INTO Categories (Categorie) VALUES ('Car:Fuel');"
+                       "INSERT INTO Categories (Categorie) VALUES ('Car:Insurance');"
+                       "INSERT INTO Categories (Categorie) VALUES ('Carpool');"
+                       "INSERT INTO Categories (Categorie) VALUES ('Food:Bread');"
+                       "INSERT INTO Tiers (Tier) VALUES ('O''Brien');"
+                       "INSERT INTO MouvementsType VALUES ('O''Brien','Check','Car:Fuel','');"
+                       "INSERT INTO Budget VALUES ('Car:Fuel',50,'D','Main');"
+                       "INSERT INTO CompositeCategories VALUES ('Transport:Car:Fuel');"
+                       "INSERT INTO CompositeCategories VALUES ('Transport:Car');"
+                       "INSERT INTO CompositeCategories VALUES ('Transport:Carpool');"
+                       "INSERT INTO CompositeTiers VALUES ('Trades:O''Brien');"
+                       "INSERT INTO MouvementsTitres (Ordinal,Compte,Categorie) VALUES (1,'PEA','Car')");
+            if (i % 2 == 0)
+                Exec(file, "INSERT INTO Tiers (Tier) VALUES ('Dupont');"
+                           "INSERT INTO CompositeTiers VALUES ('Trades:Dupont')");
+            AddRows(file, "Mouvements",
+                    {{1, "Main", "2010-01-02", "Check", "O'Brien", "D", 10, "Car:Fuel"},
+                     {2, "Main", "2010-01-03", "Check", "Shop", "D", 10, "Car"},
+                     {3, "Main", "2010-01-04", "Check", "Shop", "D", 10, "Food:Bread"}});
+            AddRows(file, "MouvementsEnAttente", {{4, "Main", "2011-01-02", "Check", "O'Brien", "D", 10, "Car:Insurance"}});
+            years.Add(file);
+        }
+        for (const char* other : {"Tallora.db", "notes.db"})
+        {
+            const wxString file = folder + other;
+            Exec(file, "CREATE TABLE Categories (Categorie TEXT);"
+                       "INSERT INTO Categories VALUES ('Car');"
+                       "CREATE TABLE CompositeCategories (CompositeCategorie TEXT);"
+                       "INSERT INTO CompositeCategories VALUES ('Transport:Car')");
+            files.Add(file);
+        }
+        for (const wxString& year : years)
+            files.Add(year);
+    }
+
+    Lines Everything(const wxString& file)
+    {
+        Lines all;
+        wxSQLite3Database db;
+        db.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxArrayString tables;
+        wxSQLite3ResultSet names = db.ExecuteQuery("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+        while (names.NextRow())
+            tables.Add(names.GetAsString(0));
+        names.Finalize();
+        db.Close();
+        for (const wxString& table : tables)
+            for (const std::string& row : Rows(file, "SELECT * FROM \"" + table + "\" ORDER BY 1"))
+                all.push_back(table.utf8_string() + ": " + row);
+        return all;
+    }
+
+    std::vector<Lines> Snapshot()
+    {
+        std::vector<Lines> all;
+        for (const wxString& file : files)
+            all.push_back(Everything(file));
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(Renames, MainCategoryTakesItsSubCategoriesAlongInEveryYear)
+{
+    for (int count : {3, 12})
+    {
+        SCOPED_TRACE(count);
+        years.Clear();
+        files.Clear();
+        Build(count);
+        const Lines global = Everything(folder + "Tallora.db");
+        const Lines stray = Everything(folder + "notes.db");
+
+        ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename"), RenameOutcome::Done);
+        for (const wxString& year : years)
+        {
+            SCOPED_TRACE(year.utf8_string());
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM Categories ORDER BY Categorie"),
+                      (Lines{"Auto", "Auto:Fuel", "Auto:Insurance", "Carpool", "Food:Bread"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
+                      (Lines{"Auto:Fuel", "Auto", "Food:Bread"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsEnAttente"), (Lines{"Auto:Insurance"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsType"), (Lines{"Auto:Fuel"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM Budget"), (Lines{"Auto:Fuel"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsTitres"), (Lines{"Auto"}));
+            EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
+                      (Lines{"Transport:Auto", "Transport:Auto:Fuel", "Transport:Carpool"}));
+        }
+        EXPECT_EQ(Everything(folder + "Tallora.db"), global);
+        EXPECT_EQ(Everything(folder + "notes.db"), stray);
+        for (const wxString& file : files)
+            wxRemoveFile(file);
+    }
+}
+
+TEST_F(Renames, SubCategoryWithAnApostrophe)
+{
+    Build(3);
+    ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Food:Bread", "Food:Baker's", "Rename"),
+              RenameOutcome::Done);
+    ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car:Fuel", "Food:Fuel", "Move"),
+              RenameOutcome::Done);
+    for (const wxString& year : years)
+    {
+        EXPECT_EQ(Rows(year, "SELECT Categorie FROM Categories ORDER BY Categorie"),
+                  (Lines{"Car", "Car:Insurance", "Carpool", "Food:Baker's", "Food:Fuel"}));
+        EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
+                  (Lines{"Food:Fuel", "Car", "Food:Baker's"}));
+        EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
+                  (Lines{"Transport:Car", "Transport:Carpool", "Transport:Food:Fuel"}));
+    }
+}
+
+TEST_F(Renames, ThirdPartyMergesWhereTheNewNameExists)
+{
+    for (int count : {3, 12})
+    {
+        SCOPED_TRACE(count);
+        Build(count);
+        ASSERT_EQ(RenameInEveryYear(files, "Tiers", "Tier", "O'Brien", "Dupont", ""), RenameOutcome::Done);
+        for (const wxString& year : years)
+        {
+            SCOPED_TRACE(year.utf8_string());
+            EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers"), (Lines{"Dupont"}));
+            EXPECT_EQ(Rows(year, "SELECT Tier FROM Mouvements ORDER BY Ordinal"), (Lines{"Dupont", "Shop", "Shop"}));
+            EXPECT_EQ(Rows(year, "SELECT Tier FROM MouvementsEnAttente"), (Lines{"Dupont"}));
+            EXPECT_EQ(Rows(year, "SELECT Tier FROM MouvementsType"), (Lines{"Dupont"}));
+            EXPECT_EQ(Rows(year, "SELECT * FROM CompositeTiers"), (Lines{"Trades:Dupont"}));
+        }
+        for (const wxString& file : files)
+            wxRemoveFile(file);
+        years.Clear();
+        files.Clear();
+    }
+}
+
+TEST_F(Renames, TroubleInTheLastYearChangesNoYear)
+{
+    Build(12);
+    const std::vector<Lines> before = Snapshot();
+    const wxString last = years.Last();
+    {
+        SCOPED_TRACE("the new category exists in the last year only");
+        Exec(last, "INSERT INTO Categories (Categorie) VALUES ('Auto')");
+        const std::vector<Lines> withAuto = Snapshot();
+        EXPECT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename"),
+                  RenameOutcome::NameExists);
+        EXPECT_EQ(Snapshot(), withAuto);
+        Exec(last, "DELETE FROM Categories WHERE Categorie='Auto'");
+    }
+    struct Case
+    {
+        const char* what;
+        const char* table;
+        const char* column;
+        const char* trap;
+    };
+    const Case cases[] = {
+        {"a category row fails", "Categories", "Categorie",
+         "CREATE TRIGGER trap BEFORE UPDATE ON CompositeCategories BEGIN SELECT RAISE(ABORT,'x'); END"},
+        {"a third party row fails", "Tiers", "Tier",
+         "CREATE TRIGGER trap BEFORE UPDATE ON MouvementsEnAttente BEGIN SELECT RAISE(ABORT,'x'); END"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ExecOne(last, c.trap);
+        const std::vector<Lines> trapped = Snapshot();
+        EXPECT_EQ(RenameInEveryYear(files, c.table, c.column, c.table == wxString("Tiers") ? "O'Brien" : "Car",
+                                    "Auto", c.table == wxString("Tiers") ? "" : "Rename"),
+                  RenameOutcome::Failed);
+        EXPECT_EQ(Snapshot(), trapped);
+        Exec(last, "DROP TRIGGER trap");
+    }
+    {
+        SCOPED_TRACE("a year file is held by a reader");
+        wxSQLite3Database reader;
+        reader.Open(last);
+        wxSQLite3ResultSet rows = reader.ExecuteQuery("SELECT * FROM Categories");
+        ASSERT_TRUE(rows.NextRow());
+        EXPECT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename"), RenameOutcome::Failed);
+        rows.Finalize();
+        reader.Close();
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Renames, UpdateAllDataBasesReportsAndAttachesNothing)
+{
+    Build(3);
+    wxSQLite3Database global;
+    global.Open(folder + "Tallora.db");
+    Exec(years[1], "INSERT INTO Categories (Categorie) VALUES ('Auto')");
+
+    bool result = true;
+    wxTEST_DIALOG(result = UpdateAllDataBases(&global, &files, "Categories", "Categorie", "Car", "Auto", "Rename"),
+                  wxExpectModal<wxMessageDialog>(wxOK).Describe("Value already exists"));
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(UpdateAllDataBases(&global, &files, "Categories", "Categorie", "Car", "Voiture", "Rename"));
+    EXPECT_EQ(Count(years[2], "SELECT COUNT(*) FROM Categories WHERE Categorie LIKE 'Voiture%'"), 3);
+
+    wxArrayString attached;
+    global.GetDatabaseList(attached);
+    EXPECT_EQ(attached.GetCount(), 1u);
+    EXPECT_TRUE(global.GetAutoCommit());
+    global.Close();
+}
