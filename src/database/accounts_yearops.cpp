@@ -5,13 +5,16 @@
 
 #include "app/accounts.h"
 #include "database/closebooks.h"
+#include "database/datafolders.h"
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
 #include "database/sync.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
+#include <wx/dirdlg.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -164,7 +167,8 @@ void Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent&)
 
 void Accounts::RemoveNextYearTransactionsFromLcMouvements()
 {
-    // Waits for the list's row model, which knows each row's number.
+    // The rows that left the open year are known by their numbers.
+    RemoveMovedRows(listCtrlMouvements, ordinalsToMove);
 }
 
 wxString Accounts::CheckAccountReconciliation(wxSQLite3Database* database, wxString accountName)
@@ -242,6 +246,96 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
 int Accounts::UpdateVersion(const wxString& versionText)
 {
     return ::UpdateVersion(globalDb, versionText);
+}
+
+void Accounts::OnMENUITEMDBLocationClick(wxCommandEvent&)
+{
+    wxString folder = dataFolder;
+    if (folder.EndsWith("/"))
+        folder.RemoveLast();
+    Inform(this, folder);
+}
+
+namespace
+{
+
+wxString ChooseFolder(wxWindow* parent)
+{
+    wxDirDialog dialog(parent, "Select a directory", wxEmptyString, wxDD_DEFAULT_STYLE, wxDefaultPosition,
+                       wxDefaultSize, "wxDirCtrl");
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+} // namespace
+
+void Accounts::OnMENUITEMGestionAutreBaseClick(wxCommandEvent&)
+{
+    currentYearText = todayIso.Left(4);
+    currentYearText.ToLong(&currentYear);
+    const wxString folder = ChooseFolder(this);
+    if (folder.empty())
+        return;
+
+    resultSet.Finalize();
+    resultSetCompte.Finalize();
+    resultSetStart.Finalize();
+    if (db->IsOpen())
+        db->Close();
+    if (globalDb->IsOpen())
+        globalDb->Close();
+    for (wxStaticText* label : {staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled,
+                                staticHeader3, staticCCAssocie})
+        if (label)
+            label->SetLabel(wxEmptyString);
+    Refresh();
+    Update();
+    GuardDatabase(this, {db, globalDb}, [&] { StartDataBase(folder.EndsWith("/") ? folder : folder + "/"); });
+}
+
+void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
+{
+    const wxString source = ChooseFolder(this);
+    if (source.empty())
+        return;
+    const ImportPlan plan = PlanImport(source, "Tallora", appName);
+    // Copying onto the folder in use would replace databases held open.
+    if (plan.sourceName.empty() || SameFolder(plan.destination, dataFolder) || SameFolder(plan.destination, source))
+    {
+        wxString text = _("The base cannot be copied to *: it is the folder in use");
+        text.Replace("*", plan.destination);
+        Inform(this, text);
+        return;
+    }
+    if (wxFileName::DirExists(plan.destination))
+    {
+        if (wxMessageBox(plan.destination + _("exists already. Overwrite?"), wxEmptyString, wxYES_NO, this) != wxYES)
+            return;
+    }
+    else if (!wxFileName::Mkdir(plan.destination, 0777, wxPATH_MKDIR_FULL))
+    {
+        wxString text = _("The folder * could not be created");
+        text.Replace("*", plan.destination);
+        Inform(this, text);
+        return;
+    }
+    const ImportResult result = CopyBaseFolder(source, plan.destination, plan.sourceName, plan.targetName, dataFolder);
+    if (!result.failed.IsEmpty())
+        Inform(this, _("These files could not be copied:") + "\n" + wxJoin(result.failed, '\n'));
+}
+
+void Accounts::OnMENUITEMGestionCreateNewBaseClick(wxCommandEvent&)
+{
+}
+
+wxString Accounts::GetDrive(wxString path)
+{
+    const wxString folder = FindDriveFolder(path, driveLetters, "Tallora", appName);
+    if (!folder.empty())
+    {
+        dataFolder = folder;
+        desktopFolder = folder;
+    }
+    return folder;
 }
 
 void Accounts::RecordSoldeReleveInNextExercise(wxString, wxString, wxString)

@@ -3,10 +3,12 @@
 #include "database/attached.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "view/transactionlist.h"
 
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <unordered_set>
 #include <set>
 
 namespace
@@ -207,5 +209,21 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         *result = NextYearSync();
         result->failedStep = failedAt;
         return false;
+    }
+}
+
+void RemoveMovedRows(TransactionList* list, const wxArrayString& movedOrdinals)
+{
+    if (list == nullptr || movedOrdinals.IsEmpty())
+        return;
+    std::unordered_set<std::wstring> moved;
+    for (const wxString& ordinal : movedOrdinals)
+        moved.insert(ordinal.ToStdWstring());
+    TransactionList::Batch batch(list);
+    for (long row = list->RowCount() - 1; row >= 0; --row)
+    {
+        const wxString ordinal = list->RowOrdinal(row);
+        if (!ordinal.empty() && moved.count(ordinal.ToStdWstring()))
+            list->RemoveRow(row);
     }
 }

@@ -34,3 +34,9 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
 // short transaction and gives the first, or -1. The numbers are above floor
 // and above every number handed out before.
 long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor);
+
+class TransactionList;
+
+// Takes out of the displayed list the rows of the transactions that moved
+// (by their numbers, whatever the list's order); totals and other rows stay.
+void RemoveMovedRows(TransactionList* list, const wxArrayString& movedOrdinals);

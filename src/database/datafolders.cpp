@@ -1,0 +1,89 @@
+#include "database/datafolders.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+namespace
+{
+
+wxString WithoutTrailingSlash(wxString path)
+{
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    return path;
+}
+
+} // namespace
+
+ImportPlan PlanImport(const wxString& sourceFolder, const wxString& writtenName,
+                      const wxString& translatedName)
+{
+    const wxFileName source(WithoutTrailingSlash(sourceFolder));
+    ImportPlan plan;
+    plan.sourceName = source.GetName();
+    plan.targetName = plan.sourceName == translatedName ? writtenName : translatedName;
+    plan.destination = source.GetPathWithSep() + plan.targetName;
+    return plan;
+}
+
+bool SameFolder(const wxString& one, const wxString& other)
+{
+    wxFileName a = wxFileName::DirName(one);
+    wxFileName b = wxFileName::DirName(other);
+    a.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    b.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return a.GetPath() == b.GetPath();
+}
+
+ImportResult CopyBaseFolder(const wxString& source, const wxString& destination,
+                            const wxString& sourceName, const wxString& targetName,
+                            const wxString& folderInUse)
+{
+    ImportResult result;
+    if (SameFolder(destination, folderInUse) || SameFolder(destination, source))
+    {
+        result.refused = true;
+        return result;
+    }
+    wxLogNull quiet; // failures are gathered in the result
+    const wxString from = WithoutTrailingSlash(source) + "/";
+    const wxString to = WithoutTrailingSlash(destination) + "/";
+    wxArrayString files;
+    wxDir::GetAllFiles(from, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    files.Sort();
+    for (const wxString& file : files)
+    {
+        wxFileName target(to + file.Mid(from.length()));
+        wxString name = target.GetFullName();
+        if (!sourceName.empty())
+            name.Replace(sourceName, targetName);
+        target.SetFullName(name);
+        const bool copied = wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) &&
+                            wxCopyFile(file, target.GetFullPath(), true);
+        if (copied)
+            ++result.copied;
+        else
+            result.failed.Add(file);
+    }
+    return result;
+}
+
+wxString FindDriveFolder(const wxString& path, const wxString& letters, const wxString& writtenName,
+                         const wxString& translatedName)
+{
+    wxString swapped = path;
+    if (swapped.Contains(writtenName))
+        swapped.Replace(writtenName, translatedName);
+    else
+        swapped.Replace(translatedName, writtenName);
+    for (const wxString& tried : {path, swapped})
+        for (wxUniChar letter : letters)
+        {
+            const wxString folder = wxString(letter) + ":/" + tried + "/";
+            if (wxFileName::DirExists(folder))
+                return folder;
+        }
+    return wxString();
+}
