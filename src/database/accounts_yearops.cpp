@@ -27,6 +27,21 @@ void Inform(wxWindow* parent, const wxString& text)
     wxMessageBox(text, "Message", wxOK | wxCENTRE, parent);
 }
 
+// The text with value in every "*", shown.
+void Inform(wxWindow* parent, wxString text, const wxString& value)
+{
+    text.Replace("*", value);
+    Inform(parent, text);
+}
+
+// The label of the year open in the window: read from its file's name,
+// which cannot disagree with the file.
+wxString OpenYearLabel(const wxString& file, const wxString& fallback)
+{
+    const wxString label = YearLabelOfFile(file);
+    return label.empty() ? fallback : label;
+}
+
 } // namespace
 
 bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, wxString newLabel,
@@ -88,18 +103,14 @@ void Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent&)
     if (!db->IsOpen())
         return;
     // Next year is the one after the year open in the window, made from it.
-    wxString sourceLabel = YearLabelOfFile(baseFile);
-    if (sourceLabel.empty())
-        sourceLabel = exerciseLabel;
+    const wxString sourceLabel = OpenYearLabel(baseFile, exerciseLabel);
     const wxString newLabel = FollowingYearLabel(sourceLabel);
     if (newLabel.empty())
         return;
     const wxString newFile = YearFilePath(dataFolder, appName, newLabel);
     if (wxFileName::Exists(newFile))
     {
-        wxString text = _("The base for * exists already");
-        text.Replace("*", newLabel);
-        Inform(this, text);
+        Inform(this, _("The base for * exists already"), newLabel);
         return;
     }
     if (CreateBaseForNextExercise(newFile, baseFile, newLabel, sourceLabel, false))
@@ -138,16 +149,12 @@ void Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent&)
         return;
     // Next year is the one after the year open in the window, whether or not
     // it was created during this run.
-    wxString openLabel = YearLabelOfFile(baseFile);
-    if (openLabel.empty())
-        openLabel = exerciseLabel;
+    const wxString openLabel = OpenYearLabel(baseFile, exerciseLabel);
     const wxString label = FollowingYearLabel(openLabel);
     const wxString file = YearFilePath(dataFolder, appName, label);
     if (label.empty() || !wxFileName::FileExists(file))
     {
-        wxString text = _("There is no base for * yet: use 'Creation' first");
-        text.Replace("*", label);
-        Inform(this, text);
+        Inform(this, _("There is no base for * yet: use 'Creation' first"), label);
         return;
     }
     nextExerciseLabel = label;
@@ -181,17 +188,13 @@ void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCo
     CloseOpenReports();
     if (!db->IsOpen())
         return;
-    wxString openLabel = YearLabelOfFile(baseFile);
-    if (openLabel.empty())
-        openLabel = exerciseLabel;
+    const wxString openLabel = OpenYearLabel(baseFile, exerciseLabel);
     const wxString precedingLabel = PrecedingYearLabel(openLabel);
     const wxString precedingFile = YearFilePath(dataFolder, appName, precedingLabel);
     // The first year has nothing before it (and the global base is no year).
     if (precedingLabel.empty() || !wxFileName::FileExists(precedingFile))
     {
-        wxString text = _("There is no base for the year before *");
-        text.Replace("*", openLabel);
-        Inform(this, text);
+        Inform(this, _("There is no base for the year before *"), openLabel);
         return;
     }
     precedingBaseFile = precedingFile;
@@ -232,9 +235,7 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
     }
     if (!wxFileName::FileExists(lastYearBaseFile))
     {
-        wxString text = _("There is no base for the year before *");
-        text.Replace("*", exerciseLabel);
-        Inform(this, text);
+        Inform(this, _("There is no base for the year before *"), exerciseLabel);
         return;
     }
     resultSet.Finalize();
@@ -301,9 +302,7 @@ void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
     // Copying onto the folder in use would replace databases held open.
     if (plan.sourceName.empty() || SameFolder(plan.destination, dataFolder) || SameFolder(plan.destination, source))
     {
-        wxString text = _("The base cannot be copied to *: it is the folder in use");
-        text.Replace("*", plan.destination);
-        Inform(this, text);
+        Inform(this, _("The base cannot be copied to *: it is the folder in use"), plan.destination);
         return;
     }
     if (wxFileName::DirExists(plan.destination))
@@ -313,9 +312,7 @@ void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
     }
     else if (!wxFileName::Mkdir(plan.destination, 0777, wxPATH_MKDIR_FULL))
     {
-        wxString text = _("The folder * could not be created");
-        text.Replace("*", plan.destination);
-        Inform(this, text);
+        Inform(this, _("The folder * could not be created"), plan.destination);
         return;
     }
     const ImportResult result = CopyBaseFolder(source, plan.destination, plan.sourceName, plan.targetName, dataFolder);

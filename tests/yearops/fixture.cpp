@@ -117,6 +117,19 @@ std::vector<std::string> Rows(const wxString& file, const wxString& sql)
     return out;
 }
 
+HeldReader::HeldReader(const wxString& file, const wxString& table)
+{
+    db.Open(file);
+    rows = db.ExecuteQuery("SELECT * FROM " + table);
+    EXPECT_TRUE(rows.NextRow()) << "the reader needs a row to hold";
+}
+
+HeldReader::~HeldReader()
+{
+    rows.Finalize();
+    db.Close();
+}
+
 void AddRows(const wxString& file, const wxString& table, const std::vector<Row>& rows)
 {
     wxSQLite3Database db;

@@ -29,6 +29,19 @@ long Count(const wxString& file, const wxString& sql);
 // Every row of a query, its columns joined by "|", rows in query order.
 std::vector<std::string> Rows(const wxString& file, const wxString& sql);
 
+// Another connection in the middle of reading a table: its lock on the file
+// keeps any writer from committing until the object goes away.
+class HeldReader
+{
+public:
+    HeldReader(const wxString& file, const wxString& table);
+    ~HeldReader();
+
+private:
+    wxSQLite3Database db;
+    wxSQLite3ResultSet rows;
+};
+
 // One transaction row for an INSERT (the columns of Mouvements in order).
 struct Row
 {

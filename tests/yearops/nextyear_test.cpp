@@ -100,13 +100,10 @@ TEST_F(NextYearFile, AFailureLeavesNoFileAndTheSourceUnchanged)
     }
     {
         SCOPED_TRACE("the source cannot commit: a reader holds it");
-        wxSQLite3Database reader;
-        reader.Open(source);
-        wxSQLite3ResultSet open = reader.ExecuteQuery("SELECT * FROM Mouvements");
-        ASSERT_TRUE(open.NextRow());
-        EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Failed);
-        open.Finalize();
-        reader.Close();
+        {
+            HeldReader reader(source, "Mouvements");
+            EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Failed);
+        }
         EXPECT_FALSE(wxFileName::Exists(target));
         EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
     }

@@ -213,13 +213,8 @@ TEST_F(Renames, TroubleInTheLastYearChangesNoYear)
     }
     {
         SCOPED_TRACE("a year file is held by a reader");
-        wxSQLite3Database reader;
-        reader.Open(last);
-        wxSQLite3ResultSet rows = reader.ExecuteQuery("SELECT * FROM Categories");
-        ASSERT_TRUE(rows.NextRow());
+        HeldReader reader(last, "Categories");
         EXPECT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename"), RenameOutcome::Failed);
-        rows.Finalize();
-        reader.Close();
     }
     EXPECT_EQ(Snapshot(), before);
 }

@@ -190,18 +190,18 @@ TEST_F(Synchronisation, AFailureAnywhereLeavesBothFilesAsTheyWere)
         EXPECT_EQ(result.failedStep, c.step);
         Exec(file, "DROP TRIGGER trap");
         EXPECT_EQ(Snapshot(), before);
-        EXPECT_EQ(Rows(open, "PRAGMA database_list").size(), 1u);
+        wxArrayString attached;
+        yearDb.GetDatabaseList(attached);
+        EXPECT_EQ(attached.GetCount(), 1u);
+        EXPECT_TRUE(yearDb.GetAutoCommit());
     }
     {
         SCOPED_TRACE("next year's file is busy at the commit");
-        wxSQLite3Database reader;
-        reader.Open(next);
-        wxSQLite3ResultSet rows = reader.ExecuteQuery("SELECT * FROM Instruments");
-        ASSERT_TRUE(rows.NextRow());
-        NextYearSync result;
-        EXPECT_FALSE(Run("2026", 1, &result));
-        rows.Finalize();
-        reader.Close();
+        {
+            HeldReader reader(next, "Instruments");
+            NextYearSync result;
+            EXPECT_FALSE(Run("2026", 1, &result));
+        }
         EXPECT_EQ(Snapshot(), before);
     }
     {
