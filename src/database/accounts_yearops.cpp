@@ -8,6 +8,7 @@
 #include "database/datafolders.h"
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
+#include "database/startupsteps.h"
 #include "database/sync.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"

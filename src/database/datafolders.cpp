@@ -1,5 +1,7 @@
 #include "database/datafolders.h"
 
+#include "database/startupsteps.h"
+
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -26,15 +28,6 @@ ImportPlan PlanImport(const wxString& sourceFolder, const wxString& writtenName,
     plan.targetName = plan.sourceName == translatedName ? writtenName : translatedName;
     plan.destination = source.GetPathWithSep() + plan.targetName;
     return plan;
-}
-
-bool SameFolder(const wxString& one, const wxString& other)
-{
-    wxFileName a = wxFileName::DirName(one);
-    wxFileName b = wxFileName::DirName(other);
-    a.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
-    b.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
-    return a.GetPath() == b.GetPath();
 }
 
 ImportResult CopyBaseFolder(const wxString& source, const wxString& destination,

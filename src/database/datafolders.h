@@ -17,9 +17,6 @@ struct ImportPlan
 ImportPlan PlanImport(const wxString& sourceFolder, const wxString& writtenName,
                       const wxString& translatedName);
 
-// True when both paths name the same folder (trailing "/" or not).
-bool SameFolder(const wxString& one, const wxString& other);
-
 struct ImportResult
 {
     bool refused = false;  // the destination is the folder in use or the source itself

@@ -1,6 +1,7 @@
 // Copying a data folder, and the list rows that leave with the synchronisation.
 
 #include "database/datafolders.h"
+#include "database/startupsteps.h"
 #include "database/sync.h"
 #include "fixture.h"
 #include "view/transactionlist.h"
