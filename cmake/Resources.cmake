@@ -16,5 +16,10 @@ foreach(po ${TALLORA_PO_FILES})
     DEPENDS ${po} VERBATIM)
   list(APPEND TALLORA_MO_FILES ${mo})
 endforeach()
-add_custom_target(tallora_resources ALL DEPENDS ${TALLORA_MO_FILES})
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
+set(TALLORA_CATALOG_SIZE_H ${CMAKE_BINARY_DIR}/generated/catalog_size.h)
+add_custom_command(OUTPUT ${TALLORA_CATALOG_SIZE_H}
+  COMMAND ${CMAKE_COMMAND} -DMO=${CMAKE_BINARY_DIR}/fr/fr_FR.mo -DOUT=${TALLORA_CATALOG_SIZE_H}
+          -P ${CMAKE_SOURCE_DIR}/cmake/CatalogSize.cmake
+  DEPENDS ${CMAKE_BINARY_DIR}/fr/fr_FR.mo ${CMAKE_SOURCE_DIR}/cmake/CatalogSize.cmake VERBATIM)
+add_custom_target(tallora_resources ALL DEPENDS ${TALLORA_MO_FILES} ${TALLORA_CATALOG_SIZE_H})

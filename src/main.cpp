@@ -1,3 +1,6 @@
+// The entry point: hands everything to the toolkit, which creates the
+// application object. The program reads no argument of its own.
+
 #include "app/talloraapp.h"
 
 #include <wx/app.h>

@@ -12,6 +12,8 @@
 #include <wx/timer.h>
 #include <wx/wxsqlite3.h>
 
+#include <functional>
+
 #include "view/transactionlist.h"
 
 class wxBitmapButton;
@@ -19,6 +21,7 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxComboBox;
+class wxDC;
 class wxGridSizer;
 class wxHtmlHelpController;
 class wxLocale;
@@ -177,17 +180,29 @@ public:
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
     static bool ShowToolTips();
+    void EnableControls();
+    // Today's date and the texts derived from it (Init takes the clock).
+    void SetToday(const wxDateTime& today);
+    // The measures the paint handler takes once per displayed list.
+    void MeasureListTexts(wxDC& dc);
 
     void TimerStart();
     void CheckMenus(wxSQLite3Database* yearDb);
     void CloseApplication();
+    // The end of the close sequence without its question: frees the
+    // connections, the locale and the notice window.
+    void ReleaseResources();
     void CloseOpenReports();
     wxString GetEnv(const wxString& name);
+    // The frame has been destroyed and waits for the toolkit to delete it.
+    bool IsClosing() const;
 
     void OnCloseWindow(wxCloseEvent& event);
     void OnPAINT(wxPaintEvent& event);
     void OnTIMERStart(wxTimerEvent& event);
     void OnMENUITEMAideClick(wxCommandEvent& event);
+
+    // ---- Shell dialogs and preferences
     void OnMENUITEMAProposClick(wxCommandEvent& event);
     void OnMENUITEMGestionPreferencesClick(wxCommandEvent& event);
 
@@ -741,4 +756,10 @@ public:
         moveDeleteText05, moveDeleteText06, moveDeleteText07, moveDeleteText08, moveDeleteText09,
         moveDeleteText10, moveDeleteText11, moveDeleteText12, moveDeleteText13, moveDeleteText14;
     wxString validateText;
+
+    // Application shell: the folder that holds the users' home folders
+    // ("/home/"; tests point it at a temporary folder), and the database
+    // opening that the start-up runs (StartDataBase unless a test replaces it).
+    wxString homeRoot;
+    std::function<bool(const wxString&)> startDataBaseHook;
 };

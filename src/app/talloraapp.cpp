@@ -1,6 +1,8 @@
 #include "app/talloraapp.h"
 
-#include <wx/frame.h>
+#include "app/accounts.h"
+
+#include <wx/display.h>
 #include <wx/image.h>
 
 wxIMPLEMENT_CLASS(TalloraApp, wxApp);
@@ -8,7 +10,16 @@ wxIMPLEMENT_CLASS(TalloraApp, wxApp);
 wxBEGIN_EVENT_TABLE(TalloraApp, wxApp)
 wxEND_EVENT_TABLE()
 
-TalloraApp::TalloraApp() = default;
+TalloraApp::TalloraApp()
+{
+    Init();
+}
+
+TalloraApp::~TalloraApp() = default;
+
+void TalloraApp::Init()
+{
+}
 
 bool TalloraApp::OnInit()
 {
@@ -16,7 +27,16 @@ bool TalloraApp::OnInit()
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
-    auto* frame = new wxFrame(nullptr, 10000, "Tallora", wxDefaultPosition, wxSize(800, 500));
+
+    Accounts* frame = new Accounts(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition,
+                                   wxSize(800, 500), wxDEFAULT_FRAME_STYLE);
+    // A screen that is too narrow has been refused: the frame is on its way
+    // out and must not be shown.
+    if (frame->IsClosing())
+        return false;
+    const wxRect area = wxGetClientDisplayRect();
+    frame->SetSize(area.GetWidth(), area.GetHeight());
+    frame->Move(0, 0);
     frame->Show(true);
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <wx/app.h>
 
-// The application object: creates and shows the main window.
+// The application object: creates and shows the main window. Everything else
+// happens in the main frame, from its start-up timer on.
 class TalloraApp : public wxApp
 {
     wxDECLARE_CLASS(TalloraApp);
@@ -9,6 +10,9 @@ class TalloraApp : public wxApp
 
 public:
     TalloraApp();
+    ~TalloraApp() override;
+
+    void Init();
     bool OnInit() override;
     int OnExit() override;
 };

@@ -1,0 +1,279 @@
+// Empty member functions of the main frame that the event table and the
+// shell call, kept until their subsystem defines them. Each subsystem deletes
+// its own group when it lands its definitions.
+
+#include "app/accounts.h"
+
+// ---- Start-up opening of the databases and the year chooser
+bool Accounts::StartDataBase(wxString)
+{
+    return false;
+}
+void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
+{
+}
+
+// ---- Databases and fiscal years: next year, closing the books, other bases
+void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionAutreBaseClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionCreateNewBaseClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMDBLocationClick(wxCommandEvent&)
+{
+}
+
+// ---- Shell dialogs and preferences
+void Accounts::OnMENUITEMAProposClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionPreferencesClick(wxCommandEvent&)
+{
+}
+
+// ---- Accounts and account groups
+void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMCreditcardsClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionAccountsGroupsClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionThirdPartiesGroupsClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMUpdateLoanLimitClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBUTTONEncoursCarteClick(wxCommandEvent&)
+{
+}
+
+// ---- Account view
+wxString Accounts::LoadCompteCourant(wxString, wxString)
+{
+    return wxString();
+}
+void Accounts::OnBUTTONOrdonnerClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBUTTONComptesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnComboBoxSearchSelected(wxCommandEvent&)
+{
+}
+void Accounts::OnComboBoxSearchTextUpdated(wxCommandEvent&)
+{
+}
+void Accounts::OnComboBoxSearchSearchEnter(wxCommandEvent&)
+{
+}
+void Accounts::OnBUTTONSearchClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBITMAPBUTTONApplicationMinusClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBITMAPBUTTONApplicationPlusClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBITMAPBUTTONTransctionsMinusClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBITMAPBUTTONTransactionsPlusClick(wxCommandEvent&)
+{
+}
+void Accounts::OnLISTCTRLColClick(wxListEvent&)
+{
+}
+void Accounts::OnCCAssocieLeftUp(wxMouseEvent&)
+{
+}
+void Accounts::OnSoldeEngageLeftUp(wxMouseEvent&)
+{
+}
+void Accounts::OnComboSearchEnterWindow(wxMouseEvent&)
+{
+}
+void Accounts::OnTEXTCTRLSearchSetFocus(wxFocusEvent&)
+{
+}
+
+// ---- Transaction entry
+void Accounts::OnBITMAPBUTTONNouveauMouvementClick(wxCommandEvent&)
+{
+}
+
+// ---- Transaction list actions
+void Accounts::OnBUTTONUndoClick(wxCommandEvent&)
+{
+}
+void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent&)
+{
+}
+void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
+{
+}
+void Accounts::OnLISTCTRLMoveDelete(wxCommandEvent&)
+{
+}
+void Accounts::OnLISTCTRLDeleteUngroup(wxCommandEvent&)
+{
+}
+void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
+{
+}
+
+// ---- Third parties, payment instruments and banks
+void Accounts::OnMENUITEMGestionTiersClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMMostFrequentThirdPartiesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionPrototypesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionInstrumentsClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionBanksClick(wxCommandEvent&)
+{
+}
+
+// ---- Categories and VAT classes
+void Accounts::OnMENUITEMGestionCategoriesClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMCategoriesGroupsClick(wxCommandEvent&)
+{
+}
+
+// ---- Pending and recurring transactions
+void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
+{
+}
+
+// ---- Securities and portfolio
+void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
+{
+}
+
+// ---- Bank reconciliation
+void Accounts::OnMENUITEMGestionReconcileClick(wxCommandEvent&)
+{
+}
+void Accounts::OnCHECKBOXPresentationReleveClick(wxCommandEvent&)
+{
+}
+void Accounts::OnTimerRap(wxTimerEvent&)
+{
+}
+void Accounts::OnLISTCTRLMouvmentsMiddleClick(wxListEvent&)
+{
+}
+void Accounts::OnLISTCTRLReconcile(wxCommandEvent&)
+{
+}
+void Accounts::OnLISTCTRLInsert_r(wxCommandEvent&)
+{
+}
+void Accounts::OnBUTTONValiderSoldeLeftDown(wxMouseEvent&)
+{
+}
+void Accounts::OnBUTTONValiderSoldeRightUp(wxMouseEvent&)
+{
+}
+
+// ---- Query
+void Accounts::OnBUTTONInterroClick(wxCommandEvent&)
+{
+}
+
+// ---- Reports
+void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMRapportParTiersClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMRapportBudgetClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMReleveDeCompteClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMRapportGlobalClick(wxCommandEvent&)
+{
+}
+
+// ---- Budgets
+void Accounts::OnMENUITEMGestionBudgetModifyClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent&)
+{
+}
+
+// ---- Printing and export
+void Accounts::OnMENUITEMGestionExportExcelClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBITMAPBUTTONImprimerClick(wxCommandEvent&)
+{
+}
+void Accounts::OnBITMAPBUTTONExcelClick(wxCommandEvent&)
+{
+}
+
+// ---- QIF import
+void Accounts::OnMENUITEMGestionImportQifClick(wxCommandEvent&)
+{
+}
+
+// ---- Association ledger and members
+void Accounts::OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent&)
+{
+}
+void Accounts::OnMENUITEMAssociationMembershipClick(wxCommandEvent&)
+{
+}
+
+// ---- Update check and version migration
+void Accounts::OnTimerNewVersion(wxTimerEvent&)
+{
+}
+void Accounts::OnMENUITEMCheckUpdateClick(wxCommandEvent&)
+{
+}

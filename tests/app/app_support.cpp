@@ -1,0 +1,96 @@
+#include "app_support.h"
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <cstdlib>
+
+namespace apptest
+{
+
+Accounts* MakeFrame(const wxString& home, bool runStartUp)
+{
+    Accounts* frame = new Accounts();
+    frame->homeRoot = home;
+    frame->Create(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition, wxSize(800, 500),
+                  wxDEFAULT_FRAME_STYLE);
+    if (!runStartUp)
+        frame->timerStart.Stop();
+    return frame;
+}
+
+void DisposeFrame(Accounts* frame)
+{
+    if (!frame->IsClosing())
+    {
+        frame->timerStart.Stop();
+        frame->ReleaseResources();
+        frame->Destroy();
+    }
+    testsupport::RunPendingEvents();
+}
+
+wxString ProgramFolder()
+{
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/";
+}
+
+wxString BuildFolder()
+{
+    wxFileName folder = wxFileName::DirName(ProgramFolder());
+    folder.RemoveLastDir();
+    return folder.GetPath() + "/";
+}
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name(name)
+{
+    const char* current = getenv(name);
+    had = current != nullptr;
+    if (had)
+        old = current;
+    if (value != nullptr)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (had)
+        setenv(name.c_str(), old.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
+{
+    if (seen != nullptr)
+    {
+        seen->text = dialog->GetMessage();
+        seen->caption = dialog->GetCaption();
+        seen->style = dialog->GetMessageDialogStyle();
+        ++seen->count;
+    }
+    switch (answer)
+    {
+    case wxYES:
+        return wxID_YES;
+    case wxNO:
+        return wxID_NO;
+    case wxCANCEL:
+        return wxID_CANCEL;
+    default:
+        return wxID_OK;
+    }
+}
+
+int ExpectNoDialog::OnInvoked(wxDialog* dialog) const
+{
+    wxString text = dialog->GetTitle();
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+        text = box->GetMessage();
+    ADD_FAILURE() << "unexpected dialog: " << text.utf8_string();
+    return wxID_CANCEL;
+}
+
+} // namespace apptest

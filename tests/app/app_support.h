@@ -1,0 +1,72 @@
+#pragma once
+// Helpers of the shell's tests: frames that never touch the real home
+// folders, and message boxes answered while recording what they said.
+
+#include "app/accounts.h"
+
+#include "harness.h"
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+namespace apptest
+{
+
+// A frame as the application makes it, with the home folders under home.
+// The start-up timer is stopped unless the test wants the start-up to run.
+Accounts* MakeFrame(const wxString& home, bool runStartUp = false);
+
+// Frees what the close sequence would free and destroys the frame (unless it
+// is already going), then lets the toolkit delete it.
+void DisposeFrame(Accounts* frame);
+
+// The folder of the test program, ending with "/".
+wxString ProgramFolder();
+
+// The build folder (the test program's parent folder), ending with "/".
+wxString BuildFolder();
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value); // value null: unset
+    ~ScopedEnv();
+
+private:
+    std::string name;
+    bool had;
+    std::string old;
+};
+
+// Answers a message box with `answer` (wxYES, wxNO, wxCANCEL or wxOK) and
+// records its text, caption and style.
+struct SeenMessage
+{
+    wxString text;
+    wxString caption;
+    long style = 0;
+    int count = 0;
+};
+
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
+{
+public:
+    explicit ExpectMessage(int answer, SeenMessage* seen = nullptr) : answer(answer), seen(seen) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override;
+
+private:
+    int answer;
+    SeenMessage* seen;
+};
+
+// Fails the test if any dialog is shown (use it with .Optional()).
+class ExpectNoDialog : public wxExpectModalBase<wxDialog, ExpectNoDialog>
+{
+protected:
+    int OnInvoked(wxDialog* dialog) const override;
+};
+
+} // namespace apptest
