@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "app/settings.h"
+#include "database/startupsteps.h"
 #include "foundation/dberror.h"
 
 #include <wx/file.h>

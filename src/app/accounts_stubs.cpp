@@ -13,19 +13,7 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
 {
 }
 
-// ---- Databases and fiscal years: next year, closing the books, other bases
-void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
-{
-}
+// ---- Databases and fiscal years: other bases
 void Accounts::OnMENUITEMGestionAutreBaseClick(wxCommandEvent&)
 {
 }

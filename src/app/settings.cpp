@@ -6,9 +6,6 @@
 #include <wx/textfile.h>
 #include <wx/utils.h>
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,29 +100,4 @@ bool MakePrivateFolder(const wxString& path)
 wxString WithTrailingSlash(const wxString& folder)
 {
     return folder.EndsWith("/") ? folder : folder + "/";
-}
-
-namespace
-{
-
-wxString Resolved(const wxString& folder)
-{
-    char buffer[PATH_MAX];
-    if (realpath(folder.fn_str(), buffer) != nullptr)
-        return wxString(buffer, wxConvFile);
-    wxFileName name = wxFileName::DirName(folder);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
-    wxString text = name.GetFullPath();
-    while (text.length() > 1 && text.EndsWith("/"))
-        text.RemoveLast();
-    return text;
-}
-
-} // namespace
-
-bool SameFolder(const wxString& a, const wxString& b)
-{
-    if (a.empty() || b.empty())
-        return false;
-    return Resolved(a) == Resolved(b);
 }

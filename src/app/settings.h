@@ -35,7 +35,3 @@ bool MakePrivateFolder(const wxString& path);
 
 // The text with one "/" at its end.
 wxString WithTrailingSlash(const wxString& folder);
-
-// Both texts name the same existing folder (symbolic links and "." or ".."
-// resolved), or, when either is missing, the same path once normalised.
-bool SameFolder(const wxString& a, const wxString& b);

@@ -95,12 +95,6 @@ TEST(Settings, FoldersAndNames)
     EXPECT_EQ(WithTrailingSlash("/x"), "/x/");
     EXPECT_EQ(WithTrailingSlash("/x/"), "/x/");
 
-    EXPECT_TRUE(SameFolder(temp.File("a/b"), temp.File("a/b/")));
-    EXPECT_TRUE(SameFolder(temp.File("a/b"), temp.File("a/./b/c/..")));
-    ASSERT_EQ(symlink(temp.File("a/b").fn_str(), temp.File("link").fn_str()), 0);
-    EXPECT_TRUE(SameFolder(temp.File("link"), temp.File("a/b")));
-    EXPECT_FALSE(SameFolder(temp.File("a"), temp.File("a/b")));
-    EXPECT_FALSE(SameFolder("", temp.File("a")));
 
     wxString saved;
     const bool had = wxGetEnv("USER", &saved);
