@@ -13,20 +13,6 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
 {
 }
 
-// ---- Databases and fiscal years: other bases
-void Accounts::OnMENUITEMGestionAutreBaseClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionCreateNewBaseClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMDBLocationClick(wxCommandEvent&)
-{
-}
-
 // ---- Shell dialogs and preferences
 void Accounts::OnMENUITEMAProposClick(wxCommandEvent&)
 {
