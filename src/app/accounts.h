@@ -548,6 +548,7 @@ public:
     long reconciledDebits;
     long reconciledCredits;
     wxString encoursCarteQuery;
+    wxSQLite3ResultSet encoursCarteRows; // the card-use rows of encoursCarteQuery
 
     // The transactions list, its columns, clicks, sorting and search
     wxSize listCtrlSize;

@@ -21,31 +21,12 @@ void Accounts::OnMENUITEMGestionPreferencesClick(wxCommandEvent&)
 {
 }
 
-// ---- Accounts and account groups
-void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMCreditcardsClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionAccountsGroupsClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionThirdPartiesGroupsClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMUpdateLoanLimitClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBUTTONEncoursCarteClick(wxCommandEvent&)
-{
-}
-
 // ---- Account view
 wxString Accounts::LoadCompteCourant(wxString, wxString)
+{
+    return wxString();
+}
+wxString Accounts::LoadCompteTitres(wxString)
 {
     return wxString();
 }

@@ -1,0 +1,112 @@
+#include "accounts/account_order.h"
+
+#include "accounts/account_sql.h"
+#include "accounts/group_rows.h"
+#include "database/transaction.h"
+
+#include <vector>
+
+namespace accounts
+{
+
+void ApplyAccountOrder(wxSQLite3Database* db, const wxArrayString& names, wxArrayString* all,
+                       wxArrayString* types)
+{
+    wxArrayString newTypes;
+    DbTransaction transaction(db);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const wxString type = GetAccountType(db, names[i]);
+        const long rank = static_cast<long>(i);
+        if (type == "Stocks")
+            Execute(db, "UPDATE ComptesTitres SET Rank=? WHERE Compte=?", {rank, names[i]});
+        else
+            Execute(db, "UPDATE ComptesCourants SET Rank=? WHERE Compte=?", {rank, names[i]});
+        Execute(db, "UPDATE TousLesComptes SET Rank=? WHERE Compte=?", {rank, names[i]});
+        newTypes.Add(type);
+    }
+    transaction.Commit();
+
+    if (all != nullptr)
+        *all = names;
+    if (types != nullptr)
+        *types = newTypes;
+}
+
+namespace
+{
+
+void RemoveFromAll(const AccountLists& lists, const wxString& name)
+{
+    if (lists.all == nullptr)
+        return;
+    const int at = lists.all->Index(name, true);
+    if (at == wxNOT_FOUND)
+        return;
+    lists.all->RemoveAt(at);
+    if (lists.types != nullptr && static_cast<size_t>(at) < lists.types->size())
+        lists.types->RemoveAt(at);
+}
+
+DeleteOutcome DeleteConsolidated(wxSQLite3Database* db, const wxString& name, const AccountLists& lists)
+{
+    wxArrayString rows;
+    {
+        wxSQLite3ResultSet found = Query(db, "SELECT CompteConsolide FROM ComptesConsolides");
+        while (found.NextRow())
+            if (BelongsToGroup(found.GetAsString(0), name))
+                rows.Add(found.GetAsString(0));
+    }
+
+    DbTransaction transaction(db);
+    for (const wxString& row : rows)
+        Execute(db, "DELETE FROM ComptesConsolides WHERE CompteConsolide=?", {row});
+    Execute(db, "DELETE FROM TousLesComptes WHERE Compte=? AND Type='Consolidation'", {name});
+    transaction.Commit();
+
+    for (const wxString& row : rows)
+    {
+        RemoveExact(lists.consolidated, row);
+        RemoveExact(lists.accountGroups, row);
+    }
+    RemoveFromAll(lists, name);
+    return DeleteOutcome::ConsolidatedDeleted;
+}
+
+} // namespace
+
+DeleteOutcome DeleteAccount(wxSQLite3Database* db, const wxString& name, const AccountLists& lists)
+{
+    const wxString type = GetAccountType(db, name);
+    if (type == "Consolidation")
+        return DeleteConsolidated(db, name, lists);
+
+    const bool stocks = type == "Stocks";
+    if (QueryHasRow(db, "SELECT Ordinal FROM Mouvements WHERE Compte=?", {name}) ||
+        (stocks && QueryHasRow(db, "SELECT Ordinal FROM MouvementsTitres WHERE Compte=?", {name})))
+        return DeleteOutcome::HasTransactions;
+    if (!stocks && QueryHasRow(db, "SELECT Compte FROM ComptesTitres WHERE CompteAssocie=?", {name}))
+        return DeleteOutcome::AssociatedWithSecurities;
+
+    DbTransaction transaction(db);
+    if (stocks)
+        Execute(db, "DELETE FROM ComptesTitres WHERE Compte=?", {name});
+    else
+        Execute(db, "DELETE FROM ComptesCourants WHERE Compte=?", {name});
+    Execute(db, "DELETE FROM TousLesComptes WHERE Compte=?", {name});
+    std::vector<long> rowIds;
+    {
+        wxSQLite3ResultSet ranked = Query(db, "SELECT rowid FROM TousLesComptes ORDER BY Rank");
+        while (ranked.NextRow())
+            rowIds.push_back(static_cast<long>(ranked.GetInt64(0).GetValue()));
+    }
+    for (size_t i = 0; i < rowIds.size(); ++i)
+        Execute(db, "UPDATE TousLesComptes SET Rank=? WHERE rowid=?", {static_cast<long>(i), rowIds[i]});
+    transaction.Commit();
+
+    RemoveExact(stocks ? lists.stocks : lists.current, name);
+    RemoveFromAll(lists, name);
+    return DeleteOutcome::Deleted;
+}
+
+} // namespace accounts

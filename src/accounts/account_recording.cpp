@@ -1,0 +1,410 @@
+#include "accounts/account_recording.h"
+
+#include "accounts/account_sql.h"
+#include "accounts/group_rows.h"
+#include "database/transaction.h"
+
+#include <vector>
+
+namespace accounts
+{
+
+namespace
+{
+
+wxString Cents(long cents)
+{
+    return wxString::Format("%ld", cents);
+}
+
+wxString YesNo(bool yes)
+{
+    return yes ? "Y" : "N";
+}
+
+wxString DebitDayValue(const AccountForm& form)
+{
+    return form.debitMonthEnd ? wxString("99") : form.cardDebitDay;
+}
+
+wxString StatementDayValue(const AccountForm& form)
+{
+    if (form.statementMonthEnd)
+        return "99";
+    return form.statementDay.empty() ? wxString("0") : form.statementDay;
+}
+
+long ListCount(wxSQLite3Database* db, const wxArrayString* all)
+{
+    if (all != nullptr)
+        return static_cast<long>(all->size());
+    wxSQLite3ResultSet rows = Query(db, "SELECT COUNT(*) FROM TousLesComptes");
+    return rows.NextRow() ? static_cast<long>(rows.GetInt64(0).GetValue()) : 0;
+}
+
+// Collects "Column=?" assignments with their values.
+class Assignments
+{
+public:
+    void Add(const char* column, const SqlArg& value)
+    {
+        if (!text.empty())
+            text += ", ";
+        text += column;
+        text += "=?";
+        values.push_back(value);
+    }
+    void AddIfDiffers(const char* column, const wxString& value, const wxString& stored)
+    {
+        if (value != stored)
+            Add(column, value);
+    }
+    bool Empty() const { return values.empty(); }
+
+    // "UPDATE table SET ... WHERE Compte=?" with the key bound last.
+    void Run(wxSQLite3Database* db, const char* table, const wxString& key)
+    {
+        std::vector<SqlArg> args = values;
+        args.push_back(key);
+        Execute(db, wxString("UPDATE ") + table + " SET " + text + " WHERE Compte=?", args);
+    }
+
+private:
+    wxString text;
+    std::vector<SqlArg> values;
+};
+
+// Member rows "group:old" of a group table become "group:new". A stale row
+// already holding the new name gives way.
+void RenameMemberRows(wxSQLite3Database* db, const char* table, const char* column,
+                      const wxString& oldName, const wxString& newName)
+{
+    wxArrayString rows;
+    {
+        wxSQLite3ResultSet found =
+            Query(db, wxString("SELECT ") + column + " FROM " + table + " WHERE instr(" + column + ", ':') > 0");
+        while (found.NextRow())
+        {
+            const wxString row = found.GetAsString(0);
+            if (MemberOfRow(row) == oldName)
+                rows.Add(row);
+        }
+    }
+    for (const wxString& row : rows)
+        Execute(db, wxString("UPDATE OR REPLACE ") + table + " SET " + column + "=? WHERE " + column + "=?",
+                {MembershipRow(GroupOfRow(row), newName), row});
+}
+
+// The rows of the open year, besides the account tables, that name an account
+// by its name.
+void RenameReferences(wxSQLite3Database* db, const wxString& oldName, const wxString& newName)
+{
+    Execute(db, "UPDATE MouvementsEnAttente SET Compte=? WHERE Compte=?", {newName, oldName});
+    Execute(db, "UPDATE Budget SET Compte=? WHERE Compte=?", {newName, oldName});
+    Execute(db, "UPDATE CartesDeCredit SET Compte=? WHERE Compte=?", {newName, oldName});
+    RenameMemberRows(db, "CompositeAccounts", "CompositeAccount", oldName, newName);
+    RenameMemberRows(db, "ComptesConsolides", "CompteConsolide", oldName, newName);
+}
+
+void RenameInLists(const AccountLists& lists, const wxString& oldName, const wxString& newName)
+{
+    RenameMemberInRows(lists.consolidated, oldName, newName);
+    if (lists.consolidated != nullptr)
+        lists.consolidated->Sort();
+    RenameMemberInRows(lists.accountGroups, oldName, newName);
+}
+
+void InsertCurrentAccount(wxSQLite3Database* db, const wxString& name, const wxString& type,
+                          const AccountForm& form, long rank, long balance, long limit,
+                          const wxString& modifiable)
+{
+    Execute(db,
+            "INSERT INTO ComptesCourants (Compte, SoldeInitial, CardCutoffDay, CardDebitDay, Rank, Type, "
+            "Etablissement, NumeroDeCompte, SoldeReel, Modifiable, Matched, JourReleve, RankInstrument, "
+            "RankDateOperation, RankMontant, MonthStartOfExercise, MonthEndOfExercise, NCarte, NumGL, "
+            "Currency, AuthorizedLimit) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Y', ?, 'Y', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {name, balance, form.cardCutoffDay, DebitDayValue(form), rank, type, form.bank, form.accountNumber,
+             modifiable, StatementDayValue(form), form.rankInstrument, form.rankDateOperation, form.rankMontant,
+             form.monthStart, form.monthEnd, YesNo(form.memberCards), YesNo(form.generalLedger), form.currency,
+             limit});
+}
+
+RecordResult NewCurrent(wxSQLite3Database* db, const AccountForm& form, const AccountLists& lists, long balance,
+                        long limit)
+{
+    RecordResult result{RecordPath::NewCurrent, RecordOutcome::Recorded, form.name, form.type};
+    const long rank = ListCount(db, lists.all);
+    DbTransaction transaction(db);
+    InsertCurrentAccount(db, form.name, form.type, form, rank, balance, limit, "Y");
+    Execute(db, "INSERT INTO TousLesComptes (Compte, Type, Rank, Currency) VALUES (?, ?, ?, ?)",
+            {form.name, form.type, rank, form.currency});
+    transaction.Commit();
+
+    if (lists.current != nullptr)
+        lists.current->Add(form.name);
+    if (lists.all != nullptr)
+        lists.all->Add(form.name);
+    if (lists.types != nullptr)
+        lists.types->Add(form.type);
+    return result;
+}
+
+RecordResult ModifyCurrent(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
+                           long balance, long limit)
+{
+    RecordResult result{RecordPath::ModifyCurrent, RecordOutcome::Recorded, stored.name, stored.type};
+    Assignments set;
+    set.AddIfDiffers("SoldeInitial", Cents(balance), stored.soldeInitial);
+    const bool currencyChanged = form.currency != stored.currency;
+    if (currencyChanged)
+        set.Add("Currency", form.currency);
+    set.AddIfDiffers("AuthorizedLimit", Cents(limit), stored.authorizedLimit);
+    set.AddIfDiffers("CardCutoffDay", form.cardCutoffDay, stored.cardCutoffDay);
+    set.AddIfDiffers("CardDebitDay", DebitDayValue(form), stored.cardDebitDay);
+    set.AddIfDiffers("JourReleve", StatementDayValue(form), stored.jourReleve);
+    set.AddIfDiffers("Etablissement", form.bank, stored.etablissement);
+    set.AddIfDiffers("RankInstrument", form.rankInstrument, stored.rankInstrument);
+    set.AddIfDiffers("RankDateOperation", form.rankDateOperation, stored.rankDateOperation);
+    set.AddIfDiffers("RankMontant", form.rankMontant, stored.rankMontant);
+    set.AddIfDiffers("NumeroDeCompte", form.accountNumber, stored.numeroDeCompte);
+    if (form.active != (stored.modifiable == "Y"))
+        set.Add("Modifiable", YesNo(form.active));
+    set.AddIfDiffers("MonthStartOfExercise", form.monthStart, stored.monthStart);
+    set.AddIfDiffers("MonthEndOfExercise", form.monthEnd, stored.monthEnd);
+    set.AddIfDiffers("NCarte", YesNo(form.memberCards), stored.nCarte);
+    set.AddIfDiffers("NumGL", YesNo(form.generalLedger), stored.numGL);
+    if (set.Empty())
+        return result;
+
+    DbTransaction transaction(db);
+    set.Run(db, "ComptesCourants", stored.name);
+    if (currencyChanged)
+        Execute(db, "UPDATE TousLesComptes SET Currency=? WHERE Compte=?", {form.currency, stored.name});
+    transaction.Commit();
+    return result;
+}
+
+RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
+                           const AccountLists& lists, long balance, long limit)
+{
+    const wxString& oldName = stored.name;
+    const wxString& newName = form.name;
+    RecordResult result{RecordPath::RenameCurrent, RecordOutcome::Recorded, newName, stored.type};
+    if (AccountNameInUse(db, newName, lists.all))
+    {
+        result.outcome = RecordOutcome::NameInUse;
+        return result;
+    }
+
+    // The renamed account goes to the end of the order. Its row is updated in
+    // place so that the columns the form does not show keep their values.
+    const long rank = ListCount(db, lists.all);
+    DbTransaction transaction(db);
+    const int changed =
+        Execute(db,
+                "UPDATE ComptesCourants SET Compte=?, SoldeInitial=?, CardCutoffDay=?, CardDebitDay=?, Rank=?, "
+                "Etablissement=?, NumeroDeCompte=?, Modifiable=?, JourReleve=?, RankInstrument=?, "
+                "RankDateOperation=?, RankMontant=?, MonthStartOfExercise=?, MonthEndOfExercise=?, NCarte=?, "
+                "NumGL=?, Currency=?, AuthorizedLimit=? WHERE Compte=?",
+                {newName, balance, form.cardCutoffDay, DebitDayValue(form), rank, form.bank, form.accountNumber,
+                 YesNo(form.active), StatementDayValue(form), form.rankInstrument, form.rankDateOperation,
+                 form.rankMontant, form.monthStart, form.monthEnd, YesNo(form.memberCards),
+                 YesNo(form.generalLedger), form.currency, limit, oldName});
+    if (changed == 0)
+        InsertCurrentAccount(db, newName, stored.type, form, rank, balance, limit, YesNo(form.active));
+    Execute(db, "DELETE FROM TousLesComptes WHERE Compte=?", {oldName});
+    Execute(db, "INSERT INTO TousLesComptes (Compte, Type, Rank, Currency) VALUES (?, ?, ?, ?)",
+            {newName, stored.type, rank + 1, form.currency});
+    Execute(db, "UPDATE Mouvements SET Compte=? WHERE Compte=?", {newName, oldName});
+    Execute(db, "UPDATE ComptesTitres SET CompteAssocie=? WHERE CompteAssocie=?", {newName, oldName});
+    RenameReferences(db, oldName, newName);
+    transaction.Commit();
+
+    if (lists.all != nullptr)
+    {
+        const int at = lists.all->Index(oldName, true);
+        if (at != wxNOT_FOUND)
+        {
+            lists.all->RemoveAt(at);
+            if (lists.types != nullptr && static_cast<size_t>(at) < lists.types->size())
+                lists.types->RemoveAt(at);
+        }
+        lists.all->Add(newName);
+        if (lists.types != nullptr)
+            lists.types->Add(stored.type);
+    }
+    if (lists.current != nullptr)
+    {
+        const int at = lists.current->Index(oldName, true);
+        if (at != wxNOT_FOUND)
+            (*lists.current)[at] = newName;
+    }
+    RenameInLists(lists, oldName, newName);
+    return result;
+}
+
+RecordResult NewStocks(wxSQLite3Database* db, const AccountForm& form, const AccountLists& lists)
+{
+    RecordResult result{RecordPath::NewStocks, RecordOutcome::Recorded, form.name, form.type};
+    const long rank = ListCount(db, lists.all) + 1;
+    DbTransaction transaction(db);
+    Execute(db,
+            "INSERT INTO ComptesTitres (Compte, Etablissement, NumeroDeCompte, Matched, Type, Modifiable, Rank, "
+            "CompteAssocie, DerniereEvaluation, DateDerniereEvaluationJJMMAAAA) "
+            "VALUES (?, ?, ?, 'N', ?, 'Y', ?, ?, '', '')",
+            {form.name, form.bank, form.accountNumber, form.type, rank, form.associatedAccount});
+    Execute(db, "INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES (?, ?, ?)", {form.name, form.type, rank});
+    transaction.Commit();
+
+    if (lists.stocks != nullptr)
+        lists.stocks->Add(form.name);
+    if (lists.all != nullptr)
+        lists.all->Add(form.name);
+    if (lists.types != nullptr)
+        lists.types->Add(form.type);
+    return result;
+}
+
+// Moves the purchase and sale cash rows of one securities account from one
+// current account to another.
+void MoveShareCashRows(wxSQLite3Database* db, const wxString& stocksAccount, const wxString& from,
+                       const wxString& to, const ShareCategories& categories)
+{
+    Execute(db,
+            "UPDATE Mouvements SET Compte=? WHERE Compte=? AND Tier=? AND (Categorie=? OR Categorie=?)",
+            {to, from, stocksAccount, categories.sharesBought, categories.sharesSold});
+}
+
+RecordResult ModifyStocks(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
+                          const ShareCategories& categories)
+{
+    RecordResult result{RecordPath::ModifyStocks, RecordOutcome::Recorded, stored.name, stored.type};
+    Assignments set;
+    set.AddIfDiffers("Etablissement", form.bank, stored.etablissement);
+    set.AddIfDiffers("NumeroDeCompte", form.accountNumber, stored.numeroDeCompte);
+    const bool associateChanged = form.associatedAccount != stored.compteAssocie;
+    if (associateChanged)
+        set.Add("CompteAssocie", form.associatedAccount);
+    if (form.active != (stored.modifiable == "Y"))
+        set.Add("Modifiable", YesNo(form.active));
+    if (set.Empty())
+    {
+        result.outcome = RecordOutcome::Unchanged;
+        return result;
+    }
+
+    DbTransaction transaction(db);
+    set.Run(db, "ComptesTitres", stored.name);
+    if (associateChanged)
+        MoveShareCashRows(db, stored.name, stored.compteAssocie, form.associatedAccount, categories);
+    transaction.Commit();
+    return result;
+}
+
+RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
+                          const AccountLists& lists, const ShareCategories& categories)
+{
+    const wxString& oldName = stored.name;
+    const wxString& newName = form.name;
+    RecordResult result{RecordPath::RenameStocks, RecordOutcome::Recorded, newName, stored.type};
+    if (AccountNameInUse(db, newName, lists.all))
+    {
+        result.outcome = RecordOutcome::NameInUse;
+        return result;
+    }
+
+    // The account keeps its rank and the columns the form does not show.
+    DbTransaction transaction(db);
+    Execute(db,
+            "UPDATE ComptesTitres SET Compte=?, Etablissement=?, NumeroDeCompte=?, Modifiable=?, CompteAssocie=? "
+            "WHERE Compte=?",
+            {newName, form.bank, form.accountNumber, YesNo(form.active), form.associatedAccount, oldName});
+    Execute(db, "UPDATE TousLesComptes SET Compte=? WHERE Compte=?", {newName, oldName});
+    Execute(db, "UPDATE MouvementsTitres SET Compte=? WHERE Compte=?", {newName, oldName});
+    // The cash rows in the associated account name the securities account as
+    // their third party; the deletion of a trade finds its securities row by it.
+    Execute(db,
+            "UPDATE Mouvements SET Tier=? WHERE Tier=? AND Compte=? AND (Categorie=? OR Categorie=? OR Categorie=?)",
+            {newName, oldName, stored.compteAssocie, categories.sharesBought, categories.sharesSold,
+             categories.dividends});
+    if (form.associatedAccount != stored.compteAssocie)
+        MoveShareCashRows(db, newName, stored.compteAssocie, form.associatedAccount, categories);
+    RenameReferences(db, oldName, newName);
+    transaction.Commit();
+
+    if (lists.stocks != nullptr)
+    {
+        const int at = lists.stocks->Index(oldName, true);
+        if (at != wxNOT_FOUND)
+            (*lists.stocks)[at] = newName;
+    }
+    if (lists.all != nullptr)
+    {
+        const int at = lists.all->Index(oldName, true);
+        if (at != wxNOT_FOUND)
+            (*lists.all)[at] = newName;
+        else
+        {
+            lists.all->Add(newName);
+            if (lists.types != nullptr)
+                lists.types->Add(stored.type);
+        }
+    }
+    RenameInLists(lists, oldName, newName);
+    return result;
+}
+
+} // namespace
+
+RecordPath ChoosePath(bool modifyMode, const AccountForm& form, const StoredAccount& stored)
+{
+    if (!modifyMode)
+        return form.type == "Stocks" ? RecordPath::NewStocks : RecordPath::NewCurrent;
+    if (stored.type == "Stocks")
+        return form.name == stored.name ? RecordPath::ModifyStocks : RecordPath::RenameStocks;
+    return form.name == stored.name ? RecordPath::ModifyCurrent : RecordPath::RenameCurrent;
+}
+
+RecordResult RecordAccount(wxSQLite3Database* db, bool modifyMode, const AccountForm& form,
+                           const StoredAccount& stored, const AccountLists& lists,
+                           const ShareCategories& categories)
+{
+    const RecordPath path = ChoosePath(modifyMode, form, stored);
+    RecordResult refused{path, RecordOutcome::Invalid, form.name, form.type};
+
+    if (FirstOkBlock(form, modifyMode ? &stored : nullptr) != OkBlock::None)
+        return refused;
+    long balance = 0;
+    long limit = 0;
+    if (path != RecordPath::NewStocks && path != RecordPath::ModifyStocks && path != RecordPath::RenameStocks)
+    {
+        AmountToCents(form.balance, form.separatorComma, &balance);
+        if (!form.authorizedLimit.empty() && !AmountToCents(form.authorizedLimit, form.separatorComma, &limit))
+            return refused;
+    }
+
+    switch (path)
+    {
+    case RecordPath::NewCurrent:
+    case RecordPath::NewStocks:
+        if (AccountNameInUse(db, form.name, lists.all))
+        {
+            refused.outcome = RecordOutcome::NameInUse;
+            return refused;
+        }
+        return path == RecordPath::NewCurrent ? NewCurrent(db, form, lists, balance, limit)
+                                              : NewStocks(db, form, lists);
+    case RecordPath::ModifyCurrent:
+        return ModifyCurrent(db, form, stored, balance, limit);
+    case RecordPath::RenameCurrent:
+        return RenameCurrent(db, form, stored, lists, balance, limit);
+    case RecordPath::ModifyStocks:
+        return ModifyStocks(db, form, stored, categories);
+    case RecordPath::RenameStocks:
+        return RenameStocks(db, form, stored, lists, categories);
+    }
+    return refused;
+}
+
+} // namespace accounts

@@ -1,0 +1,70 @@
+#pragma once
+// Recording of the account form: a new account, the changes to an existing
+// one, and a rename with everything in the open year that names the account.
+
+#include "accounts/account_rules.h"
+
+#include <wx/arrstr.h>
+
+namespace accounts
+{
+
+// The caller's lists that a recording keeps in step with the base; any may be
+// null. all and types are parallel.
+struct AccountLists
+{
+    wxArrayString* all = nullptr;
+    wxArrayString* types = nullptr;
+    wxArrayString* current = nullptr;
+    wxArrayString* stocks = nullptr;
+    wxArrayString* consolidated = nullptr;  // rows of ComptesConsolides
+    wxArrayString* accountGroups = nullptr; // rows of CompositeAccounts and ComptesConsolides
+};
+
+// Category names (as stored, in the user's language) of the cash rows that a
+// securities account writes into its associated current account.
+struct ShareCategories
+{
+    wxString sharesBought;
+    wxString sharesSold;
+    wxString dividends; // "Revenues:Dividends"
+};
+
+// The six ways a recording can go.
+enum class RecordPath
+{
+    NewCurrent = 1,
+    ModifyCurrent = 2,
+    RenameCurrent = 3,
+    NewStocks = 4,
+    ModifyStocks = 5,
+    RenameStocks = 6,
+};
+
+enum class RecordOutcome
+{
+    Recorded,  // written and committed (or nothing differed on a current account)
+    Unchanged, // a securities account with nothing changed: nothing written
+    NameInUse, // the name belongs to another account: nothing written
+    Invalid,   // the form breaks the OK rule: nothing written
+};
+
+struct RecordResult
+{
+    RecordPath path = RecordPath::NewCurrent;
+    RecordOutcome outcome = RecordOutcome::Recorded;
+    wxString name; // the name recorded
+    wxString type; // its English type
+};
+
+// Which path the form takes.
+RecordPath ChoosePath(bool modifyMode, const AccountForm& form, const StoredAccount& stored);
+
+// Records the form in one transaction on db. A database error throws
+// wxSQLite3Exception after the transaction was rolled back; the lists are
+// changed only after a commit. stored is the loaded row (modify mode).
+RecordResult RecordAccount(wxSQLite3Database* db, bool modifyMode, const AccountForm& form,
+                           const StoredAccount& stored, const AccountLists& lists,
+                           const ShareCategories& categories);
+
+} // namespace accounts

@@ -1,0 +1,232 @@
+// The main frame's commands of the accounts: the account list, credit cards,
+// the groups managers, loan limits and the card use of the last 30 days.
+
+#include "app/accounts.h"
+
+#include "accounts/account_rules.h"
+#include "accounts/card_use.h"
+#include "accounts/composites.h"
+#include "accounts/creditcards.h"
+#include "accounts/gestioncomptes.h"
+#include "accounts/group_edits.h"
+#include "accounts/updateloanlimit.h"
+#include "foundation/amounts.h"
+#include "foundation/dberror.h"
+#include "reports/detaildesoperations.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
+{
+    CloseOpenReports();
+    const wxString shown = staticHeader3 != nullptr ? staticHeader3->GetLabel() : compte;
+
+    GestionComptes dialog(this, ID_GESTIONCOMPTES, _("Accounts management"));
+    GestionComptesDTX data;
+    data.Database = db;
+    data.GlobalDatabase = globalDb;
+    data.Font = applicationFont;
+    data.SecondFont = headerFont;
+    data.AllAccountList = &allAccounts;
+    data.AccountTypeList = &allAccountsTypes;
+    data.CurrentAccountList = &currentAccounts;
+    data.StockAccountList = &stockAccounts;
+    data.ConsolidatedAccountList = &consolidatedAccounts;
+    data.AccountGroupList = &accountGroups;
+    data.GroupCaptions = &groupCaptions;
+    data.CurrencyList = &currencies;
+    data.DbTermsEnglish = &dbTermsEnglish;
+    data.DbTermsLocal = &dbTermsTranslated;
+    dialog.dtx = data;
+    const int result = dialog.ShowModal();
+    data = dialog.dtx;
+
+    // The shown account may have been renamed or deleted, whatever the button.
+    gestionComptesList1 = dialog.renamedFrom;
+    gestionComptesList2 = dialog.renamedTo;
+    wxString account = shown;
+    for (size_t i = 0; i < gestionComptesList1.size(); ++i)
+        if (gestionComptesList1[i] == account)
+            account = gestionComptesList2[i];
+    const bool deleted = !data.DeletedAccount.empty() && allAccounts.Index(account, true) == wxNOT_FOUND;
+
+    if (result == wxID_OK || deleted || account != shown)
+    {
+        if (deleted)
+        {
+            if (allAccounts.empty())
+            {
+                wxMessageBox(_("Without an account, it is impossible to use this application.\n\nTo add an "
+                               "account, use menu entry 'Management/Accounts (Add)'"),
+                             _("Message"), wxOK | wxCENTRE, this);
+                if (buttonComptes != nullptr)
+                    buttonComptes->Enable(false);
+                return;
+            }
+            account = allAccounts[0];
+        }
+        compte = account;
+        GuardDatabase(this, {}, [&] { compteType = accounts::GetAccountType(db, compte); });
+        if (compteType == "Stocks")
+        {
+            stocksAccountShown = true;
+            LoadCompteTitres(compte);
+        }
+        else
+        {
+            stocksAccountShown = false;
+            LoadCompteCourant(compte, wxString());
+        }
+    }
+    if (buttonComptes != nullptr)
+        buttonComptes->Enable(allAccounts.size() > 1);
+}
+
+void Accounts::OnMENUITEMCreditcardsClick(wxCommandEvent&)
+{
+    CreditCardsDTX data;
+    data.Database = db;
+    data.AccountList = currentAccounts;
+    data.Font = applicationFont;
+    CreditCards dialog(this, ID_CREDITCARDS, _("CreditCards"));
+    dialog.dtx = data;
+    dialog.ShowModal();
+}
+
+namespace
+{
+
+void ShowGroups(Accounts* frame, CompositesDTX& data)
+{
+    Composites dialog(frame, ID_COMPOSITES, _("Composites"));
+    dialog.dtx = data;
+    dialog.ShowModal();
+}
+
+} // namespace
+
+void Accounts::OnMENUITEMGestionAccountsGroupsClick(wxCommandEvent&)
+{
+    CompositesDTX data;
+    data.Database = db;
+    data.Font = applicationFont;
+    data.GroupCaptions = &groupCaptions;
+    data.GroupKind = groupCaptions.size() > 2 ? groupCaptions[2] : wxString(_("Grouped accounts"));
+    data.MembersCaption = _("Accounts");
+    data.GroupsCaption = _("Grouped accounts");
+    data.NameCaption = _("Group name");
+    data.GroupList = &accountGroups;
+    data.MemberList = &currentAccounts;
+    data.CurrencyList = &currencies;
+    ShowGroups(this, data);
+}
+
+void Accounts::OnMENUITEMGestionThirdPartiesGroupsClick(wxCommandEvent&)
+{
+    CompositesDTX data;
+    data.Database = db;
+    data.Font = applicationFont;
+    data.GroupCaptions = &groupCaptions;
+    data.GroupKind = groupCaptions.size() > 1 ? groupCaptions[1] : wxString(_("Grouped third parties"));
+    data.MembersCaption = _("Third parties");
+    data.GroupsCaption = _("Grouped third parties");
+    data.NameCaption = _("Group name");
+    data.GroupList = &tierGroups;
+    data.MemberList = &tiers;
+    data.CurrencyList = &currencies;
+    ShowGroups(this, data);
+}
+
+void Accounts::OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent&)
+{
+    wxArrayString checkingCurrencies;
+    if (!GuardDatabase(this, {}, [&] { checkingCurrencies = accounts::CheckingCurrencies(db); }))
+        return;
+    CompositesDTX data;
+    data.Database = db;
+    data.Font = applicationFont;
+    data.GroupCaptions = &groupCaptions;
+    data.GroupKind = groupCaptions.size() > 3 ? groupCaptions[3] : wxString(_("Consolidated accounts"));
+    data.MembersCaption = _("Checking accounts");
+    data.GroupsCaption = _("Consolidated account");
+    data.NameCaption = _("Consolidated account name");
+    data.GroupList = &consolidatedAccounts;
+    data.AllAccountList = &allAccounts;
+    data.AccountTypeList = &allAccountsTypes;
+    data.AccountGroupList = &accountGroups;
+    data.CurrencyList = &checkingCurrencies;
+    ShowGroups(this, data);
+}
+
+void Accounts::OnMENUITEMUpdateLoanLimitClick(wxCommandEvent&)
+{
+    UpdateLoanLimitDTX data;
+    data.Database = db;
+    Updateloanlimit dialog(this, ID_UPDATELOANLIMIT, _("Update loan limit"));
+    dialog.dtx = data;
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    data = dialog.dtx;
+    // The header shows the limit of the loan account on display only.
+    if (data.Account != compte || compteType != "Loan")
+        return;
+    long limit = 0;
+    data.LimitText.ToLong(&limit);
+    if (staticSoldeToCome != nullptr)
+        staticSoldeToCome->SetLabel(MontantToEurosToString(data.LimitText, true));
+    if (staticSoldeProjected != nullptr)
+        staticSoldeProjected->SetLabel(MontantToEurosToString(limit + soldeToDate, true));
+    Refresh();
+    Update();
+}
+
+long Accounts::CalculEncoursCarte(wxSQLite3ResultSet& rows)
+{
+    encoursCarte = accounts::CardUseTotal(rows);
+    return encoursCarte;
+}
+
+long Accounts::UpdateEncoursCarte(wxButton* button, wxString sense, long amount)
+{
+    encoursCarte = accounts::CardUseAfterEntry(encoursCarte, sense, amount);
+    if (button != nullptr)
+        button->SetLabel(accounts::CardUseLabel(encoursCarte));
+    return encoursCarte;
+}
+
+void Accounts::OnBUTTONEncoursCarteClick(wxCommandEvent&)
+{
+    if (encoursCarteQuery.empty())
+        return;
+    if (!GuardDatabase(this, {},
+                       [&] { encoursCarteRows = db->ExecuteQuery(encoursCarteQuery + " ORDER BY DateOperation"); }))
+        return;
+
+    DetailDesOperationsDTX data;
+    data.Database = db;
+    data.Font = listFont;
+    data.SeparatorComma = separatorComma;
+    data.DateDisplayMode = dateYYYYMMDD;
+    data.Colour1 = lightBlue;
+    data.Colour2 = darkBlue;
+    data.Colour3 = lightGreen;
+    data.Colour4 = darkGreen;
+    data.Compte = _("Card limit check");
+    data.Title = _("Card usage Between Start and End");
+    data.StartDate = thirtyDaysBack;
+    data.EndDate = todayIso;
+    data.Rows = &encoursCarteRows;
+    data.TableName = "Mouvements";
+    data.TimeClauseFlag = false;
+    data.InstrumentList = &instruments;
+    data.InstrumentSenseList = &instrumentsSens;
+    data.ThirdPartyList = &tiers;
+    data.CategoryList = &categoryNames;
+    data.DbTermsEnglish = &dbTermsEnglish;
+    data.DbTermsLocal = &dbTermsTranslated;
+    DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"));
+    window.dtx = data;
+    window.ShowModal();
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The groups manager: groups of categories, of third parties, of accounts,
+// and consolidated checking accounts.
+
+#include "accounts/compositesdtx.h"
+
+#include <wx/dialog.h>
+#include <wx/treectrl.h>
+
+class wxBitmapButton;
+class wxButton;
+class wxChoice;
+class wxListBox;
+class wxStaticBox;
+class wxStaticText;
+class wxTextCtrl;
+
+enum CompositesIds
+{
+    ID_COMPOSITES = 10177,
+    ID_CHOICE_COMPOSITES_CURRENCY = 10178,
+    ID_TREECTRL_BASE = 10179,
+    ID_LISTBOX_BASE = 10180,
+    ID_BITMAPBUTTON_COMPOSITES_TRANSFER = 10181,
+    ID_TREECTRL_COMPOSITE = 10182,
+    ID_TEXTCTRL_COMPO = 10183,
+    ID_BUTTON_COMPOSITES_ADD = 10184,
+    ID_BUTTON_COMPOSITES_DELETE = 10185,
+};
+
+class Composites : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(Composites);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    Composites();
+    Composites(wxWindow* parent, wxWindowID id = ID_COMPOSITES, const wxString& caption = _("Composites"),
+               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+               long style = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~Composites() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_COMPOSITES, const wxString& caption = _("Composites"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    // Loads the checking accounts of a currency as the candidates.
+    void SelectAccounts(const wxString& currency);
+    // Shows the candidates and the groups again after a currency was chosen.
+    void Prepare();
+
+    void OnCHOICECompositesCurrencySelected(wxCommandEvent& event);
+    void OnTREECTRLBaseSelChanged(wxTreeEvent& event);
+    void OnLISTBOXBaseSelected(wxCommandEvent& event);
+    void OnBITMAPBUTTONCompositesTransferClick(wxCommandEvent& event);
+    void OnTREECTRLCompositeSelChanged(wxTreeEvent& event);
+    void OnTEXTCTRLCompoTextUpdated(wxCommandEvent& event);
+    void OnBUTTONCompositesAddClick(wxCommandEvent& event);
+    void OnBUTTONCompositesDeleteClick(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+
+    CompositesDTX dtx;
+
+    wxSQLite3Database* database;
+    int groupMode;
+    wxTreeItemId groupRoot;
+    wxTreeItemId baseRoot;
+    wxTreeItemId selectedGroupItem;
+    wxTreeItemId selectedBaseItem;
+    int selectedListIndex;
+    bool memberSelected;
+    wxString selectedGroupName;
+    wxString selectedMemberName;
+    wxArrayString candidateAccounts;
+    wxString consolidatedCurrency;
+    wxArrayString pickedCategories;
+
+private:
+    void FillGroupTree();
+    void FillCandidates();
+    void UpdateTransferButton();
+    bool GroupSelected() const;
+    void Refit();
+
+    // The consolidated account the dialog was opened on; empty for all groups.
+    wxString openedOn;
+
+    wxStaticText* labelCurrency;
+    wxChoice* choiceCurrency;
+    wxStaticText* labelMembers;
+    wxTreeCtrl* treeMembers;
+    wxListBox* listMembers;
+    wxBitmapButton* buttonTransfer;
+    wxStaticText* labelGroups;
+    wxTreeCtrl* treeGroups;
+    wxStaticBox* staticBoxName;
+    wxTextCtrl* textName;
+    wxButton* buttonAdd;
+    wxButton* buttonDelete;
+};

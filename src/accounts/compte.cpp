@@ -1,0 +1,934 @@
+#include "accounts/compte.h"
+
+#include "accounts/account_recording.h"
+#include "accounts/account_sql.h"
+#include "accounts/cards_and_limits.h"
+#include "accounts/composites.h"
+#include "accounts/compositesdtx.h"
+#include "foundation/amounts.h"
+#include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+#include "foundation/text.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/gbsizer.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(Compte, wxDialog);
+
+wxBEGIN_EVENT_TABLE(Compte, wxDialog)
+    EVT_COMBOBOX(ID_COMBOBOX_TYPES, Compte::OnCOMBOBOXTypesSelected)
+    EVT_TEXT(ID_TEXTCTRL_NAME, Compte::OnTEXTCTRLNameTextUpdated)
+    EVT_TEXT(ID_COMBOBOX_ACCOUNT_CURRENCY, Compte::OnCOMBOBOXAccountCurrencyUpdated)
+    EVT_TEXT(ID_TEXTCTRL_MONTH_START, Compte::OnTEXTCTRLMonthStartOfExerciseTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_MONTH_END, Compte::OnTEXTCTRLMonthEndOfExerciseTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_SOLDE, Compte::OnTEXTCTRLSoldeTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_AUTHORIZED_LIMIT, Compte::OnTEXTCTRLAuthorizedLimitTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_DATE_LIMITE_CARTES, Compte::OnTEXTCTRLDateLimiteCartesTextUpdated)
+    EVT_COMBOBOX(ID_COMBOBOX_COMPTE_ASSOCIE, Compte::OnCOMBOBOXCompteAssocieSelected)
+    EVT_TEXT(ID_TEXTCTRL_DATE_COMPTA_CARTES, Compte::OnTEXTCTRLDateComptaCartesTextUpdated)
+    EVT_CHECKBOX(ID_CHECKBOX_DEBIT_MONTH_END, Compte::OnCHECKBOXDebitMonthEndClick)
+    EVT_TEXT(ID_TEXTCTRL_JOUR_RELEVE, Compte::OnTEXTCTRLJourReleveTextUpdated)
+    EVT_CHECKBOX(ID_CHECKBOX_RELEVE_MONTH_END, Compte::OnCHECKBOXReleveMonthEndClick)
+    EVT_TEXT(ID_TEXTCTRL_RANK_INSTRUMENT, Compte::OnTEXTCTRLRankInstrumentTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_RANK_DATE_OPERATION, Compte::OnTEXTCTRLRankDateOperationTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_RANK_MONTANT, Compte::OnTEXTCTRLRankMontantTextUpdated)
+    EVT_TEXT(ID_TEXTCTRL_ETABLISSEMENT, Compte::OnTEXTCTRLEtablissementTextUpdated)
+    EVT_RADIOBUTTON(ID_RADIOBUTTON_COMPTE_ACTIVE, Compte::OnRADIOBUTTONCompteActiveSelected)
+    EVT_RADIOBUTTON(ID_RADIOBUTTON_COMPTE_INACTIVE, Compte::OnRADIOBUTTONCompteInactiveSelected)
+    EVT_BUTTON(wxID_OK, Compte::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, Compte::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+void Message(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
+}
+
+// The amount shown for stored cents: a stored 0 shows as "0,00", so that an
+// account whose balance is 0 keeps a non-empty balance field.
+wxString AmountText(const wxString& storedCents)
+{
+    return MontantToEurosToString(storedCents.empty() ? wxString("0") : storedCents, true);
+}
+
+} // namespace
+
+Compte::Compte()
+{
+    Init();
+}
+
+Compte::Compte(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+               long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+Compte::~Compte() = default;
+
+bool Compte::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                    const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    SetIcon(GetIconResource("doz32.xpm"));
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void Compte::Init()
+{
+    capitalizeName = true;
+    activeChanged = false;
+    monthStart = 0;
+    monthEnd = 0;
+    monthStartValid = true;
+    monthEndValid = true;
+    database = nullptr;
+    globalDatabase = nullptr;
+    typeIndex = -1;
+    fillingCurrencies = false;
+
+    staticBoxRequired = nullptr;
+    staticBoxOptional = nullptr;
+    staticBoxExercise = nullptr;
+    staticBoxDebit = nullptr;
+    labelType = nullptr;
+    comboTypes = nullptr;
+    labelTypeShown = nullptr;
+    labelName = nullptr;
+    textName = nullptr;
+    labelCompteAssocie = nullptr;
+    comboCompteAssocie = nullptr;
+    labelCurrency = nullptr;
+    comboCurrency = nullptr;
+    labelAssociation = nullptr;
+    checkGeneralLedger = nullptr;
+    checkMemberCards = nullptr;
+    labelMonthStart = nullptr;
+    textMonthStart = nullptr;
+    labelMonthEnd = nullptr;
+    textMonthEnd = nullptr;
+    labelSolde = nullptr;
+    textSolde = nullptr;
+    labelAuthorizedLimit = nullptr;
+    textAuthorizedLimit = nullptr;
+    labelCardCutoff = nullptr;
+    textCardCutoff = nullptr;
+    labelCardDebit = nullptr;
+    textCardDebit = nullptr;
+    checkDebitMonthEnd = nullptr;
+    labelJourReleve = nullptr;
+    textJourReleve = nullptr;
+    checkReleveMonthEnd = nullptr;
+    labelSortOrder = nullptr;
+    labelRankInstrument = nullptr;
+    textRankInstrument = nullptr;
+    labelRankDateOperation = nullptr;
+    textRankDateOperation = nullptr;
+    labelRankMontant = nullptr;
+    textRankMontant = nullptr;
+    labelEtablissement = nullptr;
+    textEtablissement = nullptr;
+    labelActive = nullptr;
+    radioActive = nullptr;
+    radioInactive = nullptr;
+    labelNumeroDeCompte = nullptr;
+    textNumeroDeCompte = nullptr;
+    buttonOk = nullptr;
+    buttonCancel = nullptr;
+}
+
+void Compte::CreateControls()
+{
+    auto* top = new wxGridBagSizer(0, 0);
+    top->SetEmptyCellSize(wxSize(10, 20));
+    SetSizer(top);
+
+    staticBoxRequired = new wxStaticBox(this, wxID_ANY, _("Required elements"));
+    auto* requiredSizer = new wxStaticBoxSizer(staticBoxRequired, wxVERTICAL);
+    top->Add(requiredSizer, wxGBPosition(0, 0), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
+    auto* grid = new wxGridBagSizer(0, 0);
+    grid->SetEmptyCellSize(wxSize(10, 20));
+    requiredSizer->Add(grid, 0, wxALIGN_CENTER | wxALL, 5);
+
+    const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
+    auto label = [&](const wxString& text, int row, long style = wxALIGN_CENTRE_HORIZONTAL, int id = wxID_STATIC) {
+        auto* l = new wxStaticText(staticBoxRequired, id, text, wxDefaultPosition, wxDefaultSize, style);
+        grid->Add(l, wxGBPosition(row, 0), wxGBSpan(1, 1), cell | wxALIGN_CENTER_HORIZONTAL, 5);
+        return l;
+    };
+    auto text = [&](int id, const wxString& value, int width, long style = wxTE_CENTRE) {
+        return new wxTextCtrl(staticBoxRequired, id, value, wxDefaultPosition, wxSize(width, -1), style);
+    };
+    auto place = [&](wxWindow* w, int row) { grid->Add(w, wxGBPosition(row, 1), wxGBSpan(1, 1), cell, 5); };
+    auto placeSizer = [&](wxSizer* s, int row) { grid->Add(s, wxGBPosition(row, 1), wxGBSpan(1, 1), cell, 5); };
+
+    // 0 type
+    labelType = label(_("Account type"), 0);
+    auto* typeRow = new wxBoxSizer(wxHORIZONTAL);
+    comboTypes = new wxComboBox(staticBoxRequired, ID_COMBOBOX_TYPES, wxEmptyString, wxDefaultPosition,
+                                wxSize(200, -1), wxArrayString(), wxCB_READONLY);
+    typeRow->Add(comboTypes, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    labelTypeShown = new wxStaticText(staticBoxRequired, wxID_STATIC, wxEmptyString);
+    labelTypeShown->Show(false);
+    typeRow->Add(labelTypeShown, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    placeSizer(typeRow, 0);
+
+    // 1 name
+    labelName = label(_("Name\n(in this application)"), 1);
+    textName = text(ID_TEXTCTRL_NAME, wxEmptyString, 200);
+    place(textName, 1);
+
+    // 2 associated current account
+    labelCompteAssocie = label(_("Associated current account"), 2, 0, ID_STATIC_COMPTE_ASSOCIE);
+    comboCompteAssocie = new wxComboBox(staticBoxRequired, ID_COMBOBOX_COMPTE_ASSOCIE, wxEmptyString,
+                                        wxDefaultPosition, wxSize(200, -1), wxArrayString(), wxCB_READONLY);
+    place(comboCompteAssocie, 2);
+
+    // 3 currency
+    labelCurrency = label(_("Currency (3 characters)"), 3, 0);
+    labelCurrency->Show(false);
+    comboCurrency = new wxComboBox(staticBoxRequired, ID_COMBOBOX_ACCOUNT_CURRENCY, wxEmptyString,
+                                   wxDefaultPosition, wxSize(70, -1), wxArrayString(), wxCB_DROPDOWN);
+    comboCurrency->Show(false);
+    place(comboCurrency, 3);
+
+    // 4 association and exercise
+    labelAssociation = label(_("Association"), 4, 0);
+    labelAssociation->Show(false);
+    auto* associationColumn = new wxBoxSizer(wxVERTICAL);
+    auto* checks = new wxBoxSizer(wxHORIZONTAL);
+    checkGeneralLedger = new wxCheckBox(staticBoxRequired, ID_CHECKBOX_GENERAL_LEDGER, _("General ledger"));
+    checkGeneralLedger->Show(false);
+    checkMemberCards = new wxCheckBox(staticBoxRequired, ID_CHECKBOX_MEMBER_CARDS, _("Member cards"));
+    checkMemberCards->Show(false);
+    checks->Add(checkGeneralLedger, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    checks->Add(checkMemberCards, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    associationColumn->Add(checks, 0, wxALIGN_CENTER_HORIZONTAL);
+    staticBoxExercise = new wxStaticBox(staticBoxRequired, wxID_ANY, _("Exercise"));
+    auto* exercise = new wxStaticBoxSizer(staticBoxExercise, wxVERTICAL);
+    auto* startRow = new wxBoxSizer(wxHORIZONTAL);
+    labelMonthStart = new wxStaticText(staticBoxExercise, wxID_STATIC, _("Month start of exercise"));
+    labelMonthStart->Show(false);
+    textMonthStart = new wxTextCtrl(staticBoxExercise, ID_TEXTCTRL_MONTH_START, "1", wxDefaultPosition,
+                                    wxSize(30, -1), wxTE_CENTRE);
+    startRow->Add(labelMonthStart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    startRow->Add(textMonthStart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* endRow = new wxBoxSizer(wxHORIZONTAL);
+    labelMonthEnd = new wxStaticText(staticBoxExercise, wxID_STATIC, _("Month end of exercise"));
+    labelMonthEnd->Show(false);
+    textMonthEnd = new wxTextCtrl(staticBoxExercise, ID_TEXTCTRL_MONTH_END, "12", wxDefaultPosition,
+                                  wxSize(30, -1), wxTE_CENTRE);
+    textMonthEnd->Show(false);
+    endRow->Add(labelMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    endRow->Add(textMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    exercise->Add(startRow, 0, wxALIGN_RIGHT);
+    exercise->Add(endRow, 0, wxALIGN_RIGHT);
+    associationColumn->Add(exercise, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    placeSizer(associationColumn, 4);
+
+    // 5 initial balance, 6 authorised limit, 7 card cut-off day
+    labelSolde = label(_("Initial balance\n(balance of the latest bank statement)"), 5);
+    textSolde = text(ID_TEXTCTRL_SOLDE, wxEmptyString, -1);
+    place(textSolde, 5);
+    labelAuthorizedLimit = label(_("Authorized limit"), 6, 0);
+    labelAuthorizedLimit->Show(false);
+    textAuthorizedLimit = text(ID_TEXTCTRL_AUTHORIZED_LIMIT, "0", -1);
+    textAuthorizedLimit->Show(false);
+    place(textAuthorizedLimit, 6);
+    labelCardCutoff = label(_("Card cutoff day\n(0 for immediate debit)"), 7);
+    textCardCutoff = text(ID_TEXTCTRL_DATE_LIMITE_CARTES, wxEmptyString, 30);
+    textCardCutoff->SetMaxLength(2);
+    place(textCardCutoff, 7);
+
+    // 8 card debit day
+    labelCardDebit = label(_("Card debit day"), 8);
+    staticBoxDebit = new wxStaticBox(staticBoxRequired, wxID_ANY, wxEmptyString);
+    auto* debit = new wxStaticBoxSizer(staticBoxDebit, wxHORIZONTAL);
+    textCardDebit = new wxTextCtrl(staticBoxDebit, ID_TEXTCTRL_DATE_COMPTA_CARTES, wxEmptyString,
+                                   wxDefaultPosition, wxSize(35, -1), wxTE_CENTRE);
+    textCardDebit->SetMaxLength(2);
+    checkDebitMonthEnd = new wxCheckBox(staticBoxDebit, ID_CHECKBOX_DEBIT_MONTH_END, _("Month end"));
+    debit->Add(textCardDebit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    debit->Add(checkDebitMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    placeSizer(debit, 8);
+
+    // 9 statement day
+    labelJourReleve = label(_("Bank statement day"), 9, 0);
+    auto* statement = new wxBoxSizer(wxHORIZONTAL);
+    textJourReleve = text(ID_TEXTCTRL_JOUR_RELEVE, wxEmptyString, 35);
+    textJourReleve->SetMaxLength(2);
+    checkReleveMonthEnd = new wxCheckBox(staticBoxRequired, ID_CHECKBOX_RELEVE_MONTH_END, _("Month end"));
+    statement->Add(textJourReleve, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    statement->Add(checkReleveMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    placeSizer(statement, 9);
+
+    // 10 statement sort order
+    labelSortOrder = label(_("Bank statement sorting order\n(0 means 'Ignore')"), 10);
+    auto* ranks = new wxFlexGridSizer(2, 0, 0);
+    auto rank = [&](wxStaticText*& l, wxTextCtrl*& field, const wxString& caption, int id) {
+        l = new wxStaticText(staticBoxRequired, wxID_STATIC, caption);
+        field = text(id, wxEmptyString, 20);
+        field->SetMaxLength(1);
+        ranks->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+        ranks->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    };
+    rank(labelRankInstrument, textRankInstrument, _("Instrument"), ID_TEXTCTRL_RANK_INSTRUMENT);
+    rank(labelRankDateOperation, textRankDateOperation, _("Transaction date"), ID_TEXTCTRL_RANK_DATE_OPERATION);
+    rank(labelRankMontant, textRankMontant, _("Amount"), ID_TEXTCTRL_RANK_MONTANT);
+    placeSizer(ranks, 10);
+
+    // 11 bank, 12 active
+    labelEtablissement = label(_("Bank"), 11);
+    textEtablissement = text(ID_TEXTCTRL_ETABLISSEMENT, wxEmptyString, 200);
+    place(textEtablissement, 11);
+    labelActive = label(_("Active"), 12, 0);
+    auto* radios = new wxBoxSizer(wxHORIZONTAL);
+    radioActive = new wxRadioButton(staticBoxRequired, ID_RADIOBUTTON_COMPTE_ACTIVE, _("Yes"), wxDefaultPosition,
+                                    wxDefaultSize, wxRB_GROUP);
+    radioActive->SetValue(true);
+    radioInactive = new wxRadioButton(staticBoxRequired, ID_RADIOBUTTON_COMPTE_INACTIVE, _("No"));
+    radios->Add(radioActive, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    radios->Add(radioInactive, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    placeSizer(radios, 12);
+
+    // Optional data
+    staticBoxOptional = new wxStaticBox(this, wxID_ANY, _("Optional data"));
+    auto* optional = new wxStaticBoxSizer(staticBoxOptional, wxHORIZONTAL);
+    labelNumeroDeCompte = new wxStaticText(staticBoxOptional, wxID_STATIC, _("Account number"));
+    textNumeroDeCompte = new wxTextCtrl(staticBoxOptional, ID_TEXTCTRL_NUMERO_DE_COMPTE, wxEmptyString);
+    optional->Add(labelNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    optional->Add(textNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    top->Add(optional, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk->Enable(false);
+    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
+    buttons->AddButton(buttonOk);
+    buttons->AddButton(buttonCancel);
+    buttons->Realize();
+    top->Add(buttons, wxGBPosition(1, 0), wxGBSpan(1, 2), wxALIGN_CENTER | wxALL, 5);
+}
+
+wxBitmap Compte::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon Compte::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool Compte::ShowToolTips()
+{
+    return true;
+}
+
+void Compte::Relayout()
+{
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+    Layout();
+    Centre(wxBOTH);
+    Refresh();
+}
+
+void Compte::ShowAll(bool show)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             labelName, textName, labelCompteAssocie, comboCompteAssocie, labelCurrency, comboCurrency,
+             labelAssociation, checkGeneralLedger, checkMemberCards, staticBoxExercise, labelMonthStart,
+             textMonthStart, labelMonthEnd, textMonthEnd, labelSolde, textSolde, labelAuthorizedLimit,
+             textAuthorizedLimit, labelCardCutoff, textCardCutoff, labelCardDebit, staticBoxDebit, textCardDebit,
+             checkDebitMonthEnd, labelJourReleve, textJourReleve, checkReleveMonthEnd, labelSortOrder,
+             labelRankInstrument, textRankInstrument, labelRankDateOperation, textRankDateOperation,
+             labelRankMontant, textRankMontant, labelEtablissement, textEtablissement, labelActive, radioActive,
+             radioInactive, staticBoxOptional, labelNumeroDeCompte, textNumeroDeCompte})
+        w->Show(show);
+}
+
+void Compte::ShowFieldsOfType(const wxString& type)
+{
+    const bool stocks = type == "Stocks";
+    ShowAll(false);
+    for (wxWindow* w : {static_cast<wxWindow*>(labelName), static_cast<wxWindow*>(textName),
+                        static_cast<wxWindow*>(labelEtablissement), static_cast<wxWindow*>(textEtablissement),
+                        static_cast<wxWindow*>(labelActive), static_cast<wxWindow*>(radioActive),
+                        static_cast<wxWindow*>(radioInactive), static_cast<wxWindow*>(staticBoxOptional),
+                        static_cast<wxWindow*>(labelNumeroDeCompte), static_cast<wxWindow*>(textNumeroDeCompte)})
+        w->Show(true);
+    labelCompteAssocie->Show(stocks);
+    comboCompteAssocie->Show(stocks);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{
+             labelSolde, textSolde, labelCardCutoff, textCardCutoff, labelCardDebit, staticBoxDebit,
+             textCardDebit, checkDebitMonthEnd, labelJourReleve, textJourReleve, checkReleveMonthEnd,
+             labelSortOrder, labelRankInstrument, textRankInstrument, labelRankDateOperation,
+             textRankDateOperation, labelRankMontant, textRankMontant, labelCurrency, comboCurrency})
+        w->Show(!stocks);
+    const bool pro = type == "Checking Pro";
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{staticBoxExercise, labelMonthStart, textMonthStart, labelMonthEnd, textMonthEnd})
+        w->Show(pro);
+    textMonthStart->Enable(pro);
+    textMonthEnd->Enable(false);
+    const bool loan = type == "Loan";
+    labelAuthorizedLimit->Show(loan);
+    textAuthorizedLimit->Show(loan);
+}
+
+void Compte::FillCurrencies()
+{
+    fillingCurrencies = true;
+    const wxString typed = comboCurrency->GetValue();
+    comboCurrency->Clear();
+    GuardDatabase(this, {}, [&] {
+        for (const wxString& code : accounts::CurrencyCodes(globalDatabase))
+            comboCurrency->Append(code);
+    });
+    comboCurrency->ChangeValue(typed);
+    fillingCurrencies = false;
+}
+
+bool Compte::TransferDataToWindow()
+{
+    database = dtx.Database;
+    globalDatabase = dtx.GlobalDatabase;
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+    staticBoxRequired->SetFont(dtx.SecondFont);
+    staticBoxOptional->SetFont(dtx.SecondFont);
+
+    textMonthStart->ChangeValue("1");
+    textMonthEnd->ChangeValue("12");
+    textRankInstrument->ChangeValue("1");
+    textRankDateOperation->ChangeValue("2");
+    textRankMontant->ChangeValue("3");
+
+    bool calendarExercise = false;
+    GuardDatabase(this, {}, [&] {
+        fillingCurrencies = true;
+        comboCurrency->Clear();
+        for (const wxString& code : accounts::CurrencyCodes(globalDatabase))
+            comboCurrency->Append(code);
+        fillingCurrencies = false;
+
+        wxSQLite3ResultSet months = globalDatabase->ExecuteQuery("SELECT * FROM ExerciseDates");
+        if (months.NextRow())
+        {
+            monthStart = static_cast<long>(months.GetInt64("MonthStartOfExercise").GetValue());
+            monthEnd = static_cast<long>(months.GetInt64("MonthEndOfExercise").GetValue());
+        }
+        monthStartValid = true;
+        monthEndValid = true;
+        calendarExercise = monthStart == 1 && monthEnd == 12;
+
+        accountTypeNames.Clear();
+        comboTypes->Clear();
+        const bool noCurrent = !accounts::QueryHasRow(database, "SELECT Compte FROM ComptesCourants");
+        if (!noCurrent)
+        {
+            wxSQLite3ResultSet current = database->ExecuteQuery("SELECT Compte FROM ComptesCourants");
+            while (current.NextRow())
+                comboCompteAssocie->Append(current.GetAsString(0));
+        }
+        // A securities account needs a current account to carry its cash.
+        wxSQLite3ResultSet types = database->ExecuteQuery(
+            noCurrent ? "SELECT * FROM TypesDeCompte WHERE TypeDeCompte != 'Stocks'" : "SELECT * FROM TypesDeCompte");
+        while (types.NextRow())
+        {
+            const wxString english = types.GetAsString(0);
+            accountTypeNames.Add(english);
+            comboTypes->Append(wxGetTranslation(english));
+        }
+    });
+    fillingCurrencies = false;
+
+    if (!dtx.ModifyMode)
+    {
+        ShowAll(false);
+        Relayout();
+        return true;
+    }
+
+    LoadExisting();
+    if (!calendarExercise && dtx.Type != "Stocks")
+    {
+        labelAssociation->Show(true);
+        checkGeneralLedger->Show(true);
+        checkMemberCards->Show(true);
+    }
+    capitalizeName = true;
+    Relayout();
+    CheckOk();
+    return true;
+}
+
+void Compte::LoadExisting()
+{
+    comboTypes->Show(false);
+    comboTypes->Enable(false);
+    GuardDatabase(this, {}, [&] {
+        dtx.Type = accounts::GetAccountType(database, dtx.Compte);
+        stored = accounts::LoadStoredAccount(database, dtx.Compte, dtx.Type);
+    });
+    if (dtx.Type.empty())
+        dtx.Type = stored.type;
+    labelTypeShown->SetLabel(dtx.Type.empty() ? wxString() : wxGetTranslation(dtx.Type));
+    labelTypeShown->Show(true);
+    typeIndex = accountTypeNames.Index(dtx.Type);
+    storedModifiable = stored.modifiable;
+
+    ShowFieldsOfType(dtx.Type);
+    textName->ChangeValue(stored.found ? stored.name : dtx.Compte);
+    textEtablissement->ChangeValue(stored.etablissement);
+    textNumeroDeCompte->ChangeValue(stored.numeroDeCompte);
+    radioActive->SetValue(stored.modifiable == "Y");
+    radioInactive->SetValue(stored.modifiable != "Y");
+    if (typeIndex != wxNOT_FOUND)
+        comboTypes->SetSelection(typeIndex);
+
+    if (dtx.Type == "Stocks")
+    {
+        // An associated account that no longer exists leaves the box empty.
+        comboCompteAssocie->SetStringSelection(stored.compteAssocie);
+        return;
+    }
+
+    checkMemberCards->SetValue(stored.nCarte == "Y");
+    checkGeneralLedger->SetValue(stored.numGL == "Y");
+    textSolde->ChangeValue(stored.found ? AmountText(stored.soldeInitial) : wxString());
+    textCardCutoff->ChangeValue(stored.cardCutoffDay);
+    textMonthStart->ChangeValue(stored.monthStart.empty() ? wxString("1") : stored.monthStart);
+    textMonthEnd->ChangeValue(stored.monthEnd.empty() ? wxString("12") : stored.monthEnd);
+    comboCurrency->ChangeValue(stored.currency);
+    const bool statementMonthEnd = stored.jourReleve == "99";
+    textJourReleve->ChangeValue(statementMonthEnd ? wxString() : stored.jourReleve);
+    checkReleveMonthEnd->SetValue(statementMonthEnd);
+    const bool debitMonthEnd = stored.cardDebitDay == "99";
+    textCardDebit->ChangeValue(debitMonthEnd ? wxString() : stored.cardDebitDay);
+    checkDebitMonthEnd->SetValue(debitMonthEnd);
+    if (stored.found)
+    {
+        textRankInstrument->ChangeValue(stored.rankInstrument);
+        textRankDateOperation->ChangeValue(stored.rankDateOperation);
+        textRankMontant->ChangeValue(stored.rankMontant);
+    }
+
+    const bool ownExercise = stored.found && !(textMonthStart->GetValue() == "1" && textMonthEnd->GetValue() == "12");
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{staticBoxExercise, labelMonthStart, textMonthStart, labelMonthEnd, textMonthEnd})
+        w->Show(ownExercise);
+    textMonthStart->Enable(ownExercise);
+    textMonthEnd->Enable(ownExercise);
+    labelAssociation->Show(ownExercise);
+    checkGeneralLedger->Show(ownExercise);
+    checkMemberCards->Show(ownExercise);
+    if (dtx.Type == "Loan")
+        textAuthorizedLimit->ChangeValue(AmountText(stored.authorizedLimit));
+}
+
+bool Compte::TransferDataFromWindow()
+{
+    activeChanged = false;
+    return wxDialog::TransferDataFromWindow();
+}
+
+accounts::AccountForm Compte::ReadForm() const
+{
+    accounts::AccountForm form;
+    form.name = textName->GetValue();
+    form.type = EnglishTerm(dtx.Type, dtx.DbTermsEnglish, dtx.DbTermsLocal);
+    form.typeChosen = dtx.ModifyMode ? !labelTypeShown->GetLabel().empty() : comboTypes->GetSelection() != wxNOT_FOUND;
+    form.balance = textSolde->GetValue();
+    form.authorizedLimit = textAuthorizedLimit->GetValue();
+    form.separatorComma = dtx.SeparatorComma;
+    form.cardCutoffDay = textCardCutoff->GetValue();
+    form.cardDebitDay = textCardDebit->GetValue();
+    form.debitMonthEnd = checkDebitMonthEnd->GetValue();
+    form.statementDay = textJourReleve->GetValue();
+    form.statementMonthEnd = checkReleveMonthEnd->GetValue();
+    form.rankInstrument = textRankInstrument->GetValue();
+    form.rankDateOperation = textRankDateOperation->GetValue();
+    form.rankMontant = textRankMontant->GetValue();
+    form.monthStart = textMonthStart->GetValue();
+    form.monthEnd = textMonthEnd->GetValue();
+    form.monthStartValid = monthStartValid;
+    form.monthEndValid = monthEndValid;
+    form.currency = comboCurrency->GetValue();
+    form.generalLedger = checkGeneralLedger->GetValue();
+    form.memberCards = checkMemberCards->GetValue();
+    form.bank = textEtablissement->GetValue();
+    form.accountNumber = textNumeroDeCompte->GetValue();
+    form.active = radioActive->GetValue();
+    form.associatedAccount = comboCompteAssocie->GetValue();
+    return form;
+}
+
+void Compte::CheckOk()
+{
+    buttonOk->Enable(true);
+    const accounts::OkBlock block = accounts::FirstOkBlock(ReadForm(), dtx.ModifyMode ? &stored : nullptr);
+    if (block == accounts::OkBlock::SortOrder)
+        CheckCoherenceReleve();
+    buttonOk->Enable(block == accounts::OkBlock::None);
+}
+
+bool Compte::CheckCoherenceReleve()
+{
+    if (accounts::SortOrderCoherent(textRankInstrument->GetValue(), textRankDateOperation->GetValue(),
+                                    textRankMontant->GetValue()))
+        return true;
+    Message(this, _("Each of the values 1, 2 and 3 must be present once"));
+    return false;
+}
+
+wxString Compte::GetAccountType(const wxString& name)
+{
+    wxString type;
+    GuardDatabase(this, {}, [&] { type = accounts::GetAccountType(database, name); });
+    return type;
+}
+
+void Compte::OnCOMBOBOXTypesSelected(wxCommandEvent&)
+{
+    const int chosen = comboTypes->GetSelection();
+    if (chosen == wxNOT_FOUND || static_cast<size_t>(chosen) >= accountTypeNames.size())
+        return;
+    dtx.Type = accountTypeNames[chosen];
+    if (dtx.Type == "Consolidation")
+    {
+        OpenConsolidation();
+        return;
+    }
+    ShowFieldsOfType(dtx.Type);
+    if (dtx.Type != "Stocks")
+        FillCurrencies();
+    Relayout();
+    CheckOk();
+}
+
+void Compte::OpenConsolidation()
+{
+    wxArrayString checking;
+    const bool read = GuardDatabase(this, {}, [&] {
+        wxSQLite3ResultSet rows = database->ExecuteQuery("SELECT Compte FROM TousLesComptes WHERE Type='Checking'");
+        while (rows.NextRow())
+            checking.Add(rows.GetAsString(0));
+    });
+    if (!read)
+    {
+        EndModal(wxID_CANCEL);
+        return;
+    }
+
+    Composites manager(this, ID_COMPOSITES, _("Composites"));
+    CompositesDTX data;
+    data.Database = database;
+    data.MemberList = &checking;
+    data.MembersCaption = _("Checking accounts");
+    data.GroupKind = _("Consolidated accounts");
+    data.GroupsCaption = _("Consolidated account");
+    data.NameCaption = _("Consolidated account name");
+    data.GroupList = dtx.ConsolidatedAccountList;
+    data.GroupCaptions = dtx.GroupCaptions;
+    data.Font = dtx.Font;
+    data.CurrencyList = nullptr;
+    // The manager keeps the account lists in step itself.
+    data.AllAccountList = dtx.AllAccountList;
+    data.AccountTypeList = dtx.AccountTypeList;
+    data.AccountGroupList = dtx.AccountGroupList;
+    manager.dtx = data;
+    manager.ShowModal();
+    data = manager.dtx;
+    if (data.ConsolidatedAccount.empty())
+    {
+        EndModal(wxID_CANCEL);
+        return;
+    }
+    dtx.Compte = data.ConsolidatedAccount;
+    dtx.Type = "Consolidation";
+    EndModal(wxID_OK);
+}
+
+void Compte::OnTEXTCTRLNameTextUpdated(wxCommandEvent&)
+{
+    wxString name = textName->GetValue();
+    if (name.length() == 1 && capitalizeName)
+    {
+        capitalizeName = false;
+        name.MakeUpper();
+        textName->ChangeValue(name);
+        textName->SetInsertionPointEnd();
+    }
+    else if (name.empty())
+        capitalizeName = true;
+
+    if (!dtx.ModifyMode && dtx.AllAccountList != nullptr && dtx.AllAccountList->Index(name, true) != wxNOT_FOUND)
+    {
+        Message(this, _("Account already exists"));
+        buttonOk->Enable(false);
+        return;
+    }
+    CheckOk();
+}
+
+void Compte::OnCOMBOBOXAccountCurrencyUpdated(wxCommandEvent&)
+{
+    if (fillingCurrencies || comboCurrency->GetSelection() != wxNOT_FOUND)
+        return;
+    const wxString typed = comboCurrency->GetValue();
+    if (typed.length() != 3)
+        return;
+    const wxString code = typed.Upper();
+    wxArrayString listed = comboCurrency->GetStrings();
+    if (listed.Index(code, false) != wxNOT_FOUND)
+    {
+        wxMessageBox("Currency already in base", "Message", wxOK | wxCENTRE, this);
+        return;
+    }
+    if (!GuardDatabase(this, {}, [&] { accounts::AddCurrencyCode(globalDatabase, code, listed); }))
+        return;
+    comboCurrency->ChangeValue(wxString());
+    FillCurrencies();
+    comboCurrency->ChangeValue(wxString());
+}
+
+void Compte::OnTEXTCTRLMonthStartOfExerciseTextUpdated(wxCommandEvent&)
+{
+    long month = 0;
+    if (accounts::MonthValid(textMonthStart->GetValue(), &month))
+    {
+        monthStart = month;
+        monthStartValid = true;
+        textMonthEnd->Enable(true);
+    }
+    else
+    {
+        Message(this, _("Expected value: 1 to 12"));
+        monthStartValid = false;
+        textMonthEnd->Enable(false);
+    }
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLMonthEndOfExerciseTextUpdated(wxCommandEvent&)
+{
+    long month = 0;
+    if (!accounts::MonthValid(textMonthEnd->GetValue(), &month))
+    {
+        Message(this, _("Expected value: 1 to 12"));
+        monthEndValid = false;
+    }
+    else
+    {
+        monthEnd = month;
+        monthEndValid = true;
+        if (!(textMonthStart->GetValue() == "1" && textMonthEnd->GetValue() == "12"))
+        {
+            labelAssociation->Show(true);
+            checkGeneralLedger->Show(true);
+            checkMemberCards->Show(true);
+            Relayout();
+        }
+    }
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLSoldeTextUpdated(wxCommandEvent&)
+{
+    ValidateMontant(textSolde, dtx.SeparatorComma, false);
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLAuthorizedLimitTextUpdated(wxCommandEvent&)
+{
+    ValidateMontant(textAuthorizedLimit, dtx.SeparatorComma, false);
+}
+
+void Compte::OnTEXTCTRLDateLimiteCartesTextUpdated(wxCommandEvent&)
+{
+    const wxString value = textCardCutoff->GetValue();
+    if (!value.empty() && accounts::CheckCutoffDay(value) != accounts::DayCheck::Day)
+    {
+        Message(this, _("Wrong value"));
+        textCardCutoff->ChangeValue(value.Left(value.length() - 1));
+        textCardCutoff->SetInsertionPointEnd();
+    }
+    CheckOk();
+}
+
+void Compte::OnCOMBOBOXCompteAssocieSelected(wxCommandEvent&)
+{
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLDateComptaCartesTextUpdated(wxCommandEvent&)
+{
+    switch (accounts::CheckDebitDay(textCardDebit->GetValue()))
+    {
+    case accounts::DayCheck::MonthEnd:
+        checkDebitMonthEnd->SetValue(true);
+        break;
+    case accounts::DayCheck::Day:
+        checkDebitMonthEnd->SetValue(false);
+        break;
+    case accounts::DayCheck::WrongValue:
+        Message(this, _("Wrong value"));
+        break;
+    case accounts::DayCheck::NotANumber:
+        Message(this, _("Must be a number"));
+        break;
+    case accounts::DayCheck::Empty:
+        break;
+    }
+    CheckOk();
+}
+
+void Compte::OnCHECKBOXDebitMonthEndClick(wxCommandEvent&)
+{
+    if (checkDebitMonthEnd->GetValue())
+        textCardDebit->SetValue(wxString());
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLJourReleveTextUpdated(wxCommandEvent&)
+{
+    switch (accounts::CheckStatementDay(textJourReleve->GetValue()))
+    {
+    case accounts::DayCheck::Day:
+        checkReleveMonthEnd->SetValue(false);
+        break;
+    case accounts::DayCheck::WrongValue:
+    case accounts::DayCheck::MonthEnd:
+        Message(this, _("Wrong value"));
+        break;
+    case accounts::DayCheck::NotANumber:
+        Message(this, _("Must be a number"));
+        break;
+    case accounts::DayCheck::Empty:
+        break;
+    }
+    CheckOk();
+}
+
+void Compte::OnCHECKBOXReleveMonthEndClick(wxCommandEvent&)
+{
+    if (checkReleveMonthEnd->GetValue())
+        textJourReleve->SetValue(wxString());
+    CheckOk();
+}
+
+void Compte::CheckRank(wxTextCtrl* field)
+{
+    const wxString value = field->GetValue();
+    if (!value.empty() && !accounts::RankValueValid(value))
+    {
+        wxMessageBox("Acceptable values: 1, 2 or 3", _("Message"), wxOK | wxCENTRE, this);
+        field->SetValue(wxString());
+    }
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLRankInstrumentTextUpdated(wxCommandEvent&)
+{
+    CheckRank(textRankInstrument);
+}
+
+void Compte::OnTEXTCTRLRankDateOperationTextUpdated(wxCommandEvent&)
+{
+    CheckRank(textRankDateOperation);
+}
+
+void Compte::OnTEXTCTRLRankMontantTextUpdated(wxCommandEvent&)
+{
+    CheckRank(textRankMontant);
+}
+
+void Compte::OnTEXTCTRLEtablissementTextUpdated(wxCommandEvent&)
+{
+    CheckOk();
+}
+
+void Compte::OnRADIOBUTTONCompteActiveSelected(wxCommandEvent&)
+{
+    dtx.Active = true;
+    activeChanged = storedModifiable != "Y";
+    CheckOk();
+}
+
+void Compte::OnRADIOBUTTONCompteInactiveSelected(wxCommandEvent&)
+{
+    dtx.Active = false;
+    activeChanged = storedModifiable == "Y";
+    CheckOk();
+}
+
+void Compte::OnOkClick(wxCommandEvent&)
+{
+    const accounts::AccountForm form = ReadForm();
+    accounts::AccountLists lists;
+    lists.all = dtx.AllAccountList;
+    lists.types = dtx.AccountTypeList;
+    lists.current = dtx.CurrentAccountList;
+    lists.stocks = dtx.StockAccountList;
+    lists.consolidated = dtx.ConsolidatedAccountList;
+    lists.accountGroups = dtx.AccountGroupList;
+    accounts::ShareCategories categories;
+    categories.sharesBought = _("Shares bought");
+    categories.sharesSold = _("Shares sold");
+    categories.dividends = _("Revenues") + ":" + _("Dividends");
+
+    const accounts::RecordPath path = accounts::ChoosePath(dtx.ModifyMode, form, stored);
+    wxString message = DatabaseErrorMessage();
+    if (path == accounts::RecordPath::ModifyCurrent)
+        message = _("Update failed");
+    else if (path == accounts::RecordPath::ModifyStocks)
+        message = _("Update falied");
+
+    accounts::RecordResult result;
+    if (!GuardDatabase(this, {database},
+                       [&] { result = accounts::RecordAccount(database, dtx.ModifyMode, form, stored, lists, categories); },
+                       message))
+    {
+        EndModal(ID_RECORDING_FAILED);
+        return;
+    }
+
+    switch (result.outcome)
+    {
+    case accounts::RecordOutcome::NameInUse:
+        Message(this, _("Account already exists"));
+        return;
+    case accounts::RecordOutcome::Invalid:
+        CheckOk();
+        return;
+    case accounts::RecordOutcome::Unchanged:
+        return;
+    case accounts::RecordOutcome::Recorded:
+        break;
+    }
+    dtx.Compte = result.name;
+    dtx.Type = result.type;
+    dtx.Active = form.active;
+    EndModal(wxID_OK);
+}
+
+void Compte::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

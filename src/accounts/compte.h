@@ -1,0 +1,177 @@
+#pragma once
+// The account form: creates an account or edits one, its name included.
+
+#include "accounts/account_rules.h"
+#include "accounts/comptedtx.h"
+
+#include <wx/dialog.h>
+
+class wxBoxSizer;
+class wxCheckBox;
+class wxComboBox;
+class wxRadioButton;
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxStaticText;
+class wxTextCtrl;
+
+enum CompteIds
+{
+    ID_COMPTE = 10186,
+    ID_COMBOBOX_TYPES = 10187,
+    ID_TEXTCTRL_NAME = 10188,
+    ID_COMBOBOX_ACCOUNT_CURRENCY = 10189,
+    ID_CHECKBOX_GENERAL_LEDGER = 10190,
+    ID_CHECKBOX_MEMBER_CARDS = 10191,
+    ID_TEXTCTRL_MONTH_START = 10192,
+    ID_TEXTCTRL_MONTH_END = 10193,
+    ID_TEXTCTRL_SOLDE = 10194,
+    ID_TEXTCTRL_AUTHORIZED_LIMIT = 10195,
+    ID_TEXTCTRL_DATE_LIMITE_CARTES = 10196,
+    ID_STATIC_COMPTE_ASSOCIE = 10197,
+    ID_COMBOBOX_COMPTE_ASSOCIE = 10198,
+    ID_TEXTCTRL_DATE_COMPTA_CARTES = 10199,
+    ID_CHECKBOX_DEBIT_MONTH_END = 10200,
+    ID_TEXTCTRL_JOUR_RELEVE = 10201,
+    ID_CHECKBOX_RELEVE_MONTH_END = 10202,
+    ID_TEXTCTRL_RANK_INSTRUMENT = 10203,
+    ID_TEXTCTRL_RANK_DATE_OPERATION = 10204,
+    ID_TEXTCTRL_RANK_MONTANT = 10205,
+    ID_TEXTCTRL_ETABLISSEMENT = 10206,
+    ID_RADIOBUTTON_COMPTE_ACTIVE = 10207,
+    ID_RADIOBUTTON_COMPTE_INACTIVE = 10208,
+    ID_TEXTCTRL_NUMERO_DE_COMPTE = 10209,
+};
+
+// Result of a recording that failed and was rolled back.
+constexpr int ID_RECORDING_FAILED = 5117;
+
+class Compte : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(Compte);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    Compte();
+    Compte(wxWindow* parent, wxWindowID id = ID_COMPTE, const wxString& caption = _("Account"),
+           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+           long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~Compte() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_COMPTE, const wxString& caption = _("Account"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    // Evaluates the OK rule and enables or disables OK.
+    void CheckOk();
+    // The sort-order check; shows its message when it fails.
+    bool CheckCoherenceReleve();
+    wxString GetAccountType(const wxString& name);
+
+    void OnCOMBOBOXTypesSelected(wxCommandEvent& event);
+    void OnTEXTCTRLNameTextUpdated(wxCommandEvent& event);
+    void OnCOMBOBOXAccountCurrencyUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLMonthStartOfExerciseTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLMonthEndOfExerciseTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLSoldeTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLAuthorizedLimitTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLDateLimiteCartesTextUpdated(wxCommandEvent& event);
+    void OnCOMBOBOXCompteAssocieSelected(wxCommandEvent& event);
+    void OnTEXTCTRLDateComptaCartesTextUpdated(wxCommandEvent& event);
+    void OnCHECKBOXDebitMonthEndClick(wxCommandEvent& event);
+    void OnTEXTCTRLJourReleveTextUpdated(wxCommandEvent& event);
+    void OnCHECKBOXReleveMonthEndClick(wxCommandEvent& event);
+    void OnTEXTCTRLRankInstrumentTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLRankDateOperationTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLRankMontantTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLEtablissementTextUpdated(wxCommandEvent& event);
+    void OnRADIOBUTTONCompteActiveSelected(wxCommandEvent& event);
+    void OnRADIOBUTTONCompteInactiveSelected(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+
+    CompteDTX dtx;
+
+    // State of the form (see the load and the field rules)
+    wxArrayString accountTypeNames;
+    bool capitalizeName;
+    bool activeChanged;
+    wxString storedModifiable;
+    long monthStart;
+    long monthEnd;
+    bool monthStartValid;
+    bool monthEndValid;
+
+private:
+    void LoadExisting();
+    void ShowFieldsOfType(const wxString& type);
+    void ShowAll(bool show);
+    void FillCurrencies();
+    void Relayout();
+    void OpenConsolidation();
+    void CheckRank(wxTextCtrl* field);
+    accounts::AccountForm ReadForm() const;
+
+    wxSQLite3Database* database;
+    wxSQLite3Database* globalDatabase;
+    accounts::StoredAccount stored;
+    int typeIndex;
+    bool fillingCurrencies;
+
+    wxStaticBox* staticBoxRequired;
+    wxStaticBox* staticBoxOptional;
+    wxStaticBox* staticBoxExercise;
+    wxStaticBox* staticBoxDebit;
+    wxStaticText* labelType;
+    wxComboBox* comboTypes;
+    wxStaticText* labelTypeShown;
+    wxStaticText* labelName;
+    wxTextCtrl* textName;
+    wxStaticText* labelCompteAssocie;
+    wxComboBox* comboCompteAssocie;
+    wxStaticText* labelCurrency;
+    wxComboBox* comboCurrency;
+    wxStaticText* labelAssociation;
+    wxCheckBox* checkGeneralLedger;
+    wxCheckBox* checkMemberCards;
+    wxStaticText* labelMonthStart;
+    wxTextCtrl* textMonthStart;
+    wxStaticText* labelMonthEnd;
+    wxTextCtrl* textMonthEnd;
+    wxStaticText* labelSolde;
+    wxTextCtrl* textSolde;
+    wxStaticText* labelAuthorizedLimit;
+    wxTextCtrl* textAuthorizedLimit;
+    wxStaticText* labelCardCutoff;
+    wxTextCtrl* textCardCutoff;
+    wxStaticText* labelCardDebit;
+    wxTextCtrl* textCardDebit;
+    wxCheckBox* checkDebitMonthEnd;
+    wxStaticText* labelJourReleve;
+    wxTextCtrl* textJourReleve;
+    wxCheckBox* checkReleveMonthEnd;
+    wxStaticText* labelSortOrder;
+    wxStaticText* labelRankInstrument;
+    wxTextCtrl* textRankInstrument;
+    wxStaticText* labelRankDateOperation;
+    wxTextCtrl* textRankDateOperation;
+    wxStaticText* labelRankMontant;
+    wxTextCtrl* textRankMontant;
+    wxStaticText* labelEtablissement;
+    wxTextCtrl* textEtablissement;
+    wxStaticText* labelActive;
+    wxRadioButton* radioActive;
+    wxRadioButton* radioInactive;
+    wxStaticText* labelNumeroDeCompte;
+    wxTextCtrl* textNumeroDeCompte;
+    wxButton* buttonOk;
+    wxButton* buttonCancel;
+};

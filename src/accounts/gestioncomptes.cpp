@@ -1,0 +1,444 @@
+#include "accounts/gestioncomptes.h"
+
+#include "accounts/account_order.h"
+#include "accounts/account_rules.h"
+#include "accounts/composites.h"
+#include "accounts/compte.h"
+#include "accounts/group_rows.h"
+#include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include "down.xpm"
+#include "downUnselected.xpm"
+#include "up.xpm"
+#include "upUnselected.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(GestionComptes, wxDialog);
+
+wxBEGIN_EVENT_TABLE(GestionComptes, wxDialog)
+    EVT_LISTBOX(ID_LISTBOX_GC_COMPTES, GestionComptes::OnLISTBOXGCComptesSelected)
+    EVT_LISTBOX_DCLICK(ID_LISTBOX_GC_COMPTES, GestionComptes::OnLISTBOXGCComptesDoubleClicked)
+    EVT_BUTTON(ID_BITMAPBUTTON_UP, GestionComptes::OnBITMAPBUTTONUpClick)
+    EVT_BUTTON(ID_BITMAPBUTTON_DOWN, GestionComptes::OnBITMAPBUTTONDownClick)
+    EVT_BUTTON(ID_BUTTON_ADD_GC, GestionComptes::OnBUTTONAddGCClick)
+    EVT_BUTTON(ID_BUTTON_MODIFY_GC, GestionComptes::OnBUTTONModifyGCClick)
+    EVT_BUTTON(ID_BUTTON_DELETE_GC, GestionComptes::OnBUTTONDeleteCGClick)
+    EVT_BUTTON(wxID_OK, GestionComptes::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, GestionComptes::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+void Message(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
+}
+
+} // namespace
+
+GestionComptes::GestionComptes()
+{
+    Init();
+}
+
+GestionComptes::GestionComptes(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+GestionComptes::~GestionComptes() = default;
+
+bool GestionComptes::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                            const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    SetIcon(GetIconResource("doz32.xpm"));
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void GestionComptes::Init()
+{
+    database = nullptr;
+    orderChanged = false;
+    selectedIndex = -1;
+    listBoxComptes = nullptr;
+    buttonUp = nullptr;
+    buttonDown = nullptr;
+    buttonAdd = nullptr;
+    buttonModify = nullptr;
+    buttonDelete = nullptr;
+}
+
+void GestionComptes::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+
+    listBoxComptes = new wxListBox(this, ID_LISTBOX_GC_COMPTES, wxDefaultPosition, wxSize(200, 400),
+                                   wxArrayString(), wxLB_SINGLE);
+    top->Add(listBoxComptes, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* moves = new wxBoxSizer(wxHORIZONTAL);
+    buttonUp = new wxBitmapButton(this, ID_BITMAPBUTTON_UP, GetBitmapResource("up.xpm"));
+    buttonUp->SetBitmapDisabled(GetBitmapResource("upUnselected.xpm"));
+    buttonUp->Enable(false);
+    buttonDown = new wxBitmapButton(this, ID_BITMAPBUTTON_DOWN, GetBitmapResource("down.xpm"));
+    buttonDown->SetBitmapDisabled(GetBitmapResource("downUnselected.xpm"));
+    buttonDown->Enable(false);
+    moves->Add(buttonUp, 0, wxALL, 5);
+    moves->Add(5, 5, 0, wxALL, 5);
+    moves->Add(buttonDown, 0, wxALL, 5);
+    top->Add(moves, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    top->Add(new wxStaticText(this, wxID_STATIC, _("The first account will be displayed at startup")), 0,
+             wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* actions = new wxBoxSizer(wxHORIZONTAL);
+    buttonAdd = new wxButton(this, ID_BUTTON_ADD_GC, _("Add"));
+    buttonModify = new wxButton(this, ID_BUTTON_MODIFY_GC, _("Modify"));
+    buttonModify->Enable(false);
+    buttonDelete = new wxButton(this, ID_BUTTON_DELETE_GC, _("Delete"));
+    buttonDelete->Enable(false);
+    actions->Add(buttonAdd, 0, wxALL, 5);
+    actions->Add(buttonModify, 0, wxALL, 5);
+    actions->Add(buttonDelete, 0, wxALL, 5);
+    top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("Apply")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(5, 5, 0, wxALL, 5);
+}
+
+wxBitmap GestionComptes::GetBitmapResource(const wxString& name)
+{
+    if (name == "up.xpm")
+        return wxBitmap(up_xpm);
+    if (name == "upUnselected.xpm")
+        return wxBitmap(upUnselected_xpm);
+    if (name == "down.xpm")
+        return wxBitmap(down_xpm);
+    if (name == "downUnselected.xpm")
+        return wxBitmap(downUnselected_xpm);
+    return wxNullBitmap;
+}
+
+wxIcon GestionComptes::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool GestionComptes::ShowToolTips()
+{
+    return true;
+}
+
+bool GestionComptes::TransferDataToWindow()
+{
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+    dtx.DeletedAccount.clear();
+    database = dtx.Database;
+    listBoxComptes->Clear();
+    if (dtx.AllAccountList != nullptr)
+        for (const wxString& name : *dtx.AllAccountList)
+            listBoxComptes->Append(name);
+    orderChanged = false;
+    return wxDialog::TransferDataToWindow();
+}
+
+bool GestionComptes::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+wxString GestionComptes::TypeOf(const wxString& name)
+{
+    wxString type;
+    GuardDatabase(this, {}, [&] { type = accounts::GetAccountType(database, name); });
+    return type;
+}
+
+void GestionComptes::SelectionButtons(int position)
+{
+    const int count = static_cast<int>(listBoxComptes->GetCount());
+    buttonUp->Enable(position > 0);
+    buttonDown->Enable(position >= 0 && position < count - 1);
+}
+
+void GestionComptes::ClearSelection()
+{
+    listBoxComptes->SetSelection(wxNOT_FOUND);
+    buttonUp->Enable(false);
+    buttonDown->Enable(false);
+    buttonModify->Enable(false);
+    buttonDelete->Enable(false);
+}
+
+// The list box follows the account list after the form or the groups manager
+// changed it, keeping an order not yet applied.
+void GestionComptes::SyncWithAccountList()
+{
+    if (dtx.AllAccountList == nullptr)
+        return;
+    for (int i = static_cast<int>(listBoxComptes->GetCount()) - 1; i >= 0; --i)
+        if (dtx.AllAccountList->Index(listBoxComptes->GetString(i), true) == wxNOT_FOUND)
+            listBoxComptes->Delete(i);
+    for (const wxString& name : *dtx.AllAccountList)
+        if (listBoxComptes->FindString(name, true) == wxNOT_FOUND)
+            listBoxComptes->Append(name);
+}
+
+void GestionComptes::OnLISTBOXGCComptesSelected(wxCommandEvent&)
+{
+    const int position = listBoxComptes->GetSelection();
+    if (position == wxNOT_FOUND)
+        return;
+    buttonDelete->Enable(true);
+    const wxString name = listBoxComptes->GetString(position);
+    const bool consolidated = TypeOf(name) == "Consolidation";
+    buttonModify->Enable(!consolidated);
+    selectedIndex = position;
+    SelectionButtons(position);
+    if (consolidated)
+        OpenConsolidated(name);
+}
+
+void GestionComptes::OpenConsolidated(const wxString& name)
+{
+    consolidatedRows.Clear();
+    if (dtx.ConsolidatedAccountList != nullptr)
+        for (const wxString& row : *dtx.ConsolidatedAccountList)
+            if (accounts::BelongsToGroup(row, name))
+                consolidatedRows.Add(row);
+
+    Composites manager(this, ID_COMPOSITES, _("Composites"), wxDefaultPosition, wxDefaultSize,
+                       wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX);
+    CompositesDTX data;
+    data.Database = database;
+    data.Font = dtx.Font;
+    data.GroupKind = _("Consolidated accounts");
+    data.MembersCaption = _("Checking accounts");
+    data.GroupsCaption = _("Consolidated account");
+    data.NameCaption = _("Consolidated account name");
+    // The frame's own lists, so that every edit reaches them.
+    data.GroupList = dtx.ConsolidatedAccountList != nullptr ? dtx.ConsolidatedAccountList : &consolidatedRows;
+    data.GroupCaptions = dtx.GroupCaptions;
+    data.CurrencyList = dtx.CurrencyList;
+    data.ConsolidatedAccount = name;
+    data.AllAccountList = dtx.AllAccountList;
+    data.AccountTypeList = dtx.AccountTypeList;
+    data.AccountGroupList = dtx.AccountGroupList;
+    manager.dtx = data;
+    manager.ShowModal();
+    SyncWithAccountList();
+}
+
+void GestionComptes::OnLISTBOXGCComptesDoubleClicked(wxCommandEvent& event)
+{
+    const int position = listBoxComptes->GetSelection();
+    if (position == wxNOT_FOUND)
+        return;
+    buttonDelete->Enable(true);
+    if (TypeOf(listBoxComptes->GetString(position)) == "Consolidation")
+    {
+        buttonModify->Enable(false);
+        return;
+    }
+    buttonModify->Enable(true);
+    OnBUTTONModifyGCClick(event);
+}
+
+void GestionComptes::OnBITMAPBUTTONUpClick(wxCommandEvent&)
+{
+    const int p = listBoxComptes->GetSelection();
+    if (p == wxNOT_FOUND || p == 0)
+        return;
+    const wxString name = listBoxComptes->GetString(p);
+    listBoxComptes->Delete(p);
+    listBoxComptes->Insert(name, p - 1);
+    if (p - 1 == 0)
+        ClearSelection();
+    else
+    {
+        listBoxComptes->SetSelection(p - 1);
+        selectedIndex = p - 1;
+        SelectionButtons(p - 1);
+    }
+    orderChanged = true;
+}
+
+void GestionComptes::OnBITMAPBUTTONDownClick(wxCommandEvent&)
+{
+    const int p = listBoxComptes->GetSelection();
+    const int n = static_cast<int>(listBoxComptes->GetCount());
+    if (p == wxNOT_FOUND || p >= n - 1)
+        return;
+    const wxString name = listBoxComptes->GetString(p);
+    listBoxComptes->Delete(p);
+    listBoxComptes->Insert(name, p + 1);
+    if (p + 1 == n - 1)
+        ClearSelection();
+    else
+    {
+        listBoxComptes->SetSelection(p + 1);
+        selectedIndex = p + 1;
+        SelectionButtons(p + 1);
+    }
+    orderChanged = true;
+}
+
+void GestionComptes::OnBUTTONAddGCClick(wxCommandEvent&)
+{
+    ClearSelection();
+    Compte form(this, ID_COMPTE, _("Account"));
+    CompteDTX data;
+    data.ModifyMode = false;
+    data.Database = dtx.Database;
+    data.GlobalDatabase = dtx.GlobalDatabase;
+    data.Font = dtx.Font;
+    data.SecondFont = dtx.SecondFont;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.AllAccountList = dtx.AllAccountList;
+    data.AccountTypeList = dtx.AccountTypeList;
+    data.CurrentAccountList = dtx.CurrentAccountList;
+    data.StockAccountList = dtx.StockAccountList;
+    data.ConsolidatedAccountList = dtx.ConsolidatedAccountList;
+    data.AccountGroupList = dtx.AccountGroupList;
+    data.GroupCaptions = dtx.GroupCaptions;
+    form.dtx = data;
+    form.ShowModal();
+    SyncWithAccountList();
+}
+
+void GestionComptes::OnBUTTONModifyGCClick(wxCommandEvent&)
+{
+    const int position = listBoxComptes->GetSelection();
+    if (position == wxNOT_FOUND)
+        return;
+    selectedIndex = position;
+    selectedName = listBoxComptes->GetString(position);
+
+    Compte form(this, ID_COMPTE, _("Account"));
+    CompteDTX data;
+    data.ModifyMode = true;
+    data.Compte = selectedName;
+    data.Database = dtx.Database;
+    data.GlobalDatabase = dtx.GlobalDatabase;
+    data.Font = dtx.Font;
+    data.SecondFont = dtx.SecondFont;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.AllAccountList = dtx.AllAccountList;
+    data.AccountTypeList = dtx.AccountTypeList;
+    data.CurrentAccountList = dtx.CurrentAccountList;
+    data.StockAccountList = dtx.StockAccountList;
+    data.ConsolidatedAccountList = dtx.ConsolidatedAccountList;
+    data.AccountGroupList = dtx.AccountGroupList;
+    form.dtx = data;
+    if (form.ShowModal() != wxID_OK)
+        return;
+    const wxString recorded = form.dtx.Compte;
+    if (recorded == selectedName)
+        return;
+
+    renamedFrom.Add(selectedName);
+    renamedTo.Add(recorded);
+    // A renamed securities account keeps its place; a renamed current account
+    // goes to the end of the order, as the base now has it.
+    listBoxComptes->Delete(selectedIndex);
+    if (form.dtx.Type == "Stocks")
+        listBoxComptes->Insert(recorded, selectedIndex);
+    else
+        listBoxComptes->Append(recorded);
+    ClearSelection();
+    Refresh();
+}
+
+void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
+{
+    const int position = listBoxComptes->GetSelection();
+    if (position == wxNOT_FOUND)
+        return;
+    const wxString name = listBoxComptes->GetString(position);
+    wxString question = _("Confirm the suppression of account '%'");
+    question.Replace("%", name);
+    if (wxMessageBox(question, wxEmptyString, wxYES_NO, this) != wxYES)
+    {
+        buttonModify->Enable(false);
+        buttonDelete->Enable(false);
+        return;
+    }
+
+    accounts::AccountLists lists;
+    lists.all = dtx.AllAccountList;
+    lists.types = dtx.AccountTypeList;
+    lists.current = dtx.CurrentAccountList;
+    lists.stocks = dtx.StockAccountList;
+    lists.consolidated = dtx.ConsolidatedAccountList;
+    lists.accountGroups = dtx.AccountGroupList;
+    accounts::DeleteOutcome outcome = accounts::DeleteOutcome::HasTransactions;
+    if (!GuardDatabase(this, {database}, [&] { outcome = accounts::DeleteAccount(database, name, lists); }))
+    {
+        buttonModify->Enable(false);
+        buttonDelete->Enable(false);
+        return;
+    }
+
+    switch (outcome)
+    {
+    case accounts::DeleteOutcome::HasTransactions:
+        Message(this, _("It is impossible to suppress an account with transactions"));
+        return;
+    case accounts::DeleteOutcome::AssociatedWithSecurities:
+        Message(this, _("It is impossible to suppress the current account of a securities account"));
+        return;
+    case accounts::DeleteOutcome::Deleted:
+        listBoxComptes->Delete(position);
+        break;
+    case accounts::DeleteOutcome::ConsolidatedDeleted:
+    {
+        listBoxComptes->Delete(position);
+        wxString done = _("Le compte consolide % est supprime");
+        done.Replace("%", name);
+        Message(this, done);
+        break;
+    }
+    }
+    dtx.DeletedAccount = name;
+    ClearSelection();
+    Refresh();
+}
+
+void GestionComptes::OnOkClick(wxCommandEvent&)
+{
+    if (!orderChanged)
+    {
+        EndModal(wxID_OK);
+        return;
+    }
+    const wxArrayString names = listBoxComptes->GetStrings();
+    if (GuardDatabase(this, {database},
+                      [&] { accounts::ApplyAccountOrder(database, names, dtx.AllAccountList, dtx.AccountTypeList); }))
+        EndModal(wxID_OK);
+}
+
+void GestionComptes::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

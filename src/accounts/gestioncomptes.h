@@ -1,0 +1,85 @@
+#pragma once
+// The account list: the order of the accounts, and their addition,
+// modification and deletion.
+
+#include "accounts/gestioncomptesdtx.h"
+
+#include <wx/dialog.h>
+
+class wxBitmapButton;
+class wxButton;
+class wxListBox;
+
+enum GestionComptesIds
+{
+    ID_GESTIONCOMPTES = 10233,
+    ID_LISTBOX_GC_COMPTES = 10234,
+    ID_BITMAPBUTTON_UP = 10235,
+    ID_BITMAPBUTTON_DOWN = 10236,
+    ID_BUTTON_ADD_GC = 10237,
+    ID_BUTTON_MODIFY_GC = 10238,
+    ID_BUTTON_DELETE_GC = 10239,
+};
+
+class GestionComptes : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(GestionComptes);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    GestionComptes();
+    GestionComptes(wxWindow* parent, wxWindowID id = ID_GESTIONCOMPTES,
+                   const wxString& caption = _("Accounts management"), const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize,
+                   long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~GestionComptes() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_GESTIONCOMPTES,
+                const wxString& caption = _("Accounts management"), const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    void OnLISTBOXGCComptesSelected(wxCommandEvent& event);
+    void OnLISTBOXGCComptesDoubleClicked(wxCommandEvent& event);
+    void OnBITMAPBUTTONUpClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONDownClick(wxCommandEvent& event);
+    void OnBUTTONAddGCClick(wxCommandEvent& event);
+    void OnBUTTONModifyGCClick(wxCommandEvent& event);
+    void OnBUTTONDeleteCGClick(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+
+    GestionComptesDTX dtx;
+
+    // Renames made in the dialog, former and recorded names in parallel.
+    wxArrayString renamedFrom;
+    wxArrayString renamedTo;
+
+    wxSQLite3Database* database;
+    bool orderChanged;
+    int selectedIndex;
+    wxString selectedName;
+    wxArrayString consolidatedRows;
+
+private:
+    wxString TypeOf(const wxString& name);
+    void SelectionButtons(int position);
+    void ClearSelection();
+    void SyncWithAccountList();
+    void OpenConsolidated(const wxString& name);
+
+    wxListBox* listBoxComptes;
+    wxBitmapButton* buttonUp;
+    wxBitmapButton* buttonDown;
+    wxButton* buttonAdd;
+    wxButton* buttonModify;
+    wxButton* buttonDelete;
+};

@@ -1,0 +1,163 @@
+#include "accounts/principalcurrency.h"
+
+#include "accounts/cards_and_limits.h"
+#include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(PrincipalCurrency, wxDialog);
+
+wxBEGIN_EVENT_TABLE(PrincipalCurrency, wxDialog)
+    EVT_UPDATE_UI(ID_TEXTCTRL_PRINCIPAL_CURRENCY, PrincipalCurrency::OnTEXTCTRLPrincipalCurrencyTextUpdate)
+    EVT_TEXT(ID_COMBOBOX_PRINCIPAL_CURRENCY, PrincipalCurrency::OnCOMBOBOXPrincipalCurrencyUpdated)
+    EVT_BUTTON(ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED, PrincipalCurrency::OnBUTTONPrincipalCurrrencyTremineClick)
+wxEND_EVENT_TABLE()
+
+PrincipalCurrency::PrincipalCurrency()
+{
+    Init();
+}
+
+PrincipalCurrency::PrincipalCurrency(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                     const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+PrincipalCurrency::~PrincipalCurrency() = default;
+
+bool PrincipalCurrency::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void PrincipalCurrency::Init()
+{
+    staticIntroduction = nullptr;
+    textPrincipalCurrency = nullptr;
+    comboCurrencies = nullptr;
+    buttonFinished = nullptr;
+    globalDatabase = nullptr;
+    refilling = false;
+}
+
+void PrincipalCurrency::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    staticIntroduction = new wxStaticText(
+        this, wxID_STATIC,
+        _("With the introduction of the possibility to manage accounts in different currencies, a Principal "
+          "currency must be defined.\n\nSelect a currency in the Currencies list or enter its code in the "
+          "Currencies window if the desired currency is missing.\n\nThe selected currency can be changed using "
+          "the Preferences menu."),
+        wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    staticIntroduction->SetForegroundColour(wxColour(13, 24, 242));
+    staticIntroduction->Wrap(500);
+    top->Add(staticIntroduction, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* grid = new wxFlexGridSizer(2, 0, 0);
+    top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    const int cell = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Principal currency")), 0, cell, 5);
+    textPrincipalCurrency = new wxTextCtrl(this, ID_TEXTCTRL_PRINCIPAL_CURRENCY, wxEmptyString, wxDefaultPosition,
+                                           wxDefaultSize, wxTE_READONLY | wxTE_CENTRE);
+    grid->Add(textPrincipalCurrency, 0, cell, 5);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Currencies")), 0, cell, 5);
+    comboCurrencies = new wxComboBox(this, ID_COMBOBOX_PRINCIPAL_CURRENCY, wxEmptyString, wxDefaultPosition,
+                                     wxDefaultSize, wxArrayString(), wxCB_DROPDOWN);
+    grid->Add(comboCurrencies, 0, cell, 5);
+
+    buttonFinished = new wxButton(this, ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED, _("Finished"));
+    buttonFinished->Enable(false);
+    top->Add(buttonFinished, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+wxBitmap PrincipalCurrency::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon PrincipalCurrency::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool PrincipalCurrency::ShowToolTips()
+{
+    return true;
+}
+
+bool PrincipalCurrency::TransferDataToWindow()
+{
+    globalDatabase = dtx.GlobalDatabase;
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+    refilling = true;
+    comboCurrencies->Clear();
+    if (dtx.CurrencyList != nullptr)
+        for (const wxString& code : *dtx.CurrencyList)
+            comboCurrencies->Append(code);
+    refilling = false;
+    GetSizer()->Fit(this);
+    Layout();
+    Update();
+    return wxDialog::TransferDataToWindow();
+}
+
+void PrincipalCurrency::OnTEXTCTRLPrincipalCurrencyTextUpdate(wxUpdateUIEvent&)
+{
+    if (textPrincipalCurrency->GetValue().length() == 3)
+        buttonFinished->Enable(true);
+}
+
+void PrincipalCurrency::OnCOMBOBOXPrincipalCurrencyUpdated(wxCommandEvent&)
+{
+    if (refilling)
+        return;
+    if (comboCurrencies->GetSelection() != wxNOT_FOUND)
+    {
+        textPrincipalCurrency->SetValue(comboCurrencies->GetValue());
+        dtx.PrincipalCurrency = textPrincipalCurrency->GetValue();
+        comboCurrencies->SetSelection(wxNOT_FOUND);
+        return;
+    }
+    const wxString typed = comboCurrencies->GetValue();
+    if (typed.length() != 3)
+        return;
+    const wxArrayString listed = comboCurrencies->GetStrings();
+    bool added = false;
+    if (!GuardDatabase(this, {}, [&] { added = accounts::AddCurrencyCode(globalDatabase, typed, listed); }))
+        return;
+    if (!added)
+    {
+        wxMessageBox("Currency already in base", "Message", wxOK | wxCENTRE, this);
+        return;
+    }
+    refilling = true;
+    comboCurrencies->Clear();
+    GuardDatabase(this, {}, [&] {
+        for (const wxString& code : accounts::CurrencyCodes(globalDatabase))
+            comboCurrencies->Append(code);
+    });
+    comboCurrencies->ChangeValue(wxString());
+    refilling = false;
+}
+
+void PrincipalCurrency::OnBUTTONPrincipalCurrrencyTremineClick(wxCommandEvent&)
+{
+    if (GuardDatabase(this, {globalDatabase},
+                      [&] { accounts::StorePrincipalCurrency(globalDatabase, dtx.PrincipalCurrency); }))
+        EndModal(wxID_OK);
+}

@@ -1,0 +1,140 @@
+#include "accounts/updateloanlimit.h"
+
+#include "accounts/cards_and_limits.h"
+#include "foundation/amounts.h"
+#include "foundation/dberror.h"
+
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(Updateloanlimit, wxDialog);
+
+wxBEGIN_EVENT_TABLE(Updateloanlimit, wxDialog)
+    EVT_LISTBOX(ID_LISTBOX_LOAN_ACCOUNTS, Updateloanlimit::OnLISTBOXLoanAccountsSelected)
+    EVT_TEXT(ID_TEXTCTRL_LOAN_LIMIT, Updateloanlimit::OnTEXTCTRLLoanLimitTextUpdated)
+    EVT_BUTTON(wxID_OK, Updateloanlimit::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, Updateloanlimit::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+Updateloanlimit::Updateloanlimit()
+{
+    Init();
+}
+
+Updateloanlimit::Updateloanlimit(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+Updateloanlimit::~Updateloanlimit() = default;
+
+bool Updateloanlimit::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                             const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void Updateloanlimit::Init()
+{
+    listBoxLoanAccounts = nullptr;
+    textCtrlLoanLimit = nullptr;
+    buttonOk = nullptr;
+    database = nullptr;
+}
+
+void Updateloanlimit::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* intro = new wxStaticText(this, wxID_STATIC, _("Select account to activate limit zone"), wxDefaultPosition,
+                                   wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    intro->Wrap(160);
+    top->Add(intro, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    listBoxLoanAccounts = new wxListBox(this, ID_LISTBOX_LOAN_ACCOUNTS, wxDefaultPosition, wxDefaultSize,
+                                        wxArrayString(), wxLB_SINGLE | wxLB_SORT);
+    top->Add(listBoxLoanAccounts, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* limitRow = new wxBoxSizer(wxHORIZONTAL);
+    limitRow->Add(new wxStaticText(this, wxID_STATIC, _("Limit")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    textCtrlLoanLimit = new wxTextCtrl(this, ID_TEXTCTRL_LOAN_LIMIT, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, wxTE_CENTRE);
+    textCtrlLoanLimit->Enable(false);
+    limitRow->Add(textCtrlLoanLimit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    top->Add(limitRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk->Enable(false);
+    buttons->AddButton(buttonOk);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+wxBitmap Updateloanlimit::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon Updateloanlimit::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool Updateloanlimit::ShowToolTips()
+{
+    return true;
+}
+
+bool Updateloanlimit::TransferDataToWindow()
+{
+    database = dtx.Database;
+    listBoxLoanAccounts->Clear();
+    GuardDatabase(this, {}, [&] {
+        for (const wxString& account : accounts::LoanAccounts(database))
+            listBoxLoanAccounts->Append(account);
+    });
+    GetSizer()->Fit(this);
+    return wxDialog::TransferDataToWindow();
+}
+
+void Updateloanlimit::OnLISTBOXLoanAccountsSelected(wxCommandEvent&)
+{
+    textCtrlLoanLimit->Enable(true);
+}
+
+void Updateloanlimit::OnTEXTCTRLLoanLimitTextUpdated(wxCommandEvent&)
+{
+    // Amounts are read here with "," as decimal separator, whatever the preference.
+    buttonOk->Enable(ValidateMontant(textCtrlLoanLimit, true, true) >= 0 &&
+                     listBoxLoanAccounts->GetSelection() != wxNOT_FOUND);
+}
+
+void Updateloanlimit::OnOkClick(wxCommandEvent&)
+{
+    const int chosen = listBoxLoanAccounts->GetSelection();
+    if (chosen == wxNOT_FOUND)
+        return;
+    const wxString account = listBoxLoanAccounts->GetString(chosen);
+    const wxString limitText = MontantToCentimesToString(textCtrlLoanLimit->GetValue(), true);
+    long cents = 0;
+    if (!limitText.ToLong(&cents))
+        return;
+    if (!GuardDatabase(this, {database}, [&] { accounts::SetLoanLimit(database, account, cents); }))
+        return;
+    dtx.LimitText = limitText;
+    dtx.Account = account;
+    EndModal(wxID_OK);
+}
+
+void Updateloanlimit::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

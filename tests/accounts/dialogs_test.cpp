@@ -1,0 +1,477 @@
+// The account form and the groups manager driven under X: the form's type
+// switch, its field rules and recording, the manager's selection rules.
+
+#include "fixture.h"
+
+#include "accounts/composites.h"
+#include "accounts/compte.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+using accountstest::BaseTest;
+using testsupport::ClickButton;
+using Strings = std::vector<std::string>;
+
+namespace
+{
+
+template <class T>
+T* Control(wxWindow* dialog, int id)
+{
+    T* control = dynamic_cast<T*>(dialog->FindWindow(id));
+    if (control == nullptr)
+        throw std::runtime_error("no control " + std::to_string(id));
+    return control;
+}
+
+bool Shown(wxWindow* dialog, int id)
+{
+    return dialog->FindWindow(id)->IsShown();
+}
+
+void Send(wxWindow* control, wxEventType type, int selection = 0)
+{
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(selection);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+void ChooseType(Compte& form, const wxString& english)
+{
+    auto* types = Control<wxComboBox>(&form, ID_COMBOBOX_TYPES);
+    const int index = form.accountTypeNames.Index(english);
+    ASSERT_NE(index, wxNOT_FOUND) << english;
+    types->SetSelection(index);
+    Send(types, wxEVT_COMBOBOX, index);
+}
+
+void Tick(wxWindow* dialog, int id, bool value)
+{
+    auto* box = Control<wxCheckBox>(dialog, id);
+    box->SetValue(value);
+    Send(box, wxEVT_CHECKBOX, value);
+}
+
+void Type(wxWindow* dialog, int id, const wxString& text)
+{
+    Control<wxTextCtrl>(dialog, id)->SetValue(text);
+}
+
+bool OkEnabled(wxWindow* dialog)
+{
+    return dialog->FindWindow(wxID_OK)->IsEnabled();
+}
+
+class Dialogs : public BaseTest
+{
+protected:
+    CompteDTX FormData(bool modify, const wxString& name = wxString())
+    {
+        CompteDTX data;
+        data.Database = &year;
+        data.GlobalDatabase = &global;
+        data.ModifyMode = modify;
+        data.Compte = name;
+        data.AllAccountList = &all;
+        data.AccountTypeList = &types;
+        data.CurrentAccountList = &current;
+        data.StockAccountList = &stocks;
+        data.SeparatorComma = true;
+        data.Font = *wxNORMAL_FONT;
+        data.SecondFont = *wxNORMAL_FONT;
+        return data;
+    }
+};
+
+} // namespace
+
+TEST_F(Dialogs, TypeSwitchShowsTheFieldsOfEachType)
+{
+    AddCurrent("Main");
+    LoadLists();
+    Compte form(nullptr);
+    form.dtx = FormData(false);
+    form.CallAfter([&] {
+        // Before a type is chosen: the chooser alone, OK disabled.
+        EXPECT_TRUE(Shown(&form, ID_COMBOBOX_TYPES));
+        for (int id : {ID_TEXTCTRL_NAME, ID_TEXTCTRL_SOLDE, ID_TEXTCTRL_ETABLISSEMENT, ID_COMBOBOX_COMPTE_ASSOCIE})
+            EXPECT_FALSE(Shown(&form, id)) << id;
+        EXPECT_FALSE(OkEnabled(&form));
+
+        ChooseType(form, "Checking");
+        ChooseType(form, "Stocks");
+        EXPECT_TRUE(Shown(&form, ID_COMBOBOX_COMPTE_ASSOCIE));
+        EXPECT_FALSE(Shown(&form, ID_TEXTCTRL_SOLDE));
+        EXPECT_FALSE(Shown(&form, ID_COMBOBOX_ACCOUNT_CURRENCY));
+
+        ChooseType(form, "Savings");
+        for (int id : {ID_TEXTCTRL_NAME, ID_TEXTCTRL_SOLDE, ID_TEXTCTRL_DATE_LIMITE_CARTES,
+                       ID_TEXTCTRL_DATE_COMPTA_CARTES, ID_TEXTCTRL_JOUR_RELEVE, ID_TEXTCTRL_RANK_MONTANT,
+                       ID_TEXTCTRL_ETABLISSEMENT, ID_RADIOBUTTON_COMPTE_ACTIVE, ID_TEXTCTRL_NUMERO_DE_COMPTE,
+                       ID_COMBOBOX_ACCOUNT_CURRENCY})
+            EXPECT_TRUE(Shown(&form, id)) << id;
+        for (int id : {ID_COMBOBOX_COMPTE_ASSOCIE, ID_TEXTCTRL_AUTHORIZED_LIMIT, ID_TEXTCTRL_MONTH_START,
+                       ID_CHECKBOX_GENERAL_LEDGER})
+            EXPECT_FALSE(Shown(&form, id)) << id;
+        // Refilled at each choice, each code once.
+        EXPECT_EQ(Control<wxComboBox>(&form, ID_COMBOBOX_ACCOUNT_CURRENCY)->GetStrings(),
+                  wxSplit("EUR,GBP,JPY,USD", ','));
+
+        ChooseType(form, "Loan");
+        EXPECT_TRUE(Shown(&form, ID_TEXTCTRL_AUTHORIZED_LIMIT));
+        EXPECT_EQ(Control<wxTextCtrl>(&form, ID_TEXTCTRL_AUTHORIZED_LIMIT)->GetValue(), "0");
+
+        ChooseType(form, "Checking Pro");
+        EXPECT_FALSE(Shown(&form, ID_TEXTCTRL_AUTHORIZED_LIMIT));
+        EXPECT_TRUE(Shown(&form, ID_TEXTCTRL_MONTH_START));
+        EXPECT_TRUE(Shown(&form, ID_TEXTCTRL_MONTH_END));
+        EXPECT_TRUE(form.FindWindow(ID_TEXTCTRL_MONTH_START)->IsEnabled());
+        EXPECT_FALSE(form.FindWindow(ID_TEXTCTRL_MONTH_END)->IsEnabled());
+        ClickButton(&form, wxID_CANCEL);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes"), 1);
+}
+
+TEST_F(Dialogs, NoSecuritiesAccountBeforeACurrentAccount)
+{
+    Compte form(nullptr);
+    form.dtx = FormData(false);
+    form.CallAfter([&] {
+        EXPECT_EQ(form.accountTypeNames.Index("Stocks"), wxNOT_FOUND);
+        EXPECT_NE(form.accountTypeNames.Index("Checking"), wxNOT_FOUND);
+        ClickButton(&form, wxID_CANCEL);
+    });
+    form.ShowModal();
+}
+
+// A new account typed into the form, as at the first start.
+TEST_F(Dialogs, NewAccountRecordedThroughTheForm)
+{
+    Compte form(nullptr);
+    form.dtx = FormData(false);
+    form.CallAfter([&] {
+        ChooseType(form, "Checking");
+        Type(&form, ID_TEXTCTRL_NAME, "j");
+        EXPECT_EQ(Control<wxTextCtrl>(&form, ID_TEXTCTRL_NAME)->GetValue(), "J");
+        Control<wxTextCtrl>(&form, ID_TEXTCTRL_NAME)->AppendText("oe's");
+        Type(&form, ID_TEXTCTRL_SOLDE, "250");
+        Type(&form, ID_TEXTCTRL_DATE_LIMITE_CARTES, "0");
+        Tick(&form, ID_CHECKBOX_DEBIT_MONTH_END, true);
+        Type(&form, ID_TEXTCTRL_JOUR_RELEVE, "28");
+        EXPECT_FALSE(OkEnabled(&form));
+        Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Bank");
+        EXPECT_TRUE(OkEnabled(&form));
+        // A refused debit day blocks OK while it stays in the field.
+        wxTEST_DIALOG(Type(&form, ID_TEXTCTRL_DATE_COMPTA_CARTES, "45"),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Wrong value"));
+        EXPECT_FALSE(OkEnabled(&form));
+        Tick(&form, ID_CHECKBOX_DEBIT_MONTH_END, true);
+        EXPECT_EQ(Control<wxTextCtrl>(&form, ID_TEXTCTRL_DATE_COMPTA_CARTES)->GetValue(), "");
+        EXPECT_TRUE(OkEnabled(&form));
+        ClickButton(&form, wxID_OK);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_OK);
+    EXPECT_EQ(form.dtx.Compte, "Joe's");
+    EXPECT_EQ(form.dtx.Type, "Checking");
+    EXPECT_EQ(Rows("SELECT SoldeInitial, CardCutoffDay, CardDebitDay, JourReleve, RANK FROM ComptesCourants"),
+              Strings{"25000|0|99|28|0"});
+    EXPECT_EQ(all, wxSplit("Joe's", ','));
+    EXPECT_EQ(types, wxSplit("Checking", ','));
+}
+
+// An account whose balance is 0 shows "0,00" and can be confirmed.
+TEST_F(Dialogs, ZeroBalanceAccountIsEditable)
+{
+    AddCurrent("Main");
+    Exec("UPDATE ComptesCourants SET SoldeInitial=0");
+    LoadLists();
+    Compte form(nullptr);
+    form.dtx = FormData(true, "Main");
+    form.CallAfter([&] {
+        EXPECT_EQ(Control<wxTextCtrl>(&form, ID_TEXTCTRL_SOLDE)->GetValue(), "0,00");
+        EXPECT_TRUE(Control<wxCheckBox>(&form, ID_CHECKBOX_DEBIT_MONTH_END)->GetValue());
+        EXPECT_FALSE(Shown(&form, ID_COMBOBOX_TYPES));
+        EXPECT_TRUE(OkEnabled(&form));
+        Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Other bank");
+        ClickButton(&form, wxID_OK);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_OK);
+    EXPECT_EQ(Rows("SELECT SoldeInitial, Etablissement FROM ComptesCourants"), Strings{"0|Other bank"});
+}
+
+// The recording fails at its last statement: the failure is told, the form
+// ends without OK, and the lists are those from before.
+TEST_F(Dialogs, FailedRecordingIsReported)
+{
+    AddCurrent("Main");
+    LoadLists();
+    ForceFailure("BEFORE INSERT ON TousLesComptes");
+    Compte form(nullptr);
+    form.dtx = FormData(false);
+    form.CallAfter([&] {
+        ChooseType(form, "Stocks");
+        Type(&form, ID_TEXTCTRL_NAME, "Shares");
+        Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Broker");
+        auto* associated = Control<wxComboBox>(&form, ID_COMBOBOX_COMPTE_ASSOCIE);
+        associated->SetSelection(0);
+        Send(associated, wxEVT_COMBOBOX);
+        ASSERT_TRUE(OkEnabled(&form));
+        wxTEST_DIALOG(ClickButton(&form, wxID_OK), wxExpectModal<wxMessageDialog>(wxID_OK));
+    });
+    EXPECT_EQ(form.ShowModal(), ID_RECORDING_FAILED);
+    EXPECT_EQ(all, wxSplit("Main", ','));
+    EXPECT_TRUE(stocks.empty());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ComptesTitres"), 0);
+}
+
+// Choosing Consolidation hands over to the groups manager; without a new
+// consolidated account the form ends as abandoned.
+TEST_F(Dialogs, ConsolidationTypeHandsOverToTheGroupsManager)
+{
+    AddCurrent("Main");
+    Exec("INSERT INTO TypesDeCompte VALUES ('Consolidation')");
+    LoadLists();
+    Compte form(nullptr);
+    form.dtx = FormData(false);
+    form.CallAfter([&] { wxTEST_DIALOG(ChooseType(form, "Consolidation"), wxExpectDismissableModal<Composites>(wxID_OK)); });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(all, wxSplit("Main", ','));
+}
+
+namespace
+{
+
+wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& text)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk(); child = tree->GetNextChild(under, cookie))
+    {
+        if (tree->GetItemText(child) == text)
+            return child;
+        const wxTreeItemId found = FindItem(tree, child, text);
+        if (found.IsOk())
+            return found;
+    }
+    return wxTreeItemId();
+}
+
+wxArrayString TopItems(wxTreeCtrl* tree)
+{
+    wxArrayString texts;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = tree->GetRootItem();
+    for (wxTreeItemId child = tree->GetFirstChild(root, cookie); child.IsOk(); child = tree->GetNextChild(root, cookie))
+        texts.Add(tree->GetItemText(child));
+    return texts;
+}
+
+} // namespace
+
+// Groups stored earlier are shown; a member selected in the group tree stops
+// the transfer, the group above it allows it again.
+TEST_F(Dialogs, GroupsManagerSelectionRules)
+{
+    AddCurrent("Main");
+    AddCurrent("Second");
+    Exec("INSERT INTO CompositeAccounts VALUES ('Home');"
+         "INSERT INTO CompositeAccounts VALUES ('Home:Main');"
+         "INSERT INTO CompositeAccounts VALUES ('Home 2:Second')");
+    LoadLists();
+    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
+    wxArrayString currencies = wxSplit("EUR", ',');
+
+    Composites manager(nullptr);
+    CompositesDTX data;
+    data.Database = &year;
+    data.GroupCaptions = &captions;
+    data.GroupKind = captions[2];
+    data.MembersCaption = "Accounts";
+    data.GroupsCaption = "Grouped accounts";
+    data.NameCaption = "Group name";
+    data.GroupList = &accountGroups;
+    data.MemberList = &current;
+    data.CurrencyList = &currencies;
+    data.Font = *wxNORMAL_FONT;
+    manager.dtx = data;
+    manager.CallAfter([&] {
+        auto* groupsTree = Control<wxTreeCtrl>(&manager, ID_TREECTRL_COMPOSITE);
+        auto* candidates = Control<wxListBox>(&manager, ID_LISTBOX_BASE);
+        auto* transfer = manager.FindWindow(ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
+        EXPECT_EQ(TopItems(groupsTree), wxSplit("Home,Home 2", ','));
+        // One currency: its checking accounts at once.
+        EXPECT_EQ(candidates->GetStrings(), wxSplit("Main,Second", ','));
+
+        candidates->SetSelection(1);
+        Send(candidates, wxEVT_LISTBOX, 1);
+        EXPECT_FALSE(transfer->IsEnabled());
+        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Main"));
+        EXPECT_FALSE(transfer->IsEnabled());
+        EXPECT_TRUE(manager.FindWindow(ID_BUTTON_COMPOSITES_DELETE)->IsEnabled());
+        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Home"));
+        EXPECT_TRUE(transfer->IsEnabled());
+
+        ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
+        EXPECT_FALSE(transfer->IsEnabled());
+        EXPECT_TRUE(FindItem(groupsTree, FindItem(groupsTree, groupsTree->GetRootItem(), "Home"), "Second").IsOk());
+
+        // Deleting "Home" leaves "Home 2" and its member.
+        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Home"));
+        ClickButton(&manager, ID_BUTTON_COMPOSITES_DELETE);
+        EXPECT_EQ(TopItems(groupsTree), wxSplit("Home 2", ','));
+
+        Type(&manager, ID_TEXTCTRL_COMPO, "x");
+        EXPECT_TRUE(manager.FindWindow(ID_BUTTON_COMPOSITES_ADD)->IsEnabled());
+        Type(&manager, ID_TEXTCTRL_COMPO, "");
+        EXPECT_FALSE(manager.FindWindow(ID_BUTTON_COMPOSITES_ADD)->IsEnabled());
+        ClickButton(&manager, wxID_CANCEL);
+    });
+    EXPECT_EQ(manager.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(Rows("SELECT CompositeAccount FROM CompositeAccounts"), Strings{"Home 2:Second"});
+    EXPECT_EQ(accountGroups, wxSplit("Home 2:Second", ','));
+}
+
+// A main category goes into a group with its sub-categories, written with
+// '.' in place of ':'; one already there is reported and not written again.
+TEST_F(Dialogs, CategoriesIntoAGroup)
+{
+    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
+    wxArrayString categories = wxSplit("Food,Car:Fuel,Car,Car:Insurance", ',');
+    wxArrayString groups;
+    Composites manager(nullptr);
+    CompositesDTX data;
+    data.Database = &year;
+    data.GroupCaptions = &captions;
+    data.GroupKind = captions[0];
+    data.MembersCaption = "Categories";
+    data.GroupList = &groups;
+    data.MemberList = &categories;
+    data.Font = *wxNORMAL_FONT;
+    manager.dtx = data;
+    manager.CallAfter([&] {
+        auto* members = Control<wxTreeCtrl>(&manager, ID_TREECTRL_BASE);
+        auto* groupsTree = Control<wxTreeCtrl>(&manager, ID_TREECTRL_COMPOSITE);
+        EXPECT_FALSE(Shown(&manager, ID_LISTBOX_BASE));
+        EXPECT_FALSE(Shown(&manager, ID_CHOICE_COMPOSITES_CURRENCY));
+        Type(&manager, ID_TEXTCTRL_COMPO, "car costs");
+        ClickButton(&manager, ID_BUTTON_COMPOSITES_ADD);
+        members->SelectItem(FindItem(members, members->GetRootItem(), "Car"));
+        ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
+
+        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Car costs"));
+        members->SelectItem(FindItem(members, FindItem(members, members->GetRootItem(), "Car"), "Fuel"));
+        wxTEST_DIALOG(ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("'Car.Fuel' already exists in group"));
+        ClickButton(&manager, wxID_OK);
+    });
+    EXPECT_EQ(manager.ShowModal(), wxID_OK);
+    EXPECT_EQ(Rows("SELECT CompositeCategorie FROM CompositeCategories ORDER BY 1"),
+              (Strings{"Car costs", "Car costs:Car", "Car costs:Car.Fuel", "Car costs:Car.Insurance"}));
+    EXPECT_EQ(groups, wxSplit("Car costs,Car costs:Car,Car costs:Car.Fuel,Car costs:Car.Insurance", ','));
+}
+
+// Consolidated accounts: with two currencies nothing is offered until one is
+// chosen, and a member of another currency is refused.
+TEST_F(Dialogs, ConsolidatedAccountsOfOneCurrency)
+{
+    AddCurrent("Euro", "Checking", "EUR");
+    AddCurrent("Dollar", "Checking", "USD");
+    LoadLists();
+    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
+    wxArrayString currencies = wxSplit("EUR,USD", ',');
+
+    Composites manager(nullptr);
+    CompositesDTX data;
+    data.Database = &year;
+    data.GroupCaptions = &captions;
+    data.GroupKind = captions[3];
+    data.GroupList = &consolidated;
+    data.AllAccountList = &all;
+    data.AccountTypeList = &types;
+    data.AccountGroupList = &accountGroups;
+    data.CurrencyList = &currencies;
+    data.Font = *wxNORMAL_FONT;
+    manager.dtx = data;
+    manager.CallAfter([&] {
+        auto* candidates = Control<wxListBox>(&manager, ID_LISTBOX_BASE);
+        auto* choice = Control<wxChoice>(&manager, ID_CHOICE_COMPOSITES_CURRENCY);
+        auto* groupsTree = Control<wxTreeCtrl>(&manager, ID_TREECTRL_COMPOSITE);
+        EXPECT_EQ(candidates->GetCount(), 0u);
+        choice->SetStringSelection("USD");
+        Send(choice, wxEVT_CHOICE);
+        choice->SetStringSelection("EUR");
+        Send(choice, wxEVT_CHOICE);
+        EXPECT_EQ(candidates->GetStrings(), wxSplit("Euro", ','));
+
+        Type(&manager, ID_TEXTCTRL_COMPO, "FAMILY");
+        ClickButton(&manager, ID_BUTTON_COMPOSITES_ADD);
+        EXPECT_EQ(TopItems(groupsTree), wxSplit("Family", ','));
+        candidates->SetSelection(0);
+        Send(candidates, wxEVT_LISTBOX);
+        ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
+
+        choice->SetStringSelection("USD");
+        Send(choice, wxEVT_CHOICE);
+        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Family"));
+        candidates->SetSelection(0);
+        Send(candidates, wxEVT_LISTBOX);
+        wxTEST_DIALOG(ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER),
+                      wxExpectModal<wxMessageDialog>(wxID_OK));
+        ClickButton(&manager, wxID_OK);
+    });
+    EXPECT_EQ(manager.ShowModal(), wxID_OK);
+    EXPECT_EQ(manager.dtx.ConsolidatedAccount, "Family");
+    EXPECT_EQ(Rows("SELECT CompteConsolide FROM ComptesConsolides ORDER BY 1"), (Strings{"Family", "Family:Euro"}));
+    EXPECT_EQ(consolidated, wxSplit("Family,Family:Euro", ','));
+    EXPECT_EQ(all, wxSplit("Euro,Dollar,Family", ','));
+    EXPECT_EQ(types, wxSplit("Checking,Checking,Consolidation", ','));
+}
+
+// Opened from the account list on one consolidated account: its rows alone
+// are shown, and the frame's list it was handed keeps every other row.
+TEST_F(Dialogs, ManagerOpenedOnOneConsolidatedAccount)
+{
+    AddCurrent("A", "Checking", "EUR");
+    AddCurrent("B", "Checking", "USD");
+    AddCurrent("C", "Checking", "EUR");
+    Exec("INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home');"
+         "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home:A');"
+         "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home 2');"
+         "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home 2:B')");
+    LoadLists();
+    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
+    wxArrayString currencies = wxSplit("EUR,USD", ',');
+    Composites manager(nullptr);
+    CompositesDTX data;
+    data.Database = &year;
+    data.GroupCaptions = &captions;
+    data.GroupKind = captions[3];
+    data.GroupList = &consolidated;
+    data.CurrencyList = &currencies;
+    data.ConsolidatedAccount = "Home";
+    data.Font = *wxNORMAL_FONT;
+    manager.dtx = data;
+    manager.CallAfter([&] {
+        auto* groupsTree = Control<wxTreeCtrl>(&manager, ID_TREECTRL_COMPOSITE);
+        auto* choice = Control<wxChoice>(&manager, ID_CHOICE_COMPOSITES_CURRENCY);
+        EXPECT_EQ(TopItems(groupsTree), wxSplit("Home", ','));
+        EXPECT_EQ(choice->GetStringSelection(), "EUR");
+        EXPECT_EQ(Control<wxListBox>(&manager, ID_LISTBOX_BASE)->GetStrings(), wxSplit("A,C", ','));
+        Send(choice, wxEVT_CHOICE);
+        EXPECT_EQ(consolidated.size(), 4u);
+
+        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "A"));
+        ClickButton(&manager, ID_BUTTON_COMPOSITES_DELETE);
+        ClickButton(&manager, wxID_OK);
+    });
+    EXPECT_EQ(manager.ShowModal(), wxID_OK);
+    EXPECT_EQ(consolidated, wxSplit("Home,Home 2,Home 2:B", ','));
+    EXPECT_EQ(Rows("SELECT CompteConsolide FROM ComptesConsolides ORDER BY 1"), (Strings{"Home", "Home 2", "Home 2:B"}));
+}

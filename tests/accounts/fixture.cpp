@@ -1,0 +1,268 @@
+#include "fixture.h"
+
+#include <wx/tokenzr.h>
+
+namespace accountstest
+{
+
+namespace
+{
+
+void RunAll(wxSQLite3Database& db, const wxString& sql)
+{
+    wxStringTokenizer statements(sql, ";", wxTOKEN_STRTOK);
+    while (statements.HasMoreTokens())
+    {
+        const wxString statement = statements.GetNextToken().Strip(wxString::both);
+        if (!statement.empty())
+            db.ExecuteUpdate(statement);
+    }
+}
+
+std::string Joined(wxSQLite3ResultSet& rows)
+{
+    wxString line;
+    for (int i = 0; i < rows.GetColumnCount(); ++i)
+    {
+        if (i > 0)
+            line += "|";
+        line += rows.GetAsString(i);
+    }
+    return line.utf8_string();
+}
+
+// The tables of a year base that the accounts read and write, in the shape
+// an opened base has.
+const char* const yearTables =
+    "CREATE TABLE Budget (Categorie TEXT, Montant INT, DebitCredit TEXT, Compte TEXT DEFAULT '');"
+    "CREATE TABLE CartesDeCredit (Carte TEXT UNIQUE NOT NULL, Compte TEXT);"
+    "CREATE TABLE CompositeAccounts (CompositeAccount TEXT UNIQUE NOT NULL);"
+    "CREATE TABLE CompositeCategories (CompositeCategorie TEXT UNIQUE NOT NULL);"
+    "CREATE TABLE CompositeTiers (CompositeTier TEXT UNIQUE NOT NULL);"
+    "CREATE TABLE ComptesCourants (Compte TEXT UNIQUE NOT NULL, SoldeInitial INT, CardCutoffDay TEXT,"
+    " CardDebitDay TEXT, RANK INT, Type TEXT, Etablissement TEXT, NumeroDeCompte TEXT, SoldeReel TEXT,"
+    " Modifiable TEXT, Matched TEXT, JourReleve TEXT, RankInstrument INT DEFAULT '1',"
+    " RankDateOperation INT DEFAULT '2', RankMontant INT DEFAULT '3', MajLifeInsurance TEXT,"
+    " RankDateComptabilisation INT DEFAULT '0', MonthStartOfExercise INT DEFAULT '1',"
+    " MonthEndOfExercise INT DEFAULT '12', NCarte TEXT DEFAULT 'N', NumGL TEXT DEFAULT 'N',"
+    " AuthorizedLimit INT DEFAULT '0', PremierJourReleve TEXT DEFAULT '01', DernierJourReleve TEXT DEFAULT '99',"
+    " Currency TEXT DEFAULT 'EUR');"
+    "CREATE TABLE ComptesConsolides (CompteConsolide TEXT UNIQUE NOT NULL, RankDateOperation INT DEFAULT '0',"
+    " RankDateComptabilisation INT DEFAULT '1', RankInstrument INT DEFAULT '2', RankMontant INT DEFAULT '3');"
+    "CREATE TABLE ComptesTitres (Compte TEXT UNIQUE NOT NULL, Etablissement TEXT, NumeroDeCompte TEXT,"
+    " Matched TEXT, Type TEXT, Modifiable TEXT, Rank INT, CompteAssocie TEXT, DerniereEvaluation INT,"
+    " DateDerniereEvaluationJJMMAAAA TEXT);"
+    "CREATE TABLE Mouvements (Ordinal INTEGER PRIMARY KEY, Compte CHAR(32), DateComptabilisation DATE,"
+    " DateOperation DATE, Instrument TEXT, Tier TEXT, DebitCredit TEXT, Montant INT, Categorie TEXT,"
+    " Rapprochement TEXT, Note TEXT, Nature TEXT, NumGrandLivre INT, NoteDetail TEXT);"
+    "CREATE TABLE MouvementsEnAttente (Ordinal INTEGER PRIMARY KEY, Compte TEXT, DateComptabilisation DATE,"
+    " DateOperation DATE, Instrument TEXT, Tier TEXT, DebitCredit TEXT, Montant INT, Categorie TEXT,"
+    " Rapprochement TEXT, Note TEXT, Nature TEXT, NumGrandLivre INT, NoteDetail TEXT);"
+    "CREATE TABLE MouvementsTitres (Ordinal INTEGER PRIMARY KEY, Compte TEXT, DateOperation DATE,"
+    " Operation TEXT, Titre TEXT, Nombre INT, CoutTitres INT, Frais INT, Cours DOUBLE, Categorie TEXT,"
+    " Rapprochement TEXT, Note TEXT, Dividends INT);"
+    "CREATE TABLE TousLesComptes (Compte TEXT, Type TEXT, Rank INT, Currency TEXT DEFAULT 'EUR');"
+    "CREATE TABLE TypesDeCompte (TypeDeCompte TEXT UNIQUE NOT NULL);"
+    "INSERT INTO TypesDeCompte VALUES ('Loan');"
+    "INSERT INTO TypesDeCompte VALUES ('Checking');"
+    "INSERT INTO TypesDeCompte VALUES ('Checking Pro');"
+    "INSERT INTO TypesDeCompte VALUES ('Savings');"
+    "INSERT INTO TypesDeCompte VALUES ('Life Insurance');"
+    "INSERT INTO TypesDeCompte VALUES ('Stocks')";
+
+// The global tables the accounts use, with their seed rows.
+const char* const globalTables =
+    "CREATE TABLE Preferences (SeparatorComma CHAR(1), PrincipalCurrency TEXT DEFAULT '');"
+    "INSERT INTO Preferences VALUES ('Y', 'EUR');"
+    "CREATE TABLE ExerciseDates (MonthStartOfExercise INT, MonthEndOfExercise INT);"
+    "CREATE TABLE Currencies (Currency TEXT);"
+    "INSERT INTO Currencies VALUES ('EUR');"
+    "INSERT INTO Currencies VALUES ('GBP');"
+    "INSERT INTO Currencies VALUES ('JPY');"
+    "INSERT INTO Currencies VALUES ('USD')";
+
+void OpenCurrentYear(wxSQLite3Database& db, const wxString& path)
+{
+    db.Open(path);
+    RunAll(db, yearTables);
+}
+
+} // namespace
+
+void MakeYearFile(const wxString& path)
+{
+    wxSQLite3Database db;
+    OpenCurrentYear(db, path);
+    db.Close();
+}
+
+void BaseTest::SetUp()
+{
+    yearFile = temp.File("Tallora2025.db");
+    globalFile = temp.File("Tallora.db");
+    global.Open(globalFile);
+    ExecGlobal(globalTables);
+    ExecGlobal("INSERT INTO ExerciseDates VALUES (1, 12)");
+    OpenCurrentYear(year, yearFile);
+}
+
+void BaseTest::TearDown()
+{
+    if (year.IsOpen())
+        year.Close();
+    if (global.IsOpen())
+        global.Close();
+}
+
+void BaseTest::Exec(const wxString& sql)
+{
+    RunAll(year, sql);
+}
+
+void BaseTest::ExecGlobal(const wxString& sql)
+{
+    RunAll(global, sql);
+}
+
+void BaseTest::ForceFailure(const wxString& when)
+{
+    year.ExecuteUpdate("CREATE TRIGGER forced " + when + " BEGIN SELECT RAISE(ABORT, 'forced'); END");
+}
+
+void BaseTest::ForceGlobalFailure(const wxString& when)
+{
+    global.ExecuteUpdate("CREATE TRIGGER forced " + when + " BEGIN SELECT RAISE(ABORT, 'forced'); END");
+}
+
+void BaseTest::DropFailure()
+{
+    year.ExecuteUpdate("DROP TRIGGER forced");
+}
+
+wxString BaseTest::Scalar(const wxString& sql)
+{
+    wxSQLite3ResultSet rows = year.ExecuteQuery(sql);
+    return rows.NextRow() ? rows.GetAsString(0) : wxString();
+}
+
+long BaseTest::Count(const wxString& sql)
+{
+    long value = 0;
+    Scalar(sql).ToLong(&value);
+    return value;
+}
+
+std::vector<std::string> BaseTest::Rows(const wxString& sql)
+{
+    std::vector<std::string> result;
+    wxSQLite3ResultSet rows = year.ExecuteQuery(sql);
+    while (rows.NextRow())
+        result.push_back(Joined(rows));
+    return result;
+}
+
+std::vector<std::string> BaseTest::Snapshot()
+{
+    std::vector<std::string> result;
+    wxArrayString tables;
+    {
+        wxSQLite3ResultSet names = year.ExecuteQuery("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+        while (names.NextRow())
+            tables.Add(names.GetAsString(0));
+    }
+    for (const wxString& table : tables)
+    {
+        result.push_back("== " + table.utf8_string());
+        for (const std::string& row : Rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"))
+            result.push_back(row);
+    }
+    return result;
+}
+
+void BaseTest::AddCurrent(const wxString& name, const wxString& type, const wxString& currency, long rank)
+{
+    if (rank < 0)
+        rank = Count("SELECT COUNT(*) FROM TousLesComptes");
+    wxSQLite3Statement account = year.PrepareStatement(
+        "INSERT INTO ComptesCourants (Compte, SoldeInitial, CardCutoffDay, CardDebitDay, RANK, Type, Etablissement,"
+        " NumeroDeCompte, SoldeReel, Modifiable, Matched, JourReleve, RankInstrument, RankDateOperation,"
+        " RankMontant, MonthStartOfExercise, MonthEndOfExercise, NCarte, NumGL, Currency, AuthorizedLimit)"
+        " VALUES (?, 10000, '5', '99', ?, ?, 'Bank', '123', 'N', 'Y', 'Y', '15', 1, 2, 3, 1, 12, 'N', 'N', ?, 0)");
+    account.Bind(1, name);
+    account.Bind(2, static_cast<int>(rank));
+    account.Bind(3, type);
+    account.Bind(4, currency);
+    account.ExecuteUpdate();
+    wxSQLite3Statement all = year.PrepareStatement("INSERT INTO TousLesComptes (Compte, Type, Rank, Currency) VALUES (?, ?, ?, ?)");
+    all.Bind(1, name);
+    all.Bind(2, type);
+    all.Bind(3, static_cast<int>(rank));
+    all.Bind(4, currency);
+    all.ExecuteUpdate();
+}
+
+void BaseTest::AddStocks(const wxString& name, const wxString& associated, long rank)
+{
+    if (rank < 0)
+        rank = Count("SELECT COUNT(*) FROM TousLesComptes");
+    wxSQLite3Statement account = year.PrepareStatement(
+        "INSERT INTO ComptesTitres (Compte, Etablissement, NumeroDeCompte, Matched, Type, Modifiable, Rank,"
+        " CompteAssocie, DerniereEvaluation, DateDerniereEvaluationJJMMAAAA) VALUES (?, 'Broker', 'S1', 'N',"
+        " 'Stocks', 'Y', ?, ?, 123456, '2025-01-31')");
+    account.Bind(1, name);
+    account.Bind(2, static_cast<int>(rank));
+    account.Bind(3, associated);
+    account.ExecuteUpdate();
+    wxSQLite3Statement all = year.PrepareStatement("INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES (?, 'Stocks', ?)");
+    all.Bind(1, name);
+    all.Bind(2, static_cast<int>(rank));
+    all.ExecuteUpdate();
+}
+
+void BaseTest::AddMovement(long ordinal, const wxString& account, const wxString& date, const wxString& instrument,
+                           const wxString& sense, long cents, const wxString& tier, const wxString& category,
+                           const wxString& table)
+{
+    wxSQLite3Statement row = year.PrepareStatement(
+        "INSERT INTO " + table + " (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier,"
+        " DebitCredit, Montant, Categorie, Rapprochement, Note, Nature, NumGrandLivre, NoteDetail)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '')");
+    row.Bind(1, static_cast<int>(ordinal));
+    row.Bind(2, account);
+    row.Bind(3, date);
+    row.Bind(4, date);
+    row.Bind(5, instrument);
+    row.Bind(6, tier);
+    row.Bind(7, sense);
+    row.Bind(8, wxLongLong(cents));
+    row.Bind(9, category);
+    row.ExecuteUpdate();
+}
+
+void BaseTest::LoadLists()
+{
+    all.Clear();
+    types.Clear();
+    current.Clear();
+    stocks.Clear();
+    consolidated.Clear();
+    accountGroups.Clear();
+    for (const std::string& row : Rows("SELECT Compte, Type FROM TousLesComptes ORDER BY Rank"))
+    {
+        const wxString line = wxString::FromUTF8(row);
+        all.Add(line.BeforeFirst('|'));
+        types.Add(line.AfterFirst('|'));
+    }
+    for (const std::string& row : Rows("SELECT Compte FROM ComptesCourants ORDER BY Rank"))
+        current.Add(wxString::FromUTF8(row));
+    for (const std::string& row : Rows("SELECT Compte FROM ComptesTitres ORDER BY Rank"))
+        stocks.Add(wxString::FromUTF8(row));
+    for (const std::string& row : Rows("SELECT CompteConsolide FROM ComptesConsolides ORDER BY CompteConsolide"))
+        consolidated.Add(wxString::FromUTF8(row));
+    for (const std::string& row : Rows("SELECT CompositeAccount FROM CompositeAccounts ORDER BY CompositeAccount"))
+        accountGroups.Add(wxString::FromUTF8(row));
+    for (const std::string& row : Rows("SELECT CompteConsolide FROM ComptesConsolides"))
+        accountGroups.Add(wxString::FromUTF8(row));
+}
+
+} // namespace accountstest

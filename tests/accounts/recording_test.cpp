@@ -1,0 +1,391 @@
+// Recording of the account form into a real year base: the six paths, the
+// rename across the year's tables, and failures that leave base and lists as
+// they were.
+
+#include "fixture.h"
+
+#include "accounts/account_recording.h"
+
+#include <functional>
+
+using namespace accounts;
+using accountstest::BaseTest;
+using Strings = std::vector<std::string>;
+
+namespace
+{
+
+AccountForm CurrentForm(const wxString& name, const wxString& type = "Checking")
+{
+    AccountForm form;
+    form.name = name;
+    form.type = type;
+    form.typeChosen = true;
+    form.balance = "12,34";
+    form.separatorComma = true;
+    form.cardCutoffDay = "25";
+    form.debitMonthEnd = true;
+    form.statementMonthEnd = true;
+    form.rankInstrument = "2";
+    form.rankDateOperation = "1";
+    form.rankMontant = "3";
+    form.monthStart = "1";
+    form.monthEnd = "12";
+    form.currency = "USD";
+    form.bank = "L'Agence";
+    form.accountNumber = "FR76";
+    return form;
+}
+
+AccountForm StocksForm(const wxString& name, const wxString& associated)
+{
+    AccountForm form;
+    form.name = name;
+    form.type = "Stocks";
+    form.typeChosen = true;
+    form.bank = "Broker";
+    form.accountNumber = "S1";
+    form.associatedAccount = associated;
+    return form;
+}
+
+// The form as the load fills it for a stored account.
+AccountForm FormOf(const StoredAccount& stored)
+{
+    AccountForm form;
+    form.name = stored.name;
+    form.type = stored.type;
+    form.typeChosen = true;
+    form.bank = stored.etablissement;
+    form.accountNumber = stored.numeroDeCompte;
+    form.active = stored.modifiable == "Y";
+    form.associatedAccount = stored.compteAssocie;
+    if (stored.type == "Stocks")
+        return form;
+    form.balance = wxString::Format("%ld,%02ld", wxAtol(stored.soldeInitial) / 100, wxAtol(stored.soldeInitial) % 100);
+    form.separatorComma = true;
+    form.authorizedLimit = "0";
+    form.cardCutoffDay = stored.cardCutoffDay;
+    form.debitMonthEnd = stored.cardDebitDay == "99";
+    form.cardDebitDay = form.debitMonthEnd ? wxString() : stored.cardDebitDay;
+    form.statementMonthEnd = stored.jourReleve == "99";
+    form.statementDay = form.statementMonthEnd ? wxString() : stored.jourReleve;
+    form.rankInstrument = stored.rankInstrument;
+    form.rankDateOperation = stored.rankDateOperation;
+    form.rankMontant = stored.rankMontant;
+    form.monthStart = stored.monthStart;
+    form.monthEnd = stored.monthEnd;
+    form.currency = stored.currency;
+    form.memberCards = stored.nCarte == "Y";
+    form.generalLedger = stored.numGL == "Y";
+    return form;
+}
+
+class Recording : public BaseTest
+{
+protected:
+    AccountLists Lists()
+    {
+        AccountLists lists;
+        lists.all = &all;
+        lists.types = &types;
+        lists.current = &current;
+        lists.stocks = &stocks;
+        lists.consolidated = &consolidated;
+        lists.accountGroups = &accountGroups;
+        return lists;
+    }
+
+    RecordResult New(const AccountForm& form) { return RecordAccount(&year, false, form, StoredAccount(), Lists(), categories); }
+
+    StoredAccount Stored(const wxString& name)
+    {
+        return LoadStoredAccount(&year, name, GetAccountType(&year, name));
+    }
+
+    RecordResult Modify(const wxString& storedName, const std::function<void(AccountForm&)>& change)
+    {
+        const StoredAccount stored = Stored(storedName);
+        AccountForm form = FormOf(stored);
+        change(form);
+        return RecordAccount(&year, true, form, stored, Lists(), categories);
+    }
+
+    const ShareCategories categories{"Shares bought", "Shares sold", "Revenues:Dividends"};
+};
+
+} // namespace
+
+TEST_F(Recording, NewCurrentAccountGoesLastInBothTables)
+{
+    AddCurrent("Main");
+    AddStocks("Shares", "Main");
+    LoadLists();
+    AccountForm form = CurrentForm("L'Epargne", "Loan");
+    form.authorizedLimit = "1500";
+
+    const RecordResult result = New(form);
+
+    EXPECT_EQ(result.outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(result.path, RecordPath::NewCurrent);
+    EXPECT_EQ(Rows("SELECT SoldeInitial, CardCutoffDay, CardDebitDay, RANK, Type, Etablissement, NumeroDeCompte,"
+                   " SoldeReel, Modifiable, Matched, JourReleve, RankInstrument, RankDateOperation, RankMontant,"
+                   " MonthStartOfExercise, MonthEndOfExercise, NCarte, NumGL, Currency, AuthorizedLimit"
+                   " FROM ComptesCourants WHERE Compte='L''Epargne'"),
+              Strings{"1234|25|99|2|Loan|L'Agence|FR76|Y|Y|Y|99|2|1|3|1|12|N|N|USD|150000"});
+    EXPECT_EQ(Rows("SELECT Type, Rank, Currency FROM TousLesComptes WHERE Compte='L''Epargne'"),
+              Strings{"Loan|2|USD"});
+    EXPECT_EQ(all, wxSplit("Main,Shares,L'Epargne", ','));
+    EXPECT_EQ(types, wxSplit("Checking,Stocks,Loan", ','));
+    EXPECT_EQ(current, wxSplit("Main,L'Epargne", ','));
+}
+
+TEST_F(Recording, NewAccountNameMustBeFreeInEveryKindOfAccount)
+{
+    AddCurrent("Main");
+    AddStocks("Shares", "Main");
+    Exec("INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES ('All', 'Consolidation', 2)");
+    LoadLists();
+    const Strings before = Snapshot();
+
+    for (const char* taken : {"Main", "Shares", "All"})
+    {
+        EXPECT_EQ(New(CurrentForm(taken)).outcome, RecordOutcome::NameInUse) << taken;
+        EXPECT_EQ(New(StocksForm(taken, "Main")).outcome, RecordOutcome::NameInUse) << taken;
+    }
+    EXPECT_EQ(Snapshot(), before);
+    // Another case is another name.
+    EXPECT_EQ(New(CurrentForm("main")).outcome, RecordOutcome::Recorded);
+}
+
+TEST_F(Recording, RefusedDaysAreNeverRecorded)
+{
+    LoadLists();
+    const Strings before = Snapshot();
+    const std::function<void(AccountForm&)> refused[] = {
+        [](AccountForm& f) { f.debitMonthEnd = false; f.cardDebitDay = "0"; },
+        [](AccountForm& f) { f.debitMonthEnd = false; f.cardDebitDay = "45"; },
+        [](AccountForm& f) { f.debitMonthEnd = false; f.cardDebitDay = "ab"; },
+        [](AccountForm& f) { f.statementMonthEnd = false; f.statementDay = "99"; },
+        [](AccountForm& f) { f.statementMonthEnd = false; f.statementDay = "0"; },
+        [](AccountForm& f) { f.cardCutoffDay = "32"; },
+    };
+    for (const auto& change : refused)
+    {
+        AccountForm form = CurrentForm("Main");
+        change(form);
+        EXPECT_EQ(New(form).outcome, RecordOutcome::Invalid);
+    }
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(all.empty());
+}
+
+TEST_F(Recording, ModifiedCurrentAccountWritesWhatChanged)
+{
+    AddCurrent("Main");
+    LoadLists();
+    const Strings before = Snapshot();
+
+    // Opened and confirmed without a change: nothing written, the form closes.
+    EXPECT_EQ(Modify("Main", [](AccountForm&) {}).outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(Snapshot(), before);
+
+    EXPECT_EQ(Modify("Main",
+                     [](AccountForm& f) {
+                         f.currency = "GBP";
+                         f.active = false;
+                         f.statementDay.clear();
+                         f.statementMonthEnd = true;
+                         f.balance = "0";
+                     })
+                  .path,
+              RecordPath::ModifyCurrent);
+    EXPECT_EQ(Rows("SELECT Currency, Modifiable, JourReleve, SoldeInitial, CardDebitDay, Etablissement FROM "
+                   "ComptesCourants"),
+              Strings{"GBP|N|99|0|99|Bank"});
+    EXPECT_EQ(Scalar("SELECT Currency FROM TousLesComptes WHERE Compte='Main'"), "GBP");
+    EXPECT_EQ(all, wxSplit("Main", ','));
+}
+
+TEST_F(Recording, RenamedCurrentAccountIsFollowedByTheYearsRows)
+{
+    AddCurrent("Joe's");
+    AddCurrent("Joe's 2");
+    AddCurrent("Other");
+    AddStocks("Shares", "Joe's");
+    AddMovement(1, "Joe's", "2025-02-01", "Check", "D", 500);
+    AddMovement(2, "Joe's 2", "2025-02-01", "Check", "D", 600);
+    AddMovement(3, "Joe's", "2026-02-01", "Check", "D", 700, "Shop", "Food", "MouvementsEnAttente");
+    Exec("INSERT INTO Budget (Categorie, Montant, DebitCredit, Compte) VALUES ('Food', 100, 'D', 'Joe''s');"
+         "INSERT INTO CartesDeCredit (Carte, Compte) VALUES ('1234', 'Joe''s');"
+         "INSERT INTO CompositeAccounts VALUES ('Family');"
+         "INSERT INTO CompositeAccounts VALUES ('Family:Joe''s');"
+         "INSERT INTO CompositeAccounts VALUES ('Family:Joe''s 2');"
+         "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('All');"
+         "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('All:Joe''s');"
+         "INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES ('All', 'Consolidation', 4)");
+    LoadLists();
+
+    const RecordResult result = Modify("Joe's", [](AccountForm& f) { f.name = "Jo'e"; f.bank = "New bank"; });
+
+    EXPECT_EQ(result.path, RecordPath::RenameCurrent);
+    EXPECT_EQ(result.name, "Jo'e");
+    // Last in the order; the columns the form does not show are kept.
+    EXPECT_EQ(Rows("SELECT RANK, Etablissement, SoldeReel, PremierJourReleve FROM ComptesCourants WHERE Compte='Jo''e'"),
+              Strings{"5|New bank|N|01"});
+    EXPECT_EQ(Rows("SELECT Type, Rank FROM TousLesComptes WHERE Compte='Jo''e'"), Strings{"Checking|6"});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes WHERE Compte='Joe''s'"), 0);
+    EXPECT_EQ(Rows("SELECT Ordinal, Compte FROM Mouvements ORDER BY Ordinal"), (Strings{"1|Jo'e", "2|Joe's 2"}));
+    EXPECT_EQ(Scalar("SELECT Compte FROM MouvementsEnAttente"), "Jo'e");
+    EXPECT_EQ(Scalar("SELECT Compte FROM Budget"), "Jo'e");
+    EXPECT_EQ(Scalar("SELECT Compte FROM CartesDeCredit"), "Jo'e");
+    EXPECT_EQ(Scalar("SELECT CompteAssocie FROM ComptesTitres"), "Jo'e");
+    EXPECT_EQ(Rows("SELECT CompositeAccount FROM CompositeAccounts ORDER BY 1"),
+              (Strings{"Family", "Family:Jo'e", "Family:Joe's 2"}));
+    EXPECT_EQ(Rows("SELECT CompteConsolide FROM ComptesConsolides ORDER BY 1"), (Strings{"All", "All:Jo'e"}));
+
+    EXPECT_EQ(all, wxSplit("Joe's 2,Other,Shares,All,Jo'e", ','));
+    EXPECT_EQ(types, wxSplit("Checking,Checking,Stocks,Consolidation,Checking", ','));
+    EXPECT_EQ(current, wxSplit("Jo'e,Joe's 2,Other", ','));
+    EXPECT_EQ(consolidated, wxSplit("All,All:Jo'e", ','));
+    EXPECT_NE(accountGroups.Index("Family:Jo'e"), wxNOT_FOUND);
+    EXPECT_NE(accountGroups.Index("All:Jo'e"), wxNOT_FOUND);
+    EXPECT_EQ(accountGroups.Index("Family:Joe's"), wxNOT_FOUND);
+}
+
+TEST_F(Recording, RenameToAnotherAccountsNameIsRefused)
+{
+    AddCurrent("Main");
+    AddCurrent("Savings", "Savings");
+    AddStocks("Shares", "Main");
+    Exec("INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES ('All', 'Consolidation', 3)");
+    LoadLists();
+    const Strings before = Snapshot();
+    const wxArrayString listBefore = all;
+
+    for (const char* taken : {"Savings", "Shares", "All"})
+        EXPECT_EQ(Modify("Main", [&](AccountForm& f) { f.name = taken; }).outcome, RecordOutcome::NameInUse);
+    for (const char* taken : {"Main", "Savings", "All"})
+        EXPECT_EQ(Modify("Shares", [&](AccountForm& f) { f.name = taken; }).outcome, RecordOutcome::NameInUse);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(all, listBefore);
+}
+
+TEST_F(Recording, NewSecuritiesAccountComesAfterTheLast)
+{
+    AddCurrent("Main");
+    AddCurrent("Other");
+    LoadLists();
+
+    const RecordResult result = New(StocksForm("Bob's shares", "Main"));
+
+    EXPECT_EQ(result.path, RecordPath::NewStocks);
+    EXPECT_EQ(Rows("SELECT Etablissement, NumeroDeCompte, Matched, Type, Modifiable, Rank, CompteAssocie FROM "
+                   "ComptesTitres"),
+              Strings{"Broker|S1|N|Stocks|Y|3|Main"});
+    EXPECT_EQ(Rows("SELECT Type, Rank FROM TousLesComptes WHERE Compte='Bob''s shares'"), Strings{"Stocks|3"});
+    EXPECT_EQ(stocks, wxSplit("Bob's shares", ','));
+    EXPECT_EQ(all, wxSplit("Main,Other,Bob's shares", ','));
+    EXPECT_EQ(types, wxSplit("Checking,Checking,Stocks", ','));
+}
+
+TEST_F(Recording, NewAssociatedAccountTakesOnlyThisAccountsCashRows)
+{
+    AddCurrent("Main");
+    AddCurrent("Second");
+    AddStocks("S1", "Main");
+    AddStocks("S2", "Main");
+    AddMovement(1, "Main", "2025-03-01", "Transfer sent", "D", 1000, "S1", "Shares bought");
+    AddMovement(2, "Main", "2025-03-02", "Transfer received", "C", 2000, "S1", "Shares sold");
+    AddMovement(3, "Main", "2025-03-03", "Transfer sent", "D", 3000, "S2", "Shares bought");
+    AddMovement(4, "Main", "2025-03-04", "Check", "D", 4000, "S1", "Food");
+    LoadLists();
+    const Strings before = Snapshot();
+
+    EXPECT_EQ(Modify("S1", [](AccountForm&) {}).outcome, RecordOutcome::Unchanged);
+    EXPECT_EQ(Snapshot(), before);
+
+    EXPECT_EQ(Modify("S1", [](AccountForm& f) { f.associatedAccount = "Second"; }).outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(Scalar("SELECT CompteAssocie FROM ComptesTitres WHERE Compte='S1'"), "Second");
+    EXPECT_EQ(Rows("SELECT Ordinal, Compte FROM Mouvements ORDER BY Ordinal"),
+              (Strings{"1|Second", "2|Second", "3|Main", "4|Main"}));
+}
+
+TEST_F(Recording, RenamedSecuritiesAccountKeepsItsPlace)
+{
+    AddCurrent("Main");
+    AddStocks("Shares", "Main");
+    AddCurrent("Other");
+    AddMovement(1, "Main", "2025-03-01", "Transfer sent", "D", 1000, "Shares", "Shares bought");
+    AddMovement(2, "Main", "2025-03-01", "Check", "D", 1000, "Shares", "Food");
+    Exec("INSERT INTO MouvementsTitres (Ordinal, Compte, DateOperation, Operation, Titre, Nombre) VALUES "
+         "(1, 'Shares', '2025-03-01', 'Buy', 'ACME', 10)");
+    LoadLists();
+
+    const RecordResult result =
+        Modify("Shares", [](AccountForm& f) { f.name = "Ann's shares"; f.active = false; });
+
+    EXPECT_EQ(result.path, RecordPath::RenameStocks);
+    EXPECT_EQ(Rows("SELECT Compte, Rank, Modifiable, DerniereEvaluation FROM ComptesTitres"),
+              Strings{"Ann's shares|1|N|123456"});
+    EXPECT_EQ(Rows("SELECT Compte, Type, Rank FROM TousLesComptes ORDER BY Rank"),
+              (Strings{"Main|Checking|0", "Ann's shares|Stocks|1", "Other|Checking|2"}));
+    EXPECT_EQ(Scalar("SELECT Compte FROM MouvementsTitres"), "Ann's shares");
+    EXPECT_EQ(Rows("SELECT Compte, Tier FROM Mouvements ORDER BY Ordinal"),
+              (Strings{"Main|Ann's shares", "Main|Shares"}));
+    EXPECT_EQ(all, wxSplit("Main,Ann's shares,Other", ','));
+    EXPECT_EQ(types, wxSplit("Checking,Stocks,Checking", ','));
+    EXPECT_EQ(stocks, wxSplit("Ann's shares", ','));
+}
+
+// A statement that fails late in each path rolls the whole recording back and
+// leaves the caller's lists as they were.
+TEST_F(Recording, FailedRecordingLeavesBaseAndListsUnchanged)
+{
+    AddCurrent("Main");
+    AddCurrent("Second");
+    AddStocks("Shares", "Main");
+    AddMovement(1, "Main", "2025-03-01", "Transfer sent", "D", 1000, "Shares", "Shares bought");
+    Exec("INSERT INTO MouvementsTitres (Ordinal, Compte, DateOperation, Operation, Titre, Nombre) VALUES "
+         "(1, 'Shares', '2025-03-01', 'Buy', 'ACME', 10)");
+    Exec("INSERT INTO CompositeAccounts VALUES ('Family:Main')");
+
+    struct Case
+    {
+        const char* what;
+        const char* trigger;
+        std::function<RecordResult()> record;
+    };
+    const Case cases[] = {
+        {"new current", "BEFORE INSERT ON TousLesComptes", [&] { return New(CurrentForm("New")); }},
+        {"modified current", "BEFORE UPDATE ON TousLesComptes",
+         [&] { return Modify("Main", [](AccountForm& f) { f.currency = "JPY"; }); }},
+        {"renamed current", "BEFORE UPDATE ON CompositeAccounts",
+         [&] { return Modify("Main", [](AccountForm& f) { f.name = "Renamed"; }); }},
+        {"new securities", "BEFORE INSERT ON TousLesComptes", [&] { return New(StocksForm("New", "Main")); }},
+        {"modified securities", "BEFORE UPDATE ON Mouvements",
+         [&] { return Modify("Shares", [](AccountForm& f) { f.associatedAccount = "Second"; }); }},
+        {"renamed securities", "BEFORE UPDATE ON MouvementsTitres",
+         [&] { return Modify("Shares", [](AccountForm& f) { f.name = "Renamed"; }); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LoadLists();
+        const wxArrayString allBefore = all, typesBefore = types, currentBefore = current, stocksBefore = stocks,
+                            groupsBefore = accountGroups;
+        ForceFailure(c.trigger);
+        const Strings before = Snapshot();
+
+        EXPECT_THROW(c.record(), wxSQLite3Exception);
+
+        EXPECT_TRUE(year.GetAutoCommit()) << "no transaction left open";
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(all, allBefore);
+        EXPECT_EQ(types, typesBefore);
+        EXPECT_EQ(current, currentBefore);
+        EXPECT_EQ(stocks, stocksBefore);
+        EXPECT_EQ(accountGroups, groupsBefore);
+        DropFailure();
+    }
+}

@@ -1,0 +1,95 @@
+// The principal-currency prompt and the loan-limit dialog driven under X.
+
+#include "fixture.h"
+
+#include "accounts/principalcurrency.h"
+#include "accounts/updateloanlimit.h"
+
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+using accountstest::BaseTest;
+using testsupport::ClickButton;
+
+namespace
+{
+
+wxString PrincipalStored(wxSQLite3Database& global)
+{
+    wxSQLite3ResultSet row = global.ExecuteQuery("SELECT PrincipalCurrency FROM Preferences");
+    return row.NextRow() ? row.GetAsString(0) : wxString("(no row)");
+}
+
+void Pick(wxComboBox* combo, const wxString& code)
+{
+    // As a choice from the list: the item selected, then its text event.
+    combo->SetStringSelection(code);
+    wxCommandEvent event(wxEVT_TEXT, combo->GetId());
+    event.SetEventObject(combo);
+    combo->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+TEST_F(BaseTest, PrincipalCurrencyPickedTypedAndStored)
+{
+    ExecGlobal("UPDATE Preferences SET PrincipalCurrency=''");
+    wxArrayString codes = wxSplit("USD,EUR", ',');
+    PrincipalCurrency dialog(nullptr);
+    dialog.dtx.CurrencyList = &codes;
+    dialog.dtx.GlobalDatabase = &global;
+    dialog.dtx.Font = *wxNORMAL_FONT;
+    dialog.CallAfter([&] {
+        auto* combo = dynamic_cast<wxComboBox*>(dialog.FindWindow(ID_COMBOBOX_PRINCIPAL_CURRENCY));
+        EXPECT_EQ(combo->GetStrings(), codes);
+        Pick(combo, "USD");
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_PRINCIPAL_CURRENCY))->GetValue(), "USD");
+        // A typed new code joins the list; a listed one is told.
+        combo->SetValue("ch");
+        combo->SetValue("chf");
+        EXPECT_EQ(combo->GetStrings(), wxSplit("CHF,EUR,GBP,JPY,USD", ','));
+        EXPECT_EQ(combo->GetValue(), "");
+        wxTEST_DIALOG(combo->SetValue("eur"), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("already in base"));
+
+        // A failed write is told and leaves the dialog open.
+        ForceGlobalFailure("BEFORE UPDATE ON Preferences");
+        wxTEST_DIALOG(ClickButton(&dialog, ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED),
+                      wxExpectModal<wxMessageDialog>(wxID_OK));
+        EXPECT_TRUE(global.GetAutoCommit());
+        EXPECT_TRUE(dialog.IsModal());
+        global.ExecuteUpdate("DROP TRIGGER forced");
+        ClickButton(&dialog, ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog.dtx.PrincipalCurrency, "USD");
+    EXPECT_EQ(PrincipalStored(global), "USD");
+}
+
+TEST_F(BaseTest, LoanLimitDialogTellsWhichAccount)
+{
+    AddCurrent("Car loan", "Loan");
+    AddCurrent("House's loan", "Loan");
+    AddCurrent("Main");
+    Updateloanlimit dialog(nullptr);
+    dialog.dtx.Database = &year;
+    dialog.CallAfter([&] {
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_LOAN_ACCOUNTS));
+        auto* limit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_LOAN_LIMIT));
+        EXPECT_EQ(list->GetStrings(), wxSplit("Car loan,House's loan", ','));
+        EXPECT_FALSE(limit->IsEnabled());
+        list->SetSelection(1);
+        wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+        dialog.GetEventHandler()->ProcessEvent(chosen);
+        EXPECT_TRUE(limit->IsEnabled());
+        limit->SetValue("7");
+        EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
+        ClickButton(&dialog, wxID_OK);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog.dtx.LimitText, "700");
+    EXPECT_EQ(dialog.dtx.Account, "House's loan");
+    EXPECT_EQ(Scalar("SELECT AuthorizedLimit FROM ComptesCourants WHERE Compte='House''s loan'"), "700");
+}
