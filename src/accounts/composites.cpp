@@ -17,6 +17,7 @@
 
 #include "right.xpm"
 #include "rightUnselected.xpm"
+#include "doz32.xpm"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Composites, wxDialog);
 
@@ -187,9 +188,9 @@ wxBitmap Composites::GetBitmapResource(const wxString& name)
     return wxNullBitmap;
 }
 
-wxIcon Composites::GetIconResource(const wxString&)
+wxIcon Composites::GetIconResource(const wxString& name)
 {
-    return wxNullIcon;
+    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
 }
 
 bool Composites::ShowToolTips()

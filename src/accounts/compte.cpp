@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "doz32.xpm"
+
 wxIMPLEMENT_DYNAMIC_CLASS(Compte, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Compte, wxDialog)
@@ -330,9 +332,9 @@ wxBitmap Compte::GetBitmapResource(const wxString&)
     return wxNullBitmap;
 }
 
-wxIcon Compte::GetIconResource(const wxString&)
+wxIcon Compte::GetIconResource(const wxString& name)
 {
-    return wxNullIcon;
+    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
 }
 
 bool Compte::ShowToolTips()

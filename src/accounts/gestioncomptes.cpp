@@ -17,6 +17,7 @@
 #include "downUnselected.xpm"
 #include "up.xpm"
 #include "upUnselected.xpm"
+#include "doz32.xpm"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GestionComptes, wxDialog);
 
@@ -138,9 +139,9 @@ wxBitmap GestionComptes::GetBitmapResource(const wxString& name)
     return wxNullBitmap;
 }
 
-wxIcon GestionComptes::GetIconResource(const wxString&)
+wxIcon GestionComptes::GetIconResource(const wxString& name)
 {
-    return wxNullIcon;
+    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
 }
 
 bool GestionComptes::ShowToolTips()

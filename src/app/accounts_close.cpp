@@ -88,7 +88,7 @@ void Accounts::ReleaseResources()
     delete locale;
     locale = nullptr;
 
-    for (wxSQLite3ResultSet* rows : {&resultSetStart, &resultSet, &resultSetCompte, &resultSetDelete})
+    for (wxSQLite3ResultSet* rows : {&resultSetStart, &resultSet, &resultSetCompte, &resultSetDelete, &encoursCarteRows})
     {
         try
         {
