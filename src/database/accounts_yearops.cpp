@@ -58,6 +58,8 @@ bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, 
     // A statement left open on the source would keep the creation from
     // committing.
     resultSet.Finalize();
+    resultSetCompte.Finalize();
+    resultSetStart.Finalize();
     if (::CreateBaseForNextExercise(newFile, sourceFile, sourceLabel) != NextYearCreation::Created)
     {
         Inform(this, _("Create base for year plus 1 failed"));
@@ -229,7 +231,7 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
     if (!db->IsOpen())
         return;
     // The rows are dated in the calendar year of today: they belong in its file.
-    if (baseFile != exerciseBaseFile)
+    if (!wxFileName(baseFile).SameAs(wxFileName(exerciseBaseFile)))
     {
         Inform(this, _("Open the current year before closing the books"));
         return;
