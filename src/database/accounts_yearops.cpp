@@ -35,6 +35,21 @@ void Inform(wxWindow* parent, wxString text, const wxString& value)
     Inform(parent, text);
 }
 
+// Statements left open on a year would keep the work from committing.
+void FinalizeQuietly(std::initializer_list<wxSQLite3ResultSet*> sets)
+{
+    for (wxSQLite3ResultSet* rows : sets)
+    {
+        try
+        {
+            rows->Finalize();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }
+}
+
 // The label of the year open in the window: read from its file's name,
 // which cannot disagree with the file.
 wxString OpenYearLabel(const wxString& file, const wxString& fallback)
@@ -55,11 +70,7 @@ bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, 
                             wxYES_NO, this) != wxYES)
         return false;
 
-    // A statement left open on the source would keep the creation from
-    // committing.
-    resultSet.Finalize();
-    resultSetCompte.Finalize();
-    resultSetStart.Finalize();
+    FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
     if (::CreateBaseForNextExercise(newFile, sourceFile, sourceLabel) != NextYearCreation::Created)
     {
         Inform(this, _("Create base for year plus 1 failed"));
@@ -125,9 +136,7 @@ bool Accounts::SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wx
 {
     syncError = false;
     ordinalsToMove.Clear();
-    // Statements left open on the year would keep the move from committing.
-    resultSet.Finalize();
-    resultSetCompte.Finalize();
+    FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
 
     NextYearSync result;
     if (!SynchronizeNextYear(yearDb, globalDb, nextFile, nextLabel, exerciseStartMonth, &result))
@@ -201,7 +210,7 @@ void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCo
         return;
     }
     precedingBaseFile = precedingFile;
-    resultSet.Finalize();
+    FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
 
     wxSQLite3Database preceding;
     wxString blocking;
@@ -241,8 +250,7 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
         Inform(this, _("There is no base for the year before *"), exerciseLabel);
         return;
     }
-    resultSet.Finalize();
-    resultSetCompte.Finalize();
+    FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
     if (CloseBooks(db, lastYearBaseFile, currentYearText) < 0)
         ShowDatabaseError(this);
 }
@@ -280,9 +288,7 @@ void Accounts::OnMENUITEMGestionAutreBaseClick(wxCommandEvent&)
     if (folder.empty())
         return;
 
-    resultSet.Finalize();
-    resultSetCompte.Finalize();
-    resultSetStart.Finalize();
+    FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
     if (db->IsOpen())
         db->Close();
     if (globalDb->IsOpen())

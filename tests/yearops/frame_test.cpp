@@ -1,0 +1,152 @@
+// The "New year" commands of the main window on real files.
+
+#include "app/accounts.h"
+#include "database/nextyear.h"
+#include "fixture.h"
+
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+using namespace testsupport;
+using namespace yearops;
+
+namespace
+{
+
+// Answers a message box with OK and keeps its text.
+class NoteMessage : public wxExpectModalBase<wxMessageDialog, NoteMessage>
+{
+public:
+    explicit NoteMessage(wxString* text) : text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *text = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString* text;
+};
+
+class NewYearCommands : public DataFolderTest
+{
+protected:
+    Accounts* frame = nullptr;
+    wxString open, next, global;
+
+    void SetUp() override
+    {
+        open = Folder() + "Tallora2025.db";
+        next = Folder() + "Tallora2026.db";
+        global = Folder() + "Tallora.db";
+        MakeGlobalFile(global, 50);
+        MakeYearFile(open);
+        Exec(open, "INSERT INTO TousLesComptes VALUES ('Main','Checking',0,'EUR');"
+                   "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type) VALUES ('Main',500,'Y','Checking')");
+        AddRows(open, "MouvementsEnAttente", {{1, "Main", "2026-02-01", "Check", "Rent", "D", 800, "Home"}});
+    }
+
+    void TearDown() override { Close(); }
+
+    // The frame as the start-up leaves it on the 2025 file.
+    void Start()
+    {
+        frame = new Accounts();
+        frame->homeRoot = Folder();
+        frame->Create(nullptr);
+        frame->timerStart.Stop();
+        frame->dataFolder = Folder();
+        frame->appName = "Tallora";
+        frame->baseFile = open;
+        frame->exerciseLabel = "2025";
+        frame->exerciseStartMonth = 1;
+        frame->baseFiles.Clear();
+        frame->baseFiles.Add(global);
+        frame->baseFiles.Add(open);
+        frame->db->Open(open);
+        frame->globalDb->Open(global);
+    }
+
+    void Close()
+    {
+        if (frame == nullptr)
+            return;
+        frame->ReleaseResources();
+        frame->Destroy();
+        RunPendingEvents();
+        frame = nullptr;
+    }
+
+    wxString Click(void (Accounts::*handler)(wxCommandEvent&))
+    {
+        wxString said;
+        wxCommandEvent event(wxEVT_MENU);
+        wxTEST_DIALOG((frame->*handler)(event), NoteMessage(&said));
+        return said;
+    }
+
+    wxString OpenFile()
+    {
+        wxArrayString names, files;
+        frame->db->GetDatabaseList(names, files);
+        return files[0];
+    }
+};
+
+} // namespace
+
+TEST_F(NewYearCommands, CreationMakesNextYearAndTheWindowStaysOnTheOpenYear)
+{
+    Start();
+    const wxString report = Click(&Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick);
+    EXPECT_TRUE(report.StartsWith("A new base - Tallora2026.db - was created")) << report;
+    ASSERT_TRUE(wxFileExists(next));
+    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM MouvementsEnAttente"), 1);
+    EXPECT_EQ(frame->baseFiles.Last(), next);
+    EXPECT_FALSE(frame->menuGestion->IsEnabled(ID_MENUITEM_NOUVELLE_ANNEE_CREATION));
+    EXPECT_TRUE(frame->menuGestion->IsEnabled(ID_MENUITEM_NOUVELLE_ANNEE_UPDATE));
+
+    // What is entered now goes to the open year's file.
+    EXPECT_EQ(OpenFile(), open);
+    frame->db->ExecuteUpdate("INSERT INTO Tiers (Tier) VALUES ('Entered after')");
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM Tiers WHERE Tier='Entered after'"), 1);
+    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM Tiers WHERE Tier='Entered after'"), 0);
+
+    // A second creation leaves next year's file alone and says why.
+    Exec(next, "INSERT INTO Tiers (Tier) VALUES ('Only next')");
+    EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick), "The base for 2026 exists already");
+    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM Tiers WHERE Tier='Only next'"), 1);
+}
+
+TEST_F(NewYearCommands, UpdateFindsNextYearInALaterRun)
+{
+    ASSERT_EQ(CreateBaseForNextExercise(next, open, "2025"), NextYearCreation::Created);
+    AddRows(open, "Mouvements",
+            {{2, "Main", "2025-12-31", "Check", "Shop", "D", 10, "Food"},
+             {3, "Main", "2026-01-01", "Check", "Shop", "D", 20, "Food"}});
+    Start(); // a new run: no creation happened in it
+
+    const wxString said = Click(&Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick);
+    EXPECT_EQ(said, "Base of 2026 was updated\n\nPending transactions for 2026 were moved to the base of 2026");
+    EXPECT_EQ(Rows(open, "SELECT Ordinal FROM Mouvements"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(Rows(next, "SELECT Ordinal,DateOperation FROM Mouvements"),
+              (std::vector<std::string>{"51|2026-01-01"}));
+    EXPECT_EQ(frame->ordinalsToMove.GetCount(), 1u);
+    EXPECT_EQ(OpenFile(), open);
+    // The global base holds the counter and nothing else.
+    EXPECT_EQ(Rows(global, "SELECT name FROM sqlite_master"), (std::vector<std::string>{"Ordinals"}));
+
+    EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick), "Base of 2026 is up to date");
+}
+
+TEST_F(NewYearCommands, UpdateWithoutNextYearCreatesNothing)
+{
+    Start();
+    EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick),
+              "There is no base for 2026 yet: use 'Creation' first");
+    EXPECT_FALSE(wxFileExists(next));
+    EXPECT_EQ(Rows(global, "SELECT name FROM sqlite_master"), (std::vector<std::string>{"Ordinals"}));
+}
