@@ -1,6 +1,7 @@
 #include "accounts/account_order.h"
 
 #include "accounts/account_sql.h"
+#include "accounts/group_edits.h"
 #include "accounts/group_rows.h"
 #include "database/transaction.h"
 
@@ -50,13 +51,7 @@ void RemoveFromAll(const AccountLists& lists, const wxString& name)
 
 DeleteOutcome DeleteConsolidated(wxSQLite3Database* db, const wxString& name, const AccountLists& lists)
 {
-    wxArrayString rows;
-    {
-        wxSQLite3ResultSet found = Query(db, "SELECT CompteConsolide FROM ComptesConsolides");
-        while (found.NextRow())
-            if (BelongsToGroup(found.GetAsString(0), name))
-                rows.Add(found.GetAsString(0));
-    }
+    const wxArrayString rows = LoadGroupRows(db, GroupConsolidated, name);
 
     DbTransaction transaction(db);
     for (const wxString& row : rows)

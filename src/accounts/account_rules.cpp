@@ -193,6 +193,48 @@ StoredAccount LoadStoredAccount(wxSQLite3Database* db, const wxString& name, con
     return stored;
 }
 
+namespace
+{
+
+wxString StoredAmount(const wxString& cents)
+{
+    return MontantToEurosToString(cents.empty() ? wxString("0") : cents, true);
+}
+
+} // namespace
+
+AccountForm FormOfStored(const StoredAccount& stored)
+{
+    AccountForm form;
+    form.name = stored.name;
+    form.type = stored.type;
+    form.typeChosen = !stored.type.empty();
+    form.bank = stored.etablissement;
+    form.accountNumber = stored.numeroDeCompte;
+    form.active = stored.modifiable == "Y";
+    form.associatedAccount = stored.compteAssocie;
+    form.separatorComma = true;
+    if (stored.type == "Stocks" || !stored.found)
+        return form;
+
+    form.balance = StoredAmount(stored.soldeInitial);
+    form.authorizedLimit = StoredAmount(stored.authorizedLimit);
+    form.cardCutoffDay = stored.cardCutoffDay;
+    form.debitMonthEnd = stored.cardDebitDay == "99";
+    form.cardDebitDay = form.debitMonthEnd ? wxString() : stored.cardDebitDay;
+    form.statementMonthEnd = stored.jourReleve == "99";
+    form.statementDay = form.statementMonthEnd ? wxString() : stored.jourReleve;
+    form.rankInstrument = stored.rankInstrument;
+    form.rankDateOperation = stored.rankDateOperation;
+    form.rankMontant = stored.rankMontant;
+    form.monthStart = stored.monthStart.empty() ? wxString("1") : stored.monthStart;
+    form.monthEnd = stored.monthEnd.empty() ? wxString("12") : stored.monthEnd;
+    form.currency = stored.currency;
+    form.memberCards = stored.nCarte == "Y";
+    form.generalLedger = stored.numGL == "Y";
+    return form;
+}
+
 bool AccountNameInUse(wxSQLite3Database* db, const wxString& name, const wxArrayString* allAccounts)
 {
     if (allAccounts != nullptr && allAccounts->Index(name, true) != wxNOT_FOUND)

@@ -115,6 +115,11 @@ wxString GetAccountType(wxSQLite3Database* db, const wxString& name);
 // ComptesCourants otherwise).
 StoredAccount LoadStoredAccount(wxSQLite3Database* db, const wxString& name, const wxString& type);
 
+// The form as the load fills it from a stored account: amounts with a comma
+// ("0,00" for a stored 0, so the balance of such an account is not empty),
+// "99" days as an empty day with its month end ticked.
+AccountForm FormOfStored(const StoredAccount& stored);
+
 // Whether an account of any kind already has this exact name.
 bool AccountNameInUse(wxSQLite3Database* db, const wxString& name, const wxArrayString* allAccounts);
 

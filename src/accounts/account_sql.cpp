@@ -50,6 +50,15 @@ wxString QueryText(wxSQLite3Database* db, const wxString& sql, std::initializer_
     return rows.NextRow() ? rows.GetAsString(0) : wxString();
 }
 
+wxArrayString QueryColumn(wxSQLite3Database* db, const wxString& sql, std::initializer_list<SqlArg> args)
+{
+    wxArrayString values;
+    wxSQLite3ResultSet rows = Query(db, sql, args);
+    while (rows.NextRow())
+        values.Add(rows.GetAsString(0));
+    return values;
+}
+
 bool QueryHasRow(wxSQLite3Database* db, const wxString& sql, std::initializer_list<SqlArg> args)
 {
     wxSQLite3ResultSet rows = Query(db, sql, args);

@@ -2,6 +2,7 @@
 // Statements of the accounts code with their values bound, never pasted into
 // the SQL text: account and group names may hold any character.
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -40,6 +41,9 @@ wxSQLite3ResultSet Query(wxSQLite3Database* db, const wxString& sql,
 
 // The first column of the first row as text, or empty when there is no row.
 wxString QueryText(wxSQLite3Database* db, const wxString& sql, std::initializer_list<SqlArg> args = {});
+
+// The first column of every row, in the order of the query.
+wxArrayString QueryColumn(wxSQLite3Database* db, const wxString& sql, std::initializer_list<SqlArg> args = {});
 
 // Whether the query gives at least one row.
 bool QueryHasRow(wxSQLite3Database* db, const wxString& sql, std::initializer_list<SqlArg> args = {});

@@ -98,8 +98,17 @@ void Accounts::OnMENUITEMCreditcardsClick(wxCommandEvent&)
 namespace
 {
 
-void ShowGroups(Accounts* frame, CompositesDTX& data)
+// Shows the groups manager in one of its modes over the frame's base.
+void ShowGroups(Accounts* frame, int mode, const wxString& fallbackKind, const wxString& membersCaption,
+                const wxString& groupsCaption, const wxString& nameCaption, CompositesDTX& data)
 {
+    data.Database = frame->db;
+    data.Font = frame->applicationFont;
+    data.GroupCaptions = &frame->groupCaptions;
+    data.GroupKind = frame->groupCaptions.size() > static_cast<size_t>(mode) ? frame->groupCaptions[mode] : fallbackKind;
+    data.MembersCaption = membersCaption;
+    data.GroupsCaption = groupsCaption;
+    data.NameCaption = nameCaption;
     Composites dialog(frame, ID_COMPOSITES, _("Composites"));
     dialog.dtx = data;
     dialog.ShowModal();
@@ -110,33 +119,21 @@ void ShowGroups(Accounts* frame, CompositesDTX& data)
 void Accounts::OnMENUITEMGestionAccountsGroupsClick(wxCommandEvent&)
 {
     CompositesDTX data;
-    data.Database = db;
-    data.Font = applicationFont;
-    data.GroupCaptions = &groupCaptions;
-    data.GroupKind = groupCaptions.size() > 2 ? groupCaptions[2] : wxString(_("Grouped accounts"));
-    data.MembersCaption = _("Accounts");
-    data.GroupsCaption = _("Grouped accounts");
-    data.NameCaption = _("Group name");
     data.GroupList = &accountGroups;
     data.MemberList = &currentAccounts;
     data.CurrencyList = &currencies;
-    ShowGroups(this, data);
+    ShowGroups(this, accounts::GroupAccounts, _("Grouped accounts"), _("Accounts"), _("Grouped accounts"),
+               _("Group name"), data);
 }
 
 void Accounts::OnMENUITEMGestionThirdPartiesGroupsClick(wxCommandEvent&)
 {
     CompositesDTX data;
-    data.Database = db;
-    data.Font = applicationFont;
-    data.GroupCaptions = &groupCaptions;
-    data.GroupKind = groupCaptions.size() > 1 ? groupCaptions[1] : wxString(_("Grouped third parties"));
-    data.MembersCaption = _("Third parties");
-    data.GroupsCaption = _("Grouped third parties");
-    data.NameCaption = _("Group name");
     data.GroupList = &tierGroups;
     data.MemberList = &tiers;
     data.CurrencyList = &currencies;
-    ShowGroups(this, data);
+    ShowGroups(this, accounts::GroupThirdParties, _("Grouped third parties"), _("Third parties"),
+               _("Grouped third parties"), _("Group name"), data);
 }
 
 void Accounts::OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent&)
@@ -145,19 +142,13 @@ void Accounts::OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent&)
     if (!GuardDatabase(this, {}, [&] { checkingCurrencies = accounts::CheckingCurrencies(db); }))
         return;
     CompositesDTX data;
-    data.Database = db;
-    data.Font = applicationFont;
-    data.GroupCaptions = &groupCaptions;
-    data.GroupKind = groupCaptions.size() > 3 ? groupCaptions[3] : wxString(_("Consolidated accounts"));
-    data.MembersCaption = _("Checking accounts");
-    data.GroupsCaption = _("Consolidated account");
-    data.NameCaption = _("Consolidated account name");
     data.GroupList = &consolidatedAccounts;
     data.AllAccountList = &allAccounts;
     data.AccountTypeList = &allAccountsTypes;
     data.AccountGroupList = &accountGroups;
     data.CurrencyList = &checkingCurrencies;
-    ShowGroups(this, data);
+    ShowGroups(this, accounts::GroupConsolidated, _("Consolidated accounts"), _("Checking accounts"),
+               _("Consolidated account"), _("Consolidated account name"), data);
 }
 
 void Accounts::OnMENUITEMUpdateLoanLimitClick(wxCommandEvent&)

@@ -32,11 +32,7 @@ void DeleteCard(wxSQLite3Database* db, const CardRow& card)
 
 wxArrayString LoanAccounts(wxSQLite3Database* db)
 {
-    wxArrayString accounts;
-    wxSQLite3ResultSet rows = Query(db, "SELECT Compte FROM ComptesCourants WHERE Type='Loan' ORDER BY Compte");
-    while (rows.NextRow())
-        accounts.Add(rows.GetAsString(0));
-    return accounts;
+    return QueryColumn(db, "SELECT Compte FROM ComptesCourants WHERE Type='Loan' ORDER BY Compte");
 }
 
 void SetLoanLimit(wxSQLite3Database* db, const wxString& account, long cents)
@@ -46,11 +42,7 @@ void SetLoanLimit(wxSQLite3Database* db, const wxString& account, long cents)
 
 wxArrayString CurrencyCodes(wxSQLite3Database* globalDb)
 {
-    wxArrayString codes;
-    wxSQLite3ResultSet rows = Query(globalDb, "SELECT Currency FROM Currencies ORDER BY Currency");
-    while (rows.NextRow())
-        codes.Add(rows.GetAsString(0));
-    return codes;
+    return QueryColumn(globalDb, "SELECT Currency FROM Currencies ORDER BY Currency");
 }
 
 bool AddCurrencyCode(wxSQLite3Database* globalDb, const wxString& code, const wxArrayString& listed)

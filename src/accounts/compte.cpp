@@ -55,13 +55,6 @@ void Message(wxWindow* parent, const wxString& text)
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
 
-// The amount shown for stored cents: a stored 0 shows as "0,00", so that an
-// account whose balance is 0 keeps a non-empty balance field.
-wxString AmountText(const wxString& storedCents)
-{
-    return MontantToEurosToString(storedCents.empty() ? wxString("0") : storedCents, true);
-}
-
 } // namespace
 
 Compte::Compte()
@@ -421,14 +414,9 @@ bool Compte::TransferDataToWindow()
     textRankDateOperation->ChangeValue("2");
     textRankMontant->ChangeValue("3");
 
+    FillCurrencies();
     bool calendarExercise = false;
     GuardDatabase(this, {}, [&] {
-        fillingCurrencies = true;
-        comboCurrency->Clear();
-        for (const wxString& code : accounts::CurrencyCodes(globalDatabase))
-            comboCurrency->Append(code);
-        fillingCurrencies = false;
-
         wxSQLite3ResultSet months = globalDatabase->ExecuteQuery("SELECT * FROM ExerciseDates");
         if (months.NextRow())
         {
@@ -439,26 +427,17 @@ bool Compte::TransferDataToWindow()
         monthEndValid = true;
         calendarExercise = monthStart == 1 && monthEnd == 12;
 
-        accountTypeNames.Clear();
         comboTypes->Clear();
-        const bool noCurrent = !accounts::QueryHasRow(database, "SELECT Compte FROM ComptesCourants");
-        if (!noCurrent)
-        {
-            wxSQLite3ResultSet current = database->ExecuteQuery("SELECT Compte FROM ComptesCourants");
-            while (current.NextRow())
-                comboCompteAssocie->Append(current.GetAsString(0));
-        }
+        const wxArrayString currentAccounts = accounts::QueryColumn(database, "SELECT Compte FROM ComptesCourants");
+        for (const wxString& account : currentAccounts)
+            comboCompteAssocie->Append(account);
         // A securities account needs a current account to carry its cash.
-        wxSQLite3ResultSet types = database->ExecuteQuery(
-            noCurrent ? "SELECT * FROM TypesDeCompte WHERE TypeDeCompte != 'Stocks'" : "SELECT * FROM TypesDeCompte");
-        while (types.NextRow())
-        {
-            const wxString english = types.GetAsString(0);
-            accountTypeNames.Add(english);
+        accountTypeNames = accounts::QueryColumn(database, currentAccounts.empty()
+                                                               ? "SELECT * FROM TypesDeCompte WHERE TypeDeCompte != 'Stocks'"
+                                                               : "SELECT * FROM TypesDeCompte");
+        for (const wxString& english : accountTypeNames)
             comboTypes->Append(wxGetTranslation(english));
-        }
     });
-    fillingCurrencies = false;
 
     if (!dtx.ModifyMode)
     {
@@ -496,42 +475,40 @@ void Compte::LoadExisting()
     storedModifiable = stored.modifiable;
 
     ShowFieldsOfType(dtx.Type);
-    textName->ChangeValue(stored.found ? stored.name : dtx.Compte);
-    textEtablissement->ChangeValue(stored.etablissement);
-    textNumeroDeCompte->ChangeValue(stored.numeroDeCompte);
-    radioActive->SetValue(stored.modifiable == "Y");
-    radioInactive->SetValue(stored.modifiable != "Y");
+    const accounts::AccountForm form = accounts::FormOfStored(stored);
+    textName->ChangeValue(stored.found ? form.name : dtx.Compte);
+    textEtablissement->ChangeValue(form.bank);
+    textNumeroDeCompte->ChangeValue(form.accountNumber);
+    radioActive->SetValue(form.active);
+    radioInactive->SetValue(!form.active);
     if (typeIndex != wxNOT_FOUND)
         comboTypes->SetSelection(typeIndex);
 
     if (dtx.Type == "Stocks")
     {
         // An associated account that no longer exists leaves the box empty.
-        comboCompteAssocie->SetStringSelection(stored.compteAssocie);
+        comboCompteAssocie->SetStringSelection(form.associatedAccount);
         return;
     }
 
-    checkMemberCards->SetValue(stored.nCarte == "Y");
-    checkGeneralLedger->SetValue(stored.numGL == "Y");
-    textSolde->ChangeValue(stored.found ? AmountText(stored.soldeInitial) : wxString());
-    textCardCutoff->ChangeValue(stored.cardCutoffDay);
-    textMonthStart->ChangeValue(stored.monthStart.empty() ? wxString("1") : stored.monthStart);
-    textMonthEnd->ChangeValue(stored.monthEnd.empty() ? wxString("12") : stored.monthEnd);
-    comboCurrency->ChangeValue(stored.currency);
-    const bool statementMonthEnd = stored.jourReleve == "99";
-    textJourReleve->ChangeValue(statementMonthEnd ? wxString() : stored.jourReleve);
-    checkReleveMonthEnd->SetValue(statementMonthEnd);
-    const bool debitMonthEnd = stored.cardDebitDay == "99";
-    textCardDebit->ChangeValue(debitMonthEnd ? wxString() : stored.cardDebitDay);
-    checkDebitMonthEnd->SetValue(debitMonthEnd);
-    if (stored.found)
-    {
-        textRankInstrument->ChangeValue(stored.rankInstrument);
-        textRankDateOperation->ChangeValue(stored.rankDateOperation);
-        textRankMontant->ChangeValue(stored.rankMontant);
-    }
+    checkMemberCards->SetValue(form.memberCards);
+    checkGeneralLedger->SetValue(form.generalLedger);
+    textSolde->ChangeValue(form.balance);
+    textCardCutoff->ChangeValue(form.cardCutoffDay);
+    comboCurrency->ChangeValue(form.currency);
+    textJourReleve->ChangeValue(form.statementDay);
+    checkReleveMonthEnd->SetValue(form.statementMonthEnd);
+    textCardDebit->ChangeValue(form.cardDebitDay);
+    checkDebitMonthEnd->SetValue(form.debitMonthEnd);
+    if (!stored.found)
+        return;
+    textMonthStart->ChangeValue(form.monthStart);
+    textMonthEnd->ChangeValue(form.monthEnd);
+    textRankInstrument->ChangeValue(form.rankInstrument);
+    textRankDateOperation->ChangeValue(form.rankDateOperation);
+    textRankMontant->ChangeValue(form.rankMontant);
 
-    const bool ownExercise = stored.found && !(textMonthStart->GetValue() == "1" && textMonthEnd->GetValue() == "12");
+    const bool ownExercise = !(form.monthStart == "1" && form.monthEnd == "12");
     for (wxWindow* w :
          std::initializer_list<wxWindow*>{staticBoxExercise, labelMonthStart, textMonthStart, labelMonthEnd, textMonthEnd})
         w->Show(ownExercise);
@@ -541,7 +518,7 @@ void Compte::LoadExisting()
     checkGeneralLedger->Show(ownExercise);
     checkMemberCards->Show(ownExercise);
     if (dtx.Type == "Loan")
-        textAuthorizedLimit->ChangeValue(AmountText(stored.authorizedLimit));
+        textAuthorizedLimit->ChangeValue(form.authorizedLimit);
 }
 
 bool Compte::TransferDataFromWindow()
@@ -628,9 +605,7 @@ void Compte::OpenConsolidation()
 {
     wxArrayString checking;
     const bool read = GuardDatabase(this, {}, [&] {
-        wxSQLite3ResultSet rows = database->ExecuteQuery("SELECT Compte FROM TousLesComptes WHERE Type='Checking'");
-        while (rows.NextRow())
-            checking.Add(rows.GetAsString(0));
+        checking = accounts::QueryColumn(database, "SELECT Compte FROM TousLesComptes WHERE Type='Checking'");
     });
     if (!read)
     {
@@ -779,15 +754,15 @@ void Compte::OnCOMBOBOXCompteAssocieSelected(wxCommandEvent&)
     CheckOk();
 }
 
-void Compte::OnTEXTCTRLDateComptaCartesTextUpdated(wxCommandEvent&)
+void Compte::DayTyped(accounts::DayCheck check, wxCheckBox* monthEnd)
 {
-    switch (accounts::CheckDebitDay(textCardDebit->GetValue()))
+    switch (check)
     {
     case accounts::DayCheck::MonthEnd:
-        checkDebitMonthEnd->SetValue(true);
+        monthEnd->SetValue(true);
         break;
     case accounts::DayCheck::Day:
-        checkDebitMonthEnd->SetValue(false);
+        monthEnd->SetValue(false);
         break;
     case accounts::DayCheck::WrongValue:
         Message(this, _("Wrong value"));
@@ -799,40 +774,35 @@ void Compte::OnTEXTCTRLDateComptaCartesTextUpdated(wxCommandEvent&)
         break;
     }
     CheckOk();
+}
+
+void Compte::MonthEndClicked(wxCheckBox* monthEnd, wxTextCtrl* day)
+{
+    // Month end ticked with an empty day is how the last day is asked for.
+    if (monthEnd->GetValue())
+        day->SetValue(wxString());
+    CheckOk();
+}
+
+void Compte::OnTEXTCTRLDateComptaCartesTextUpdated(wxCommandEvent&)
+{
+    DayTyped(accounts::CheckDebitDay(textCardDebit->GetValue()), checkDebitMonthEnd);
 }
 
 void Compte::OnCHECKBOXDebitMonthEndClick(wxCommandEvent&)
 {
-    if (checkDebitMonthEnd->GetValue())
-        textCardDebit->SetValue(wxString());
-    CheckOk();
+    MonthEndClicked(checkDebitMonthEnd, textCardDebit);
 }
 
 void Compte::OnTEXTCTRLJourReleveTextUpdated(wxCommandEvent&)
 {
-    switch (accounts::CheckStatementDay(textJourReleve->GetValue()))
-    {
-    case accounts::DayCheck::Day:
-        checkReleveMonthEnd->SetValue(false);
-        break;
-    case accounts::DayCheck::WrongValue:
-    case accounts::DayCheck::MonthEnd:
-        Message(this, _("Wrong value"));
-        break;
-    case accounts::DayCheck::NotANumber:
-        Message(this, _("Must be a number"));
-        break;
-    case accounts::DayCheck::Empty:
-        break;
-    }
-    CheckOk();
+    // The month end of a statement is asked for by its box alone: 99 is refused.
+    DayTyped(accounts::CheckStatementDay(textJourReleve->GetValue()), checkReleveMonthEnd);
 }
 
 void Compte::OnCHECKBOXReleveMonthEndClick(wxCommandEvent&)
 {
-    if (checkReleveMonthEnd->GetValue())
-        textJourReleve->SetValue(wxString());
-    CheckOk();
+    MonthEndClicked(checkReleveMonthEnd, textJourReleve);
 }
 
 void Compte::CheckRank(wxTextCtrl* field)

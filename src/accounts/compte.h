@@ -118,6 +118,8 @@ private:
     void Relayout();
     void OpenConsolidation();
     void CheckRank(wxTextCtrl* field);
+    void DayTyped(accounts::DayCheck check, wxCheckBox* monthEnd);
+    void MonthEndClicked(wxCheckBox* monthEnd, wxTextCtrl* day);
     accounts::AccountForm ReadForm() const;
 
     wxSQLite3Database* database;

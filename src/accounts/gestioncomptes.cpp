@@ -303,12 +303,12 @@ void GestionComptes::OnBITMAPBUTTONDownClick(wxCommandEvent&)
     orderChanged = true;
 }
 
-void GestionComptes::OnBUTTONAddGCClick(wxCommandEvent&)
+// The account form's data: this dialog's bases, fonts and lists.
+CompteDTX GestionComptes::FormData(bool modify, const wxString& name) const
 {
-    ClearSelection();
-    Compte form(this, ID_COMPTE, _("Account"));
     CompteDTX data;
-    data.ModifyMode = false;
+    data.ModifyMode = modify;
+    data.Compte = name;
     data.Database = dtx.Database;
     data.GlobalDatabase = dtx.GlobalDatabase;
     data.Font = dtx.Font;
@@ -322,7 +322,14 @@ void GestionComptes::OnBUTTONAddGCClick(wxCommandEvent&)
     data.ConsolidatedAccountList = dtx.ConsolidatedAccountList;
     data.AccountGroupList = dtx.AccountGroupList;
     data.GroupCaptions = dtx.GroupCaptions;
-    form.dtx = data;
+    return data;
+}
+
+void GestionComptes::OnBUTTONAddGCClick(wxCommandEvent&)
+{
+    ClearSelection();
+    Compte form(this, ID_COMPTE, _("Account"));
+    form.dtx = FormData(false, wxString());
     form.ShowModal();
     SyncWithAccountList();
 }
@@ -336,22 +343,7 @@ void GestionComptes::OnBUTTONModifyGCClick(wxCommandEvent&)
     selectedName = listBoxComptes->GetString(position);
 
     Compte form(this, ID_COMPTE, _("Account"));
-    CompteDTX data;
-    data.ModifyMode = true;
-    data.Compte = selectedName;
-    data.Database = dtx.Database;
-    data.GlobalDatabase = dtx.GlobalDatabase;
-    data.Font = dtx.Font;
-    data.SecondFont = dtx.SecondFont;
-    data.DbTermsEnglish = dtx.DbTermsEnglish;
-    data.DbTermsLocal = dtx.DbTermsLocal;
-    data.AllAccountList = dtx.AllAccountList;
-    data.AccountTypeList = dtx.AccountTypeList;
-    data.CurrentAccountList = dtx.CurrentAccountList;
-    data.StockAccountList = dtx.StockAccountList;
-    data.ConsolidatedAccountList = dtx.ConsolidatedAccountList;
-    data.AccountGroupList = dtx.AccountGroupList;
-    form.dtx = data;
+    form.dtx = FormData(true, selectedName);
     if (form.ShowModal() != wxID_OK)
         return;
     const wxString recorded = form.dtx.Compte;

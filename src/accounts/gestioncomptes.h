@@ -2,6 +2,7 @@
 // The account list: the order of the accounts, and their addition,
 // modification and deletion.
 
+#include "accounts/comptedtx.h"
 #include "accounts/gestioncomptesdtx.h"
 
 #include <wx/dialog.h>
@@ -70,6 +71,7 @@ public:
     wxArrayString consolidatedRows;
 
 private:
+    CompteDTX FormData(bool modify, const wxString& name) const;
     wxString TypeOf(const wxString& name);
     void SelectionButtons(int position);
     void ClearSelection();

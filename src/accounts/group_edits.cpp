@@ -60,13 +60,9 @@ wxArrayString LoadGroupRows(wxSQLite3Database* db, int mode, const wxString& gro
 {
     const GroupTable t = TableOf(mode);
     wxArrayString rows;
-    wxSQLite3ResultSet found = Query(db, wxString("SELECT ") + t.column + " FROM " + t.table);
-    while (found.NextRow())
-    {
-        const wxString row = found.GetAsString(0);
+    for (const wxString& row : QueryColumn(db, wxString("SELECT ") + t.column + " FROM " + t.table))
         if (group.empty() || BelongsToGroup(row, group))
             rows.Add(row);
-    }
     rows.Sort();
     return rows;
 }
@@ -209,22 +205,13 @@ void DeleteGroupRows(wxSQLite3Database* db, int mode, const wxArrayString& rows,
 
 wxArrayString CheckingAccountsOfCurrency(wxSQLite3Database* db, const wxString& currency)
 {
-    wxArrayString accounts;
-    wxSQLite3ResultSet rows =
-        Query(db, "SELECT Compte FROM ComptesCourants WHERE Type='Checking' AND Currency=? ORDER BY Compte",
-              {currency});
-    while (rows.NextRow())
-        accounts.Add(rows.GetAsString(0));
-    return accounts;
+    return QueryColumn(db, "SELECT Compte FROM ComptesCourants WHERE Type='Checking' AND Currency=? ORDER BY Compte",
+                       {currency});
 }
 
 wxArrayString CheckingCurrencies(wxSQLite3Database* db)
 {
-    wxArrayString currencies;
-    wxSQLite3ResultSet rows = Query(db, "SELECT DISTINCT Currency FROM ComptesCourants WHERE Type='Checking'");
-    while (rows.NextRow())
-        currencies.Add(rows.GetAsString(0));
-    return currencies;
+    return QueryColumn(db, "SELECT DISTINCT Currency FROM ComptesCourants WHERE Type='Checking'");
 }
 
 } // namespace accounts

@@ -5,6 +5,7 @@
 
 #include "accounts/composites.h"
 #include "accounts/compte.h"
+#include "accounts/group_edits.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -72,6 +73,21 @@ bool OkEnabled(wxWindow* dialog)
 class Dialogs : public BaseTest
 {
 protected:
+    // The groups manager's data in one of its modes, on the test base.
+    CompositesDTX ManagerData(int mode, wxArrayString* groups, wxArrayString* currencies = nullptr)
+    {
+        CompositesDTX data;
+        data.Database = &year;
+        data.GroupCaptions = &captions;
+        data.GroupKind = captions[mode];
+        data.GroupList = groups;
+        data.CurrencyList = currencies;
+        data.Font = *wxNORMAL_FONT;
+        return data;
+    }
+
+    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
+
     CompteDTX FormData(bool modify, const wxString& name = wxString())
     {
         CompteDTX data;
@@ -285,21 +301,12 @@ TEST_F(Dialogs, GroupsManagerSelectionRules)
          "INSERT INTO CompositeAccounts VALUES ('Home:Main');"
          "INSERT INTO CompositeAccounts VALUES ('Home 2:Second')");
     LoadLists();
-    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
     wxArrayString currencies = wxSplit("EUR", ',');
 
     Composites manager(nullptr);
-    CompositesDTX data;
-    data.Database = &year;
-    data.GroupCaptions = &captions;
-    data.GroupKind = captions[2];
+    CompositesDTX data = ManagerData(accounts::GroupAccounts, &accountGroups, &currencies);
     data.MembersCaption = "Accounts";
-    data.GroupsCaption = "Grouped accounts";
-    data.NameCaption = "Group name";
-    data.GroupList = &accountGroups;
     data.MemberList = &current;
-    data.CurrencyList = &currencies;
-    data.Font = *wxNORMAL_FONT;
     manager.dtx = data;
     manager.CallAfter([&] {
         auto* groupsTree = Control<wxTreeCtrl>(&manager, ID_TREECTRL_COMPOSITE);
@@ -342,18 +349,12 @@ TEST_F(Dialogs, GroupsManagerSelectionRules)
 // '.' in place of ':'; one already there is reported and not written again.
 TEST_F(Dialogs, CategoriesIntoAGroup)
 {
-    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
     wxArrayString categories = wxSplit("Food,Car:Fuel,Car,Car:Insurance", ',');
     wxArrayString groups;
     Composites manager(nullptr);
-    CompositesDTX data;
-    data.Database = &year;
-    data.GroupCaptions = &captions;
-    data.GroupKind = captions[0];
+    CompositesDTX data = ManagerData(accounts::GroupCategories, &groups);
     data.MembersCaption = "Categories";
-    data.GroupList = &groups;
     data.MemberList = &categories;
-    data.Font = *wxNORMAL_FONT;
     manager.dtx = data;
     manager.CallAfter([&] {
         auto* members = Control<wxTreeCtrl>(&manager, ID_TREECTRL_BASE);
@@ -384,20 +385,13 @@ TEST_F(Dialogs, ConsolidatedAccountsOfOneCurrency)
     AddCurrent("Euro", "Checking", "EUR");
     AddCurrent("Dollar", "Checking", "USD");
     LoadLists();
-    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
     wxArrayString currencies = wxSplit("EUR,USD", ',');
 
     Composites manager(nullptr);
-    CompositesDTX data;
-    data.Database = &year;
-    data.GroupCaptions = &captions;
-    data.GroupKind = captions[3];
-    data.GroupList = &consolidated;
+    CompositesDTX data = ManagerData(accounts::GroupConsolidated, &consolidated, &currencies);
     data.AllAccountList = &all;
     data.AccountTypeList = &types;
     data.AccountGroupList = &accountGroups;
-    data.CurrencyList = &currencies;
-    data.Font = *wxNORMAL_FONT;
     manager.dtx = data;
     manager.CallAfter([&] {
         auto* candidates = Control<wxListBox>(&manager, ID_LISTBOX_BASE);
@@ -446,17 +440,10 @@ TEST_F(Dialogs, ManagerOpenedOnOneConsolidatedAccount)
          "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home 2');"
          "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home 2:B')");
     LoadLists();
-    wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
     wxArrayString currencies = wxSplit("EUR,USD", ',');
     Composites manager(nullptr);
-    CompositesDTX data;
-    data.Database = &year;
-    data.GroupCaptions = &captions;
-    data.GroupKind = captions[3];
-    data.GroupList = &consolidated;
-    data.CurrencyList = &currencies;
+    CompositesDTX data = ManagerData(accounts::GroupConsolidated, &consolidated, &currencies);
     data.ConsolidatedAccount = "Home";
-    data.Font = *wxNORMAL_FONT;
     manager.dtx = data;
     manager.CallAfter([&] {
         auto* groupsTree = Control<wxTreeCtrl>(&manager, ID_TREECTRL_COMPOSITE);

@@ -239,6 +239,18 @@ void BaseTest::AddMovement(long ordinal, const wxString& account, const wxString
     row.ExecuteUpdate();
 }
 
+accounts::AccountLists BaseTest::Lists()
+{
+    accounts::AccountLists lists;
+    lists.all = &all;
+    lists.types = &types;
+    lists.current = &current;
+    lists.stocks = &stocks;
+    lists.consolidated = &consolidated;
+    lists.accountGroups = &accountGroups;
+    return lists;
+}
+
 void BaseTest::LoadLists()
 {
     all.Clear();

@@ -5,6 +5,8 @@
 
 #include "harness.h"
 
+#include "accounts/account_recording.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -49,6 +51,8 @@ protected:
 
     // The account lists as the frame loads them.
     void LoadLists();
+    // The test's lists, as a recording or a deletion keeps them.
+    accounts::AccountLists Lists();
 
     wxString yearFile;
     wxString globalFile;

@@ -8,26 +8,7 @@ using namespace accounts;
 using accountstest::BaseTest;
 using Strings = std::vector<std::string>;
 
-namespace
-{
-
-class AccountList : public BaseTest
-{
-protected:
-    AccountLists Lists()
-    {
-        AccountLists lists;
-        lists.all = &all;
-        lists.types = &types;
-        lists.current = &current;
-        lists.stocks = &stocks;
-        lists.consolidated = &consolidated;
-        lists.accountGroups = &accountGroups;
-        return lists;
-    }
-};
-
-} // namespace
+using AccountList = BaseTest;
 
 TEST_F(AccountList, AppliedOrderRanksEveryTable)
 {

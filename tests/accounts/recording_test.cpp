@@ -49,52 +49,9 @@ AccountForm StocksForm(const wxString& name, const wxString& associated)
     return form;
 }
 
-// The form as the load fills it for a stored account.
-AccountForm FormOf(const StoredAccount& stored)
-{
-    AccountForm form;
-    form.name = stored.name;
-    form.type = stored.type;
-    form.typeChosen = true;
-    form.bank = stored.etablissement;
-    form.accountNumber = stored.numeroDeCompte;
-    form.active = stored.modifiable == "Y";
-    form.associatedAccount = stored.compteAssocie;
-    if (stored.type == "Stocks")
-        return form;
-    form.balance = wxString::Format("%ld,%02ld", wxAtol(stored.soldeInitial) / 100, wxAtol(stored.soldeInitial) % 100);
-    form.separatorComma = true;
-    form.authorizedLimit = "0";
-    form.cardCutoffDay = stored.cardCutoffDay;
-    form.debitMonthEnd = stored.cardDebitDay == "99";
-    form.cardDebitDay = form.debitMonthEnd ? wxString() : stored.cardDebitDay;
-    form.statementMonthEnd = stored.jourReleve == "99";
-    form.statementDay = form.statementMonthEnd ? wxString() : stored.jourReleve;
-    form.rankInstrument = stored.rankInstrument;
-    form.rankDateOperation = stored.rankDateOperation;
-    form.rankMontant = stored.rankMontant;
-    form.monthStart = stored.monthStart;
-    form.monthEnd = stored.monthEnd;
-    form.currency = stored.currency;
-    form.memberCards = stored.nCarte == "Y";
-    form.generalLedger = stored.numGL == "Y";
-    return form;
-}
-
 class Recording : public BaseTest
 {
 protected:
-    AccountLists Lists()
-    {
-        AccountLists lists;
-        lists.all = &all;
-        lists.types = &types;
-        lists.current = &current;
-        lists.stocks = &stocks;
-        lists.consolidated = &consolidated;
-        lists.accountGroups = &accountGroups;
-        return lists;
-    }
 
     RecordResult New(const AccountForm& form) { return RecordAccount(&year, false, form, StoredAccount(), Lists(), categories); }
 
@@ -106,7 +63,7 @@ protected:
     RecordResult Modify(const wxString& storedName, const std::function<void(AccountForm&)>& change)
     {
         const StoredAccount stored = Stored(storedName);
-        AccountForm form = FormOf(stored);
+        AccountForm form = FormOfStored(stored);
         change(form);
         return RecordAccount(&year, true, form, stored, Lists(), categories);
     }
@@ -205,6 +162,22 @@ TEST_F(Recording, ModifiedCurrentAccountWritesWhatChanged)
               Strings{"GBP|N|99|0|99|Bank"});
     EXPECT_EQ(Scalar("SELECT Currency FROM TousLesComptes WHERE Compte='Main'"), "GBP");
     EXPECT_EQ(all, wxSplit("Main", ','));
+}
+
+// A stored balance of 0, or a statement day of 0 (none), leaves the account
+// editable; confirming it unchanged writes nothing.
+TEST_F(Recording, StoredZerosKeepTheAccountEditable)
+{
+    AddCurrent("Main");
+    Exec("UPDATE ComptesCourants SET SoldeInitial=0, JourReleve='0'");
+    LoadLists();
+    const StoredAccount stored = Stored("Main");
+    const AccountForm form = FormOfStored(stored);
+    EXPECT_EQ(form.balance, "0,00");
+    EXPECT_EQ(FirstOkBlock(form, &stored), OkBlock::None);
+    const Strings before = Snapshot();
+    EXPECT_EQ(RecordAccount(&year, true, form, stored, Lists(), categories).outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(Recording, RenamedCurrentAccountIsFollowedByTheYearsRows)
