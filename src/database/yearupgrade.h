@@ -1,0 +1,41 @@
+#pragma once
+// Bringing a fiscal-year base of any older shape to the current one. Every
+// step looks at the file first, so a base already current is left as it is
+// and a base upgraded halfway is finished by the next run.
+
+#include "database/sqltext.h"
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+// True when the table has a column of exactly that name (false for a missing
+// table). Database errors reach the caller.
+bool SqlColumnExists(wxSQLite3Database* db, const wxString& table, const wxString& column);
+
+struct YearUpgradeSettings
+{
+    wxString yearFile;          // the base's full path
+    wxString principalCurrency; // given to accounts that have no currency
+    bool latestYear = false;    // the base is the last of the data folder's list
+    TermTranslator translate = CatalogueTranslation;
+};
+
+// Runs every upgrade step on db, open on the base. Keeps log at the marker
+// ("Executed N") of the last point reached. On a database error the open group
+// is rolled back, db closed, "InitDB " and the path appended to log, and the
+// result is false; the exception's text goes nowhere.
+bool UpgradeYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings, wxString& log);
+
+struct YearBaseOpening
+{
+    bool skipped = false; // the file is the global base: nothing was done
+    bool created = false; // the file was missing and has been created
+};
+
+// Opens db on the year base and upgrades it. A missing file is created first
+// (CreateAccountsDB) and upgraded at once, so it is current whatever the
+// version recorded in the global base. A file named globalName (without
+// folder and extension) is the global base and is left alone. The failure of
+// opening is handled like that of a step.
+bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
+                  const wxString& globalName, wxString& log, YearBaseOpening* opening = nullptr);
