@@ -1,6 +1,7 @@
 #include "database/globaldb.h"
 
 #include "database/sqltext.h"
+#include "database/transaction.h"
 #include "foundation/dberror.h"
 
 #include <wx/dir.h>
@@ -25,7 +26,7 @@ bool CreateGlobalDB(wxSQLite3Database& globalDb, const wxString& path, int fontS
     {
         globalDb.Open(path, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
         busy = std::make_unique<wxBusyCursor>();
-        wxSQLite3Transaction transaction(&globalDb);
+        DbTransaction transaction(&globalDb);
         for (const char* sql : {
                  "CREATE TABLE StatBourse (DateValeur CHAR(10), HeureValeur CHAR(5), Valeur INT)",
                  "CREATE TABLE ClassesTVA (Classe INT DEFAULT '0', Taux DOUBLE)",

@@ -1,4 +1,5 @@
 #include "database/yearschema.h"
+#include "database/transaction.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -122,7 +123,7 @@ const InstrumentSeed& FindSeedInstrument(const wxString& name)
 
 void CreateYearBaseTables(wxSQLite3Database& db, const TermTranslator& translate)
 {
-    wxSQLite3Transaction transaction(&db);
+    DbTransaction transaction(&db);
     for (const char* sql : createTables)
         db.ExecuteUpdate(sql);
     for (const char* type : SeedAccountTypes())

@@ -1,6 +1,7 @@
 #include "database/yearupgrade.h"
 
 #include "database/yearschema.h"
+#include "database/transaction.h"
 #include "foundation/dberror.h"
 
 #include <wx/filename.h>
@@ -225,7 +226,7 @@ private:
     void FirstGroups()
     {
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             if (!db.TableExists("CartesDeCredit"))
                 Exec("CREATE TABLE CartesDeCredit (Carte TEXT UNIQUE NOT NULL, Compte TEXT)");
             // Nothing reads ReportDateOp; the pending table loses it too, so
@@ -245,7 +246,7 @@ private:
             group.Commit();
         }
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             if (HasRow("Instruments", "Instrument", "Multiple"))
             {
                 Exec("DELETE FROM Instruments WHERE Instrument='Multiple'");
@@ -255,7 +256,7 @@ private:
         }
         if (!Has("ComptesCourants", "PremierJourReleve"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             AddColumn("ComptesCourants", "PremierJourReleve", "TEXT DEFAULT '01'");
             AddColumn("ComptesCourants", "DernierJourReleve", "TEXT DEFAULT '99'");
             Exec("UPDATE ComptesCourants SET "
@@ -276,7 +277,7 @@ private:
         const bool noLoanColumn = !Has("Instruments", "Loan");
         if (noLoanType || noLoanColumn)
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             if (noLoanType)
             {
                 Exec("INSERT INTO TypesDeCompte (TypeDeCompte) VALUES ('Loan')");
@@ -290,7 +291,7 @@ private:
             step.Commit();
         }
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             const std::vector<std::pair<const char*, const char*>> renames = {
                 {"Debit card", "Card debit"},
                 {"Deposit check or cash", "Check or Card deposit"},
@@ -312,7 +313,7 @@ private:
 
     void AccountsAndTerms()
     {
-        wxSQLite3Transaction group(&db);
+        DbTransaction group(&db);
         // The sense of its instrument for a pending row without one.
         const wxString sense = "IFNULL((SELECT Sens FROM Instruments WHERE "
                                "Instruments.Instrument=MouvementsEnAttente.Instrument),'')";
@@ -358,14 +359,14 @@ private:
     void DatesAndRebuilds()
     {
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             Exec("UPDATE Mouvements SET Instrument='Year-end value', Categorie=" +
                  SqlText(Tr("Year-end value")) +
                  " WHERE Instrument='Update value' AND substr(DateOperation,6)='12-31'");
             group.Commit();
         }
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             Exec("UPDATE MouvementsEnAttente SET DateComptabilisation=DateOperation "
                  "WHERE substr(IFNULL(DateComptabilisation,''),5,1)<>'-' "
                  "AND DateComptabilisation IS NOT DateOperation");
@@ -373,7 +374,7 @@ private:
         }
         if (!Has("MouvementsEnAttente", "NumGrandLivre"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             AddColumn("MouvementsEnAttente", "NumGrandLivre", "INT");
             AddColumn("MouvementsEnAttente", "NoteDetail", "TEXT");
             AddColumn("Mouvements", "NumGrandLivre", "INT");
@@ -383,20 +384,20 @@ private:
         }
         if (Has("MouvementsEnAttente", "NCarte"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             RebuildMouvements("MouvementsEnAttente", "TEXT");
             step.Commit();
         }
         if (!Has("Tiers", "NCarte"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             Exec("ALTER TABLE Tiers ADD COLUMN NCarte INT");
             RebuildMouvements("Mouvements", "CHAR(32)");
             step.Commit();
         }
         {
             // Accounting dates still in the display form DD-MM-YYYY.
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             Exec("UPDATE Mouvements SET DateComptabilisation=substr(DateComptabilisation,7,4)||'-'"
                  "||substr(DateComptabilisation,4,2)||'-'||substr(DateComptabilisation,1,2) "
                  "WHERE substr(DateComptabilisation,3,1)='-'");
@@ -423,11 +424,11 @@ private:
     {
         if (!Has("Instruments", "Checking Pro"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             RebuildInstruments("InstrumentsNew", 1);
             step.Commit();
         }
-        wxSQLite3Transaction group(&db);
+        DbTransaction group(&db);
         if (Has("Instruments", "Checking Pro Flex"))
             RebuildInstruments("Instruments_backup", 5);
         Exec("DELETE FROM TypesDeCompte WHERE TypeDeCompte='Checking Pro Flex'");
@@ -439,7 +440,7 @@ private:
     void LaterColumns()
     {
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             AddColumn("ComptesCourants", "NCarte", "TEXT DEFAULT 'N'");
             AddColumn("ComptesCourants", "NumGL", "TEXT DEFAULT 'N'");
             Mark(20);
@@ -460,13 +461,13 @@ private:
             Mark(70);
         }
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             AddColumn("MouvementsEnAttente", "NoteDetail", "TEXT DEFAULT ''");
             group.Commit();
             Mark(80);
         }
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             Mark(90);
             group.Commit();
             Mark(120);
@@ -495,13 +496,13 @@ private:
     {
         if (HasRow("Instruments", "Instrument", "No-cost withdrawal"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             Exec("DELETE FROM Instruments WHERE Instrument='No-cost withdrawal'");
             step.Commit();
         }
         if (!HasRow("Instruments", "Instrument", "No-cost shares withdrawal"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             Mark(160);
             Mark(170);
             InsertSeedInstrument("No-cost shares withdrawal");
@@ -509,7 +510,7 @@ private:
             step.Commit();
         }
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             for (const auto& rename : std::vector<std::pair<const char*, const char*>>{
                      {"No-cost deposit", "No-cost addition"},
                      {"No-cost addition", "No-cost shares addition"},
@@ -538,7 +539,7 @@ private:
         {
             // A dividend row used to keep its amount in the note; only those
             // rows move it, other rows keep their notes.
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             Exec("ALTER TABLE MouvementsTitres ADD COLUMN Dividends INT");
             Exec("UPDATE MouvementsTitres SET Dividends=Note, Note='' "
                  "WHERE Operation='Dividends' AND Note<>'' "
@@ -551,7 +552,7 @@ private:
                            "WHERE name='CoutTitres'") == "DOUBLE")
         {
             // The old table stays for this run; the program drops it when it closes.
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             Exec("DROP TABLE IF EXISTS MouvementsTitresOld");
             Exec("ALTER TABLE MouvementsTitres RENAME TO MouvementsTitresOld");
             Exec("CREATE TABLE MouvementsTitres (Ordinal INTEGER PRIMARY KEY, Compte CHAR(32), "
@@ -573,7 +574,7 @@ private:
     void LastSteps()
     {
         {
-            wxSQLite3Transaction group(&db);
+            DbTransaction group(&db);
             // Share names in upper case as the program writes them (the
             // toolkit's case mapping, which also knows accented letters).
             std::vector<wxString> names;
@@ -608,7 +609,7 @@ private:
         }
         if (Has("Mouvements", "Tiers"))
         {
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             RebuildMouvements("Mouvements", "CHAR(32)");
             RebuildMouvements("MouvementsEnAttente", "CHAR(32)");
             Rebuild("MouvementsType", "CREATE TABLE MouvementsTypeNew (Tier TEXT, Instrument TEXT, "
@@ -619,7 +620,7 @@ private:
         if (settings.latestYear)
         {
             // Prototypes of third parties that no longer exist.
-            wxSQLite3Transaction step(&db);
+            DbTransaction step(&db);
             Exec("DELETE FROM MouvementsType WHERE Tier NOT IN (SELECT Tier FROM Tiers)");
             Mark(320);
             step.Commit();

@@ -54,7 +54,7 @@ std::vector<std::string> Tables(wxSQLite3Database& db)
     return Rows(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
 }
 
-std::vector<std::string> ColumnSpecs(wxSQLite3Database& db, const wxString& table)
+std::vector<std::string> ColumnDefinitions(wxSQLite3Database& db, const wxString& table)
 {
     std::vector<std::string> unique;
     for (const std::string& index :
@@ -65,23 +65,23 @@ std::vector<std::string> ColumnSpecs(wxSQLite3Database& db, const wxString& tabl
         if (columns.size() == 1)
             unique.push_back(columns.front());
     }
-    std::vector<std::string> specs;
+    std::vector<std::string> definitions;
     wxSQLite3ResultSet info = db.ExecuteQuery("PRAGMA table_info(" + table + ")");
     while (info.NextRow())
     {
         const std::string name = info.GetString("name").utf8_string();
-        std::string spec = name + " " + info.GetString("type").utf8_string();
+        std::string definition = name + " " + info.GetString("type").utf8_string();
         if (info.GetInt("pk") != 0)
-            spec += " PRIMARY KEY";
+            definition += " PRIMARY KEY";
         if (std::find(unique.begin(), unique.end(), name) != unique.end())
-            spec += " UNIQUE";
+            definition += " UNIQUE";
         if (info.GetInt("notnull") != 0)
-            spec += " NOT NULL";
+            definition += " NOT NULL";
         if (!info.IsNull("dflt_value"))
-            spec += " DEFAULT " + info.GetString("dflt_value").utf8_string();
-        specs.push_back(spec);
+            definition += " DEFAULT " + info.GetString("dflt_value").utf8_string();
+        definitions.push_back(definition);
     }
-    return specs;
+    return definitions;
 }
 
 std::vector<std::string> ColumnNames(wxSQLite3Database& db, const wxString& table)

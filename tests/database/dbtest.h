@@ -20,7 +20,7 @@ inline wxString U(const char* text)
     return wxString::FromUTF8(text);
 }
 
-// Table name to column specs (as ColumnSpecs gives them) of every table of an
+// Table name to column definitions (as ColumnDefinitions gives them) of every table of an
 // opened year base.
 using Shape = std::map<std::string, std::vector<std::string>>;
 const Shape& FinalShape();
@@ -40,7 +40,7 @@ std::string Value(wxSQLite3Database& db, const char* sql);
 std::vector<std::string> Tables(wxSQLite3Database& db);
 
 // Each column as "Name TYPE[ PRIMARY KEY][ UNIQUE][ NOT NULL][ DEFAULT d]".
-std::vector<std::string> ColumnSpecs(wxSQLite3Database& db, const wxString& table);
+std::vector<std::string> ColumnDefinitions(wxSQLite3Database& db, const wxString& table);
 
 // Column names only, in order.
 std::vector<std::string> ColumnNames(wxSQLite3Database& db, const wxString& table);

@@ -120,7 +120,7 @@ void ExpectNewBase(wxSQLite3Database& db)
         tables.push_back(table.first);
     EXPECT_EQ(Tables(db), tables);
     for (const auto& table : FinalShape())
-        EXPECT_EQ(ColumnSpecs(db, table.first), table.second) << table.first;
+        EXPECT_EQ(ColumnDefinitions(db, table.first), table.second) << table.first;
 
     EXPECT_EQ(Rows(db, "SELECT * FROM TypesDeCompte ORDER BY rowid"), accountTypes);
     EXPECT_EQ(Rows(db, "SELECT * FROM Instruments ORDER BY rowid"), finalInstruments);

@@ -321,7 +321,7 @@ TEST_F(YearUpgrade, FailureKeepsItsGroupOutAndTheNextRunFinishes)
     Upgrade();
     EXPECT_EQ(log, "Executed 310");
     for (const auto& table : FinalShape())
-        EXPECT_EQ(ColumnSpecs(db, table.first), table.second) << table.first;
+        EXPECT_EQ(ColumnDefinitions(db, table.first), table.second) << table.first;
     EXPECT_EQ(Value(db, "SELECT Titre FROM MouvementsTitres"), "TOTAL");
     EXPECT_EQ(Value(db, "SELECT * FROM Instruments WHERE Instrument='Dividends'"),
               "Dividends|C|Y|N|N|N|N|Y|N");

@@ -1,0 +1,143 @@
+// Opening the two databases: the members of the main frame that bring its
+// state to the free functions of this folder and report their failures.
+
+#include "app/accounts.h"
+#include "database/globaldb.h"
+#include "database/yearupgrade.h"
+#include "foundation/dates.h"
+#include "foundation/dberror.h"
+
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+namespace
+{
+
+void CloseQuietly(wxSQLite3Database* db)
+{
+    try
+    {
+        if (db->IsOpen())
+            db->Close();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+}
+
+} // namespace
+
+bool Accounts::InitDB(const wxString& yearFile, wxSQLite3Database* connection)
+{
+    if (!wxFileName::FileExists(yearFile) && !wxFileName::FileExists(globalBaseFile))
+        InitGlobalDB(globalBaseFile);
+
+    YearUpgradeSettings settings;
+    settings.yearFile = yearFile;
+    settings.principalCurrency = principalCurrency;
+    // The start-up writes its paths with a doubled "/": compare the files.
+    settings.latestYear =
+        !baseFiles.IsEmpty() && wxFileName(baseFiles.Last()).SameAs(wxFileName(yearFile));
+    fileName.Assign(yearFile);
+
+    YearBaseOpening opening;
+    if (!OpenYearBase(*connection, settings, appName, upgradeLog, &opening))
+    {
+        wxMessageBox(upgradeLog, _("Message"), wxOK | wxCENTRE);
+        return false;
+    }
+    if (opening.created)
+        storedVersion = version;
+    return true;
+}
+
+bool Accounts::InitGlobalDB(const wxString& globalFile)
+{
+    applicationFontSize = 11;
+    listControlFontSize = 11;
+    baseFiles = ListBaseFiles(dataFolder);
+    nbBaseFiles = static_cast<int>(baseFiles.GetCount());
+
+    CloseQuietly(globalDb);
+    if (!wxFileName::FileExists(globalFile))
+    {
+        if (!CreateGlobalDB(*globalDb, globalFile, applicationFontSize, version))
+            return false;
+        applicationFont = wxFont(applicationFontSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                                 wxFONTWEIGHT_NORMAL, false, "Arial");
+        return true;
+    }
+
+    // An existing file that cannot be read stops the opening with the fixed
+    // message; the file itself is left as it is.
+    try
+    {
+        globalDb->Open(globalFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        GetBasicDataFromGlobalDB();
+        storedVersion = ReadStoredVersion(*globalDb);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        CloseQuietly(globalDb);
+        ShowDatabaseError(this);
+        return false;
+    }
+    // The version check is started by the update subsystem.
+    return true;
+}
+
+bool Accounts::GetBasicDataFromGlobalDB()
+{
+    GlobalData data;
+    LoadGlobalData(*globalDb, data);
+
+    baseFontSize = data.baseFontSize;
+    separatorComma = data.separatorComma;
+    dateYYYYMMDD = data.dateYYYYMMDD;
+    daysInAdvanceText = data.daysInAdvanceText;
+    daysInAdvance = data.daysInAdvance;
+    cutoffDate = DateFuture(todayIso, 0, static_cast<int>(daysInAdvance));
+    displayAntiVirusMessage = data.displayAntiVirusMessage;
+    displayPageSetupDialog = data.displayPageSetupDialog;
+    listControlFontSize = data.listControlFontSize;
+    listFont = searchFont;
+    listFont.SetPointSize(listControlFontSize);
+    applicationFontSize = data.applicationFontSize;
+    applicationFont = wxFont(applicationFontSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                             wxFONTWEIGHT_NORMAL, false, "Arial");
+    maxApplicationFontSize = data.maxApplicationFontSize;
+    displayTotalsToDate = data.displayTotalsToDate;
+    principalCurrency = data.principalCurrency;
+    cardPaymentSystem = data.cardPaymentSystem;
+    categorieCotisation = data.categorieCotisation;
+
+    currencies = data.currencies;
+    exchanges = data.exchanges;
+    // The prompt for a missing principal currency comes with the accounts
+    // dialogs.
+
+    exerciseStartMonth = data.exerciseStartMonth;
+    exerciseEndMonth = data.exerciseEndMonth;
+    calendarExercise = data.calendarExercise;
+
+    nbSharesHeld = data.nbSharesHeld;
+    shareNames = data.shareNames;
+    shareQuantities = data.shareQuantities;
+    sharePamp = data.sharePamp;
+    shareNombrePamp.Clear();
+    sharePampValues.Clear();
+    for (size_t i = 0; i < shareNames.GetCount(); ++i)
+    {
+        shareNombrePamp.Add(0);
+        sharePampValues.Add(0.0);
+    }
+    if (menuRapports != nullptr)
+    {
+        menuRapports->Enable(ID_MENUITEM_RAPPORT_PORTEFEUILLE_TITRES, data.sharesPortfolioEnabled);
+        menuRapports->Enable(ID_MENUITEM_RAPPORT_HISTORIQUE_COMPTE_TITRES,
+                             data.sharesHistoryEnabled);
+    }
+    UpdateActiveShares();
+    return true;
+}
