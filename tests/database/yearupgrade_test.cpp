@@ -8,6 +8,8 @@
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 
+#include <wx/filename.h>
+
 #include <clocale>
 
 using namespace dbtest;
@@ -337,7 +339,8 @@ TEST_F(YearUpgrade, InstrumentsAddedBackHaveTheSeedValues)
         SCOPED_TRACE(name);
         if (db.IsOpen())
             db.Close();
-        wxRemoveFile(Path());
+        if (wxFileName::FileExists(Path()))
+            wxRemoveFile(Path());
         CreateAccountsDB(Path());
         Upgrade();
         const std::string seed =
