@@ -141,6 +141,9 @@ void Accounts::OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent&)
 void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
 {
 }
+void Accounts::UpdateActiveShares()
+{
+}
 
 // ---- Bank reconciliation
 void Accounts::OnMENUITEMGestionReconcileClick(wxCommandEvent&)
