@@ -1,6 +1,8 @@
 // Opening the two databases: the members of the main frame that bring its
 // state to the free functions of this folder and report their failures.
 
+#include "accounts/principalcurrency.h"
+#include "accounts/principalcurrencydtx.h"
 #include "app/accounts.h"
 #include "database/globaldb.h"
 #include "database/yearupgrade.h"
@@ -114,8 +116,24 @@ bool Accounts::GetBasicDataFromGlobalDB()
 
     currencies = data.currencies;
     exchanges = data.exchanges;
-    // The prompt for a missing principal currency comes with the accounts
-    // dialogs.
+    if (principalCurrency.empty())
+    {
+        // The prompt writes the code it is given to Preferences itself.
+        PrincipalCurrencyDTX prompt;
+        prompt.GlobalDatabase = globalDb;
+        prompt.Font = applicationFont;
+        prompt.CurrencyList = &currencies;
+        PrincipalCurrency dialog(this, ID_PRINCIPALCURRENCY, _("PrincipalCurrency"),
+                                 wxDefaultPosition, wxSize(400, 300),
+                                 wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
+                                     wxTAB_TRAVERSAL);
+        dialog.dtx = prompt;
+        if (dialog.ShowModal() == 5100)
+        {
+            prompt = dialog.dtx;
+            principalCurrency = prompt.PrincipalCurrency;
+        }
+    }
 
     exerciseStartMonth = data.exerciseStartMonth;
     exerciseEndMonth = data.exerciseEndMonth;

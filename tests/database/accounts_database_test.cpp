@@ -4,6 +4,7 @@
 #include "dbtest.h"
 #include "harness.h"
 
+#include "accounts/principalcurrency.h"
 #include "app/accounts.h"
 #include "database/yearschema.h"
 
@@ -35,7 +36,52 @@ protected:
     Accounts* frame = nullptr;
 };
 
+// Picks a code in the principal-currency prompt, as its Finished button does.
+class ChooseCurrency : public wxExpectModalBase<PrincipalCurrency, ChooseCurrency>
+{
+public:
+    explicit ChooseCurrency(const char* code) : code(code) {}
+
+protected:
+    int OnInvoked(PrincipalCurrency* dialog) const override
+    {
+        if (code.empty())
+            return 5101;
+        dialog->dtx.PrincipalCurrency = code;
+        return 5100;
+    }
+
+private:
+    wxString code;
+};
+
 } // namespace
+
+// No principal currency yet: the opening asks for it, again at every opening
+// until one is chosen.
+TEST(FrameOpeningWindow, MissingPrincipalCurrencyIsAskedFor)
+{
+    testsupport::TempDir temp;
+    Accounts* frame = new Accounts();
+    frame->homeRoot = temp.Path();
+    frame->Create(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition, wxSize(800, 500),
+                  wxDEFAULT_FRAME_STYLE);
+    frame->timerStart.Stop();
+    frame->dataFolder = temp.Path();
+    frame->todayIso = "2025-03-20";
+    const wxString global = temp.File("Tallora.db");
+    ASSERT_TRUE(frame->InitGlobalDB(global));
+    frame->globalDb->ExecuteUpdate("UPDATE Preferences SET PrincipalCurrency=''");
+
+    wxTEST_DIALOG(frame->InitGlobalDB(global), ChooseCurrency(""));
+    EXPECT_EQ(frame->principalCurrency, "");
+    wxTEST_DIALOG(frame->InitGlobalDB(global), ChooseCurrency("USD"));
+    EXPECT_EQ(frame->principalCurrency, "USD");
+
+    frame->ReleaseResources();
+    frame->Destroy();
+    testsupport::RunPendingEvents();
+}
 
 TEST_F(FrameOpening, GlobalBaseIsCreatedThenReadBack)
 {
