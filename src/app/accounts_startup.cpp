@@ -86,10 +86,14 @@ void Accounts::TimerStart()
     if (SameFolder(purgeFolder, dataFolder))
         purgeFolder.clear();
 
+    // Only the run that makes the folder greets the user; firstRun stays set
+    // for the rest of the program's run.
+    bool greet = false;
     if (!wxFileName::DirExists(dataFolder))
     {
         MakePrivateFolder(dataFolder);
         firstRun = true;
+        greet = true;
     }
 
     archiveSuffix = ".tar.gz";
@@ -136,7 +140,7 @@ void Accounts::TimerStart()
         }
     }
 
-    if (firstRun)
+    if (greet)
     {
         const wxString welcome =
             _("Tallora in a nutshell.\n\n") +

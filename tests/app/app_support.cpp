@@ -4,6 +4,7 @@
 #include <wx/stdpaths.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace apptest
 {
@@ -28,6 +29,14 @@ void DisposeFrame(Accounts* frame)
         frame->Destroy();
     }
     testsupport::RunPendingEvents();
+}
+
+int Permissions(const wxString& path)
+{
+    struct stat info;
+    if (stat(path.fn_str(), &info) != 0)
+        return -1;
+    return info.st_mode & 0777;
 }
 
 wxString ProgramFolder()

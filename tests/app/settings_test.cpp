@@ -2,26 +2,18 @@
 
 #include "app/settings.h"
 
-#include "harness.h"
+#include "app_support.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+using apptest::Permissions;
 using testsupport::TempDir;
 
 namespace
 {
-
-int Permissions(const wxString& path)
-{
-    struct stat info;
-    if (stat(path.fn_str(), &info) != 0)
-        return -1;
-    return info.st_mode & 0777;
-}
 
 wxString Contents(const wxString& path)
 {

@@ -10,7 +10,6 @@
 #include <wx/filename.h>
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace apptest;
@@ -18,14 +17,6 @@ using testsupport::TempDir;
 
 namespace
 {
-
-int Permissions(const wxString& path)
-{
-    struct stat info;
-    if (stat(path.fn_str(), &info) != 0)
-        return -1;
-    return info.st_mode & 0777;
-}
 
 // A frame whose database opening only records the folder it was given.
 class StartUpTest : public ::testing::Test
@@ -91,6 +82,10 @@ TEST_F(StartUpTest, FirstStartMakesAPrivateFolderAndOpensTheDatabases)
     EXPECT_NE(frame->helpController, nullptr);
     // The settings file sits in the user's own configuration folder.
     EXPECT_EQ(frame->iniFile, testsupport::TestHome() + ".config/Tallora/tallora.ini");
+
+    // Run again (as after the preferences): no second greeting.
+    wxTEST_DIALOG(frame->TimerStart(), ExpectNoDialog().Optional());
+    EXPECT_EQ(opened.size(), 2u);
     DisposeFrame(frame);
 
     // A second start finds the folder: no greeting, the same folder opened.
