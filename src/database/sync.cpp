@@ -3,6 +3,7 @@
 #include "database/attached.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "foundation/ordinal.h"
 #include "view/transactionlist.h"
 
 #include <wx/filename.h>
@@ -110,30 +111,6 @@ long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& cond
 }
 
 } // namespace
-
-long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor)
-{
-    try
-    {
-        DbTransaction transaction(globalDb, WXSQLITE_TRANSACTION_IMMEDIATE);
-        wxSQLite3ResultSet rows = globalDb->ExecuteQuery("SELECT Ordinal FROM Ordinals");
-        const bool hasRow = rows.NextRow();
-        const long current = hasRow && !rows.IsNull(0) ? rows.GetInt64(0).ToLong() : 0;
-        rows.Finalize();
-        const long base = std::max(current, floor);
-        wxSQLite3Statement update = globalDb->PrepareStatement(
-            hasRow ? "UPDATE Ordinals SET Ordinal = ?" : "INSERT INTO Ordinals (Ordinal) VALUES (?)");
-        update.Bind(1, wxLongLong(base + count));
-        update.ExecuteUpdate();
-        update.Finalize();
-        transaction.Commit();
-        return base + 1;
-    }
-    catch (const wxSQLite3Exception&)
-    {
-        return -1;
-    }
-}
 
 bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
                          const wxString& nextFile, const wxString& nextLabel, long firstMonth,

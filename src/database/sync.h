@@ -30,11 +30,6 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
                          const wxString& nextFile, const wxString& nextLabel, long firstMonth,
                          NextYearSync* result);
 
-// Takes count consecutive numbers from the counter of the global base in one
-// short transaction and gives the first, or -1. The numbers are above floor
-// and above every number handed out before.
-long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor);
-
 class TransactionList;
 
 // Takes out of the displayed list the rows of the transactions that moved

@@ -1,6 +1,9 @@
 #include "foundation/ordinal.h"
 
+#include "foundation/dberror.h"
 #include "foundation/text.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -47,6 +50,34 @@ wxString GetNewOrdinal(wxSQLite3Database* globalDb)
             }
         }
         return "-1";
+    }
+}
+
+long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor)
+{
+    bool begun = false;
+    try
+    {
+        globalDb->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+        begun = true;
+        wxSQLite3ResultSet rows = globalDb->ExecuteQuery("SELECT Ordinal FROM Ordinals");
+        const bool hasRow = rows.NextRow();
+        const long current = hasRow && !rows.IsNull(0) ? rows.GetInt64(0).ToLong() : 0;
+        rows.Finalize();
+        const long base = std::max(current, floor);
+        wxSQLite3Statement update = globalDb->PrepareStatement(
+            hasRow ? "UPDATE Ordinals SET Ordinal = ?" : "INSERT INTO Ordinals (Ordinal) VALUES (?)");
+        update.Bind(1, wxLongLong(base + count));
+        update.ExecuteUpdate();
+        update.Finalize();
+        globalDb->Commit();
+        return base + 1;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        if (begun)
+            RollbackQuietly(globalDb);
+        return -1;
     }
 }
 

@@ -10,6 +10,12 @@
 // transaction of globalDb.
 wxString GetNewOrdinal(wxSQLite3Database* globalDb);
 
+// Takes count consecutive numbers in one short transaction of its own, for a
+// batch of rows, and gives the first, or -1 (counter unchanged). The numbers
+// are above floor and above every number handed out before; the counter
+// ends on the last of them. Call it outside any transaction of globalDb.
+long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor);
+
 // The INSERT (update false) or UPDATE (update true, the row with that Ordinal)
 // of one row of Mouvements or MouvementsEnAttente. Every value is written as a
 // quoted SQL text with its quotes doubled. Note the order: the accounting date

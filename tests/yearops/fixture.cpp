@@ -1,57 +1,28 @@
 #include "fixture.h"
 
+#include "database/yearschema.h"
+#include "database/yearupgrade.h"
+
 #include <wx/tokenzr.h>
 
 namespace yearops
 {
 
-namespace
-{
-
-const char* const yearSchema =
-    "CREATE TABLE Banks (Name TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE Budget (Categorie TEXT, Montant INT, DebitCredit TEXT, Compte TEXT DEFAULT '');"
-    "CREATE TABLE Categories (Categorie TEXT UNIQUE NOT NULL, ClasseTVA INT DEFAULT '0');"
-    "CREATE TABLE CompositeAccounts (CompositeAccount TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE CompositeCategories (CompositeCategorie TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE CompositeTiers (CompositeTier TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE ComptesCourants (Compte TEXT UNIQUE NOT NULL, SoldeInitial INT, CardCutoffDay TEXT,"
-    " CardDebitDay TEXT, RANK INT, Type TEXT, Etablissement TEXT, NumeroDeCompte TEXT, SoldeReel TEXT,"
-    " Modifiable TEXT, Matched TEXT, JourReleve TEXT, RankInstrument INT DEFAULT '1',"
-    " RankDateOperation INT DEFAULT '2', RankMontant INT DEFAULT '3', MajLifeInsurance TEXT,"
-    " RankDateComptabilisation INT DEFAULT '0', MonthStartOfExercise INT DEFAULT '1',"
-    " MonthEndOfExercise INT DEFAULT '12', NCarte TEXT DEFAULT 'N', NumGL TEXT DEFAULT 'N',"
-    " AuthorizedLimit INT DEFAULT '0', PremierJourReleve TEXT DEFAULT '01',"
-    " DernierJourReleve TEXT DEFAULT '99', Currency TEXT DEFAULT 'EUR');"
-    "CREATE TABLE ComptesTitres (Compte TEXT UNIQUE NOT NULL, Etablissement TEXT, NumeroDeCompte TEXT,"
-    " Matched TEXT, Type TEXT, Modifiable TEXT, Rank INT, CompteAssocie TEXT, DerniereEvaluation INT,"
-    " DateDerniereEvaluationJJMMAAAA TEXT);"
-    "CREATE TABLE Instruments (Instrument TEXT UNIQUE NOT NULL, Sens TEXT, Display TEXT, Checking TEXT,"
-    " 'Checking Pro' TEXT, 'Life Insurance' TEXT, Savings TEXT, Stocks TEXT, Loan TEXT);"
-    "CREATE TABLE Mouvements (Ordinal INTEGER PRIMARY KEY, Compte CHAR(32), DateComptabilisation DATE,"
-    " DateOperation DATE, Instrument TEXT, Tier TEXT, DebitCredit TEXT, Montant INT, Categorie TEXT,"
-    " Rapprochement TEXT, Note TEXT, Nature TEXT, NumGrandLivre INT, NoteDetail TEXT);"
-    "CREATE TABLE MouvementsEnAttente (Ordinal INTEGER PRIMARY KEY, Compte TEXT,"
-    " DateComptabilisation DATE, DateOperation DATE, Instrument TEXT, Tier TEXT, DebitCredit TEXT,"
-    " Montant INT, Categorie TEXT, Rapprochement TEXT, Note TEXT, Nature TEXT, NumGrandLivre INT,"
-    " NoteDetail TEXT);"
-    "CREATE TABLE MouvementsTitres (Ordinal INTEGER PRIMARY KEY, Compte TEXT, DateOperation DATE,"
-    " Operation TEXT, Titre TEXT, Nombre INT, CoutTitres INT, Frais INT, Cours DOUBLE, Categorie TEXT,"
-    " Rapprochement TEXT, Note TEXT, Dividends INT);"
-    "CREATE TABLE MouvementsType (Tier TEXT, Instrument TEXT, Categorie TEXT, Banque TEXT);"
-    "CREATE TABLE Tiers (Tier TEXT UNIQUE NOT NULL, InfoDivers TEXT, NCarte INT DEFAULT '');"
-    "CREATE TABLE TousLesComptes (Compte TEXT, Type TEXT, Rank INT, Currency TEXT DEFAULT 'EUR');"
-    "INSERT INTO Instruments VALUES ('Card debit','D','Y','Y','Y','N','N','N','N');"
-    "INSERT INTO Instruments VALUES ('Card credit','C','Y','Y','Y','N','N','N','N');"
-    "INSERT INTO Instruments VALUES ('Check','D','Y','Y','Y','N','N','N','N');"
-    "INSERT INTO Instruments VALUES ('Update value','C','Y','N','N','Y','N','N','N');"
-    "INSERT INTO Instruments VALUES ('Year-end value','C','Y','N','N','Y','N','N','N')";
-
-} // namespace
-
 void MakeYearFile(const wxString& path)
 {
-    Exec(path, yearSchema);
+    // A base as the program makes it and opens it: created, then upgraded.
+    wxSQLite3Database db;
+    db.Open(path);
+    const TermTranslator same = [](const wxString& term) { return term; };
+    CreateYearBaseTables(db, same);
+    YearUpgradeSettings settings;
+    settings.yearFile = path;
+    settings.principalCurrency = "EUR";
+    settings.translate = same;
+    wxString log;
+    EXPECT_TRUE(UpgradeYearBase(db, settings, log)) << log.utf8_string();
+    if (db.IsOpen())
+        db.Close();
 }
 
 void MakeGlobalFile(const wxString& path, long counter)

@@ -2,6 +2,7 @@
 
 #include "database/nextyear.h"
 #include "database/sync.h"
+#include "foundation/ordinal.h"
 #include "fixture.h"
 
 using namespace testsupport;
