@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include "database/globaldb.h"
+#include "database/yearupgrade.h"
+
 #include <wx/tokenzr.h>
 
 namespace accountstest
@@ -31,60 +34,18 @@ std::string Joined(wxSQLite3ResultSet& rows)
     return line.utf8_string();
 }
 
-// The tables of a year base that the accounts read and write, in the shape
-// an opened base has.
-const char* const yearTables =
-    "CREATE TABLE Budget (Categorie TEXT, Montant INT, DebitCredit TEXT, Compte TEXT DEFAULT '');"
-    "CREATE TABLE CartesDeCredit (Carte TEXT UNIQUE NOT NULL, Compte TEXT);"
-    "CREATE TABLE CompositeAccounts (CompositeAccount TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE CompositeCategories (CompositeCategorie TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE CompositeTiers (CompositeTier TEXT UNIQUE NOT NULL);"
-    "CREATE TABLE ComptesCourants (Compte TEXT UNIQUE NOT NULL, SoldeInitial INT, CardCutoffDay TEXT,"
-    " CardDebitDay TEXT, RANK INT, Type TEXT, Etablissement TEXT, NumeroDeCompte TEXT, SoldeReel TEXT,"
-    " Modifiable TEXT, Matched TEXT, JourReleve TEXT, RankInstrument INT DEFAULT '1',"
-    " RankDateOperation INT DEFAULT '2', RankMontant INT DEFAULT '3', MajLifeInsurance TEXT,"
-    " RankDateComptabilisation INT DEFAULT '0', MonthStartOfExercise INT DEFAULT '1',"
-    " MonthEndOfExercise INT DEFAULT '12', NCarte TEXT DEFAULT 'N', NumGL TEXT DEFAULT 'N',"
-    " AuthorizedLimit INT DEFAULT '0', PremierJourReleve TEXT DEFAULT '01', DernierJourReleve TEXT DEFAULT '99',"
-    " Currency TEXT DEFAULT 'EUR');"
-    "CREATE TABLE ComptesConsolides (CompteConsolide TEXT UNIQUE NOT NULL, RankDateOperation INT DEFAULT '0',"
-    " RankDateComptabilisation INT DEFAULT '1', RankInstrument INT DEFAULT '2', RankMontant INT DEFAULT '3');"
-    "CREATE TABLE ComptesTitres (Compte TEXT UNIQUE NOT NULL, Etablissement TEXT, NumeroDeCompte TEXT,"
-    " Matched TEXT, Type TEXT, Modifiable TEXT, Rank INT, CompteAssocie TEXT, DerniereEvaluation INT,"
-    " DateDerniereEvaluationJJMMAAAA TEXT);"
-    "CREATE TABLE Mouvements (Ordinal INTEGER PRIMARY KEY, Compte CHAR(32), DateComptabilisation DATE,"
-    " DateOperation DATE, Instrument TEXT, Tier TEXT, DebitCredit TEXT, Montant INT, Categorie TEXT,"
-    " Rapprochement TEXT, Note TEXT, Nature TEXT, NumGrandLivre INT, NoteDetail TEXT);"
-    "CREATE TABLE MouvementsEnAttente (Ordinal INTEGER PRIMARY KEY, Compte TEXT, DateComptabilisation DATE,"
-    " DateOperation DATE, Instrument TEXT, Tier TEXT, DebitCredit TEXT, Montant INT, Categorie TEXT,"
-    " Rapprochement TEXT, Note TEXT, Nature TEXT, NumGrandLivre INT, NoteDetail TEXT);"
-    "CREATE TABLE MouvementsTitres (Ordinal INTEGER PRIMARY KEY, Compte TEXT, DateOperation DATE,"
-    " Operation TEXT, Titre TEXT, Nombre INT, CoutTitres INT, Frais INT, Cours DOUBLE, Categorie TEXT,"
-    " Rapprochement TEXT, Note TEXT, Dividends INT);"
-    "CREATE TABLE TousLesComptes (Compte TEXT, Type TEXT, Rank INT, Currency TEXT DEFAULT 'EUR');"
-    "CREATE TABLE TypesDeCompte (TypeDeCompte TEXT UNIQUE NOT NULL);"
-    "INSERT INTO TypesDeCompte VALUES ('Loan');"
-    "INSERT INTO TypesDeCompte VALUES ('Checking');"
-    "INSERT INTO TypesDeCompte VALUES ('Checking Pro');"
-    "INSERT INTO TypesDeCompte VALUES ('Savings');"
-    "INSERT INTO TypesDeCompte VALUES ('Life Insurance');"
-    "INSERT INTO TypesDeCompte VALUES ('Stocks')";
-
-// The global tables the accounts use, with their seed rows.
-const char* const globalTables =
-    "CREATE TABLE Preferences (SeparatorComma CHAR(1), PrincipalCurrency TEXT DEFAULT '');"
-    "INSERT INTO Preferences VALUES ('Y', 'EUR');"
-    "CREATE TABLE ExerciseDates (MonthStartOfExercise INT, MonthEndOfExercise INT);"
-    "CREATE TABLE Currencies (Currency TEXT);"
-    "INSERT INTO Currencies VALUES ('EUR');"
-    "INSERT INTO Currencies VALUES ('GBP');"
-    "INSERT INTO Currencies VALUES ('JPY');"
-    "INSERT INTO Currencies VALUES ('USD')";
-
+// A year base as the start-up opens it: created, then brought to the current
+// shape.
 void OpenCurrentYear(wxSQLite3Database& db, const wxString& path)
 {
-    db.Open(path);
-    RunAll(db, yearTables);
+    YearUpgradeSettings settings;
+    settings.yearFile = path;
+    settings.principalCurrency = "EUR";
+    settings.latestYear = true;
+    settings.translate = [](const wxString& term) { return term; };
+    wxString log;
+    if (!OpenYearBase(db, settings, "Tallora", log))
+        throw std::runtime_error("year base not opened: " + log.utf8_string());
 }
 
 } // namespace
@@ -100,8 +61,7 @@ void BaseTest::SetUp()
 {
     yearFile = temp.File("Tallora2025.db");
     globalFile = temp.File("Tallora.db");
-    global.Open(globalFile);
-    ExecGlobal(globalTables);
+    ASSERT_TRUE(CreateGlobalDB(global, globalFile, 11, "2.2122"));
     ExecGlobal("INSERT INTO ExerciseDates VALUES (1, 12)");
     OpenCurrentYear(year, yearFile);
 }
