@@ -14,9 +14,6 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
 }
 
 // ---- Shell dialogs and preferences
-void Accounts::OnMENUITEMAProposClick(wxCommandEvent&)
-{
-}
 void Accounts::OnMENUITEMGestionPreferencesClick(wxCommandEvent&)
 {
 }

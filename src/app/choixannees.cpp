@@ -1,0 +1,125 @@
+#include "app/choixannees.h"
+
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+#include "doz32.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ChoixAnnees, wxDialog);
+
+wxBEGIN_EVENT_TABLE(ChoixAnnees, wxDialog)
+    EVT_BUTTON(wxID_OK, ChoixAnnees::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, ChoixAnnees::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+ChoixAnnees::ChoixAnnees()
+{
+    Init();
+}
+
+ChoixAnnees::ChoixAnnees(wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void ChoixAnnees::Init()
+{
+    sizerTop = nullptr;
+    buttonOk = nullptr;
+    buttonCancel = nullptr;
+}
+
+bool ChoixAnnees::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& pos, const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    SetIcon(GetIconResource("doz32.xpm"));
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void ChoixAnnees::CreateControls()
+{
+    sizerTop = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizerTop);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    sizerTop->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttons->AddButton(buttonOk);
+    buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
+    buttons->AddButton(buttonCancel);
+    buttons->Realize();
+}
+
+bool ChoixAnnees::ShowToolTips()
+{
+    return true;
+}
+
+wxBitmap ChoixAnnees::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon ChoixAnnees::GetIconResource(const wxString& name)
+{
+    if (name == "doz32.xpm")
+        return wxIcon(doz32_xpm);
+    return wxNullIcon;
+}
+
+bool ChoixAnnees::TransferDataToWindow()
+{
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+
+    // Filled again from the list whenever the window is filled.
+    for (wxCheckBox* box : yearBoxes)
+        box->Destroy();
+    yearBoxes.clear();
+
+    if (dtx.YearList != nullptr)
+    {
+        const int count = static_cast<int>(dtx.YearList->size());
+        for (int i = count - 1; i >= 0; --i)
+        {
+            auto* box = new wxCheckBox(this, ID_CHECKBOX_FIRST_YEAR + i, (*dtx.YearList)[i]);
+            if (dtx.Font.IsOk())
+                box->SetFont(dtx.Font);
+            box->SetValue(i == count - 1);
+            sizerTop->Insert(0, box, 0, wxALIGN_LEFT | wxALL, 5);
+            yearBoxes.insert(yearBoxes.begin(), box);
+        }
+    }
+    Fit();
+    return wxDialog::TransferDataToWindow();
+}
+
+bool ChoixAnnees::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void ChoixAnnees::OnOkClick(wxCommandEvent&)
+{
+    dtx.SelectedYears.clear();
+    for (wxCheckBox* box : yearBoxes)
+        if (box->GetValue())
+            dtx.SelectedYears.push_back(box->GetLabel());
+    EndModal(wxID_OK);
+}
+
+void ChoixAnnees::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

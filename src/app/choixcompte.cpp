@@ -1,0 +1,156 @@
+#include "app/choixcompte.h"
+
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#include "doz32.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ChoixCompte, wxDialog);
+
+wxBEGIN_EVENT_TABLE(ChoixCompte, wxDialog)
+    EVT_LISTBOX(ID_LISTBOX_COMPTES, ChoixCompte::OnLISTBOXComptesSelected)
+    EVT_LISTBOX_DCLICK(ID_LISTBOX_COMPTES, ChoixCompte::OnLISTBOXComptesDoubleClicked)
+    EVT_BUTTON(wxID_OK, ChoixCompte::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, ChoixCompte::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+ChoixCompte::ChoixCompte()
+{
+    Init();
+}
+
+ChoixCompte::ChoixCompte(wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void ChoixCompte::Init()
+{
+    listBoxComptes = nullptr;
+    buttonOk = nullptr;
+    buttonCancel = nullptr;
+}
+
+bool ChoixCompte::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& pos, const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    SetIcon(GetIconResource("doz32.xpm"));
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void ChoixCompte::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+
+    listBoxComptes = new wxListBox(this, ID_LISTBOX_COMPTES, wxDefaultPosition, wxSize(200, 400),
+                                   0, nullptr, wxLB_SINGLE);
+    sizer->Add(listBoxComptes, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk->Enable(false);
+    buttons->AddButton(buttonOk);
+    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
+    buttons->AddButton(buttonCancel);
+    buttons->Realize();
+}
+
+bool ChoixCompte::ShowToolTips()
+{
+    return true;
+}
+
+wxBitmap ChoixCompte::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon ChoixCompte::GetIconResource(const wxString& name)
+{
+    if (name == "doz32.xpm")
+        return wxIcon(doz32_xpm);
+    return wxNullIcon;
+}
+
+bool ChoixCompte::TransferDataToWindow()
+{
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+
+    if (!dtx.Title.empty())
+        SetTitle(dtx.Title);
+    else if (!dtx.TitleSubject.empty())
+    {
+        wxString title = _("Selection of account (*)");
+        title.Replace("*", dtx.TitleSubject);
+        SetTitle(title);
+    }
+
+    listBoxComptes->Clear();
+    if (dtx.AccountList != nullptr && !dtx.AccountList->empty())
+        listBoxComptes->Append(*dtx.AccountList);
+
+    if (!dtx.ExcludedAccount.empty())
+    {
+        for (unsigned int i = 0; i < listBoxComptes->GetCount(); ++i)
+        {
+            if (listBoxComptes->GetString(i).IsSameAs(dtx.ExcludedAccount, false))
+            {
+                listBoxComptes->Delete(i);
+                break;
+            }
+        }
+    }
+
+    if (listBoxComptes->GetCount() > 0)
+        listBoxComptes->SetFirstItem(0);
+    Fit();
+    Layout();
+    return wxDialog::TransferDataToWindow();
+}
+
+bool ChoixCompte::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void ChoixCompte::OnLISTBOXComptesSelected(wxCommandEvent&)
+{
+    const int selection = listBoxComptes->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return;
+    dtx.SelectedAccount = listBoxComptes->GetString(selection);
+    buttonOk->Enable(true);
+}
+
+void ChoixCompte::OnLISTBOXComptesDoubleClicked(wxCommandEvent&)
+{
+    const int selection = listBoxComptes->GetSelection();
+    if (selection == wxNOT_FOUND)
+        return;
+    dtx.SelectedAccount = listBoxComptes->GetString(selection);
+    EndModal(wxID_OK);
+}
+
+void ChoixCompte::OnOkClick(wxCommandEvent&)
+{
+    EndModal(wxID_OK);
+}
+
+void ChoixCompte::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

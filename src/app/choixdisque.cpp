@@ -1,0 +1,124 @@
+#include "app/choixdisque.h"
+
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "doz32.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ChoixDisque, wxDialog);
+
+wxBEGIN_EVENT_TABLE(ChoixDisque, wxDialog)
+    EVT_BUTTON(wxID_OK, ChoixDisque::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, ChoixDisque::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+ChoixDisque::ChoixDisque()
+{
+    Init();
+}
+
+ChoixDisque::ChoixDisque(wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+void ChoixDisque::Init()
+{
+    staticQuestion = nullptr;
+    listBoxDisques = nullptr;
+    buttonOk = nullptr;
+    buttonCancel = nullptr;
+}
+
+bool ChoixDisque::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
+                         const wxPoint& pos, const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    SetIcon(GetIconResource("doz32.xpm"));
+    if (GetSizer() != nullptr)
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void ChoixDisque::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+
+    staticQuestion =
+        new wxStaticText(this, ID_STATIC_CHOIX_DISQUE,
+                         _("On which disk install the data\nbase of this application?"),
+                         wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    sizer->Add(staticQuestion, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    listBoxDisques = new wxListBox(this, ID_LISTBOX_DISQUES, wxDefaultPosition, wxSize(80, 100), 0,
+                                   nullptr, wxLB_SINGLE | wxLB_ALWAYS_SB);
+    sizer->Add(listBoxDisques, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttons->AddButton(buttonOk);
+    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
+    buttons->AddButton(buttonCancel);
+    buttons->Realize();
+}
+
+bool ChoixDisque::ShowToolTips()
+{
+    return true;
+}
+
+wxBitmap ChoixDisque::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon ChoixDisque::GetIconResource(const wxString& name)
+{
+    if (name == "doz32.xpm")
+        return wxIcon(doz32_xpm);
+    return wxNullIcon;
+}
+
+bool ChoixDisque::TransferDataToWindow()
+{
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+    listBoxDisques->Clear();
+    for (const wxUniChar letter : dtx.DiskLetters)
+        listBoxDisques->Append(wxString(letter));
+    if (listBoxDisques->GetCount() > 0)
+    {
+        listBoxDisques->SetFirstItem(0);
+        listBoxDisques->SetSelection(0);
+    }
+    Fit();
+    Layout();
+    return wxDialog::TransferDataToWindow();
+}
+
+bool ChoixDisque::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void ChoixDisque::OnOkClick(wxCommandEvent&)
+{
+    dtx.SelectedDisk = listBoxDisques->GetStringSelection();
+    EndModal(wxID_OK);
+}
+
+void ChoixDisque::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}
