@@ -257,6 +257,7 @@ public:
     wxString LoadCompteCourant(wxString account, wxString baseFileName);
     wxString LoadComptePret(wxString account, wxString baseFileName);
     wxString LoadCompteTitres(wxString account);
+    void LoadCompteConsolidation(wxString account);
     void BuildCommandZone(wxString account, wxString type);
     void SetHeaderFont(wxSizer* sizer, const wxFont& font);
 
@@ -302,6 +303,9 @@ public:
 
     // ---- Pending and recurring transactions
     void ProcessMouvementsEnAttente();
+    // Moves transactions between the booked and the pending table after the
+    // latest date shown changed (ISO dates).
+    void SyncMouvementsEnAttente(wxString oldCutoff, wxString newCutoff);
 
     void OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent& event);
 

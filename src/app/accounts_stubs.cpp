@@ -13,19 +13,21 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
 {
 }
 
-// ---- Shell dialogs and preferences
-void Accounts::OnMENUITEMGestionPreferencesClick(wxCommandEvent&)
-{
-}
-
 // ---- Account view
 wxString Accounts::LoadCompteCourant(wxString, wxString)
 {
     return wxString();
 }
+wxString Accounts::LoadComptePret(wxString, wxString)
+{
+    return compteType;
+}
 wxString Accounts::LoadCompteTitres(wxString)
 {
     return wxString();
+}
+void Accounts::LoadCompteConsolidation(wxString)
+{
 }
 void Accounts::OnBUTTONOrdonnerClick(wxCommandEvent&)
 {
@@ -99,6 +101,9 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 }
 
 // ---- Third parties, payment instruments and banks
+void Accounts::LoadInstruments(wxString)
+{
+}
 void Accounts::OnMENUITEMGestionTiersClick(wxCommandEvent&)
 {
 }
@@ -124,6 +129,9 @@ void Accounts::OnMENUITEMCategoriesGroupsClick(wxCommandEvent&)
 }
 
 // ---- Pending and recurring transactions
+void Accounts::SyncMouvementsEnAttente(wxString, wxString)
+{
+}
 void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
 {
 }

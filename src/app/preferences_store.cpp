@@ -1,0 +1,249 @@
+#include "app/preferences_store.h"
+
+#include "app/settings.h"
+#include "database/startupsteps.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wxsqlite3.h>
+
+#include <climits>
+
+namespace
+{
+
+const char* YesNo(bool value)
+{
+    return value ? "Y" : "N";
+}
+
+bool RowExists(wxSQLite3Database& db, const wxString& sql, const wxString& value)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(sql);
+    statement.Bind(1, value);
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    return rows.NextRow();
+}
+
+} // namespace
+
+void StorePreferences(wxSQLite3Database& globalDb, const PreferenceValues& values)
+{
+    wxSQLite3Statement statement = globalDb.PrepareStatement(
+        "UPDATE Preferences SET SeparatorComma = ?, DateYYYYMMDD = ?, "
+        "DaysInAdvance = COALESCE(?, DaysInAdvance), DisplayAntiVirusMessage = ?, "
+        "DisplayPageSetupDialog = ?, ListControlFontSize = ?, PrintFontSize = ?, "
+        "DisplayTotalsToDate = ?, PrincipalCurrency = ?, CardPaymentSystem = ?, "
+        "CategorieCotisation = ?");
+    statement.Bind(1, YesNo(values.separatorComma));
+    statement.Bind(2, values.dateYYYYMMDD);
+    long days = 0;
+    if (CheckDaysText(values.daysInAdvance, &days) == DaysText::Number)
+        statement.Bind(3, static_cast<wxLongLong>(days));
+    else
+        statement.BindNull(3);
+    statement.Bind(4, YesNo(values.displayAntiVirusMessage));
+    statement.Bind(5, YesNo(values.displayPageSetupDialog));
+    statement.Bind(6, values.listControlFontSize);
+    statement.Bind(7, values.printFontSize);
+    statement.Bind(8, YesNo(values.displayTotalsToDate));
+    statement.Bind(9, values.principalCurrency);
+    statement.Bind(10, values.cardPaymentSystem);
+    statement.Bind(11, values.categorieCotisation);
+    statement.ExecuteUpdate();
+}
+
+void StoreFutureDateWarning(wxSQLite3Database& globalDb, bool display)
+{
+    wxSQLite3Statement statement =
+        globalDb.PrepareStatement("UPDATE Preferences SET DisplayFutureTransactionWarning = ?");
+    statement.Bind(1, YesNo(display));
+    statement.ExecuteUpdate();
+}
+
+DaysText CheckDaysText(const wxString& text, long* days)
+{
+    if (text.empty())
+        return DaysText::Empty;
+    size_t start = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (start == text.length())
+        return DaysText::Invalid;
+    for (size_t i = start; i < text.length(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return DaysText::Invalid;
+    long value = 0;
+    if (!text.ToCLong(&value) || value < INT_MIN || value > INT_MAX)
+        return DaysText::Invalid;
+    if (days != nullptr)
+        *days = value;
+    return DaysText::Number;
+}
+
+wxArrayString LoadCurrencies(wxSQLite3Database& globalDb)
+{
+    wxArrayString codes;
+    wxSQLite3ResultSet rows = globalDb.ExecuteQuery("SELECT * FROM Currencies ORDER BY Currency");
+    while (rows.NextRow())
+        codes.push_back(rows.GetAsString("Currency"));
+    return codes;
+}
+
+CurrencyAdd AddCurrency(wxSQLite3Database& globalDb, const wxString& typed)
+{
+    if (typed.length() != 3)
+        return CurrencyAdd::Ignored;
+    const wxString code = typed.Upper();
+    for (const wxString& listed : LoadCurrencies(globalDb))
+        if (listed.IsSameAs(code, false))
+            return CurrencyAdd::AlreadyListed;
+    wxSQLite3Statement statement =
+        globalDb.PrepareStatement("INSERT INTO Currencies (Currency) VALUES (?)");
+    statement.Bind(1, code);
+    statement.ExecuteUpdate();
+    return CurrencyAdd::Added;
+}
+
+wxString CardPaymentSystemName(const wxString& typed)
+{
+    wxString name = typed;
+    name.Trim(true).Trim(false);
+    return name;
+}
+
+bool AddCardPaymentInstrument(wxSQLite3Database& yearDb, const wxString& name)
+{
+    if (name.empty())
+        return false;
+    wxSQLite3Transaction transaction(&yearDb);
+    bool added = false;
+    if (!RowExists(yearDb, "SELECT 1 FROM Instruments WHERE Instrument = ?", name))
+    {
+        wxSQLite3Statement statement = yearDb.PrepareStatement(
+            "INSERT INTO Instruments (Instrument,Sens,Display,Checking,'Checking Pro',"
+            "'Life Insurance',Savings,stocks,Loan) VALUES (?,'D','Y','Y','Y','N','N','N','N')");
+        statement.Bind(1, name);
+        statement.ExecuteUpdate();
+        added = true;
+    }
+    if (!RowExists(yearDb, "SELECT 1 FROM DBTerms WHERE en = ?", name))
+    {
+        wxSQLite3Statement statement =
+            yearDb.PrepareStatement("INSERT INTO DBTerms (en, fr) VALUES (?, ?)");
+        statement.Bind(1, name);
+        statement.Bind(2, name);
+        statement.ExecuteUpdate();
+        added = true;
+    }
+    transaction.Commit();
+    return added;
+}
+
+wxArrayString DatabaseFilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return files;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, "*.db", wxDIR_FILES); more; more = dir.GetNext(&name))
+        files.push_back(WithTrailingSlash(folder) + name);
+    files.Sort();
+    return files;
+}
+
+wxArrayString FilesThatWouldBeReplaced(const wxArrayString& files, const wxString& target)
+{
+    wxArrayString replaced;
+    for (const wxString& file : files)
+        if (wxFileName::Exists(WithTrailingSlash(target) + wxFileName(file).GetFullName()))
+            replaced.push_back(file);
+    return replaced;
+}
+
+wxString CopyDatabaseFiles(const wxArrayString& files, const wxString& target)
+{
+    wxLogNull quiet; // the caller reports the failure in its own words
+    for (const wxString& file : files)
+    {
+        const wxString destination = WithTrailingSlash(target) + wxFileName(file).GetFullName();
+        // A copy that fails half-way must not cost the file it was to replace.
+        const wxString partial = destination + ".part";
+        if (!wxCopyFile(file, partial, true) || !wxRenameFile(partial, destination, true))
+        {
+            if (wxFileName::FileExists(partial))
+                wxRemoveFile(partial);
+            return file;
+        }
+    }
+    return wxString();
+}
+
+bool RecordFolderInUse(const wxString& iniFile, const wxString& folderInUse)
+{
+    if (folderInUse.empty())
+        return false;
+    wxString recorded, purge;
+    ReadSettingsFile(iniFile, &recorded, &purge);
+    if (!purge.empty() && SameFolder(purge, folderInUse))
+        purge.clear();
+    return WriteSettingsFile(iniFile, WithTrailingSlash(folderInUse), purge);
+}
+
+DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chosen,
+                              bool removeOriginals, const wxString& iniFile,
+                              const std::function<bool(const wxArrayString&)>& confirmReplace)
+{
+    DataFolderMove move;
+    if (chosen.empty() || SameFolder(chosen, folderInUse))
+        return move;
+    move.newFolder = WithTrailingSlash(chosen);
+
+    const wxArrayString files = DatabaseFilesIn(folderInUse);
+    const wxArrayString replaced = FilesThatWouldBeReplaced(files, move.newFolder);
+    if (!replaced.empty() && !confirmReplace(replaced))
+    {
+        move.status = MoveStatus::Declined;
+        return move;
+    }
+
+    move.failedFile = CopyDatabaseFiles(files, move.newFolder);
+    if (!move.failedFile.empty())
+    {
+        move.status = MoveStatus::CopyFailed;
+        return move;
+    }
+
+    if (removeOriginals)
+        move.purgeFolder = WithTrailingSlash(folderInUse);
+    if (!WriteSettingsFile(iniFile, move.newFolder, move.purgeFolder))
+    {
+        move.status = MoveStatus::SettingsFailed;
+        move.purgeFolder.clear();
+        return move;
+    }
+    move.status = MoveStatus::Moved;
+    return move;
+}
+
+AccountLoader AccountLoaderOf(const wxString& storedType)
+{
+    if (storedType.IsSameAs("Consolidation", false))
+        return AccountLoader::Consolidated;
+    if (storedType.IsSameAs("Stocks", false))
+        return AccountLoader::Securities;
+    if (storedType.IsSameAs("Loan", false) || storedType.IsSameAs("Savings", false)
+        || storedType.IsSameAs("Life Insurance", false))
+        return AccountLoader::Loan;
+    return AccountLoader::Current;
+}
+
+wxString StoredAccountType(wxSQLite3Database& yearDb, const wxString& account)
+{
+    wxSQLite3Statement statement =
+        yearDb.PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte = ?");
+    statement.Bind(1, account);
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    return rows.NextRow() ? rows.GetAsString(0) : wxString();
+}
