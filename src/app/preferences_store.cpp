@@ -1,9 +1,9 @@
 #include "app/preferences_store.h"
 
 #include "app/settings.h"
+#include "database/globaldb.h"
 #include "database/startupsteps.h"
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -140,19 +140,6 @@ bool AddCardPaymentInstrument(wxSQLite3Database& yearDb, const wxString& name)
     return added;
 }
 
-wxArrayString DatabaseFilesIn(const wxString& folder)
-{
-    wxArrayString files;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return files;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, "*.db", wxDIR_FILES); more; more = dir.GetNext(&name))
-        files.push_back(WithTrailingSlash(folder) + name);
-    files.Sort();
-    return files;
-}
-
 wxArrayString FilesThatWouldBeReplaced(const wxArrayString& files, const wxString& target)
 {
     wxArrayString replaced;
@@ -200,7 +187,7 @@ DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chose
         return move;
     move.newFolder = WithTrailingSlash(chosen);
 
-    const wxArrayString files = DatabaseFilesIn(folderInUse);
+    const wxArrayString files = ListBaseFiles(folderInUse);
     const wxArrayString replaced = FilesThatWouldBeReplaced(files, move.newFolder);
     if (!replaced.empty() && !confirmReplace(replaced))
     {

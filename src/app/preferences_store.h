@@ -68,9 +68,6 @@ bool AddCardPaymentInstrument(wxSQLite3Database& yearDb, const wxString& name);
 
 // ---- The data folder
 
-// Full paths of the "*.db" files directly in the folder, sorted.
-wxArrayString DatabaseFilesIn(const wxString& folder);
-
 // The files of the list whose name the target folder holds already.
 wxArrayString FilesThatWouldBeReplaced(const wxArrayString& files, const wxString& target);
 

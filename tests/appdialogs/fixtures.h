@@ -1,7 +1,5 @@
 #pragma once
-// Small databases for the preferences tests: the global file's Preferences
-// and Currencies tables with their seed rows, and a year file's Instruments
-// and DBTerms tables.
+// Bases as the program creates them, and small helpers of the tests.
 
 #include <wx/arrstr.h>
 #include <wx/ffile.h>
@@ -10,37 +8,27 @@
 #include <wx/textfile.h>
 #include <wx/wxsqlite3.h>
 
+#include "database/globaldb.h"
+#include "database/yearschema.h"
+
 #include <initializer_list>
+#include <stdexcept>
 
 namespace appdialogs
 {
 
-inline void CreateGlobalTables(wxSQLite3Database& db)
+// A global base as the program creates it, open in db.
+inline void MakeGlobalBase(wxSQLite3Database& db, const wxString& path)
 {
-    db.ExecuteUpdate(
-        "CREATE TABLE Preferences (SeparatorComma CHAR(1), DateYYYYMMDD INT, DaysInAdvance INT, "
-        "DisplayAntiVirusMessage CHAR(1) DEFAULT 'N', BaseFontSize INT, "
-        "DisplayPageSetupDialog CHAR(1) DEFAULT 'N', ListControlFontSize INT, "
-        "PrintFontSize INT DEFAULT '8', ApplicationFontSize INT DEFAULT '11', "
-        "MaxApplicationFontSize INT, DisplayFutureTransactionWarning CHAR(1), "
-        "DisplayTotalsToDate CHAR(1) DEFAULT 'N', PrincipalCurrency TEXT DEFAULT '', "
-        "CardPaymentSystem TEXT DEFAULT '', CategorieCotisation TEXT DEFAULT '')");
-    db.ExecuteUpdate(
-        "INSERT INTO Preferences (SeparatorComma, DateYYYYMMDD, DaysInAdvance, "
-        "DisplayAntiVirusMessage, BaseFontSize, DisplayPageSetupDialog, ListControlFontSize, "
-        "ApplicationFontSize, MaxApplicationFontSize, DisplayFutureTransactionWarning, "
-        "DisplayTotalsToDate, PrincipalCurrency, CardPaymentSystem) "
-        "VALUES ('Y', 1, 15, 'N', 11, 'Y', 11, 11, 11, 'Y', 'N', 'EUR', '')");
-    db.ExecuteUpdate("CREATE TABLE Currencies (Currency TEXT)");
-    db.ExecuteUpdate("INSERT INTO Currencies VALUES ('EUR'), ('GBP'), ('JPY'), ('USD')");
+    if (!CreateGlobalDB(db, path, 11, "2.2122"))
+        throw std::runtime_error("global base not created");
 }
 
-inline void CreateYearTables(wxSQLite3Database& db)
+// A new year base with its seed rows, open in db.
+inline void MakeYearBase(wxSQLite3Database& db, const wxString& path)
 {
-    db.ExecuteUpdate("CREATE TABLE Instruments (Instrument TEXT UNIQUE, Sens CHAR(1), "
-                     "Display CHAR(1), Checking CHAR(1), 'Checking Pro' CHAR(1), "
-                     "'Life Insurance' CHAR(1), Savings CHAR(1), Stocks CHAR(1), Loan CHAR(1))");
-    db.ExecuteUpdate("CREATE TABLE DBTerms (en TEXT UNIQUE, fr TEXT)");
+    db.Open(path);
+    CreateYearBaseTables(db, [](const wxString& term) { return term; });
 }
 
 inline wxString Value(wxSQLite3Database& db, const wxString& sql)

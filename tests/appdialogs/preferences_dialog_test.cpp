@@ -32,8 +32,7 @@ class PreferencesDialogTest : public DataFolderTest
 protected:
     void SetUp() override
     {
-        global.Open(temp.File("Tallora.db"));
-        CreateGlobalTables(global);
+        MakeGlobalBase(global, temp.File("Tallora.db"));
         categories.push_back("Food");
         categories.push_back(wxString::FromUTF8("Dons:Cotisation d'adhérent"));
         categories.push_back("Dons:Gifts");

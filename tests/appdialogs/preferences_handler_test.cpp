@@ -95,11 +95,8 @@ protected:
         frame->TimerStart();
         ASSERT_EQ(frame->dataFolder, defaultFolder);
 
-        frame->globalDb->Open(defaultFolder + "Tallora.db");
-        CreateGlobalTables(*frame->globalDb);
-        frame->db->Open(defaultFolder + "Tallora2025.db");
-        CreateYearTables(*frame->db);
-        frame->db->ExecuteUpdate("CREATE TABLE TousLesComptes (Compte TEXT, Type TEXT, Rank INT)");
+        MakeGlobalBase(*frame->globalDb, defaultFolder + "Tallora.db");
+        MakeYearBase(*frame->db, defaultFolder + "Tallora2025.db");
         frame->db->ExecuteUpdate("INSERT INTO TousLesComptes VALUES ('Bank', 'Checking', 0), "
                                  "('Shares', 'Stocks', 1), ('House', 'Loan', 2)");
         frame->baseFile = defaultFolder + "Tallora2025.db";
@@ -242,6 +239,8 @@ TEST_F(PreferencesHandlerTest, FolderInUseGivenWithOrWithoutFinalSlashMovesNothi
 
 TEST_F(PreferencesHandlerTest, CardPaymentSystemSwitchedABAAndEmptied)
 {
+    const int instruments = Count(*frame->db, "SELECT COUNT(*) FROM Instruments");
+    const int terms = Count(*frame->db, "SELECT COUNT(*) FROM DBTerms");
     for (const char* name : {"Paypal", "Pay'lib", "Paypal", "  "})
     {
         wxTEST_DIALOG(ClickPreferences(), DrivePreferences([&](Preferences& dialog) {
@@ -251,11 +250,11 @@ TEST_F(PreferencesHandlerTest, CardPaymentSystemSwitchedABAAndEmptied)
         ASSERT_TRUE(frame->db->IsOpen()) << name;
     }
     EXPECT_EQ(frame->cardPaymentSystem, "");
-    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Instruments"), 2);
+    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Instruments") - instruments, 2);
     EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Instruments WHERE Instrument IN "
                                 "('Paypal', 'Pay''lib')"),
               2);
-    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM DBTerms"), 2);
+    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM DBTerms") - terms, 2);
     EXPECT_EQ(Value(*frame->globalDb, "SELECT CardPaymentSystem FROM Preferences"), "");
 }
 
@@ -280,4 +279,31 @@ TEST_F(PreferencesHandlerTest, ShownAccountIsReloadedWithTheViewOfItsType)
         EXPECT_EQ(frame->currentAccountShown, !c.stocksShown) << c.account;
     }
     EXPECT_TRUE(opened.empty()) << "Abandon runs no start-up";
+}
+
+TEST_F(PreferencesHandlerTest, NewHorizonGivesTheLatestDateShown)
+{
+    frame->SetToday(wxDateTime(10, wxDateTime::Mar, 2025));
+    struct Case
+    {
+        const char* days; // "-1": the end-of-month box
+        const char* cutoff;
+    };
+    const Case cases[] = {{"20", "2025-03-30"}, {"-1", "2025-03-32"}, {"-3", "2025-03-07"}};
+    for (const Case& c : cases)
+    {
+        wxTEST_DIALOG(ClickPreferences(), DrivePreferences([&](Preferences& dialog) {
+                          if (wxString(c.days) == "-1")
+                          {
+                              dialog.checkBoxEndOfMonth->SetValue(true);
+                              wxCommandEvent click(wxEVT_CHECKBOX, ID_CHECKBOX_END_OF_MONTH);
+                              dialog.checkBoxEndOfMonth->GetEventHandler()->ProcessEvent(click);
+                          }
+                          else
+                              dialog.textCtrlDays->SetValue(c.days);
+                          return PressOk(dialog);
+                      }));
+        EXPECT_EQ(frame->daysInAdvanceText, c.days);
+        EXPECT_EQ(frame->cutoffDate, c.cutoff) << c.days;
+    }
 }

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 
 #include "app/preferences_store.h"
+#include "database/globaldb.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -24,10 +25,8 @@ class StoreTest : public DataFolderTest
 protected:
     void SetUp() override
     {
-        global.Open(temp.File("Tallora.db"));
-        CreateGlobalTables(global);
-        year.Open(temp.File("Tallora2025.db"));
-        CreateYearTables(year);
+        MakeGlobalBase(global, temp.File("Tallora.db"));
+        MakeYearBase(year, temp.File("Tallora2025.db"));
     }
     wxSQLite3Database global;
     wxSQLite3Database year;
@@ -122,13 +121,15 @@ TEST_F(StoreTest, CurrencyCodesAreAddedOnceInUpperCase)
 
 TEST_F(StoreTest, CardPaymentSystemSwitchedBackAndForthAddsEachNameOnce)
 {
+    const int instruments = Count(year, "SELECT COUNT(*) FROM Instruments");
+    const int terms = Count(year, "SELECT COUNT(*) FROM DBTerms");
     EXPECT_TRUE(AddCardPaymentInstrument(year, "Paypal"));
     EXPECT_TRUE(AddCardPaymentInstrument(year, "Pay'lib"));
     EXPECT_FALSE(AddCardPaymentInstrument(year, "Paypal")) << "A, B, A: the second A adds nothing";
     EXPECT_FALSE(AddCardPaymentInstrument(year, ""));
 
-    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Instruments"), 2);
-    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM DBTerms"), 2);
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Instruments") - instruments, 2);
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM DBTerms") - terms, 2);
     EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Instruments WHERE Instrument = ''"), 0);
     wxSQLite3ResultSet row = year.ExecuteQuery(
         "SELECT Sens, Display, Checking, \"Checking Pro\", \"Life Insurance\", Savings, Stocks, "
@@ -144,9 +145,10 @@ TEST_F(StoreTest, CardPaymentSystemSwitchedBackAndForthAddsEachNameOnce)
 TEST_F(StoreTest, CardPaymentNameKnownOnlyAsTermStillGetsItsInstrument)
 {
     year.ExecuteUpdate("INSERT INTO DBTerms VALUES ('Paylib', 'Paylib')");
+    const int terms = Count(year, "SELECT COUNT(*) FROM DBTerms");
     EXPECT_TRUE(AddCardPaymentInstrument(year, "Paylib"));
     EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Instruments WHERE Instrument = 'Paylib'"), 1);
-    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM DBTerms"), 1);
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM DBTerms"), terms);
 }
 
 TEST(CardPaymentName, BlanksAroundDoNotCount)
@@ -189,7 +191,7 @@ TEST_F(MoveTest, AllFilesCopiedThenTheNewFolderRecorded)
     EXPECT_EQ(move.newFolder, to);
     EXPECT_EQ(move.purgeFolder, from);
     EXPECT_EQ(questions, 0);
-    for (const wxString& file : DatabaseFilesIn(from))
+    for (const wxString& file : ListBaseFiles(from))
         EXPECT_EQ(FileText(to + wxFileName(file).GetFullName()), FileText(file));
     EXPECT_FALSE(wxFileName::FileExists(to + "notes.txt"));
     EXPECT_EQ(FileLines(ini), Lines({to, from}));
@@ -213,7 +215,7 @@ TEST_F(MoveTest, FolderInUseWithOrWithoutFinalSlashIsNoMove)
         EXPECT_EQ(move.purgeFolder, "") << chosen;
     }
     EXPECT_EQ(FileLines(ini), Lines({from})) << "the folder in use is never named for removal";
-    EXPECT_EQ(DatabaseFilesIn(from).size(), 5u);
+    EXPECT_EQ(ListBaseFiles(from).size(), 5u);
 }
 
 TEST_F(MoveTest, ThirdOfFiveFailingStopsTheMoveAndKeepsTheOldFolder)
