@@ -2,6 +2,8 @@
 
 #include "harness.h"
 
+#include "fixtures.h"
+
 #include "app/apropos.h"
 #include "app/choixannees.h"
 #include "app/choixcompte.h"
@@ -16,17 +18,10 @@
 #include <wx/textctrl.h>
 
 using namespace testsupport;
+using appdialogs::Lines;
 
 namespace
 {
-
-wxArrayString Strings(std::initializer_list<const char*> items)
-{
-    wxArrayString list;
-    for (const char* item : items)
-        list.push_back(item);
-    return list;
-}
 
 wxArrayString ListItems(wxListBox* list)
 {
@@ -68,7 +63,7 @@ TEST(AccountChooser, TitleFollowsTitleThenSubjectThenCaller)
         {"", "2025", "Selection of account (2025)"},
         {"", "", "Select account"},
     };
-    wxArrayString accounts = Strings({"Bank"});
+    wxArrayString accounts = Lines({"Bank"});
     for (const Case& c : cases)
     {
         ChoixCompte dialog(nullptr, ID_CHOIXCOMPTE, "Select account");
@@ -95,11 +90,11 @@ TEST(AccountChooser, ExclusionRemovesFirstMatchIgnoringCase)
         wxArrayString expected;
     };
     const Case cases[] = {
-        {"savings", Strings({"Bank", "Loan", "Savings"})},
-        {"Card", Strings({"Bank", "Savings", "Loan", "Savings"})},
-        {"", Strings({"Bank", "Savings", "Loan", "Savings"})},
+        {"savings", Lines({"Bank", "Loan", "Savings"})},
+        {"Card", Lines({"Bank", "Savings", "Loan", "Savings"})},
+        {"", Lines({"Bank", "Savings", "Loan", "Savings"})},
     };
-    wxArrayString accounts = Strings({"Bank", "Savings", "Loan", "Savings"});
+    wxArrayString accounts = Lines({"Bank", "Savings", "Loan", "Savings"});
     for (const Case& c : cases)
     {
         ChoixCompte dialog(nullptr);
@@ -120,7 +115,7 @@ TEST(AccountChooser, ExclusionRemovesFirstMatchIgnoringCase)
 
 TEST(AccountChooser, OkWaitsForAClickAndReturnsTheAccount)
 {
-    wxArrayString accounts = Strings({"Bank", "Savings"});
+    wxArrayString accounts = Lines({"Bank", "Savings"});
     ChoixCompte dialog(nullptr);
     ChoixCompteDTX dtx;
     dtx.AccountList = &accounts;
@@ -140,7 +135,7 @@ TEST(AccountChooser, OkWaitsForAClickAndReturnsTheAccount)
 
 TEST(AccountChooser, DoubleClickChoosesAtOnce)
 {
-    wxArrayString accounts = Strings({"Bank", "Savings", "Loan"});
+    wxArrayString accounts = Lines({"Bank", "Savings", "Loan"});
     ChoixCompte dialog(nullptr);
     ChoixCompteDTX dtx;
     dtx.AccountList = &accounts;
@@ -224,7 +219,7 @@ TEST(DateChooser, CancelAndCloseBoxLeaveTheDayUnchanged)
 
 TEST(YearChooser, ReturnsTheTickedYearsInListOrder)
 {
-    wxArrayString years = Strings({"2023", "2024", "2025"});
+    wxArrayString years = Lines({"2023", "2024", "2025"});
     ChoixAnnees dialog(nullptr);
     ChoixAnneesDTX dtx;
     dtx.YearList = &years;
@@ -243,7 +238,7 @@ TEST(YearChooser, ReturnsTheTickedYearsInListOrder)
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(labels, years);
     EXPECT_EQ(ticked, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(dialog.dtx.SelectedYears, Strings({"2023", "2025"}));
+    EXPECT_EQ(dialog.dtx.SelectedYears, Lines({"2023", "2025"}));
 }
 
 TEST(DiskChooser, FirstLetterSelectedAndChoiceReturned)
@@ -271,7 +266,7 @@ TEST(DiskChooser, FirstLetterSelectedAndChoiceReturned)
             ClickButton(&dialog, c.button);
         });
         EXPECT_EQ(dialog.ShowModal(), c.button);
-        EXPECT_EQ(items, Strings({"C", "D", "E"}));
+        EXPECT_EQ(items, Lines({"C", "D", "E"}));
         EXPECT_EQ(selectedAtStart, 0);
         EXPECT_EQ(dialog.dtx.SelectedDisk, c.expected);
     }
