@@ -107,7 +107,8 @@ bool ChoixCompte::TransferDataToWindow()
     {
         for (unsigned int i = 0; i < listBoxComptes->GetCount(); ++i)
         {
-            if (listBoxComptes->GetString(i).IsSameAs(dtx.ExcludedAccount, false))
+            // exact: "Bank" and "bank" can be two accounts
+            if (listBoxComptes->GetString(i) == dtx.ExcludedAccount)
             {
                 listBoxComptes->Delete(i);
                 break;

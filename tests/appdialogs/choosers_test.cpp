@@ -82,7 +82,7 @@ TEST(AccountChooser, TitleFollowsTitleThenSubjectThenCaller)
     }
 }
 
-TEST(AccountChooser, ExclusionRemovesFirstMatchIgnoringCase)
+TEST(AccountChooser, ExclusionRemovesTheFirstExactMatchOnly)
 {
     struct Case
     {
@@ -90,11 +90,13 @@ TEST(AccountChooser, ExclusionRemovesFirstMatchIgnoringCase)
         wxArrayString expected;
     };
     const Case cases[] = {
-        {"savings", Lines({"Bank", "Loan", "Savings"})},
-        {"Card", Lines({"Bank", "Savings", "Loan", "Savings"})},
-        {"", Lines({"Bank", "Savings", "Loan", "Savings"})},
+        {"Savings", Lines({"Bank", "savings", "Loan", "Savings"})},
+        {"savings", Lines({"Bank", "Savings", "Loan", "Savings"})},
+        {"SAVINGS", Lines({"Bank", "Savings", "savings", "Loan", "Savings"})},
+        {"Card", Lines({"Bank", "Savings", "savings", "Loan", "Savings"})},
+        {"", Lines({"Bank", "Savings", "savings", "Loan", "Savings"})},
     };
-    wxArrayString accounts = Lines({"Bank", "Savings", "Loan", "Savings"});
+    wxArrayString accounts = Lines({"Bank", "Savings", "savings", "Loan", "Savings"});
     for (const Case& c : cases)
     {
         ChoixCompte dialog(nullptr);
@@ -110,7 +112,7 @@ TEST(AccountChooser, ExclusionRemovesFirstMatchIgnoringCase)
         dialog.ShowModal();
         EXPECT_EQ(shown, c.expected) << "excluded '" << c.excluded << "'";
     }
-    EXPECT_EQ(accounts.size(), 4u) << "the caller's list is left as it was";
+    EXPECT_EQ(accounts.size(), 5u) << "the caller's list is left as it was";
 }
 
 TEST(AccountChooser, OkWaitsForAClickAndReturnsTheAccount)
