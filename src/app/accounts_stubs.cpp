@@ -4,15 +4,6 @@
 
 #include "app/accounts.h"
 
-// ---- Start-up opening of the databases and the year chooser
-bool Accounts::StartDataBase(wxString)
-{
-    return false;
-}
-void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
-{
-}
-
 // ---- Account view
 wxString Accounts::LoadCompteCourant(wxString, wxString)
 {
@@ -27,6 +18,12 @@ wxString Accounts::LoadCompteTitres(wxString)
     return wxString();
 }
 void Accounts::LoadCompteConsolidation(wxString)
+{
+}
+void Accounts::BuildCommandZone(wxString, wxString)
+{
+}
+void Accounts::SetHeaderFont(wxSizer*, const wxFont&)
 {
 }
 void Accounts::OnBUTTONOrdonnerClick(wxCommandEvent&)
@@ -130,6 +127,9 @@ void Accounts::OnMENUITEMCategoriesGroupsClick(wxCommandEvent&)
 
 // ---- Pending and recurring transactions
 void Accounts::SyncMouvementsEnAttente(wxString, wxString)
+{
+}
+void Accounts::ProcessMouvementsEnAttente()
 {
 }
 void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)

@@ -97,7 +97,3 @@ bool MakePrivateFolder(const wxString& path)
     return wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL) && wxFileName::DirExists(path);
 }
 
-wxString WithTrailingSlash(const wxString& folder)
-{
-    return folder.EndsWith("/") ? folder : folder + "/";
-}

@@ -8,6 +8,9 @@
 
 #include <wx/string.h>
 
+// WithTrailingSlash: one for the whole program
+#include "database/currentyear.h"
+
 // $XDG_CONFIG_HOME (when it is an absolute path), else ~/.config; no "/" at
 // the end.
 wxString UserConfigFolder();
@@ -32,6 +35,3 @@ wxString CurrentUserName();
 // Creates the folder and its missing parents, each readable by the user only
 // (they hold financial records). True when the folder exists afterwards.
 bool MakePrivateFolder(const wxString& path);
-
-// The text with one "/" at its end.
-wxString WithTrailingSlash(const wxString& folder);

@@ -1,0 +1,415 @@
+// Opening a data folder: the global base, the fiscal-year months, this
+// year's base, the list of the main window and the first display. Run by the
+// start-up and again after the preferences or a change of data folder.
+
+#include "app/accounts.h"
+
+#include "app/information.h"
+#include "accounts/compte.h"
+#include "app/settings.h"
+#include "database/currentyear.h"
+#include "database/fiscalyear.h"
+#include "database/startupsteps.h"
+#include "database/transaction.h"
+#include "database/yearschema.h"
+#include "foundation/dberror.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+namespace
+{
+
+void Inform(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
+}
+
+} // namespace
+
+bool Accounts::StartDataBase(wxString folder)
+{
+    folder = WithTrailingSlash(folder);
+
+    // The purge of a folder the user moved away from in the preferences: only
+    // the folder named in the settings file, never the one being opened.
+    if (purgeAllowed && !purgeFolder.empty())
+    {
+        wxString chosen, named;
+        if (ReadSettingsFile(iniFile, &chosen, &named) && !named.empty() &&
+            SameFolder(named, purgeFolder))
+        {
+            PurgeDatabaseFiles(purgeFolder, folder);
+            WriteSettingsFile(iniFile, chosen, wxString());
+        }
+        purgeFolder.clear();
+    }
+
+    releveShown = false;
+    cutoffDate.clear();
+
+    if (folder != dataFolder)
+    {
+        allAccounts.Clear();
+        currentAccounts.Clear();
+        stockAccounts.Clear();
+        if (listCtrlMouvements)
+        {
+            listCtrlMouvements->Destroy();
+            listCtrlMouvements = nullptr;
+        }
+        firstPaint = false;
+        dataFolder = folder;
+    }
+
+    wxString title = _("Folder: ") + dataFolder.Left(dataFolder.length() - 1) + "  " +
+                     _("Tallora") + " Version * ?";
+    title.Replace("*", version);
+    title.Replace("?", buildDate);
+    SetTitle(title);
+
+    try
+    {
+        globalBaseFile = GlobalFilePath(dataFolder, appName);
+        baseFileForQuery = dataFolder + appName;
+        const bool globalExisted = wxFileName::FileExists(globalBaseFile);
+        firstPaint = InitGlobalDB(globalBaseFile);
+        if (!firstPaint)
+        {
+            Inform(this, _("Error in creation of databases"));
+            Close();
+            return false;
+        }
+        // The files the folder held before anything was created here.
+        const int filesFound = nbBaseFiles;
+        // A new global base holds its seeded preferences: the run works with
+        // them, not with the frame's unset members.
+        if (!globalExisted)
+            GetBasicDataFromGlobalDB();
+
+        // The fiscal-year months, asked once per global base.
+        wxSQLite3ResultSet months = globalDb->ExecuteQuery(
+            "SELECT MonthStartOfExercise, MonthEndOfExercise FROM ExerciseDates");
+        const bool known = months.NextRow();
+        if (known)
+        {
+            exerciseStartMonth = months.GetInt(0);
+            exerciseEndMonth = months.GetInt(1);
+        }
+        months.Finalize();
+        if (!known)
+        {
+            FiscalYearDTX dtx;
+            dtx.Font = applicationFont;
+            dtx.MonthList = &monthLabels;
+            int answer = wxID_CANCEL;
+            {
+                FiscalYear dialog(this, ID_FISCALYEAR, _("Fiscal year"), wxDefaultPosition,
+                                  wxSize(400, 300));
+                dialog.dtx = dtx;
+                answer = dialog.ShowModal();
+                if (answer == wxID_OK)
+                    dtx = dialog.dtx;
+            }
+            if (answer != wxID_OK)
+            {
+                Inform(this, _("Process aborted. Restart"));
+                Close();
+                return false;
+            }
+            exerciseStartMonth = dtx.MonthStart;
+            exerciseEndMonth = dtx.MonthEnd;
+            DbTransaction transaction(globalDb);
+            globalDb->ExecuteUpdate(wxString::Format(
+                "INSERT INTO ExerciseDates (MonthStartOfExercise,MonthEndOfExercise)"
+                " VALUES ('%ld','%ld')",
+                exerciseStartMonth, exerciseEndMonth));
+            transaction.Commit();
+        }
+        calendarExercise = exerciseStartMonth == 1 && exerciseEndMonth == 12;
+
+        const FiscalYearNames names =
+            FiscalYearOf(exerciseStartMonth, exerciseEndMonth, currentYear, currentMonth);
+        const FiscalYearFiles files = FiscalYearFilesOf(dataFolder, appName, names);
+        exerciseStartYear = names.startYear;
+        exerciseEndYear = names.endYear;
+        lastExerciseStartYear = names.lastExerciseStartYear;
+        exerciseLabel = names.label;
+        followingExerciseLabel = names.followingLabel;
+        exerciseLabelCurrent = exerciseLabel;
+        exerciseBaseFile = files.exerciseBaseFile;
+        lastYearBaseFile = files.lastYearBaseFile;
+        baseFile = exerciseBaseFile;
+
+        // This year's file: made from last year's when there is one.
+        if (!wxFileName::FileExists(exerciseBaseFile))
+        {
+            if (!wxFileName::FileExists(lastYearBaseFile))
+                CreateAccountsDB(baseFile);
+            else
+                CreateBaseForNextExercise(exerciseBaseFile, lastYearBaseFile, exerciseLabel,
+                                          names.previousLabel, false);
+        }
+
+        if (db->IsOpen())
+            db->Close();
+        if (!InitDB(baseFile, db) || !db->IsOpen())
+        {
+            // The upgrade has said what went wrong; nothing can run without
+            // the year's base.
+            if (db->IsOpen())
+                db->Close();
+            Close();
+            return false;
+        }
+
+        // The files made in this run belong to the folder's list too, so the
+        // open year is found in it and the work over all years reaches it.
+        for (const wxString& made : {globalBaseFile, exerciseBaseFile})
+            if (wxFileName::FileExists(made) && baseFiles.Index(made, true) == wxNOT_FOUND)
+                baseFiles.Add(made);
+        baseFiles.Sort();
+        nbBaseFiles = static_cast<int>(baseFiles.GetCount());
+        nbExercises = static_cast<long>(YearLabelsOf(baseFiles).GetCount());
+        baseIndex = BaseIndexOf(baseFiles, baseFile);
+        globalDb->SetLimit(WXSQLITE_LIMIT_ATTACHED, nbBaseFiles);
+
+        nextBaseFile = files.nextBaseFile;
+        excelDir = files.excelDir;
+        if (!wxFileName::DirExists(excelDir))
+            wxFileName::Mkdir(excelDir, 0777, wxPATH_MKDIR_FULL);
+
+        CreateTransactionList();
+
+        LoadStoredTerms(*db, language, dbTermsEnglish, dbTermsTranslated);
+        ResyncOrdinalCounter(*db, *globalDb);
+
+        // Year labels of the folder, for the year chooser.
+        qifFiles = YearLabelsOf(baseFiles);
+
+        if (filesFound <= 1)
+        {
+            AskForFirstAccount();
+            return false;
+        }
+        if (nbBaseFiles == 2 && menuAnnee && qifFiles.GetCount() == 1)
+        {
+            const int item = menuAnnee->FindItem(qifFiles[0]);
+            if (item != wxNOT_FOUND)
+                menuAnnee->Enable(item, false);
+        }
+        ShowYearAtStart();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        RollbackQuietly(db);
+        RollbackQuietly(globalDb);
+        if (windowInformation)
+            windowInformation->Hide();
+        ShowDatabaseError(this);
+        // Going on is possible only on both bases open.
+        if (!db->IsOpen() || !globalDb->IsOpen())
+            Close();
+    }
+    // The seeded preferences are read in this run, so no second run is asked.
+    return false;
+}
+
+void Accounts::CreateTransactionList()
+{
+    if (bitmapButtonImprimer)
+        bitmapButtonImprimer->SetToolTip(
+            _("To print a selection, select first, then click icon.\nTo unselect, CTRL + Click"));
+    if (menuGestion)
+        menuGestion->Enable(ID_MENUITEM_GESTION_IMPORT_QIF, false);
+    dashes = "----------";
+
+    SetSize(displaySize);
+    Centre(wxBOTH);
+
+    const int frameBorderWidth = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_X, this);
+    const int frameBorderHeight = wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, this);
+    if (sizerFrame)
+    {
+        sizerFrame->SetDimension(wxPoint(0, 0),
+                                 wxSize(displaySize.x - std::max(frameBorderHeight, 0),
+                                        displaySize.y - std::max(frameBorderWidth, 0)));
+        Layout();
+    }
+
+    const ListMargins margins = ListMarginsOf(wxSystemSettings::GetMetric(wxSYS_CAPTION_Y, this),
+                                              wxSystemSettings::GetMetric(wxSYS_MENU_Y, this),
+                                              wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this),
+                                              frameBorderHeight);
+    commandZoneWidth = margins.vertical;
+    const int commandZoneHeight = sizerCommandZone ? sizerCommandZone->GetSize().y : 0;
+    listCtrlSize = wxSize(std::max(displaySize.x - margins.horizontal, 100),
+                          std::max(displaySize.y - commandZoneHeight - margins.vertical, 100));
+
+    if (listCtrlMouvements)
+        listCtrlMouvements->Destroy();
+    listCtrlMouvements = new TransactionList(this, ID_LISTCTRL_MOUVEMENTS, wxDefaultPosition,
+                                             listCtrlSize, wxLC_REPORT | wxLC_VRULES,
+                                             wxDefaultValidator, "listCtrl");
+    if (sizerList)
+        sizerList->Add(listCtrlMouvements, 1, wxEXPAND | wxALL, 5);
+    if (listFont.IsOk())
+        listCtrlMouvements->SetFont(listFont);
+
+    // The height of one row in the list's font, measured on a probe row.
+    listCtrlMouvements->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT);
+    listCtrlMouvements->AppendRow(TransactionRow({"test"}));
+    wxRect rect;
+    listCtrlMouvements->GetItemRect(0, rect);
+    listRowHeight = rect.height;
+    listCtrlMouvements->RemoveRow(0);
+
+    if (buttonComptes)
+        buttonColour = buttonComptes->GetBackgroundColour();
+    lightBlue = wxColour(220, 255, 255);
+    darkBlue = wxColour(145, 215, 250);
+    lightGreen = wxColour(220, 255, 220);
+    darkGreen = wxColour(140, 240, 140);
+    lightGrey = wxColour(240, 240, 240);
+    lightRed = wxColour(255, 220, 220);
+    Layout();
+}
+
+void Accounts::ShowYearAtStart()
+{
+    wxString account, type;
+    if (!AccountRankedFirst(*db, &account, &type))
+    {
+        AskForFirstAccount();
+        return;
+    }
+    compte = account;
+    compteType = type;
+
+    LoadPrototypes(*db, prototypeTiers, prototypeInstruments, prototypeCategories,
+                   prototypeBanks);
+    LoadBanks(*db, banks);
+    ProcessMouvementsEnAttente();
+
+    stocksAccountShown = compteType == "Stocks";
+    currentAccountShown = !stocksAccountShown;
+    if (currentAccountShown && menuGestion)
+        menuGestion->Enable(ID_MENUITEM_GESTION_IMPORT_QIF, true);
+    BuildCommandZone(compte, compteType);
+
+    if (windowInformation == nullptr)
+        windowInformation = new Information(this, ID_INFORMATION, _("Information"),
+                                            wxDefaultPosition, wxSize(400, 300));
+    windowInformation->SetTitle(_("Loading data"));
+    windowInformation->Show();
+    ProcessExercise(exerciseLabel, baseFile, compte);
+    windowInformation->Hide();
+
+    if (applicationFontSize == maxApplicationFontSize && bitmapButtonApplicationPlus)
+        bitmapButtonApplicationPlus->Enable(false);
+    if (buttonComptes)
+    {
+        wxSQLite3ResultSet count = db->ExecuteQuery("SELECT COUNT(*) FROM TousLesComptes");
+        count.NextRow();
+        buttonComptes->Enable(count.GetInt(0) > 1);
+        count.Finalize();
+    }
+    listFilled = true;
+
+    RefreshMostUsedTiers();
+    Refresh(true);
+    db->GetDatabaseList(attachedDbNames, attachedDbFiles);
+}
+
+void Accounts::AskForFirstAccount()
+{
+    if (!db->IsOpen())
+        db->Open(exerciseBaseFile);
+    if (sizerCommandZone)
+        SetHeaderFont(sizerCommandZone, applicationFont);
+    if (buttonComptes)
+        buttonComptes->Enable(false);
+    if (buttonInterro)
+        buttonInterro->Enable(false);
+    Inform(this, _("To use this application, at least one account must be defined.\n\nPlease use "
+                   "the following dialog panel (also availbale at menu 'Management/Accounts "
+                   "(Add)')"));
+
+    CompteDTX dtx;
+    dtx.Database = db;
+    dtx.GlobalDatabase = globalDb;
+    dtx.AllAccountList = &allAccounts;
+    dtx.AccountTypeList = &allAccountsTypes;
+    dtx.CurrentAccountList = &currentAccounts;
+    dtx.StockAccountList = &stockAccounts;
+    dtx.ConsolidatedAccountList = &consolidatedAccounts;
+    dtx.AccountGroupList = &accountGroups;
+    dtx.GroupCaptions = &groupCaptions;
+    dtx.Font = applicationFont;
+    dtx.SecondFont = headerFont;
+    dtx.ModifyMode = false;
+    dtx.DbTermsEnglish = &dbTermsEnglish;
+    dtx.DbTermsLocal = &dbTermsTranslated;
+    dtx.SeparatorComma = separatorComma;
+    int answer = wxID_CANCEL;
+    {
+        Compte dialog(this, ID_COMPTE, _("Account"));
+        dialog.dtx = dtx;
+        answer = dialog.ShowModal();
+        if (answer == wxID_OK)
+            dtx = dialog.dtx;
+    }
+
+    if (answer == wxID_OK)
+    {
+        compte = dtx.Compte;
+        compteType = dtx.Type;
+        BuildCommandZone(compte, compteType);
+        LoadInstruments(compteType);
+        LoadTables(db);
+        stocksAccountShown = compteType == "Stocks";
+        currentAccountShown = !stocksAccountShown;
+        if (!stocksAccountShown)
+        {
+            if (menuGestion)
+                menuGestion->Enable(ID_MENUITEM_GESTION_IMPORT_QIF, true);
+            nbAccounts = 1;
+            LoadCompteCourant(compte, baseFile);
+        }
+        else
+            LoadCompteTitres(compte);
+        return;
+    }
+
+    nbAccounts = 0;
+    Inform(this, _("Without an account, it is impossible to use this application.\n\nTo add an "
+                   "account, use menu entry 'Management/Accounts (Add)'"));
+    if (menuBar)
+    {
+        const int management = menuBar->FindMenu(_("Management"));
+        if (management != wxNOT_FOUND)
+            menuBar->EnableTop(management, true);
+    }
+}
+
+void Accounts::RefreshMostUsedTiers()
+{
+    const long recorded = ReadShortlistMonth(*globalDb);
+    const wxArrayString stored = ReadMostUsedTiers(*db);
+    switch (ChooseShortlistAction(stored.IsEmpty(), recorded, currentMonth,
+                                  mostUsedTiers.GetCount(), tiers.GetCount()))
+    {
+    case ShortlistAction::Rebuild:
+    case ShortlistAction::RebuildAndTell:
+        // Rebuilt from the year's transactions by the third parties' own
+        // commands; until then the stored list is used as it is.
+    case ShortlistAction::Reload:
+        mostUsedTiers = stored;
+        break;
+    }
+}

@@ -1,0 +1,205 @@
+// The fiscal year in use: the reference lists of the main window, opening a
+// year's file, and the year chooser of the "Year" menu.
+
+#include "app/accounts.h"
+
+#include "database/currentyear.h"
+#include "database/referencelists.h"
+#include "database/yearfiles.h"
+#include "database/years.h"
+#include "foundation/dberror.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+void Accounts::LoadTables(wxSQLite3Database* yearDb)
+{
+    ReferenceLists lists;
+    const ReferenceListsOutcome outcome =
+        LoadReferenceLists(*yearDb, lists, {_("Investment"), _("Revenues"), _("Dividends")});
+    if (outcome.categoryInsertFailed)
+        wxMessageBox(_("Load tables update categories failed"), _("Message"), wxOK | wxCENTRE,
+                     this);
+    nbAccounts = lists.nbAccounts;
+    allAccounts = lists.allAccounts;
+    allAccountsTypes = lists.allAccountsTypes;
+    currentAccounts = lists.currentAccounts;
+    stockAccounts = lists.stockAccounts;
+    categoryNames = lists.categoryNames;
+    mainCategoryNames = lists.mainCategoryNames;
+    tiers = lists.tiers;
+    accountGroups = lists.accountGroups;
+    categoryGroups = lists.categoryGroups;
+    tierGroups = lists.tierGroups;
+    consolidatedAccounts = lists.consolidatedAccounts;
+}
+
+bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
+{
+    if (staticHeader3)
+        staticHeader3->SetLabel(account);
+    if (db->IsOpen())
+        db->Close();
+    db->Open(file);
+    baseIndex = BaseIndexOf(baseFiles, file);
+    LoadTables(db);
+
+    if (account.empty())
+    {
+        wxSQLite3ResultSet first =
+            db->ExecuteQuery("SELECT Compte FROM TousLesComptes WHERE Rank = '0'");
+        compte = first.NextRow() ? first.GetAsString(0) : wxString();
+        first.Finalize();
+    }
+    else
+        compte = account;
+    {
+        wxSQLite3Statement query =
+            db->PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte = ?");
+        query.Bind(1, compte);
+        wxSQLite3ResultSet type = query.ExecuteQuery();
+        compteType = type.NextRow() ? type.GetAsString(0) : wxString();
+        type.Finalize();
+    }
+
+    if (sizerCommandZone)
+        SetHeaderFont(sizerCommandZone, applicationFont);
+    if (nbAccounts > 1 && buttonComptes)
+        buttonComptes->Enable(true);
+
+    // The New-year items name the year after the one opened, the year that
+    // their commands work on.
+    wxString following = FollowingYearLabel(YearLabelOfFile(file));
+    if (following.empty())
+        following = followingExerciseLabel;
+    if (menuGestion)
+    {
+        const struct
+        {
+            int id;
+            wxString text;
+        } items[] = {
+            {ID_MENUITEM_NOUVELLE_ANNEE_CREATION, _("Create a base for *")},
+            {ID_MENUITEM_NOUVELLE_ANNEE_UPDATE, _("Update the base for *")},
+            {ID_MENUITEM_NOUVELLE_ANNEE_GENERATION, _("Generate opening balances and budget for *")},
+        };
+        for (const auto& item : items)
+        {
+            wxString text = item.text;
+            text.Replace("*", following);
+            if (menuGestion->FindItem(item.id))
+                menuGestion->SetLabel(item.id, text);
+        }
+
+        // Creation on the last year only, update on the year before it.
+        const wxArrayString years = YearLabelsOf(baseFiles);
+        nbExercises = static_cast<long>(years.GetCount());
+        const long position = years.Index(YearLabelOfFile(file), true);
+        bool create = false, update = false;
+        if (position != wxNOT_FOUND && position == nbExercises - 1)
+            create = true;
+        else if (position != wxNOT_FOUND && position == nbExercises - 2)
+        {
+            wxSQLite3ResultSet modifiable =
+                db->ExecuteQuery("SELECT Compte FROM ComptesCourants WHERE Modifiable='Y'");
+            update = modifiable.NextRow();
+            modifiable.Finalize();
+        }
+        if (menuGestion->FindItem(ID_MENUITEM_NOUVELLE_ANNEE_CREATION))
+            menuGestion->Enable(ID_MENUITEM_NOUVELLE_ANNEE_CREATION, create);
+        if (menuGestion->FindItem(ID_MENUITEM_NOUVELLE_ANNEE_UPDATE))
+            menuGestion->Enable(ID_MENUITEM_NOUVELLE_ANNEE_UPDATE, update);
+    }
+
+    if (compteType == "Stocks")
+        LoadCompteTitres(compte);
+    else if (compteType == "Loan")
+        LoadComptePret(compte, file);
+    else
+        LoadCompteCourant(compte, file);
+    CheckMenus(db);
+    return true;
+}
+
+void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
+{
+    // The menu's update may come again while the chooser is up.
+    static bool choosing = false;
+    if (choosing)
+        return;
+    choosing = true;
+
+    currentExerciseLabelList.Clear();
+    currentExerciseLabelList.Add(exerciseLabel);
+    YearsDTX dtx;
+    dtx.Font = applicationFont;
+    dtx.Label = exerciseLabel;
+    dtx.CalendarExercise = calendarExercise;
+    dtx.AccountType = compteType;
+    dtx.YearList = &qifFiles;
+    dtx.CurrentList = &currentExerciseLabelList;
+
+    Years* dialog = new Years(this, ID_YEARS, wxEmptyString, wxPoint(0, 0));
+    dialog->dtx = dtx;
+    const int answer = dialog->ShowModal();
+    if (answer == wxID_OK)
+        dtx = dialog->dtx;
+    dialog->Destroy();
+    if (answer != wxID_OK)
+    {
+        choosing = false;
+        return;
+    }
+
+    const YearToOpen year =
+        YearToOpenOf(dtx.Label, baseFiles, exerciseLabelCurrent, todayIso, daysInAdvance);
+    if (year.baseFile.empty())
+    {
+        choosing = false;
+        return;
+    }
+    const wxString previousLabel = exerciseLabel;
+    const wxString previousFile = baseFile;
+    const YearToOpen previous =
+        YearToOpenOf(previousLabel, baseFiles, exerciseLabelCurrent, todayIso, daysInAdvance);
+
+    CloseOpenReports();
+    if (db->IsOpen())
+        db->Close();
+    searchRow = 0;
+    if (listCtrlMouvements)
+        listCtrlMouvements->ClearRows();
+
+    const auto open = [this](const wxString& label, const YearToOpen& chosen) {
+        exerciseLabel = label;
+        exerciseStartYear = chosen.startYear;
+        exerciseEndYear = chosen.endYear;
+        cutoffDate = chosen.cutoffDate;
+        baseIndex = chosen.baseIndex;
+        baseFile = chosen.baseFile;
+        nextBaseFile = chosen.nextBaseFile;
+        ProcessExercise(exerciseLabel, baseFile, compte);
+    };
+    const bool opened = GuardDatabase(this, {db}, [&] { open(dtx.Label, year); });
+    if (!opened)
+    {
+        // Back to the year that was open, so that the window never works on
+        // a closed base.
+        if (db->IsOpen())
+            db->Close();
+        if (listCtrlMouvements)
+            listCtrlMouvements->ClearRows();
+        const bool back = !previous.baseFile.empty() &&
+                          GuardDatabase(this, {db}, [&] { open(previousLabel, previous); });
+        if (!back || !db->IsOpen())
+        {
+            if (db->IsOpen())
+                db->Close();
+            baseFile = previousFile;
+            Close();
+        }
+    }
+    choosing = false;
+}

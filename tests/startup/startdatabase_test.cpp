@@ -1,0 +1,386 @@
+// Opening a data folder on the real main frame: a first start in an empty
+// folder, the next start, the start of a new calendar year, failures, and
+// the year chooser.
+
+#include "harness.h"
+
+#include "accounts/compte.h"
+#include "app/accounts.h"
+#include "database/fiscalyear.h"
+#include "database/years.h"
+#include "fixture.h"
+#include "foundation/dberror.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+using namespace startup;
+
+namespace
+{
+
+// Answers a message box with OK and keeps its text.
+class Message : public wxExpectModalBase<wxMessageDialog, Message>
+{
+public:
+    explicit Message(wxArrayString* seen = nullptr) : seen(seen) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        if (seen)
+            seen->Add(dialog->GetMessage());
+        return wxID_OK;
+    }
+
+private:
+    wxArrayString* seen;
+};
+
+// Answers the fiscal-year question: a start month, or Cancel (0).
+class FiscalYearAnswer : public wxExpectModalBase<FiscalYear, FiscalYearAnswer>
+{
+public:
+    explicit FiscalYearAnswer(long startMonth) : startMonth(startMonth) {}
+
+protected:
+    int OnInvoked(FiscalYear* dialog) const override
+    {
+        if (startMonth == 0)
+            return wxID_CANCEL;
+        dialog->dtx.MonthStart = startMonth;
+        dialog->dtx.MonthEnd = startMonth == 1 ? 12 : startMonth - 1;
+        return wxID_OK;
+    }
+
+private:
+    long startMonth;
+};
+
+void RecordAccount(wxSQLite3Database& year, const wxString& name, const wxString& type, int rank)
+{
+    wxSQLite3Statement add =
+        year.PrepareStatement("INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES (?,?,?)");
+    add.Bind(1, name);
+    add.Bind(2, type);
+    add.Bind(3, rank);
+    add.ExecuteUpdate();
+    wxSQLite3Statement current = year.PrepareStatement(
+        "INSERT INTO ComptesCourants (Compte, SoldeInitial, RANK, Type, Modifiable)"
+        " VALUES (?, 12000, ?, ?, 'Y')");
+    current.Bind(1, name);
+    current.Bind(2, rank);
+    current.Bind(3, type);
+    current.ExecuteUpdate();
+}
+
+// Answers the account form: records a checking account as its OK does, or
+// cancels (empty name).
+class AccountAnswer : public wxExpectModalBase<Compte, AccountAnswer>
+{
+public:
+    explicit AccountAnswer(const wxString& name) : name(name) {}
+
+protected:
+    int OnInvoked(Compte* dialog) const override
+    {
+        if (name.empty())
+            return wxID_CANCEL;
+        RecordAccount(*dialog->dtx.Database, name, "Checking", 0);
+        dialog->dtx.Compte = name;
+        dialog->dtx.Type = "Checking";
+        return wxID_OK;
+    }
+
+private:
+    wxString name;
+};
+
+// Picks a year in the year chooser, or closes it ("").
+class YearAnswer : public wxExpectModalBase<Years, YearAnswer>
+{
+public:
+    explicit YearAnswer(const wxString& label) : label(label) {}
+
+protected:
+    int OnInvoked(Years* dialog) const override
+    {
+        if (label.empty())
+            return wxID_CANCEL;
+        dialog->dtx.Label = label;
+        dialog->dtx.SelectedIndex = dialog->dtx.YearList->Index(label);
+        return wxID_OK;
+    }
+
+private:
+    wxString label;
+};
+
+class StartDataBaseTest : public ::testing::Test
+{
+protected:
+    testsupport::TempDir home;
+
+    void SetUp() override
+    {
+        hadUser = wxGetEnv("USER", &user);
+        wxSetEnv("USER", "alice");
+    }
+    void TearDown() override
+    {
+        if (frame)
+            Dispose();
+        if (hadUser)
+            wxSetEnv("USER", user);
+        else
+            wxUnsetEnv("USER");
+    }
+    bool hadUser = false;
+    wxString user;
+
+    // A frame as the program makes it, its start-up not yet run.
+    void NewFrame(int year, int month, int day)
+    {
+        if (frame)
+            Dispose();
+        frame = new Accounts();
+        frame->homeRoot = home.Path();
+        frame->Create(nullptr);
+        frame->timerStart.Stop();
+        frame->SetToday(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day),
+                                   static_cast<wxDateTime::Month>(month - 1), year));
+    }
+    void Dispose()
+    {
+        if (!wxTheApp->IsScheduledForDestruction(frame))
+        {
+            frame->ReleaseResources();
+            frame->Destroy();
+        }
+        testsupport::RunPendingEvents();
+        frame = nullptr;
+    }
+    wxString Folder() const { return home.Path() + "alice/Desktop/Tallora/"; }
+    wxString Year(const wxString& label) const { return Folder() + "Tallora" + label + ".db"; }
+
+    void AddAccount(const wxString& file, const wxString& name, const wxString& type, int rank)
+    {
+        wxSQLite3Database year;
+        year.Open(file);
+        RecordAccount(year, name, type, rank);
+        year.Close();
+    }
+
+    Accounts* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
+{
+    // First start, 14 March 2025, in no folder at all.
+    NewFrame(2025, 3, 14);
+    wxArrayString said;
+    wxTEST_DIALOG(frame->TimerStart(), Message(&said), FiscalYearAnswer(1), Message(&said),
+                  AccountAnswer("Main"));
+    ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_TRUE(wxFileName::FileExists(Folder() + "Tallora.db"));
+    EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
+    EXPECT_TRUE(wxFileName::DirExists(Folder() + "ExcelDir"));
+    ASSERT_EQ(said.GetCount(), 2u);
+    EXPECT_TRUE(said[1].StartsWith("To use this application, at least one account"));
+    // the account made in the form is the one shown
+    EXPECT_EQ(frame->compte, "Main");
+    EXPECT_EQ(frame->compteType, "Checking");
+    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main"}));
+    // the open year is in the list of the folder's files
+    EXPECT_EQ(frame->baseFile, Year("2025"));
+    EXPECT_EQ(frame->baseIndex, 1);
+    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025"}));
+    // the first run works with the preferences the new global base holds
+    EXPECT_EQ(frame->cutoffDate, "2025-03-29");
+    EXPECT_EQ(frame->currencies.GetCount(), 4u);
+    EXPECT_EQ(frame->exerciseLabel, "2025");
+    EXPECT_EQ(frame->followingExerciseLabel, "2026");
+    EXPECT_TRUE(frame->db->IsOpen());
+    EXPECT_EQ(frame->dbTermsEnglish.GetCount(), 31u);
+    ASSERT_NE(frame->listCtrlMouvements, nullptr);
+    EXPECT_TRUE(frame->listCtrlMouvements->HasFlag(wxLC_VIRTUAL));
+    EXPECT_GT(frame->listRowHeight, 0);
+    {
+        wxSQLite3Database global;
+        global.Open(Folder() + "Tallora.db");
+        EXPECT_EQ(Rows(global, "SELECT * FROM ExerciseDates"), (Strings{"1|12"}));
+        global.Close();
+    }
+
+    // A few transactions of the year.
+    frame->db->Close();
+    Exec(Year("2025"), "INSERT INTO Mouvements (Ordinal, Compte, DateOperation, Tier, DebitCredit,"
+                       " Montant) VALUES (1207, 'Main', '2025-03-01', 'Shop', 'D', 1000);"
+                       "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateOperation, Tier,"
+                       " DebitCredit, Montant) VALUES (1300, 'Main', '2026-02-01', 'Rent', 'D', 5)");
+
+    // Second start, same year: nothing is asked, the account is shown.
+    NewFrame(2025, 3, 15);
+    said.Clear();
+    wxTEST_DIALOG(frame->TimerStart(), Message(&said).Optional());
+    EXPECT_TRUE(said.IsEmpty());
+    EXPECT_EQ(frame->compte, "Main");
+    EXPECT_EQ(frame->compteType, "Checking");
+    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main"}));
+    EXPECT_EQ(frame->baseIndex, 1);
+    EXPECT_TRUE(frame->listFilled);
+    // the counter is ahead of every number of the year
+    {
+        wxSQLite3Database global;
+        global.Open(Folder() + "Tallora.db");
+        EXPECT_EQ(Scalar(global, "SELECT Ordinal FROM Ordinals"), "1300");
+        global.Close();
+    }
+
+    // First start of 2026: this year's file is made from last year's.
+    NewFrame(2026, 1, 5);
+    said.Clear();
+    wxTEST_DIALOG(frame->TimerStart(), Message(&said));
+    ASSERT_EQ(said.GetCount(), 1u);
+    EXPECT_TRUE(said[0].Contains("Tallora2026.db"));
+    EXPECT_TRUE(wxFileName::FileExists(Year("2026")));
+    EXPECT_EQ(frame->baseFile, Year("2026"));
+    EXPECT_EQ(frame->baseIndex, 2);
+    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025", "2026"}));
+    EXPECT_EQ(frame->compte, "Main");
+    EXPECT_EQ(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements"), "0");
+    EXPECT_EQ(Scalar(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), "1300");
+    EXPECT_EQ(Scalar(*frame->db, "SELECT SoldeInitial FROM ComptesCourants"), "0");
+}
+
+TEST_F(StartDataBaseTest, SeptemberToAugustYearFiles)
+{
+    NewFrame(2025, 8, 31);
+    wxTEST_DIALOG(frame->TimerStart(), Message(), FiscalYearAnswer(9), Message(),
+                  AccountAnswer(""), Message());
+    EXPECT_EQ(frame->exerciseLabel, "2024-2025");
+    EXPECT_EQ(frame->baseFile, Year("2024-2025"));
+    EXPECT_EQ(frame->nextBaseFile, Year("2025-2026"));
+    EXPECT_EQ(frame->lastYearBaseFile, Year("2023-2024"));
+    EXPECT_FALSE(frame->calendarExercise);
+}
+
+TEST_F(StartDataBaseTest, CancelledFiscalYearClosesWithoutWriting)
+{
+    NewFrame(2025, 3, 14);
+    wxArrayString said;
+    wxTEST_DIALOG(frame->TimerStart(), Message(), FiscalYearAnswer(0), Message(&said));
+    EXPECT_EQ(Texts(said), (Strings{"Process aborted. Restart"}));
+    // the frame is closed: its connections are gone and it waits for deletion
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(frame->db, nullptr);
+    frame = nullptr;
+    testsupport::RunPendingEvents();
+    wxSQLite3Database global;
+    global.Open(Folder() + "Tallora.db");
+    EXPECT_EQ(Scalar(global, "SELECT COUNT(*) FROM ExerciseDates"), "0");
+    global.Close();
+}
+
+namespace
+{
+
+// A folder that has been started once, with an account ranked first.
+class OpenedFolderTest : public StartDataBaseTest
+{
+protected:
+    void SetUp() override
+    {
+        StartDataBaseTest::SetUp();
+        NewFrame(2025, 3, 14);
+        wxTEST_DIALOG(frame->TimerStart(), Message(), FiscalYearAnswer(1), Message(),
+                      AccountAnswer("Main"));
+        frame->db->Close();
+        AddAccount(Year("2025"), "L'épargne", "Savings", 1);
+        Dispose();
+    }
+};
+
+} // namespace
+
+TEST_F(OpenedFolderTest, FailedStepWithBothBasesOpenIsReportedAndTheWindowStays)
+{
+    Exec(Folder() + "Tallora.db", "DROP TABLE Ordinals");
+    NewFrame(2025, 3, 15);
+    wxArrayString said;
+    wxTEST_DIALOG(frame->TimerStart(), Message(&said));
+    EXPECT_EQ(Texts(said), (Strings{DatabaseErrorMessage().utf8_string()}));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_TRUE(frame->db->IsOpen());
+    EXPECT_TRUE(frame->globalDb->IsOpen());
+    EXPECT_TRUE(frame->db->GetAutoCommit());
+}
+
+TEST_F(OpenedFolderTest, UnreadableGlobalBaseClosesTheWindow)
+{
+    Exec(Folder() + "Tallora.db", "DROP TABLE ExerciseDates");
+    NewFrame(2025, 3, 15);
+    wxArrayString said;
+    wxTEST_DIALOG(frame->TimerStart(), Message(&said), Message(&said));
+    EXPECT_EQ(Texts(said), (Strings{DatabaseErrorMessage().utf8_string(),
+                                    "Error in creation of databases"}));
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    frame = nullptr;
+    testsupport::RunPendingEvents();
+}
+
+TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
+{
+    wxCopyFile(Year("2025"), Year("2023"));
+    wxCopyFile(Year("2025"), Year("2024"));
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2023", "2024", "2025"}));
+    frame->compte = "L'épargne";
+
+    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"));
+    EXPECT_EQ(frame->exerciseLabel, "2024");
+    EXPECT_EQ(frame->exerciseStartYear, 2024);
+    EXPECT_EQ(frame->baseFile, Year("2024"));
+    EXPECT_EQ(frame->baseIndex, 2);
+    EXPECT_EQ(frame->nextBaseFile, Year("2025"));
+    EXPECT_EQ(frame->cutoffDate, "9999-99-99");
+    EXPECT_EQ(frame->db->GetDatabaseFilename("main"), Year("2024"));
+    // the account shown before is looked up by name, quote and all
+    EXPECT_EQ(frame->compte, "L'épargne");
+    EXPECT_EQ(frame->compteType, "Savings");
+
+    // closing the chooser changes nothing
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer(""));
+    EXPECT_EQ(frame->baseFile, Year("2024"));
+    EXPECT_TRUE(frame->db->IsOpen());
+
+    // back to the year holding today: its cut-off again, no year after it
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
+    EXPECT_EQ(frame->cutoffDate, "2025-03-30");
+    EXPECT_EQ(frame->nextBaseFile, "");
+    EXPECT_EQ(frame->baseIndex, 3);
+}
+
+TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
+{
+    {
+        wxFFile damaged(Year("2024"), "w");
+        damaged.Write(wxString('x', 4096));
+    }
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
+    wxArrayString said;
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"), Message(&said));
+    EXPECT_EQ(Texts(said), (Strings{DatabaseErrorMessage().utf8_string()}));
+    EXPECT_EQ(frame->baseFile, Year("2025"));
+    EXPECT_EQ(frame->exerciseLabel, "2025");
+    EXPECT_TRUE(frame->db->IsOpen());
+    EXPECT_EQ(frame->db->GetDatabaseFilename("main"), Year("2025"));
+}
