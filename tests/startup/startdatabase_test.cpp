@@ -6,6 +6,7 @@
 
 #include "accounts/compte.h"
 #include "app/accounts.h"
+#include "app/settings.h"
 #include "database/fiscalyear.h"
 #include "database/years.h"
 #include "fixture.h"
@@ -383,4 +384,34 @@ TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
     EXPECT_EQ(frame->exerciseLabel, "2025");
     EXPECT_TRUE(frame->db->IsOpen());
     EXPECT_EQ(frame->db->GetDatabaseFilename("main"), Year("2025"));
+}
+
+TEST_F(OpenedFolderTest, PurgeOfTheFolderLeftInThePreferences)
+{
+    testsupport::TempDir former;
+    for (const char* name : {"Tallora.db", "Tallora2024.db", "notes.txt"})
+        wxFFile(former.File(name), "w").Write("x");
+    const wxString settings = SettingsFilePath("Tallora");
+    ASSERT_TRUE(WriteSettingsFile(settings, Folder(), former.Path()));
+
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    EXPECT_FALSE(wxFileName::FileExists(former.File("Tallora.db")));
+    EXPECT_FALSE(wxFileName::FileExists(former.File("Tallora2024.db")));
+    EXPECT_TRUE(wxFileName::FileExists(former.File("notes.txt")));
+    // the folder in use is whole, and the purge is done once
+    EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
+    EXPECT_EQ(frame->compte, "Main");
+    wxString chosen, purge;
+    ASSERT_TRUE(ReadSettingsFile(settings, &chosen, &purge));
+    EXPECT_EQ(purge, "");
+
+    // a purge line naming the folder in use removes nothing
+    ASSERT_TRUE(WriteSettingsFile(settings, Folder(), Folder()));
+    NewFrame(2025, 3, 16);
+    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    EXPECT_TRUE(wxFileName::FileExists(Folder() + "Tallora.db"));
+    EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
+    EXPECT_EQ(frame->compte, "Main");
+    wxRemoveFile(settings);
 }
