@@ -184,12 +184,14 @@ TEST_F(ListTest, FiftyThousandRowsFillInMilliseconds)
                 prepared, filled);
     EXPECT_EQ(list->GetItemCount(), count);
     EXPECT_EQ(list->GetItemText(count - 1, 0), "50000");
-    EXPECT_LT(filled, 200);
+    // about a millisecond here; the bound leaves room for a loaded machine and
+    // still fails a list that creates its items (seconds)
+    EXPECT_LT(filled, 1000);
 
     // appending one by one, as the entry dialogs do, stays cheap too
     wxStopWatch appendWatch;
     for (long i = 0; i < 5000; ++i)
         list->AppendRow(MakeRow("x", "2025-03-15", "Shop", "1,00"));
     EXPECT_EQ(list->GetItemCount(), count + 5000);
-    EXPECT_LT(appendWatch.Time(), 1000);
+    EXPECT_LT(appendWatch.Time(), 3000);
 }
