@@ -1,6 +1,7 @@
 // The main frame's account commands, on a real frame over the test bases.
 
 #include "fixture.h"
+#include "messages.h"
 
 #include "accounts/card_use.h"
 #include "accounts/gestioncomptes.h"
@@ -11,7 +12,6 @@
 
 #include <wx/app.h>
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -19,6 +19,7 @@
 
 using accountstest::BaseTest;
 using testsupport::ClickButton;
+using testsupport::MessageCatcher;
 
 namespace
 {
@@ -82,30 +83,6 @@ void SetLimit(wxDialog* dialog, const wxString& account, const wxString& amount)
     dynamic_cast<wxTextCtrl*>(dialog->FindWindow(ID_TEXTCTRL_LOAN_LIMIT))->SetValue(amount);
     ClickButton(dialog, wxID_OK);
 }
-
-// Answers the message boxes that begin with a text, letting every other
-// dialog show.
-class MessageCatcher : public wxModalDialogHook
-{
-public:
-    explicit MessageCatcher(const wxString& start) : start(start) { Register(); }
-    ~MessageCatcher() override { Unregister(); }
-    int caught = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-        if (message == nullptr || !message->GetMessage().StartsWith(start))
-            return wxID_NONE;
-        ++caught;
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    wxString start;
-};
 
 } // namespace
 

@@ -71,35 +71,4 @@ ScopedEnv::~ScopedEnv()
         unsetenv(name.c_str());
 }
 
-int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
-{
-    if (seen != nullptr)
-    {
-        seen->text = dialog->GetMessage();
-        seen->caption = dialog->GetCaption();
-        seen->style = dialog->GetMessageDialogStyle();
-        ++seen->count;
-    }
-    switch (answer)
-    {
-    case wxYES:
-        return wxID_YES;
-    case wxNO:
-        return wxID_NO;
-    case wxCANCEL:
-        return wxID_CANCEL;
-    default:
-        return wxID_OK;
-    }
-}
-
-int ExpectNoDialog::OnInvoked(wxDialog* dialog) const
-{
-    wxString text = dialog->GetTitle();
-    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
-        text = box->GetMessage();
-    ADD_FAILURE() << "unexpected dialog: " << text.utf8_string();
-    return wxID_CANCEL;
-}
-
 } // namespace apptest

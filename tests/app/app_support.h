@@ -5,9 +5,7 @@
 #include "app/accounts.h"
 
 #include "harness.h"
-
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
+#include "messages.h"
 
 namespace apptest
 {
@@ -42,34 +40,9 @@ private:
     std::string old;
 };
 
-// Answers a message box with `answer` (wxYES, wxNO, wxCANCEL or wxOK) and
-// records its text, caption and style.
-struct SeenMessage
-{
-    wxString text;
-    wxString caption;
-    long style = 0;
-    int count = 0;
-};
-
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
-{
-public:
-    explicit ExpectMessage(int answer, SeenMessage* seen = nullptr) : answer(answer), seen(seen) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override;
-
-private:
-    int answer;
-    SeenMessage* seen;
-};
-
-// Fails the test if any dialog is shown (use it with .Optional()).
-class ExpectNoDialog : public wxExpectModalBase<wxDialog, ExpectNoDialog>
-{
-protected:
-    int OnInvoked(wxDialog* dialog) const override;
-};
+// Message boxes answered and recorded, dialogs that must not show.
+using testsupport::AnswerMessage;
+using testsupport::ExpectNoDialog;
+using testsupport::SeenMessage;
 
 } // namespace apptest

@@ -115,7 +115,7 @@ TEST_F(CheckMenusTest, ItemsFollowTheYearsContent)
         SeenMessage seen;
         if (c.message)
         {
-            wxTEST_DIALOG(frame->CheckMenus(frame->db), ExpectMessage(wxOK, &seen));
+            wxTEST_DIALOG(frame->CheckMenus(frame->db), AnswerMessage(wxOK, &seen));
         }
         else
         {
@@ -160,7 +160,7 @@ TEST_F(CheckMenusTest, DatabaseErrorIsCaughtAndLastYearClosed)
     frame->db->Open(thisYear);
 
     SeenMessage seen;
-    wxTEST_DIALOG(frame->CheckMenus(frame->db), ExpectMessage(wxOK, &seen));
+    wxTEST_DIALOG(frame->CheckMenus(frame->db), AnswerMessage(wxOK, &seen));
     EXPECT_EQ(seen.text, "Database Error\n\nTransaction not recorded");
     EXPECT_EQ(seen.caption, "Message");
     ASSERT_NE(frame->lastYearDb, nullptr);

@@ -61,7 +61,7 @@ protected:
     // Closes as the window manager would; true when the frame is going.
     bool CloseAnswering(int answer, SeenMessage* seen = nullptr)
     {
-        wxTEST_DIALOG(frame->Close(), ExpectMessage(answer, seen));
+        wxTEST_DIALOG(frame->Close(), AnswerMessage(answer, seen));
         const bool going = frame->IsClosing();
         if (going)
         {
@@ -153,7 +153,7 @@ TEST_F(CloseTest, FailedValidationKeepsTheProgramOpen)
 {
     frame->db->ExecuteUpdate("DROP TABLE Mouvements");
     SeenMessage failure;
-    wxTEST_DIALOG(frame->Close(), ExpectMessage(wxYES), ExpectMessage(wxOK, &failure));
+    wxTEST_DIALOG(frame->Close(), AnswerMessage(wxYES), AnswerMessage(wxOK, &failure));
     EXPECT_EQ(failure.text, "Database Error\n\nTransaction not recorded");
     EXPECT_EQ(failure.caption, "Message");
     EXPECT_FALSE(frame->IsClosing());

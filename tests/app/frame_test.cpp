@@ -143,7 +143,7 @@ TEST(FrameInit, FrenchSystemTranslatesCaptionsAndFolders)
 
     // The data folder follows the language.
     frame->startDataBaseHook = [](const wxString&) { return false; };
-    wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(wxOK));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK));
     EXPECT_EQ(frame->dataFolder, home.Path() + "marie/Bureau/Tallora/");
     DisposeFrame(frame);
 }
@@ -427,7 +427,7 @@ TEST(FrameCreate, StartUpTimerRunsOnceAfterCreate)
     EXPECT_EQ(frame->timerStart.GetInterval(), 100);
     // The first start greets the user, then opens the databases.
     wxTEST_DIALOG(EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return runs > 0; })),
-                  ExpectMessage(wxOK));
+                  AnswerMessage(wxOK));
     testsupport::RunEventLoopUntil([] { return false; }, 300);
     EXPECT_EQ(runs, 1);
     DisposeFrame(frame);
@@ -441,7 +441,7 @@ TEST(FrameCreate, NarrowScreenIsRefusedAndTheFrameGoes)
     frame->displaySize = wxSize(1023, 768);
     SeenMessage seen;
     bool created = true;
-    wxTEST_DIALOG(created = frame->Create(nullptr), ExpectMessage(wxOK, &seen));
+    wxTEST_DIALOG(created = frame->Create(nullptr), AnswerMessage(wxOK, &seen));
     EXPECT_FALSE(created);
     EXPECT_EQ(seen.text, "This program requires a screen with a width of at least 1024 pixels; your "
                          "screen is 1023 pixels wide");

@@ -52,7 +52,7 @@ TEST_F(StartUpTest, FirstStartMakesAPrivateFolderAndOpensTheDatabases)
     frame = NewFrame(true);
     SeenMessage welcome;
     wxTEST_DIALOG(EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return !opened.empty(); })),
-                  ExpectMessage(wxOK, &welcome));
+                  AnswerMessage(wxOK, &welcome));
 
     // Parents that did not exist (no Desktop folder) are made too, each
     // readable by the user only.
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, WithoutUserTheLoginNameNamesTheHomeFolder)
     const passwd* entry = getpwuid(geteuid());
     ASSERT_NE(entry, nullptr);
     frame = NewFrame();
-    wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(wxOK));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK));
     EXPECT_EQ(frame->desktopFolder, home.Path() + wxString(entry->pw_name) + "/Desktop/");
     EXPECT_TRUE(wxFileName::DirExists(frame->dataFolder));
 }
@@ -114,7 +114,7 @@ TEST_F(StartUpTest, OpeningThatAsksForItRunsTwice)
     frame = NewFrame();
     int calls = 0;
     frame->startDataBaseHook = [&](const wxString&) { return ++calls == 1; };
-    wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(wxOK));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK));
     EXPECT_EQ(calls, 2);
 }
 
@@ -151,7 +151,7 @@ TEST_F(StartUpTest, MissingChosenFolderFallsBackToTheDefault)
     ASSERT_TRUE(WriteSettingsFile(SettingsFilePath("Tallora"), gone, ""));
     frame = NewFrame();
     SeenMessage seen;
-    wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(wxOK, &seen), ExpectMessage(wxOK));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &seen), AnswerMessage(wxOK));
     EXPECT_TRUE(seen.text.Contains(gone)) << seen.text;
     EXPECT_EQ(frame->dataFolder, frame->defaultDataFolder);
     EXPECT_FALSE(wxFileName::DirExists(gone));
@@ -165,7 +165,7 @@ TEST_F(StartUpTest, DatabaseErrorOfTheOpeningIsCaught)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "no such table: Ordinals");
     };
     SeenMessage seen;
-    wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(wxOK), ExpectMessage(wxOK, &seen));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK), AnswerMessage(wxOK, &seen));
     EXPECT_EQ(seen.text, "Database Error\n\nTransaction not recorded");
     EXPECT_EQ(seen.caption, "Message");
     EXPECT_FALSE(frame->IsClosing());
@@ -178,7 +178,7 @@ TEST_F(StartUpTest, OpeningThatClosedTheFrameEndsTheSequence)
         frame->Close();
         return false;
     };
-    wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(wxOK));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK));
     EXPECT_TRUE(frame->IsClosing());
     EXPECT_EQ(frame->db, nullptr);
     testsupport::RunPendingEvents();
@@ -249,17 +249,17 @@ TEST_F(StartUpTest, CatalogueThatDidNotLoadIsChecked)
         }
         else if (c.secondAnswer == 0)
         {
-            wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(c.firstAnswer, &first));
+            wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(c.firstAnswer, &first));
         }
         else if (c.firstRun)
         {
-            wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(c.firstAnswer, &first),
-                          ExpectMessage(wxOK), ExpectMessage(c.secondAnswer, &second));
+            wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(c.firstAnswer, &first),
+                          AnswerMessage(wxOK), AnswerMessage(c.secondAnswer, &second));
         }
         else
         {
-            wxTEST_DIALOG(frame->TimerStart(), ExpectMessage(c.firstAnswer, &first),
-                          ExpectMessage(c.secondAnswer, &second));
+            wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(c.firstAnswer, &first),
+                          AnswerMessage(c.secondAnswer, &second));
         }
 
         if (c.firstAnswer != 0)

@@ -5,6 +5,7 @@
 #include "harness.h"
 
 #include "fixtures.h"
+#include "messages.h"
 
 #include "app/accounts.h"
 #include "app/preferences.h"
@@ -44,24 +45,6 @@ protected:
 
 private:
     std::function<int(Preferences&)> steps;
-};
-
-// Answers a message box and keeps its text.
-class AnswerMessage : public wxExpectModalBase<wxMessageDialog, AnswerMessage>
-{
-public:
-    AnswerMessage(int answer, wxString* text) : answer(answer), text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        *text = dialog->GetMessage();
-        return answer;
-    }
-
-private:
-    int answer;
-    wxString* text;
 };
 
 int PressOk(Preferences& dialog)
@@ -165,17 +148,17 @@ TEST_F(PreferencesHandlerTest, MovedFolderIsUsedNowAndAtTheNextStart)
 {
     const wxString target = elsewhere.Path() + "books";
     wxFileName::Mkdir(target);
-    wxString told;
+    SeenMessage told;
     wxTEST_DIALOG(ClickPreferences(), DrivePreferences([&](Preferences& dialog) {
                       PickFolder(dialog, target, true);
                       return PressOk(dialog);
                   }),
                   AnswerMessage(wxID_OK, &told));
 
-    EXPECT_TRUE(told.StartsWith("All database files have been copied to the new folder. "
-                                "Tallora will now use the new folder.\n\nFiles in '" +
-                                defaultFolder + "' will be removed"))
-        << told;
+    EXPECT_TRUE(told.text.StartsWith("All database files have been copied to the new folder. "
+                                     "Tallora will now use the new folder.\n\nFiles in '" +
+                                     defaultFolder + "' will be removed"))
+        << told.text;
     for (const char* name : {"Tallora.db", "Tallora2023.db", "Tallora2024.db", "Tallora2025.db",
                              "Tallora2026.db"})
         EXPECT_TRUE(wxFileName::FileExists(target + "/" + name)) << name;
@@ -200,7 +183,7 @@ TEST_F(PreferencesHandlerTest, FailedCopyIsToldAndTheOldFolderStaysInUse)
     wxRemoveFile(defaultFolder + "Tallora2024.db"); // the third of five cannot be read
     ASSERT_EQ(symlink((home.Path() + "gone").fn_str(), (defaultFolder + "Tallora2024.db").fn_str()),
               0);
-    wxString told;
+    SeenMessage told;
     wxTEST_DIALOG(ClickPreferences(), DrivePreferences([&](Preferences& dialog) {
                       PickFolder(dialog, target, true);
                       dialog.checkBoxTotalsToDate->SetValue(true);
@@ -208,7 +191,7 @@ TEST_F(PreferencesHandlerTest, FailedCopyIsToldAndTheOldFolderStaysInUse)
                   }),
                   AnswerMessage(wxID_OK, &told));
 
-    EXPECT_EQ(told, "File " + defaultFolder + "Tallora2024.db not copied. Copy interrupted.");
+    EXPECT_EQ(told.text, "File " + defaultFolder + "Tallora2024.db not copied. Copy interrupted.");
     EXPECT_TRUE(wxFileName::FileExists(target + "Tallora.db"));
     EXPECT_TRUE(wxFileName::FileExists(target + "Tallora2023.db"));
     EXPECT_FALSE(wxFileName::Exists(target + "Tallora2025.db"));

@@ -3,6 +3,7 @@
 
 #include "dbtest.h"
 #include "harness.h"
+#include "messages.h"
 
 #include "accounts/principalcurrency.h"
 #include "app/accounts.h"
@@ -12,6 +13,8 @@
 #include <wx/filename.h>
 
 using namespace dbtest;
+using testsupport::AnswerMessage;
+using testsupport::SeenMessage;
 
 namespace
 {
@@ -109,7 +112,7 @@ TEST_F(FrameOpening, UnreadableGlobalBaseShowsTheFixedMessageAndIsKept)
     wxFFile(frame->globalBaseFile, "w").Write("not a database, but somebody's file");
     SeenMessage seen;
     bool opened = true;
-    wxTEST_DIALOG(opened = frame->InitGlobalDB(frame->globalBaseFile), ExpectMessage(seen));
+    wxTEST_DIALOG(opened = frame->InitGlobalDB(frame->globalBaseFile), AnswerMessage(wxOK, &seen));
     EXPECT_FALSE(opened);
     EXPECT_EQ(seen.text, "Database Error\n\nTransaction not recorded");
     EXPECT_EQ(seen.caption, "Message");
@@ -141,7 +144,7 @@ TEST_F(FrameOpening, FailedUpgradeShowsHowFarItGot)
     frame->db->Open(year);
     SeenMessage seen;
     bool upgraded = true;
-    wxTEST_DIALOG(upgraded = frame->InitDB(year, frame->db), ExpectMessage(seen));
+    wxTEST_DIALOG(upgraded = frame->InitDB(year, frame->db), AnswerMessage(wxOK, &seen));
     EXPECT_FALSE(upgraded);
     EXPECT_EQ(seen.text, "Executed 280InitDB " + year);
     EXPECT_EQ(seen.caption, "Message");

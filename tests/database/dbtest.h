@@ -58,37 +58,3 @@ void Execute(const wxString& path, const std::vector<std::string>& statements);
 YearUpgradeSettings Settings(const wxString& path);
 
 } // namespace dbtest
-
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
-
-namespace dbtest
-{
-
-// Answers a message box with OK and keeps its text and caption.
-struct SeenMessage
-{
-    wxString text;
-    wxString caption;
-    int count = 0;
-};
-
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
-{
-public:
-    explicit ExpectMessage(SeenMessage& seen) : seen(&seen) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        seen->text = dialog->GetMessage();
-        seen->caption = dialog->GetTitle();
-        ++seen->count;
-        return wxID_OK;
-    }
-
-private:
-    SeenMessage* seen;
-};
-
-} // namespace dbtest

@@ -3,6 +3,7 @@
 
 #include "dbtest.h"
 #include "harness.h"
+#include "messages.h"
 
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
@@ -12,6 +13,8 @@
 #include <map>
 
 using namespace dbtest;
+using testsupport::AnswerMessage;
+using testsupport::SeenMessage;
 
 const dbtest::Shape& dbtest::FinalShape()
 {
@@ -197,7 +200,7 @@ TEST_F(NewYearBase, CreationOverAnExistingBaseFailsAndLeavesItAlone)
     const std::string before = Dump(Path());
 
     SeenMessage seen;
-    wxTEST_DIALOG(CreateAccountsDB(Path()), ExpectMessage(seen));
+    wxTEST_DIALOG(CreateAccountsDB(Path()), AnswerMessage(wxOK, &seen));
     EXPECT_EQ(seen.text, "Creation of annual database failed");
     EXPECT_EQ(seen.caption, "Message");
     EXPECT_EQ(Dump(Path()), before);

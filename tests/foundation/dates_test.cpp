@@ -2,7 +2,7 @@
 // and the typed-date checks.
 
 #include "harness.h"
-#include "expect_message.h"
+#include "messages.h"
 
 #include "foundation/dates.h"
 

@@ -1,7 +1,7 @@
 // Digit-only fields and grid cells.
 
 #include "harness.h"
-#include "expect_message.h"
+#include "messages.h"
 
 #include "foundation/numeric.h"
 

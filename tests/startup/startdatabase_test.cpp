@@ -3,6 +3,7 @@
 // the year chooser.
 
 #include "harness.h"
+#include "messages.h"
 
 #include "accounts/compte.h"
 #include "app/accounts.h"
@@ -18,27 +19,11 @@
 #include <wx/testing.h>
 
 using namespace startup;
+using testsupport::AnswerMessage;
+using testsupport::SeenMessage;
 
 namespace
 {
-
-// Answers a message box with OK and keeps its text.
-class Message : public wxExpectModalBase<wxMessageDialog, Message>
-{
-public:
-    explicit Message(wxArrayString* seen = nullptr) : seen(seen) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        if (seen)
-            seen->Add(dialog->GetMessage());
-        return wxID_OK;
-    }
-
-private:
-    wxArrayString* seen;
-};
 
 // Answers the fiscal-year question: a start month, or Cancel (0).
 class FiscalYearAnswer : public wxExpectModalBase<FiscalYear, FiscalYearAnswer>
@@ -183,15 +168,15 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
 {
     // First start, 14 March 2025, in no folder at all.
     NewFrame(2025, 3, 14);
-    wxArrayString said;
-    wxTEST_DIALOG(frame->TimerStart(), Message(&said), FiscalYearAnswer(1), Message(&said),
-                  AccountAnswer("Main"));
+    SeenMessage said;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said), FiscalYearAnswer(1),
+                  AnswerMessage(wxOK, &said), AccountAnswer("Main"));
     ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_TRUE(wxFileName::FileExists(Folder() + "Tallora.db"));
     EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
     EXPECT_TRUE(wxFileName::DirExists(Folder() + "ExcelDir"));
-    ASSERT_EQ(said.GetCount(), 2u);
-    EXPECT_TRUE(said[1].StartsWith("To use this application, at least one account"));
+    ASSERT_EQ(said.texts.GetCount(), 2u);
+    EXPECT_TRUE(said.texts[1].StartsWith("To use this application, at least one account"));
     // the account made in the form is the one shown
     EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(frame->compteType, "Checking");
@@ -226,9 +211,9 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
 
     // Second start, same year: nothing is asked, the account is shown.
     NewFrame(2025, 3, 15);
-    said.Clear();
-    wxTEST_DIALOG(frame->TimerStart(), Message(&said).Optional());
-    EXPECT_TRUE(said.IsEmpty());
+    said = SeenMessage();
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said).Optional());
+    EXPECT_TRUE(said.texts.IsEmpty());
     EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(frame->compteType, "Checking");
     EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main"}));
@@ -244,10 +229,10 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
 
     // First start of 2026: this year's file is made from last year's.
     NewFrame(2026, 1, 5);
-    said.Clear();
-    wxTEST_DIALOG(frame->TimerStart(), Message(&said));
-    ASSERT_EQ(said.GetCount(), 1u);
-    EXPECT_TRUE(said[0].Contains("Tallora2026.db"));
+    said = SeenMessage();
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said));
+    ASSERT_EQ(said.texts.GetCount(), 1u);
+    EXPECT_TRUE(said.texts[0].Contains("Tallora2026.db"));
     EXPECT_TRUE(wxFileName::FileExists(Year("2026")));
     EXPECT_EQ(frame->baseFile, Year("2026"));
     EXPECT_EQ(frame->baseIndex, 2);
@@ -261,8 +246,8 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
 TEST_F(StartDataBaseTest, SeptemberToAugustYearFiles)
 {
     NewFrame(2025, 8, 31);
-    wxTEST_DIALOG(frame->TimerStart(), Message(), FiscalYearAnswer(9), Message(),
-                  AccountAnswer(""), Message());
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(9), AnswerMessage(),
+                  AccountAnswer(""), AnswerMessage());
     EXPECT_EQ(frame->exerciseLabel, "2024-2025");
     EXPECT_EQ(frame->baseFile, Year("2024-2025"));
     EXPECT_EQ(frame->nextBaseFile, Year("2025-2026"));
@@ -273,9 +258,10 @@ TEST_F(StartDataBaseTest, SeptemberToAugustYearFiles)
 TEST_F(StartDataBaseTest, CancelledFiscalYearClosesWithoutWriting)
 {
     NewFrame(2025, 3, 14);
-    wxArrayString said;
-    wxTEST_DIALOG(frame->TimerStart(), Message(), FiscalYearAnswer(0), Message(&said));
-    EXPECT_EQ(Texts(said), (Strings{"Process aborted. Restart"}));
+    SeenMessage said;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(0),
+                  AnswerMessage(wxOK, &said));
+    EXPECT_EQ(Texts(said.texts), (Strings{"Process aborted. Restart"}));
     // the frame is closed: its connections are gone and it waits for deletion
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_EQ(frame->db, nullptr);
@@ -298,7 +284,7 @@ protected:
     {
         StartDataBaseTest::SetUp();
         NewFrame(2025, 3, 14);
-        wxTEST_DIALOG(frame->TimerStart(), Message(), FiscalYearAnswer(1), Message(),
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(1), AnswerMessage(),
                       AccountAnswer("Main"));
         frame->db->Close();
         AddAccount(Year("2025"), "L'épargne", "Savings", 1);
@@ -312,9 +298,9 @@ TEST_F(OpenedFolderTest, FailedStepWithBothBasesOpenIsReportedAndTheWindowStays)
 {
     Exec(Folder() + "Tallora.db", "DROP TABLE Ordinals");
     NewFrame(2025, 3, 15);
-    wxArrayString said;
-    wxTEST_DIALOG(frame->TimerStart(), Message(&said));
-    EXPECT_EQ(Texts(said), (Strings{DatabaseErrorMessage().utf8_string()}));
+    SeenMessage said;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said));
+    EXPECT_EQ(Texts(said.texts), (Strings{DatabaseErrorMessage().utf8_string()}));
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_TRUE(frame->db->IsOpen());
     EXPECT_TRUE(frame->globalDb->IsOpen());
@@ -325,10 +311,10 @@ TEST_F(OpenedFolderTest, UnreadableGlobalBaseClosesTheWindow)
 {
     Exec(Folder() + "Tallora.db", "DROP TABLE ExerciseDates");
     NewFrame(2025, 3, 15);
-    wxArrayString said;
-    wxTEST_DIALOG(frame->TimerStart(), Message(&said), Message(&said));
-    EXPECT_EQ(Texts(said), (Strings{DatabaseErrorMessage().utf8_string(),
-                                    "Error in creation of databases"}));
+    SeenMessage said;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said), AnswerMessage(wxOK, &said));
+    EXPECT_EQ(Texts(said.texts), (Strings{DatabaseErrorMessage().utf8_string(),
+                                          "Error in creation of databases"}));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
     frame = nullptr;
     testsupport::RunPendingEvents();
@@ -339,7 +325,7 @@ TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
     wxCopyFile(Year("2025"), Year("2023"));
     wxCopyFile(Year("2025"), Year("2024"));
     NewFrame(2025, 3, 15);
-    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
     ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2023", "2024", "2025"}));
     frame->compte = "L'épargne";
 
@@ -375,11 +361,12 @@ TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
         damaged.Write(wxString('x', 4096));
     }
     NewFrame(2025, 3, 15);
-    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
     wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
-    wxArrayString said;
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"), Message(&said));
-    EXPECT_EQ(Texts(said), (Strings{DatabaseErrorMessage().utf8_string()}));
+    SeenMessage said;
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"),
+                  AnswerMessage(wxOK, &said));
+    EXPECT_EQ(Texts(said.texts), (Strings{DatabaseErrorMessage().utf8_string()}));
     EXPECT_EQ(frame->baseFile, Year("2025"));
     EXPECT_EQ(frame->exerciseLabel, "2025");
     EXPECT_TRUE(frame->db->IsOpen());
@@ -395,7 +382,7 @@ TEST_F(OpenedFolderTest, PurgeOfTheFolderLeftInThePreferences)
     ASSERT_TRUE(WriteSettingsFile(settings, Folder(), former.Path()));
 
     NewFrame(2025, 3, 15);
-    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
     EXPECT_FALSE(wxFileName::FileExists(former.File("Tallora.db")));
     EXPECT_FALSE(wxFileName::FileExists(former.File("Tallora2024.db")));
     EXPECT_TRUE(wxFileName::FileExists(former.File("notes.txt")));
@@ -409,7 +396,7 @@ TEST_F(OpenedFolderTest, PurgeOfTheFolderLeftInThePreferences)
     // a purge line naming the folder in use removes nothing
     ASSERT_TRUE(WriteSettingsFile(settings, Folder(), Folder()));
     NewFrame(2025, 3, 16);
-    wxTEST_DIALOG(frame->TimerStart(), Message().Optional());
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
     EXPECT_TRUE(wxFileName::FileExists(Folder() + "Tallora.db"));
     EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
     EXPECT_EQ(frame->compte, "Main");

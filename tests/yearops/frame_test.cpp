@@ -3,33 +3,15 @@
 #include "app/accounts.h"
 #include "database/nextyear.h"
 #include "fixture.h"
+#include "messages.h"
 
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 
 using namespace testsupport;
 using namespace yearops;
 
 namespace
 {
-
-// Answers a message box with OK and keeps its text.
-class NoteMessage : public wxExpectModalBase<wxMessageDialog, NoteMessage>
-{
-public:
-    explicit NoteMessage(wxString* text) : text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        *text = dialog->GetMessage();
-        return wxID_OK;
-    }
-
-private:
-    wxString* text;
-};
 
 class NewYearCommands : public DataFolderTest
 {
@@ -82,10 +64,10 @@ protected:
 
     wxString Click(void (Accounts::*handler)(wxCommandEvent&))
     {
-        wxString said;
+        SeenMessage said;
         wxCommandEvent event(wxEVT_MENU);
-        wxTEST_DIALOG((frame->*handler)(event), NoteMessage(&said));
-        return said;
+        wxTEST_DIALOG((frame->*handler)(event), AnswerMessage(wxOK, &said));
+        return said.text;
     }
 
     wxString OpenFile()
