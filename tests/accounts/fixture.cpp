@@ -1,69 +1,15 @@
 #include "fixture.h"
 
-#include "database/globaldb.h"
-#include "database/yearupgrade.h"
-
-#include <wx/tokenzr.h>
-
 namespace accountstest
 {
-
-namespace
-{
-
-void RunAll(wxSQLite3Database& db, const wxString& sql)
-{
-    wxStringTokenizer statements(sql, ";", wxTOKEN_STRTOK);
-    while (statements.HasMoreTokens())
-    {
-        const wxString statement = statements.GetNextToken().Strip(wxString::both);
-        if (!statement.empty())
-            db.ExecuteUpdate(statement);
-    }
-}
-
-std::string Joined(wxSQLite3ResultSet& rows)
-{
-    wxString line;
-    for (int i = 0; i < rows.GetColumnCount(); ++i)
-    {
-        if (i > 0)
-            line += "|";
-        line += rows.GetAsString(i);
-    }
-    return line.utf8_string();
-}
-
-// A year base as the start-up opens it: created, then brought to the current
-// shape.
-void OpenCurrentYear(wxSQLite3Database& db, const wxString& path)
-{
-    YearUpgradeSettings settings;
-    settings.yearFile = path;
-    settings.principalCurrency = "EUR";
-    settings.latestYear = true;
-    settings.translate = [](const wxString& term) { return term; };
-    wxString log;
-    if (!OpenYearBase(db, settings, "Tallora", log))
-        throw std::runtime_error("year base not opened: " + log.utf8_string());
-}
-
-} // namespace
-
-void MakeYearFile(const wxString& path)
-{
-    wxSQLite3Database db;
-    OpenCurrentYear(db, path);
-    db.Close();
-}
 
 void BaseTest::SetUp()
 {
     yearFile = temp.File("Tallora2025.db");
     globalFile = temp.File("Tallora.db");
-    ASSERT_TRUE(CreateGlobalDB(global, globalFile, 11, "2.2122"));
+    testsupport::OpenNewGlobalBase(global, globalFile);
     ExecGlobal("INSERT INTO ExerciseDates VALUES (1, 12)");
-    OpenCurrentYear(year, yearFile);
+    testsupport::OpenNewYearBase(year, yearFile);
 }
 
 void BaseTest::TearDown()
@@ -76,12 +22,12 @@ void BaseTest::TearDown()
 
 void BaseTest::Exec(const wxString& sql)
 {
-    RunAll(year, sql);
+    testsupport::Exec(year, sql);
 }
 
 void BaseTest::ExecGlobal(const wxString& sql)
 {
-    RunAll(global, sql);
+    testsupport::Exec(global, sql);
 }
 
 void BaseTest::ForceFailure(const wxString& when)
@@ -101,39 +47,27 @@ void BaseTest::DropFailure()
 
 wxString BaseTest::Scalar(const wxString& sql)
 {
-    wxSQLite3ResultSet rows = year.ExecuteQuery(sql);
-    return rows.NextRow() ? rows.GetAsString(0) : wxString();
+    return testsupport::Scalar(year, sql);
 }
 
 long BaseTest::Count(const wxString& sql)
 {
-    long value = 0;
-    Scalar(sql).ToLong(&value);
-    return value;
+    return testsupport::Count(year, sql);
 }
 
 std::vector<std::string> BaseTest::Rows(const wxString& sql)
 {
-    std::vector<std::string> result;
-    wxSQLite3ResultSet rows = year.ExecuteQuery(sql);
-    while (rows.NextRow())
-        result.push_back(Joined(rows));
-    return result;
+    return testsupport::Rows(year, sql);
 }
 
 std::vector<std::string> BaseTest::Snapshot()
 {
     std::vector<std::string> result;
-    wxArrayString tables;
+    for (const std::string& table : testsupport::Tables(year))
     {
-        wxSQLite3ResultSet names = year.ExecuteQuery("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
-        while (names.NextRow())
-            tables.Add(names.GetAsString(0));
-    }
-    for (const wxString& table : tables)
-    {
-        result.push_back("== " + table.utf8_string());
-        for (const std::string& row : Rows("SELECT * FROM \"" + table + "\" ORDER BY rowid"))
+        result.push_back("== " + table);
+        for (const std::string& row :
+             Rows("SELECT * FROM \"" + wxString::FromUTF8(table) + "\" ORDER BY rowid"))
             result.push_back(row);
     }
     return result;

@@ -3,6 +3,7 @@
 // opened the way the program opens them, with a few helpers to fill and read
 // them.
 
+#include "dbhelpers.h"
 #include "harness.h"
 
 #include "accounts/account_recording.h"
@@ -34,7 +35,7 @@ protected:
     // First column of the first row ("" when none).
     wxString Scalar(const wxString& sql);
     long Count(const wxString& sql);
-    // Every row, its columns joined by "|".
+    // Every row, its columns joined by "|" (NULL written as NULL).
     std::vector<std::string> Rows(const wxString& sql);
     // Every row of every table, for comparing the whole base before and after.
     std::vector<std::string> Snapshot();
@@ -63,6 +64,6 @@ protected:
 };
 
 // Creates a year file of the program's shape at path (used for a previous year).
-void MakeYearFile(const wxString& path);
+using testsupport::MakeYearFile;
 
 } // namespace accountstest

@@ -19,8 +19,7 @@ namespace
 
 wxString PrincipalStored(wxSQLite3Database& global)
 {
-    wxSQLite3ResultSet row = global.ExecuteQuery("SELECT PrincipalCurrency FROM Preferences");
-    return row.NextRow() ? row.GetAsString(0) : wxString("(no row)");
+    return testsupport::Scalar(global, "SELECT PrincipalCurrency FROM Preferences", "(no row)");
 }
 
 void Pick(wxComboBox* combo, const wxString& code)

@@ -5,24 +5,6 @@
 namespace dbtest
 {
 
-std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql)
-{
-    std::vector<std::string> rows;
-    wxSQLite3ResultSet set = db.ExecuteQuery(sql);
-    while (set.NextRow())
-    {
-        std::string row;
-        for (int i = 0; i < set.GetColumnCount(); ++i)
-        {
-            if (i > 0)
-                row += "|";
-            row += set.IsNull(i) ? std::string("NULL") : set.GetAsString(i).utf8_string();
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 std::vector<std::string> Rows(wxSQLite3Database& db, const std::string& sql)
 {
     return Rows(db, wxString::FromUTF8(sql));
@@ -47,11 +29,6 @@ std::string Value(wxSQLite3Database& db, const std::string& sql)
 std::string Value(wxSQLite3Database& db, const char* sql)
 {
     return Value(db, wxString::FromUTF8(sql));
-}
-
-std::vector<std::string> Tables(wxSQLite3Database& db)
-{
-    return Rows(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
 }
 
 std::vector<std::string> ColumnDefinitions(wxSQLite3Database& db, const wxString& table)

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the database tests: reading schemas and rows back as text.
 
+#include "dbhelpers.h"
+
 #include "database/yearupgrade.h"
 
 #include <wx/string.h>
@@ -27,7 +29,7 @@ const Shape& FinalShape();
 
 // Each row of the query as its values joined by "|" (NULL written as NULL).
 // Texts given as char are UTF-8.
-std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql);
+using testsupport::Rows;
 std::vector<std::string> Rows(wxSQLite3Database& db, const std::string& sql);
 std::vector<std::string> Rows(wxSQLite3Database& db, const char* sql);
 
@@ -37,7 +39,7 @@ std::string Value(wxSQLite3Database& db, const std::string& sql);
 std::string Value(wxSQLite3Database& db, const char* sql);
 
 // The tables of the base, sorted by name.
-std::vector<std::string> Tables(wxSQLite3Database& db);
+using testsupport::Tables;
 
 // Each column as "Name TYPE[ PRIMARY KEY][ UNIQUE][ NOT NULL][ DEFAULT d]".
 std::vector<std::string> ColumnDefinitions(wxSQLite3Database& db, const wxString& table);

@@ -4,8 +4,6 @@
 #include "dbtest.h"
 #include "harness.h"
 
-#include "database/globaldb.h"
-#include "database/yearschema.h"
 #include "foundation/ordinal.h"
 
 using namespace dbtest;
@@ -16,10 +14,7 @@ namespace
 class Counter : public testsupport::DataFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CreateGlobalDB(globalDb, temp.File("Tallora.db"), 11, "2.2122"));
-    }
+    void SetUp() override { testsupport::OpenNewGlobalBase(globalDb, temp.File("Tallora.db")); }
     std::string Stored() { return Value(globalDb, "SELECT group_concat(Ordinal) FROM Ordinals"); }
 
     wxSQLite3Database globalDb;
@@ -75,8 +70,7 @@ TEST(CreateSQLMouvement, RowReadsBackColumnByColumnWithApostrophesEverywhere)
     testsupport::TempDir temp;
     const wxString path = temp.File("Tallora2025.db");
     wxSQLite3Database db;
-    wxString log;
-    ASSERT_TRUE(OpenYearBase(db, Settings(path), "Tallora", log));
+    testsupport::OpenNewYearBase(db, path);
 
     // The accounting date comes before the operation date among the arguments.
     for (const char* table : {"Mouvements", "MouvementsEnAttente"})

@@ -1,7 +1,5 @@
 #include "fixture.h"
 
-#include <wx/tokenzr.h>
-
 namespace startup
 {
 
@@ -25,48 +23,6 @@ const char* const yearTables =
     "CREATE TABLE MouvementsType (Tier TEXT, Instrument TEXT, Categorie TEXT, Banque TEXT);"
     "CREATE TABLE Tiers (Tier TEXT UNIQUE NOT NULL, InfoDivers TEXT, NCarte INT DEFAULT '');"
     "CREATE TABLE TousLesComptes (Compte TEXT, Type TEXT, Rank INT, Currency TEXT DEFAULT 'EUR')";
-
-void Exec(wxSQLite3Database& db, const wxString& sql)
-{
-    wxStringTokenizer statements(sql, ";", wxTOKEN_STRTOK);
-    while (statements.HasMoreTokens())
-    {
-        const wxString statement = statements.GetNextToken().Strip(wxString::both);
-        if (!statement.empty())
-            db.ExecuteUpdate(statement);
-    }
-}
-
-void Exec(const wxString& file, const wxString& sql)
-{
-    wxSQLite3Database db;
-    db.Open(file);
-    Exec(db, sql);
-    db.Close();
-}
-
-wxString Scalar(wxSQLite3Database& db, const wxString& sql)
-{
-    wxSQLite3ResultSet rows = db.ExecuteQuery(sql);
-    const wxString value = rows.NextRow() ? rows.GetAsString(0) : wxString();
-    rows.Finalize();
-    return value;
-}
-
-std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql)
-{
-    std::vector<std::string> out;
-    wxSQLite3ResultSet rows = db.ExecuteQuery(sql);
-    while (rows.NextRow())
-    {
-        wxString line;
-        for (int i = 0; i < rows.GetColumnCount(); ++i)
-            line += (i ? "|" : "") + rows.GetAsString(i);
-        out.push_back(line.utf8_string());
-    }
-    rows.Finalize();
-    return out;
-}
 
 Strings Texts(const wxArrayString& list)
 {

@@ -2,6 +2,7 @@
 // Small bases in a temporary folder for the start-up tests: only the tables a
 // test reads, filled by plain statements.
 
+#include "dbhelpers.h"
 #include "harness.h"
 
 #include <wx/arrstr.h>
@@ -17,14 +18,11 @@ namespace startup
 // The tables of a year base that the reference lists and the start-up read.
 extern const char* const yearTables;
 
-// Runs the statements, separated by ";".
-void Exec(wxSQLite3Database& db, const wxString& sql);
-// Opens (creating) the file, runs the statements, closes it.
-void Exec(const wxString& file, const wxString& sql);
-// First column of the first row, "" when none.
-wxString Scalar(wxSQLite3Database& db, const wxString& sql);
-// Every row, columns joined by "|".
-std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql);
+// Filling and reading the bases.
+using testsupport::Exec;
+using testsupport::Rows;
+using testsupport::Scalar;
+
 using Strings = std::vector<std::string>;
 
 // The entries of a list, for comparisons.

@@ -2,6 +2,7 @@
 // Year files and a global file in a temporary data folder, filled with a few
 // statements, for the fiscal-year tests.
 
+#include "dbhelpers.h"
 #include "harness.h"
 
 #include <wx/arrstr.h>
@@ -14,20 +15,18 @@
 namespace yearops
 {
 
-// A year file with the program's schema and seed rows.
-void MakeYearFile(const wxString& path);
-// A global file with its counter at the given value.
+// Year files made by the program, statements run and rows read on files.
+using testsupport::Count;
+using testsupport::Exec;
+using testsupport::MakeYearFile;
+using testsupport::Rows;
+using testsupport::Scalar;
+
+// A global file holding only its counter, at the given value.
 void MakeGlobalFile(const wxString& path, long counter = 0);
 
-// Runs statements (separated by ";") on a file in one transaction.
-void Exec(const wxString& file, const wxString& sql);
 // Runs one statement as it stands (a trigger's body holds ";").
 void ExecOne(const wxString& file, const wxString& sql);
-// First column of the first row, as text ("" when no row or NULL).
-wxString Scalar(const wxString& file, const wxString& sql);
-long Count(const wxString& file, const wxString& sql);
-// Every row of a query, its columns joined by "|", rows in query order.
-std::vector<std::string> Rows(const wxString& file, const wxString& sql);
 
 // Another connection in the middle of reading a table: its lock on the file
 // keeps any writer from committing until the object goes away.

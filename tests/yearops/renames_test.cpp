@@ -76,15 +76,11 @@ protected:
         Lines all;
         wxSQLite3Database db;
         db.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        wxArrayString tables;
-        wxSQLite3ResultSet names = db.ExecuteQuery("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
-        while (names.NextRow())
-            tables.Add(names.GetAsString(0));
-        names.Finalize();
+        for (const std::string& table : Tables(db))
+            for (const std::string& row :
+                 Rows(db, "SELECT * FROM \"" + wxString::FromUTF8(table) + "\" ORDER BY 1"))
+                all.push_back(table + ": " + row);
         db.Close();
-        for (const wxString& table : tables)
-            for (const std::string& row : Rows(file, "SELECT * FROM \"" + table + "\" ORDER BY 1"))
-                all.push_back(table.utf8_string() + ": " + row);
         return all;
     }
 

@@ -1,0 +1,131 @@
+#include "dbhelpers.h"
+
+#include "database/globaldb.h"
+#include "database/yearschema.h"
+#include "database/yearupgrade.h"
+
+#include <wx/tokenzr.h>
+
+#include <stdexcept>
+
+namespace testsupport
+{
+
+namespace
+{
+
+wxString SameTerm(const wxString& term)
+{
+    return term;
+}
+
+} // namespace
+
+void Exec(wxSQLite3Database& db, const wxString& sql)
+{
+    wxStringTokenizer statements(sql, ";", wxTOKEN_STRTOK);
+    while (statements.HasMoreTokens())
+    {
+        const wxString statement = statements.GetNextToken().Strip(wxString::both);
+        if (!statement.empty())
+            db.ExecuteUpdate(statement);
+    }
+}
+
+void Exec(const wxString& file, const wxString& sql)
+{
+    wxSQLite3Database db;
+    db.Open(file);
+    wxSQLite3Transaction transaction(&db);
+    Exec(db, sql);
+    transaction.Commit();
+    db.Close();
+}
+
+wxString Scalar(wxSQLite3Database& db, const wxString& sql, const wxString& none)
+{
+    wxSQLite3ResultSet rows = db.ExecuteQuery(sql);
+    const wxString value = rows.NextRow() ? rows.GetAsString(0) : none;
+    rows.Finalize();
+    return value;
+}
+
+wxString Scalar(const wxString& file, const wxString& sql)
+{
+    wxSQLite3Database db;
+    db.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    const wxString value = Scalar(db, sql);
+    db.Close();
+    return value;
+}
+
+long Count(wxSQLite3Database& db, const wxString& sql)
+{
+    long value = 0;
+    Scalar(db, sql).ToLong(&value);
+    return value;
+}
+
+long Count(const wxString& file, const wxString& sql)
+{
+    long value = 0;
+    Scalar(file, sql).ToLong(&value);
+    return value;
+}
+
+std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql)
+{
+    std::vector<std::string> out;
+    wxSQLite3ResultSet rows = db.ExecuteQuery(sql);
+    while (rows.NextRow())
+    {
+        wxString line;
+        for (int i = 0; i < rows.GetColumnCount(); ++i)
+            line += (i ? "|" : "") + (rows.IsNull(i) ? wxString("NULL") : rows.GetAsString(i));
+        out.push_back(line.utf8_string());
+    }
+    rows.Finalize();
+    return out;
+}
+
+std::vector<std::string> Rows(const wxString& file, const wxString& sql)
+{
+    wxSQLite3Database db;
+    db.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    std::vector<std::string> out = Rows(db, sql);
+    db.Close();
+    return out;
+}
+
+std::vector<std::string> Tables(wxSQLite3Database& db)
+{
+    return Rows(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+}
+
+void OpenNewYearBase(wxSQLite3Database& db, const wxString& path)
+{
+    db.Open(path);
+    CreateYearBaseTables(db, SameTerm);
+    YearUpgradeSettings settings;
+    settings.yearFile = path;
+    settings.principalCurrency = "EUR";
+    settings.translate = SameTerm;
+    wxString log;
+    if (!UpgradeYearBase(db, settings, log))
+        throw std::runtime_error("year base not upgraded: " + log.utf8_string());
+}
+
+void MakeYearFile(const wxString& path)
+{
+    wxSQLite3Database db;
+    OpenNewYearBase(db, path);
+    db.Close();
+}
+
+void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path)
+{
+    if (!CreateGlobalDB(db, path, 11, "2.2122"))
+        throw std::runtime_error("global base not created");
+}
+
+} // namespace testsupport

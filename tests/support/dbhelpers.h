@@ -1,0 +1,44 @@
+#pragma once
+// Small SQLite helpers of the test fixtures: statements run in bulk, values
+// and rows read back as text, and bases made by the program's own code.
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport
+{
+
+// Runs statements separated by ";" (so none may hold a ";" of its own, as a
+// trigger's body does).
+void Exec(wxSQLite3Database& db, const wxString& sql);
+// The same on a connection of its own to file (created when missing), in one
+// transaction.
+void Exec(const wxString& file, const wxString& sql);
+
+// First column of the first row as text ("" when NULL; `none` when no row).
+wxString Scalar(wxSQLite3Database& db, const wxString& sql, const wxString& none = wxString());
+wxString Scalar(const wxString& file, const wxString& sql);
+// The same as a number (0 when it is none).
+long Count(wxSQLite3Database& db, const wxString& sql);
+long Count(const wxString& file, const wxString& sql);
+
+// Every row in query order, its columns joined by "|" (NULL written as NULL).
+std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql);
+std::vector<std::string> Rows(const wxString& file, const wxString& sql);
+
+// The tables of the base, sorted by name.
+std::vector<std::string> Tables(wxSQLite3Database& db);
+
+// A year base as the program makes and opens it: its tables and seed rows
+// created, then brought to the current shape. Left open in db.
+void OpenNewYearBase(wxSQLite3Database& db, const wxString& path);
+// The same, closed again.
+void MakeYearFile(const wxString& path);
+
+// A global base as the program creates it, left open in db.
+void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path);
+
+} // namespace testsupport
