@@ -1,6 +1,8 @@
 #pragma once
 // Bases as the program creates them, and small helpers of the tests.
 
+#include "dbhelpers.h"
+
 #include <wx/arrstr.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -8,38 +10,20 @@
 #include <wx/textfile.h>
 #include <wx/wxsqlite3.h>
 
-#include "database/globaldb.h"
-#include "database/yearschema.h"
-
 #include <initializer_list>
-#include <stdexcept>
 
 namespace appdialogs
 {
 
-// A global base as the program creates it, open in db.
-inline void MakeGlobalBase(wxSQLite3Database& db, const wxString& path)
-{
-    if (!CreateGlobalDB(db, path, 11, "2.2122"))
-        throw std::runtime_error("global base not created");
-}
+// Bases as the program creates them, left open; counts read back.
+using testsupport::Count;
+using testsupport::OpenNewGlobalBase;
+using testsupport::OpenNewYearBase;
 
-// A new year base with its seed rows, open in db.
-inline void MakeYearBase(wxSQLite3Database& db, const wxString& path)
-{
-    db.Open(path);
-    CreateYearBaseTables(db, [](const wxString& term) { return term; });
-}
-
+// First column of the first row as text, "(no row)" when there is none.
 inline wxString Value(wxSQLite3Database& db, const wxString& sql)
 {
-    wxSQLite3ResultSet rows = db.ExecuteQuery(sql);
-    return rows.NextRow() ? rows.GetAsString(0) : wxString("(no row)");
-}
-
-inline int Count(wxSQLite3Database& db, const wxString& sql)
-{
-    return db.ExecuteScalar(sql);
+    return testsupport::Scalar(db, sql, "(no row)");
 }
 
 inline wxArrayString Lines(std::initializer_list<wxString> items)

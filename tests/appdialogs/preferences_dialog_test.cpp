@@ -32,7 +32,7 @@ class PreferencesDialogTest : public DataFolderTest
 protected:
     void SetUp() override
     {
-        MakeGlobalBase(global, temp.File("Tallora.db"));
+        OpenNewGlobalBase(global, temp.File("Tallora.db"));
         categories.push_back("Food");
         categories.push_back(wxString::FromUTF8("Dons:Cotisation d'adhérent"));
         categories.push_back("Dons:Gifts");

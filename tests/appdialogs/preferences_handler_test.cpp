@@ -78,10 +78,11 @@ protected:
         frame->TimerStart();
         ASSERT_EQ(frame->dataFolder, defaultFolder);
 
-        MakeGlobalBase(*frame->globalDb, defaultFolder + "Tallora.db");
-        MakeYearBase(*frame->db, defaultFolder + "Tallora2025.db");
-        frame->db->ExecuteUpdate("INSERT INTO TousLesComptes VALUES ('Bank', 'Checking', 0), "
-                                 "('Shares', 'Stocks', 1), ('House', 'Loan', 2)");
+        OpenNewGlobalBase(*frame->globalDb, defaultFolder + "Tallora.db");
+        OpenNewYearBase(*frame->db, defaultFolder + "Tallora2025.db");
+        frame->db->ExecuteUpdate("INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES "
+                                 "('Bank', 'Checking', 0), ('Shares', 'Stocks', 1), "
+                                 "('House', 'Loan', 2)");
         frame->baseFile = defaultFolder + "Tallora2025.db";
         frame->compte = "Bank";
         frame->daysInAdvanceText = "15";
@@ -222,8 +223,8 @@ TEST_F(PreferencesHandlerTest, FolderInUseGivenWithOrWithoutFinalSlashMovesNothi
 
 TEST_F(PreferencesHandlerTest, CardPaymentSystemSwitchedABAAndEmptied)
 {
-    const int instruments = Count(*frame->db, "SELECT COUNT(*) FROM Instruments");
-    const int terms = Count(*frame->db, "SELECT COUNT(*) FROM DBTerms");
+    const long instruments = Count(*frame->db, "SELECT COUNT(*) FROM Instruments");
+    const long terms = Count(*frame->db, "SELECT COUNT(*) FROM DBTerms");
     for (const char* name : {"Paypal", "Pay'lib", "Paypal", "  "})
     {
         wxTEST_DIALOG(ClickPreferences(), DrivePreferences([&](Preferences& dialog) {

@@ -25,8 +25,8 @@ class StoreTest : public DataFolderTest
 protected:
     void SetUp() override
     {
-        MakeGlobalBase(global, temp.File("Tallora.db"));
-        MakeYearBase(year, temp.File("Tallora2025.db"));
+        OpenNewGlobalBase(global, temp.File("Tallora.db"));
+        OpenNewYearBase(year, temp.File("Tallora2025.db"));
     }
     wxSQLite3Database global;
     wxSQLite3Database year;
@@ -121,8 +121,8 @@ TEST_F(StoreTest, CurrencyCodesAreAddedOnceInUpperCase)
 
 TEST_F(StoreTest, CardPaymentSystemSwitchedBackAndForthAddsEachNameOnce)
 {
-    const int instruments = Count(year, "SELECT COUNT(*) FROM Instruments");
-    const int terms = Count(year, "SELECT COUNT(*) FROM DBTerms");
+    const long instruments = Count(year, "SELECT COUNT(*) FROM Instruments");
+    const long terms = Count(year, "SELECT COUNT(*) FROM DBTerms");
     EXPECT_TRUE(AddCardPaymentInstrument(year, "Paypal"));
     EXPECT_TRUE(AddCardPaymentInstrument(year, "Pay'lib"));
     EXPECT_FALSE(AddCardPaymentInstrument(year, "Paypal")) << "A, B, A: the second A adds nothing";
@@ -145,7 +145,7 @@ TEST_F(StoreTest, CardPaymentSystemSwitchedBackAndForthAddsEachNameOnce)
 TEST_F(StoreTest, CardPaymentNameKnownOnlyAsTermStillGetsItsInstrument)
 {
     year.ExecuteUpdate("INSERT INTO DBTerms VALUES ('Paylib', 'Paylib')");
-    const int terms = Count(year, "SELECT COUNT(*) FROM DBTerms");
+    const long terms = Count(year, "SELECT COUNT(*) FROM DBTerms");
     EXPECT_TRUE(AddCardPaymentInstrument(year, "Paylib"));
     EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Instruments WHERE Instrument = 'Paylib'"), 1);
     EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM DBTerms"), terms);
