@@ -7,6 +7,7 @@
 #include "accounts/compositesdtx.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/shorttext.h"
 #include "foundation/uihelpers.h"
 #include "foundation/text.h"
 
@@ -169,6 +170,14 @@ void Compte::CreateControls()
     auto text = [&](int id, const wxString& value, int width, long style = wxTE_CENTRE) {
         return new wxTextCtrl(staticBoxRequired, id, value, wxDefaultPosition, wxSize(width, -1), style);
     };
+    // Days, months and ranks: as wide as their digits in the dialog's font.
+    auto digits = [&](wxWindow* parent, int id, const wxString& value, int length, bool limited = true) {
+        auto* field = new ShortTextCtrl(parent, id, wxString('0', length), value);
+        if (limited)
+            field->SetMaxLength(length);
+        return field;
+    };
+    const wxString amountSample = "-1 234 567,89";
     auto place = [&](wxWindow* w, int row) { grid->Add(w, wxGBPosition(row, 1), wxGBSpan(1, 1), cell, 5); };
     auto placeSizer = [&](wxSizer* s, int row) { grid->Add(s, wxGBPosition(row, 1), wxGBSpan(1, 1), cell, 5); };
 
@@ -198,7 +207,7 @@ void Compte::CreateControls()
     labelCurrency = label(_("Currency (3 characters)"), 3, 0);
     labelCurrency->Show(false);
     comboCurrency = new wxComboBox(staticBoxRequired, ID_COMBOBOX_ACCOUNT_CURRENCY, wxEmptyString,
-                                   wxDefaultPosition, wxSize(70, -1), wxArrayString(), wxCB_DROPDOWN);
+                                   wxDefaultPosition, wxDefaultSize, wxArrayString(), wxCB_DROPDOWN);
     comboCurrency->Show(false);
     place(comboCurrency, 3);
 
@@ -219,15 +228,13 @@ void Compte::CreateControls()
     auto* startRow = new wxBoxSizer(wxHORIZONTAL);
     labelMonthStart = new wxStaticText(staticBoxExercise, wxID_STATIC, _("Month start of exercise"));
     labelMonthStart->Show(false);
-    textMonthStart = new wxTextCtrl(staticBoxExercise, ID_TEXTCTRL_MONTH_START, "1", wxDefaultPosition,
-                                    wxSize(30, -1), wxTE_CENTRE);
+    textMonthStart = digits(staticBoxExercise, ID_TEXTCTRL_MONTH_START, "1", 2, false);
     startRow->Add(labelMonthStart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     startRow->Add(textMonthStart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* endRow = new wxBoxSizer(wxHORIZONTAL);
     labelMonthEnd = new wxStaticText(staticBoxExercise, wxID_STATIC, _("Month end of exercise"));
     labelMonthEnd->Show(false);
-    textMonthEnd = new wxTextCtrl(staticBoxExercise, ID_TEXTCTRL_MONTH_END, "12", wxDefaultPosition,
-                                  wxSize(30, -1), wxTE_CENTRE);
+    textMonthEnd = digits(staticBoxExercise, ID_TEXTCTRL_MONTH_END, "12", 2, false);
     textMonthEnd->Show(false);
     endRow->Add(labelMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     endRow->Add(textMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -238,25 +245,22 @@ void Compte::CreateControls()
 
     // 5 initial balance, 6 authorised limit, 7 card cut-off day
     labelSolde = label(_("Initial balance\n(balance of the latest bank statement)"), 5);
-    textSolde = text(ID_TEXTCTRL_SOLDE, wxEmptyString, -1);
+    textSolde = new ShortTextCtrl(staticBoxRequired, ID_TEXTCTRL_SOLDE, amountSample);
     place(textSolde, 5);
     labelAuthorizedLimit = label(_("Authorized limit"), 6, 0);
     labelAuthorizedLimit->Show(false);
-    textAuthorizedLimit = text(ID_TEXTCTRL_AUTHORIZED_LIMIT, "0", -1);
+    textAuthorizedLimit = new ShortTextCtrl(staticBoxRequired, ID_TEXTCTRL_AUTHORIZED_LIMIT, amountSample, "0");
     textAuthorizedLimit->Show(false);
     place(textAuthorizedLimit, 6);
     labelCardCutoff = label(_("Card cutoff day\n(0 for immediate debit)"), 7);
-    textCardCutoff = text(ID_TEXTCTRL_DATE_LIMITE_CARTES, wxEmptyString, 30);
-    textCardCutoff->SetMaxLength(2);
+    textCardCutoff = digits(staticBoxRequired, ID_TEXTCTRL_DATE_LIMITE_CARTES, wxEmptyString, 2);
     place(textCardCutoff, 7);
 
     // 8 card debit day
     labelCardDebit = label(_("Card debit day"), 8);
     staticBoxDebit = new wxStaticBox(staticBoxRequired, wxID_ANY, wxEmptyString);
     auto* debit = new wxStaticBoxSizer(staticBoxDebit, wxHORIZONTAL);
-    textCardDebit = new wxTextCtrl(staticBoxDebit, ID_TEXTCTRL_DATE_COMPTA_CARTES, wxEmptyString,
-                                   wxDefaultPosition, wxSize(35, -1), wxTE_CENTRE);
-    textCardDebit->SetMaxLength(2);
+    textCardDebit = digits(staticBoxDebit, ID_TEXTCTRL_DATE_COMPTA_CARTES, wxEmptyString, 2);
     checkDebitMonthEnd = new wxCheckBox(staticBoxDebit, ID_CHECKBOX_DEBIT_MONTH_END, _("Month end"));
     debit->Add(textCardDebit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     debit->Add(checkDebitMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -265,8 +269,7 @@ void Compte::CreateControls()
     // 9 statement day
     labelJourReleve = label(_("Bank statement day"), 9, 0);
     auto* statement = new wxBoxSizer(wxHORIZONTAL);
-    textJourReleve = text(ID_TEXTCTRL_JOUR_RELEVE, wxEmptyString, 35);
-    textJourReleve->SetMaxLength(2);
+    textJourReleve = digits(staticBoxRequired, ID_TEXTCTRL_JOUR_RELEVE, wxEmptyString, 2);
     checkReleveMonthEnd = new wxCheckBox(staticBoxRequired, ID_CHECKBOX_RELEVE_MONTH_END, _("Month end"));
     statement->Add(textJourReleve, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     statement->Add(checkReleveMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -277,8 +280,7 @@ void Compte::CreateControls()
     auto* ranks = new wxFlexGridSizer(2, 0, 0);
     auto rank = [&](wxStaticText*& l, wxTextCtrl*& field, const wxString& caption, int id) {
         l = new wxStaticText(staticBoxRequired, wxID_STATIC, caption);
-        field = text(id, wxEmptyString, 20);
-        field->SetMaxLength(1);
+        field = digits(staticBoxRequired, id, wxEmptyString, 1);
         ranks->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
         ranks->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     };
@@ -305,7 +307,9 @@ void Compte::CreateControls()
     staticBoxOptional = new wxStaticBox(this, wxID_ANY, _("Optional data"));
     auto* optional = new wxStaticBoxSizer(staticBoxOptional, wxHORIZONTAL);
     labelNumeroDeCompte = new wxStaticText(staticBoxOptional, wxID_STATIC, _("Account number"));
-    textNumeroDeCompte = new wxTextCtrl(staticBoxOptional, ID_TEXTCTRL_NUMERO_DE_COMPTE, wxEmptyString);
+    // Wide enough for an IBAN.
+    textNumeroDeCompte =
+        new ShortTextCtrl(staticBoxOptional, ID_TEXTCTRL_NUMERO_DE_COMPTE, "FR76 3000 4000 0312 3456 7890 143");
     optional->Add(labelNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     optional->Add(textNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(optional, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
@@ -337,11 +341,8 @@ bool Compte::ShowToolTips()
 
 void Compte::Relayout()
 {
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Layout();
+    Refit(this);
     Centre(wxBOTH);
-    Refresh();
 }
 
 void Compte::ShowAll(bool show)

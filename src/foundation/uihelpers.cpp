@@ -6,6 +6,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -39,15 +40,74 @@ void ApplyFont(wxWindow* window, const wxFont& font, bool relayout, wxWindow* ex
     }
 }
 
+#ifdef __WXGTK__
+// wx measures a GTK text entry with the offset of its text inside its current
+// height, so that each new measure makes it taller; GTK's own preferred
+// height is what the entry needs.
+struct EntryMeasure : wxTextCtrl
+{
+    static int Height(const wxTextCtrl* field)
+    {
+        return (field->*(&EntryMeasure::GTKGetPreferredSize))(field->GetHandle()).y;
+    }
+};
+#endif
+
 void ForgetBestSizes(wxWindow* window)
 {
     window->InvalidateBestSize();
+#ifdef __WXGTK__
+    if (auto* field = wxDynamicCast(window, wxTextCtrl); field != nullptr && field->IsSingleLine())
+    {
+        wxSize best = field->GetBestSize();
+        best.y = EntryMeasure::Height(field);
+        field->CacheBestSize(best);
+    }
+#endif
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
             ForgetBestSizes(child);
 }
 
+void FitAfresh(wxWindow* window)
+{
+    const wxRect before = window->GetRect();
+    ForgetBestSizes(window);
+    if (wxSizer* sizer = window->GetSizer())
+        sizer->SetSizeHints(window);
+    else
+        window->Fit();
+    // A dialog grows or shrinks about its centre, where it was placed.
+    const wxSize after = window->GetSize();
+    if (window->IsTopLevel() && window->IsShown() && after != before.GetSize())
+        window->Move(before.x + (before.width - after.x) / 2, before.y + (before.height - after.y) / 2);
+    window->Layout();
+    window->Refresh();
+}
+
+void RefitAfterPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (window == nullptr)
+        return;
+    window->Unbind(wxEVT_PAINT, &RefitAfterPaint);
+    // Not while painting; the call goes with the window if it is destroyed.
+    window->CallAfter([window] { FitAfresh(window); });
+}
+
 } // namespace
+
+void Refit(wxWindow* window)
+{
+    FitAfresh(window);
+    // GTK styles a control that was hidden (its font included) only when it
+    // next lays out the window, just before painting it: the sizes measured
+    // now may still be those of the default font. Measure once more after
+    // that paint. One pending pass is enough, however often this is called.
+    window->Unbind(wxEVT_PAINT, &RefitAfterPaint);
+    window->Bind(wxEVT_PAINT, &RefitAfterPaint);
+}
 
 void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,
                 wxFont* exceptFont)

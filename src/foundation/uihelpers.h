@@ -19,6 +19,12 @@ class wxWindow;
 // gets exceptFont instead and is not descended into.
 void SetFontAll(wxWindow* window, const wxFont& font, bool relayout = true,
                 wxWindow* exceptWindow = nullptr, wxFont* exceptFont = nullptr);
+// Measures window and everything in it afresh, fits the window to its sizer
+// and lays it out; once more when GTK has caught up. For a dialog that has
+// shown or hidden controls or changed their texts: the sizes cached until
+// then are those of the old texts, or of controls measured while hidden,
+// before GTK gave them their font, and would cut them off.
+void Refit(wxWindow* window);
 // Gives font to the windows of a sizer and the boxes of its static-box
 // sizers, without fitting anything.
 void SetFontAllSizer(wxSizer* sizer, const wxFont& font);

@@ -2,10 +2,21 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/scrolwin.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <dlfcn.h>
+#include <sstream>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -83,6 +94,147 @@ void ClickButton(wxWindow* parent, int id)
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(control);
     control->GetEventHandler()->ProcessEvent(click);
+}
+
+namespace
+{
+
+// Lists, trees, grids and multi-line texts show their content by scrolling:
+// their best size is their whole content, and what is inside them is theirs.
+bool Scrolls(wxWindow* window)
+{
+    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+        return text->IsMultiLine();
+    return wxDynamicCast(window, wxListBox) != nullptr || wxDynamicCast(window, wxListCtrl) != nullptr ||
+           wxDynamicCast(window, wxTreeCtrl) != nullptr || dynamic_cast<wxScrollHelperBase*>(window) != nullptr;
+}
+
+std::string Describe(wxWindow* window)
+{
+    std::ostringstream out;
+    out << wxString(window->GetClassInfo()->GetClassName()).utf8_string() << " id " << window->GetId();
+    wxString label = window->GetLabel();
+    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+        label = text->GetValue();
+    else if (auto* combo = wxDynamicCast(window, wxComboBox))
+        label = combo->GetValue();
+    label.Replace("\n", "\\n");
+    out << " \"" << label.utf8_string() << "\"";
+    if (wxWindow* parent = window->GetParent())
+        out << " in " << wxString(parent->GetClassInfo()->GetClassName()).utf8_string() << " \"" << parent->GetLabel().utf8_string() << "\"";
+    return out.str();
+}
+
+std::string Text(const wxSize& size)
+{
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// Where GTK draws the text of an entry (a one-line text field, the field of a
+// combo box or of a spin control). wx measures a GTK entry with the offset of
+// its text inside its current size, so that its best size grows with each
+// new measure; what the entry must do is show its text in this area.
+bool EntryTextArea(wxWindow* window, wxRect* area)
+{
+    struct GdkRect
+    {
+        int x, y, width, height;
+    };
+    static const auto entryType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_entry_get_type"));
+    static const auto isA = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto binChild = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto textArea = reinterpret_cast<void (*)(void*, GdkRect*)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
+    if (entryType == nullptr || isA == nullptr || binChild == nullptr || textArea == nullptr)
+        return false;
+    void* widget = window->GetHandle();
+    if (wxDynamicCast(window, wxComboBox) != nullptr)
+        widget = binChild(widget);
+    if (widget == nullptr || isA(widget, entryType()) == 0)
+        return false;
+    GdkRect drawn{};
+    textArea(widget, &drawn);
+    *area = wxRect(drawn.x, drawn.y, drawn.width, drawn.height);
+    return true;
+}
+
+// The text an entry must show whole: its value, at least one digit.
+wxString EntryText(wxWindow* window)
+{
+    wxString value;
+    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+        value = text->GetValue();
+    else if (auto* combo = wxDynamicCast(window, wxComboBox))
+        value = combo->GetValue();
+    else if (auto* spin = wxDynamicCast(window, wxSpinCtrl))
+        value = wxString::Format("%d", spin->GetValue());
+    return value.empty() ? wxString("0") : value;
+}
+
+void CheckChildren(wxWindow* parent)
+{
+    const wxSize room = parent->GetClientSize();
+    std::vector<wxWindow*> placed;
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (child->IsTopLevel() || !child->IsShown())
+            continue;
+        const wxRect rect = child->GetRect();
+        const wxSize size = rect.GetSize();
+        if (rect.x < -1 || rect.y < -1 || rect.GetRight() + 1 > room.x + 1 || rect.GetBottom() + 1 > room.y + 1)
+            ADD_FAILURE() << Describe(child) << ": at " << rect.x << "," << rect.y << " size " << Text(size)
+                          << " outside its parent's client area " << Text(room);
+
+        wxRect area;
+        const bool entry = EntryTextArea(child, &area);
+        if (entry)
+        {
+            const wxString text = EntryText(child);
+            const wxSize needed(child->GetTextExtent(text).x, child->GetCharHeight());
+            if (area.width + 1 < needed.x || area.height + 1 < needed.y)
+                ADD_FAILURE() << Describe(child) << ": size " << Text(size) << " leaves " << Text(area.GetSize())
+                              << " for its text, \"" << text.utf8_string() << "\" needs " << Text(needed);
+        }
+        // A text field's best size is only wx's default width (and the
+        // growing height above): its text is what it must show.
+        const auto* text = wxDynamicCast(child, wxTextCtrl);
+        if (!Scrolls(child) && text == nullptr)
+        {
+            child->InvalidateBestSize();
+            const wxSize best = child->GetBestSize();
+            if (size.x + 1 < best.x || size.y + 1 < best.y)
+                ADD_FAILURE() << Describe(child) << ": size " << Text(size) << " smaller than its best size "
+                              << Text(best);
+        }
+
+        // A static box frames the controls drawn over it.
+        if (wxDynamicCast(child, wxStaticBox) == nullptr)
+        {
+            for (wxWindow* other : placed)
+            {
+                const wxRect common = rect.Intersect(other->GetRect());
+                if (common.width > 1 && common.height > 1)
+                    ADD_FAILURE() << Describe(child) << " at " << rect.x << "," << rect.y << " size " << Text(size)
+                                  << " covers " << Describe(other) << " at " << other->GetRect().x << ","
+                                  << other->GetRect().y << " size " << Text(other->GetSize());
+            }
+            placed.push_back(child);
+        }
+
+        if (!Scrolls(child))
+            CheckChildren(child);
+    }
+}
+
+} // namespace
+
+void ExpectNothingCutOff(wxWindow* window)
+{
+    ASSERT_NE(window, nullptr);
+    // GTK sizes and styles its widgets in its own time: let it catch up.
+    RunPendingEvents();
+    RunEventLoopUntil([] { return false; }, 100);
+    ASSERT_TRUE(window->IsShownOnScreen()) << Describe(window) << " is not shown";
+    CheckChildren(window);
 }
 
 } // namespace testsupport

@@ -66,4 +66,13 @@ void ClickButton(wxWindow* parent, int id);
 // The folder that stands in for the user's home during the test run.
 const wxString& TestHome();
 
+// Fails (non-fatally, once per fault, naming the control) for every shown
+// control of a shown window that is cut off. After the toolkit has settled:
+// each control is at least as large as its best size measured afresh; a text
+// field, a combo box or a spin control shows its whole value (at least one
+// digit) in one line; each control lies inside its parent's client area and
+// covers no sibling. Lists, trees, grids and multi-line texts scroll: they are
+// held only to their place.
+void ExpectNothingCutOff(wxWindow* window);
+
 } // namespace testsupport
