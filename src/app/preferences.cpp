@@ -2,6 +2,7 @@
 
 #include "app/preferences_store.h"
 #include "foundation/dberror.h"
+#include "foundation/shorttext.h"
 #include "foundation/uihelpers.h"
 #include "foundation/tree.h"
 
@@ -172,7 +173,9 @@ void Preferences::CreateControls()
                                               wxEmptyString, _("Select a folder"),
                                               wxDefaultPosition, wxDefaultSize,
                                               wxDIRP_DIR_MUST_EXIST);
-    folderBox->Add(dirPickerDefaultDir, 0, wxALIGN_LEFT | wxALL, 5);
+    // The button names the folder once GTK has looked it up, after the
+    // dialog is laid out: the whole width of the box leaves it room.
+    folderBox->Add(dirPickerDefaultDir, 0, wxEXPAND | wxALL, 5);
     staticOriginalFiles = new wxStaticText(folderParent, wxID_STATIC,
                                            _("What to do with the original files after copying?"));
     staticOriginalFiles->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
@@ -197,8 +200,7 @@ void Preferences::CreateControls()
     futureBox->Add(daysRow, 0, wxALIGN_LEFT | wxALL, 5);
     daysRow->Add(new wxStaticText(futureParent, wxID_STATIC, _("For")), 0,
                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    textCtrlDays = new wxTextCtrl(futureParent, ID_TEXTCTRL_PR_DAYS, wxEmptyString,
-                                  wxDefaultPosition, wxSize(30, -1), wxTE_CENTRE);
+    textCtrlDays = new ShortTextCtrl(futureParent, ID_TEXTCTRL_PR_DAYS, "000");
     daysRow->Add(textCtrlDays, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     daysRow->Add(new wxStaticText(futureParent, wxID_STATIC, _("days ahead")), 0,
                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -305,7 +307,8 @@ void Preferences::CreateControls()
     feeBox->Add(feeRow, 0, wxALIGN_LEFT | wxALL, 5);
     feeRow->Add(new wxStaticText(staticBoxAssociationFee, wxID_STATIC, _("Fee category")), 0,
                 wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    textCtrlFeeCategory = new wxTextCtrl(staticBoxAssociationFee, ID_TEXTCTRL_FEE_CATEGORY);
+    textCtrlFeeCategory =
+        new ShortTextCtrl(staticBoxAssociationFee, ID_TEXTCTRL_FEE_CATEGORY, "Membership:Annual subscription");
     textCtrlFeeCategory->Enable(false);
     feeRow->Add(textCtrlFeeCategory, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -422,8 +425,7 @@ bool Preferences::TransferDataToWindow()
         staticBoxAssociationFee->Hide();
     }
 
-    Fit();
-    Layout();
+    Refit(this);
     return wxDialog::TransferDataToWindow();
 }
 
@@ -441,7 +443,7 @@ void Preferences::OnDIRPICKERCTRLDefaultDirPickerChanged(wxFileDirPickerEvent& e
         staticOriginalFiles->Enable(true);
         radioMaintain->Enable(true);
         radioRemove->Enable(true);
-        Layout();
+        Refit(this);
     }
 }
 
@@ -476,12 +478,14 @@ void Preferences::OnBITMAPBUTTONMinusClick(wxCommandEvent&)
     if (printFontSize > 1)
         --printFontSize;
     staticPrintFontSize->SetLabel(wxString::Format("%d", printFontSize));
+    Refit(this);
 }
 
 void Preferences::OnBITMAPBUTTONPlusClick(wxCommandEvent&)
 {
     ++printFontSize;
     staticPrintFontSize->SetLabel(wxString::Format("%d", printFontSize));
+    Refit(this);
 }
 
 void Preferences::OnBITMAPBUTTONPrefPlusClick(wxCommandEvent&)

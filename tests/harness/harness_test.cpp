@@ -3,12 +3,17 @@
 #include "harness.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
+
+#include <gtest/gtest-spi.h>
 
 using namespace testsupport;
 
@@ -76,4 +81,65 @@ TEST(Harness, TemporaryFolderIsRemoved)
 TEST(Harness, HomeIsTheTestFolder)
 {
     EXPECT_EQ(wxGetHomeDir() + "/", TestHome());
+}
+
+namespace
+{
+
+// The failures ExpectNothingCutOff reports for window, each as its text.
+std::vector<std::string> CutOffReports(wxWindow* window)
+{
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        ExpectNothingCutOff(window);
+    }
+    std::vector<std::string> reports;
+    for (int i = 0; i < results.size(); ++i)
+        reports.push_back(results.GetTestPartResult(i).message());
+    return reports;
+}
+
+bool Names(const std::vector<std::string>& reports, const std::string& what, const std::string& label)
+{
+    for (const std::string& report : reports)
+        if (report.find(what) != std::string::npos && report.find(label) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Harness, CutOffControlsAreNamed)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Cut", wxDefaultPosition, wxSize(300, 200));
+    new wxStaticText(&dialog, wxID_ANY, "A label that needs room", wxPoint(5, 5), wxSize(40, 10),
+                     wxST_NO_AUTORESIZE);
+    new wxTextCtrl(&dialog, wxID_ANY, "1 234 567,89", wxPoint(5, 30), wxSize(40, -1));
+    new wxButton(&dialog, wxID_ANY, "Far", wxPoint(280, 150));
+    new wxCheckBox(&dialog, wxID_ANY, "First", wxPoint(5, 100));
+    new wxCheckBox(&dialog, wxID_ANY, "Second", wxPoint(20, 105));
+    new wxStaticText(&dialog, wxID_ANY, "Whole", wxPoint(150, 5));
+    dialog.Show();
+
+    const std::vector<std::string> reports = CutOffReports(&dialog);
+    EXPECT_TRUE(Names(reports, "smaller than its best size", "\"A label that needs room\"")) << ::testing::PrintToString(reports);
+    EXPECT_TRUE(Names(reports, "for its text", "\"1 234 567,89\"")) << ::testing::PrintToString(reports);
+    EXPECT_TRUE(Names(reports, "outside its parent's client area", "\"Far\"")) << ::testing::PrintToString(reports);
+    EXPECT_TRUE(Names(reports, "covers", "\"First\"")) << ::testing::PrintToString(reports);
+    EXPECT_FALSE(Names(reports, "", "\"Whole\"")) << ::testing::PrintToString(reports);
+    EXPECT_EQ(reports.size(), 4u) << ::testing::PrintToString(reports);
+}
+
+TEST(Harness, FittedDialogIsWhole)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Whole");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(&dialog, wxID_ANY, "Name\n(in this application)"), 0, wxALL, 5);
+    sizer->Add(new wxTextCtrl(&dialog, wxID_ANY, "Main"), 0, wxALL, 5);
+    sizer->Add(new wxCheckBox(&dialog, wxID_ANY, "Month end"), 0, wxALL, 5);
+    dialog.SetSizerAndFit(sizer);
+    dialog.Show();
+    EXPECT_TRUE(CutOffReports(&dialog).empty()) << ::testing::PrintToString(CutOffReports(&dialog));
 }

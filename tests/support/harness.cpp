@@ -5,7 +5,9 @@
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/evtloop.h>
+#include <wx/dcclient.h>
 #include <wx/filename.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
@@ -170,6 +172,32 @@ wxString EntryText(wxWindow* window)
     return value.empty() ? wxString("0") : value;
 }
 
+// A grid scrolls, but each of its cells and column labels shows its text
+// whole: the renderers draw it one pixel inside the cell.
+void CheckGridTexts(wxGrid* grid)
+{
+    wxClientDC dc(grid);
+    auto check = [&](const wxString& text, const wxFont& font, const wxSize& room, const std::string& where) {
+        if (text.empty())
+            return;
+        dc.SetFont(font);
+        const wxSize needed = dc.GetMultiLineTextExtent(text);
+        if (room.x - 2 + 1 < needed.x || room.y - 2 + 1 < needed.y)
+            ADD_FAILURE() << Describe(grid) << ": " << where << " \"" << text.utf8_string() << "\" needs "
+                          << Text(needed) << " in " << Text(room);
+    };
+    for (int col = 0; col < grid->GetNumberCols(); ++col)
+    {
+        if (grid->GetColLabelSize() > 0)
+            check(grid->GetColLabelValue(col), grid->GetLabelFont(),
+                  wxSize(grid->GetColSize(col), grid->GetColLabelSize()), "column label");
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            check(grid->GetCellValue(row, col), grid->GetCellFont(row, col),
+                  wxSize(grid->GetColSize(col), grid->GetRowSize(row)),
+                  "cell " + std::to_string(row) + "," + std::to_string(col));
+    }
+}
+
 void CheckChildren(wxWindow* parent)
 {
     const wxSize room = parent->GetClientSize();
@@ -220,6 +248,8 @@ void CheckChildren(wxWindow* parent)
             placed.push_back(child);
         }
 
+        if (auto* grid = wxDynamicCast(child, wxGrid))
+            CheckGridTexts(grid);
         if (!Scrolls(child))
             CheckChildren(child);
     }

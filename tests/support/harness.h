@@ -72,7 +72,8 @@ const wxString& TestHome();
 // field, a combo box or a spin control shows its whole value (at least one
 // digit) in one line; each control lies inside its parent's client area and
 // covers no sibling. Lists, trees, grids and multi-line texts scroll: they are
-// held only to their place.
+// held only to their place, except that a grid's cells and column labels
+// show their texts whole.
 void ExpectNothingCutOff(wxWindow* window);
 
 } // namespace testsupport
