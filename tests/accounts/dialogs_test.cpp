@@ -87,23 +87,6 @@ protected:
     }
 
     wxArrayString captions = wxSplit("Grouped categories,Grouped third parties,Grouped accounts,Consolidated accounts", ',');
-
-    CompteDTX FormData(bool modify, const wxString& name = wxString())
-    {
-        CompteDTX data;
-        data.Database = &year;
-        data.GlobalDatabase = &global;
-        data.ModifyMode = modify;
-        data.Compte = name;
-        data.AllAccountList = &all;
-        data.AccountTypeList = &types;
-        data.CurrentAccountList = &current;
-        data.StockAccountList = &stocks;
-        data.SeparatorComma = true;
-        data.Font = *wxNORMAL_FONT;
-        data.SecondFont = *wxNORMAL_FONT;
-        return data;
-    }
 };
 
 } // namespace

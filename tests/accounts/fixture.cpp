@@ -145,6 +145,20 @@ accounts::AccountLists BaseTest::Lists()
     return lists;
 }
 
+CompteDTX BaseTest::FormData(bool modify, const wxString& name, const wxFont& font)
+{
+    CompteDTX data = Wired<CompteDTX>(font);
+    data.ModifyMode = modify;
+    data.Compte = name;
+    data.SeparatorComma = true;
+    return data;
+}
+
+GestionComptesDTX BaseTest::ListData(const wxFont& font)
+{
+    return Wired<GestionComptesDTX>(font);
+}
+
 void BaseTest::LoadLists()
 {
     all.Clear();

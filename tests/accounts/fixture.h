@@ -7,6 +7,10 @@
 #include "harness.h"
 
 #include "accounts/account_recording.h"
+#include "accounts/compte.h"
+#include "accounts/gestioncomptes.h"
+
+#include <wx/font.h>
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -54,6 +58,28 @@ protected:
     void LoadLists();
     // The test's lists, as a recording or a deletion keeps them.
     accounts::AccountLists Lists();
+    // What the frame hands the account form and the account list, over the
+    // test's bases and lists.
+    CompteDTX FormData(bool modify, const wxString& name = wxString(), const wxFont& font = *wxNORMAL_FONT);
+    GestionComptesDTX ListData(const wxFont& font = *wxNORMAL_FONT);
+
+    // The bases, fonts and lists both of them take.
+    template <class Data>
+    Data Wired(const wxFont& font)
+    {
+        Data data;
+        data.Database = &year;
+        data.GlobalDatabase = &global;
+        data.Font = font;
+        data.SecondFont = font.Larger();
+        data.AllAccountList = &all;
+        data.AccountTypeList = &types;
+        data.CurrentAccountList = &current;
+        data.StockAccountList = &stocks;
+        data.ConsolidatedAccountList = &consolidated;
+        data.AccountGroupList = &accountGroups;
+        return data;
+    }
 
     wxString yearFile;
     wxString globalFile;

@@ -72,31 +72,12 @@ void Fill(wxWindow* form)
 class Layout : public BaseTest
 {
 protected:
-    CompteDTX FormData(bool modify, const wxString& name = wxString())
-    {
-        CompteDTX data;
-        data.Database = &year;
-        data.GlobalDatabase = &global;
-        data.ModifyMode = modify;
-        data.Compte = name;
-        data.AllAccountList = &all;
-        data.AccountTypeList = &types;
-        data.CurrentAccountList = &current;
-        data.StockAccountList = &stocks;
-        data.ConsolidatedAccountList = &consolidated;
-        data.AccountGroupList = &accountGroups;
-        data.SeparatorComma = true;
-        data.Font = UserFont();
-        data.SecondFont = UserFont().Larger();
-        return data;
-    }
-
     // The modify form on an account of the test base, as it opens.
     void ExpectModifyFormWhole(const wxString& name)
     {
         SCOPED_TRACE(name.utf8_string());
         Compte form(nullptr);
-        form.dtx = FormData(true, name);
+        form.dtx = FormData(true, name, UserFont());
         form.CallAfter([&] {
             Fill(&form);
             ExpectNothingCutOff(&form);
@@ -117,7 +98,7 @@ TEST_F(Layout, AccountFormInEachType)
     AddCurrent("Main");
     LoadLists();
     Compte form(nullptr);
-    form.dtx = FormData(false);
+    form.dtx = FormData(false, wxString(), UserFont());
     form.CallAfter([&] {
         {
             SCOPED_TRACE("no type chosen");
@@ -153,17 +134,7 @@ TEST_F(Layout, AccountList)
     AddStocks("Shares", "Main");
     LoadLists();
     GestionComptes dialog(nullptr);
-    GestionComptesDTX& data = dialog.dtx;
-    data.Database = &year;
-    data.GlobalDatabase = &global;
-    data.Font = UserFont();
-    data.SecondFont = UserFont().Larger();
-    data.AllAccountList = &all;
-    data.AccountTypeList = &types;
-    data.CurrentAccountList = &current;
-    data.StockAccountList = &stocks;
-    data.ConsolidatedAccountList = &consolidated;
-    data.AccountGroupList = &accountGroups;
+    dialog.dtx = ListData(UserFont());
     dialog.CallAfter([&] {
         ExpectNothingCutOff(&dialog);
         auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_GC_COMPTES));

@@ -57,22 +57,6 @@ private:
 
 class ListDialogs : public BaseTest
 {
-protected:
-    GestionComptesDTX ListData()
-    {
-        GestionComptesDTX data;
-        data.Database = &year;
-        data.GlobalDatabase = &global;
-        data.Font = *wxNORMAL_FONT;
-        data.SecondFont = *wxNORMAL_FONT;
-        data.AllAccountList = &all;
-        data.AccountTypeList = &types;
-        data.CurrentAccountList = &current;
-        data.StockAccountList = &stocks;
-        data.ConsolidatedAccountList = &consolidated;
-        data.AccountGroupList = &accountGroups;
-        return data;
-    }
 };
 
 } // namespace
