@@ -119,17 +119,18 @@ void ReloadShownAccount(Accounts& frame)
 {
     if (frame.db == nullptr || !frame.db->IsOpen())
         return;
-    wxString account = frame.compte;
-    if (account.empty() && frame.staticHeader3 != nullptr)
+    wxString header;
+    if (frame.staticHeader3 != nullptr)
     {
-        // A consolidated view keeps its name only in the header.
-        account = frame.staticHeader3->GetLabel();
-        const int inactive = account.Find(_(" (Inactive)"));
+        header = frame.staticHeader3->GetLabel();
+        const int inactive = header.Find(_(" (Inactive)"));
         if (inactive != wxNOT_FOUND)
-            account = account.Left(inactive);
+            header = header.Left(inactive);
     }
     GuardDatabase(&frame, {frame.db}, [&] {
-        const wxString type = StoredAccountType(*frame.db, account);
+        const ShownAccount shown = ShownAccountOf(*frame.db, frame.compte, header);
+        const wxString& account = shown.account;
+        const wxString& type = shown.type;
         switch (AccountLoaderOf(type))
         {
         case AccountLoader::Consolidated:

@@ -234,3 +234,16 @@ wxString StoredAccountType(wxSQLite3Database& yearDb, const wxString& account)
     wxSQLite3ResultSet rows = statement.ExecuteQuery();
     return rows.NextRow() ? rows.GetAsString(0) : wxString();
 }
+
+ShownAccount ShownAccountOf(wxSQLite3Database& yearDb, const wxString& compte,
+                            const wxString& header)
+{
+    if (!header.empty())
+    {
+        const wxString headerType = StoredAccountType(yearDb, header);
+        if (AccountLoaderOf(headerType) == AccountLoader::Consolidated)
+            return {header, headerType};
+    }
+    const wxString account = compte.empty() ? header : compte;
+    return {account, StoredAccountType(yearDb, account)};
+}

@@ -122,3 +122,14 @@ AccountLoader AccountLoaderOf(const wxString& storedType);
 
 // The stored type of an account of the year database; empty when unknown.
 wxString StoredAccountType(wxSQLite3Database& yearDb, const wxString& account);
+
+// The account the main window shows and its stored type. A consolidated view
+// keeps its name only in the header line (given without " (Inactive)"): its
+// `compte` holds the condition over its members, or one member's name.
+struct ShownAccount
+{
+    wxString account;
+    wxString type;
+};
+ShownAccount ShownAccountOf(wxSQLite3Database& yearDb, const wxString& compte,
+                            const wxString& header);

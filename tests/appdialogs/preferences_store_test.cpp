@@ -285,3 +285,31 @@ TEST(ShownAccount, EachStoredTypeHasTheViewOfItsKind)
     for (const auto& [type, loader] : cases)
         EXPECT_EQ(AccountLoaderOf(type), loader) << type;
 }
+
+TEST_F(StoreTest, ConsolidatedViewIsFoundByItsHeaderNotByItsCondition)
+{
+    year.ExecuteUpdate("INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES "
+                       "('Bank', 'Checking', 0), ('Joint', 'Checking', 1), "
+                       "('Shares', 'Stocks', 2), ('Family', 'Consolidation', 3)");
+    struct Case
+    {
+        const char* compte;
+        const char* header;
+        const char* account;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"Bank' OR Compte='Joint", "Family", "Family", "Consolidation"},
+        {"Bank", "Family", "Family", "Consolidation"}, // one member
+        {"", "Family", "Family", "Consolidation"},     // no member
+        {"Shares", "Shares", "Shares", "Stocks"},
+        {"Bank", "Other header", "Bank", "Checking"},
+        {"Bank", "", "Bank", "Checking"},
+    };
+    for (const Case& c : cases)
+    {
+        const ShownAccount shown = ShownAccountOf(year, c.compte, c.header);
+        EXPECT_EQ(shown.account, c.account) << c.compte;
+        EXPECT_EQ(shown.type, c.type) << c.compte;
+    }
+}
