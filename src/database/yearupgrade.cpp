@@ -209,6 +209,18 @@ private:
         Rebuild(table, CreateMouvementsSql(table + "New", compteType));
     }
 
+    // In a table whose column is UNIQUE, an older name gives way to its new
+    // name when both are there (a user may have made one of them by hand):
+    // renaming it then would fail at every start and the year could never be
+    // opened again. Its rows elsewhere are renamed all the same.
+    void GiveWay(const wxString& table, const wxString& column, const wxString& older,
+                 const wxString& newer)
+    {
+        Exec("DELETE FROM " + table + " WHERE " + column + "=" + SqlText(older) +
+             " AND EXISTS (SELECT 1 FROM " + table + " WHERE " + column + "=" + SqlText(newer) +
+             ")");
+    }
+
     // One statement per table for the renames of payment instruments.
     void RenameValues(const wxString& table, const wxString& column,
                       const std::vector<std::pair<const char*, const char*>>& renames)
@@ -299,6 +311,11 @@ private:
                 {"Deposit check", "Check deposit"},
                 {"Deposit cash", "Cash deposit"},
             };
+            for (const auto& rename : renames)
+            {
+                GiveWay("Instruments", "Instrument", rename.first, rename.second);
+                GiveWay("DBTerms", "en", rename.first, rename.second);
+            }
             RenameValues("Instruments", "Instrument", renames);
             RenameValues("Mouvements", "Instrument", renames);
             RenameValues("MouvementsEnAttente", "Instrument", renames);
@@ -484,6 +501,7 @@ private:
         AddColumn("MouvementsEnAttente", "Nature", "CHAR(6) DEFAULT ''");
         if (HasRow("Instruments", "Instrument", "Deposit (Check, cash)"))
         {
+            GiveWay("Instruments", "Instrument", "Deposit (Check, cash)", "Deposit Check or Cash");
             Exec("UPDATE Instruments SET Instrument='Deposit Check or Cash' "
                  "WHERE Instrument='Deposit (Check, cash)'");
             Exec("UPDATE Mouvements SET Instrument='Deposit Check or Cash' "
@@ -521,9 +539,12 @@ private:
                          SqlText(rename.second) + " WHERE " + column + "=" + SqlText(rename.first));
             }
             Mark(190);
+            GiveWay("Instruments", "Instrument", "No-cost addition", "No-cost shares addition");
             Exec("UPDATE Instruments SET Instrument='No-cost shares addition' "
                  "WHERE Instrument='No-cost addition'");
             Mark(200);
+            GiveWay("DBTerms", "en", "No-cost addition", "No-cost shares addition");
+            GiveWay("DBTerms", "en", "No-cost withdrawal", "No-cost shares withdrawal");
             Exec("UPDATE DBTerms SET en='No-cost shares addition', fr=" +
                  SqlText(Tr("Apport titres sans cout")) + " WHERE en='No-cost addition'");
             Exec("UPDATE DBTerms SET en='No-cost shares withdrawal', fr=" +
@@ -680,6 +701,15 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
         if (db.IsOpen())
             db.Close();
         db.Open(settings.yearFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        // A file without a single table holds nothing: what a creation that
+        // failed leaves behind. It is made anew here, or no start could ever
+        // open that year again.
+        if (FirstValue(db, "SELECT COUNT(*) FROM sqlite_master") == "0")
+        {
+            CreateYearBaseTables(db, settings.translate);
+            if (opening)
+                opening->created = true;
+        }
     }
     catch (const wxSQLite3Exception&)
     {

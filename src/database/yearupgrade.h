@@ -33,7 +33,8 @@ struct YearBaseOpening
 };
 
 // Opens db on the year base and upgrades it. A missing file is created first
-// (CreateAccountsDB) and upgraded at once, so it is current whatever the
+// (CreateAccountsDB), a file without any table is given the new base's
+// tables, and either is upgraded at once, so it is current whatever the
 // version recorded in the global base. A file named globalName (without
 // folder and extension) is the global base and is left alone. The failure of
 // opening is handled like that of a step.

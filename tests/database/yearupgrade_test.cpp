@@ -8,6 +8,7 @@
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 
 #include <clocale>
@@ -349,4 +350,48 @@ TEST_F(YearUpgrade, InstrumentsAddedBackHaveTheSeedValues)
         Upgrade();
         EXPECT_EQ(Value(db, "SELECT * FROM Instruments WHERE Instrument=" + SqlText(name)), seed);
     }
+}
+
+// An instrument or stored term made by hand under an older name while its new
+// name is there: the rename would break the unique name at every start, so
+// the older row gives way and its transactions take the new name.
+TEST_F(YearUpgrade, OlderNamesMadeByHandGiveWayToTheirNewNames)
+{
+    CreateAccountsDB(Path());
+    Upgrade();
+    const std::vector<std::string> instruments =
+        Rows(db, "SELECT * FROM Instruments ORDER BY rowid");
+    const std::vector<std::string> terms = Rows(db, "SELECT * FROM DBTerms ORDER BY rowid");
+    db.Close();
+    Execute(Path(), {"INSERT INTO Instruments (Instrument,Sens,Display) VALUES "
+                     "('Deposit check','D','N'),('No-cost addition','D','N'),"
+                     "('Deposit (Check, cash)','D','N')",
+                     "INSERT INTO DBTerms VALUES ('Deposit check','mine'),"
+                     "('No-cost addition','mine'),('No-cost withdrawal','mine')",
+                     "INSERT INTO Mouvements (Ordinal,Compte,Instrument) VALUES "
+                     "(1,'A','Deposit check'),(2,'A','Deposit (Check, cash)')"});
+
+    Upgrade();
+    EXPECT_EQ(log, "Executed 310");
+    EXPECT_EQ(Rows(db, "SELECT * FROM Instruments ORDER BY rowid"), instruments);
+    EXPECT_EQ(Rows(db, "SELECT * FROM DBTerms ORDER BY rowid"), terms);
+    EXPECT_EQ(Rows(db, "SELECT Ordinal,Instrument FROM Mouvements ORDER BY Ordinal"),
+              (std::vector<std::string>{"1|Check deposit", "2|Deposit Check or Cash"}));
+}
+
+// A year file without any table (what a failed creation leaves) is made a new
+// base, instead of failing at every start.
+TEST_F(YearUpgrade, FileWithoutTablesBecomesANewBase)
+{
+    {
+        wxFile empty;
+        ASSERT_TRUE(empty.Create(Path()));
+    }
+    YearBaseOpening opening;
+    ASSERT_TRUE(OpenYearBase(db, Settings(Path()), "Tallora", log, &opening)) << log;
+    EXPECT_TRUE(opening.created);
+    EXPECT_EQ(log, "Executed 310");
+    for (const auto& table : FinalShape())
+        EXPECT_EQ(ColumnDefinitions(db, table.first), table.second) << table.first;
+    EXPECT_EQ(Value(db, "SELECT COUNT(*) FROM DBTerms"), "31");
 }
