@@ -86,6 +86,11 @@ void RenameThirdParty(wxSQLite3Database* db, const wxString& schema, const wxStr
     else
         Run(db, "UPDATE " + schema + "." + QuoteSqlIdentifier(table) + " SET " + col + " = ?2 WHERE " + col + " = ?1",
             oldName, newName);
+    // A third party has one set of remembered defaults: in a merge the
+    // surviving name keeps its own, rather than gaining a second set.
+    Run(db, "DELETE FROM " + schema + ".MouvementsType WHERE " + col + " = ?1 AND EXISTS (SELECT 1 FROM " + schema +
+                ".MouvementsType WHERE " + col + " = ?2)",
+        oldName, newName);
     for (const char* rows : {"Mouvements", "MouvementsType", "MouvementsEnAttente"})
         Run(db, "UPDATE " + schema + "." + rows + " SET " + col + " = ?2 WHERE " + col + " = ?1", oldName, newName);
     RenameGroupMembers(db, schema + ".CompositeTiers", "CompositeTier", oldName, newName, false);

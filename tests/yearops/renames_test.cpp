@@ -50,6 +50,7 @@ protected:
                        "INSERT INTO MouvementsTitres (Ordinal,Compte,Categorie) VALUES (1,'PEA','Car')");
             if (i % 2 == 0)
                 Exec(file, "INSERT INTO Tiers (Tier) VALUES ('Dupont');"
+                           "INSERT INTO MouvementsType VALUES ('Dupont','Transfer','Home','B');"
                            "INSERT INTO CompositeTiers VALUES ('Trades:Dupont')");
             AddRows(file, "Mouvements",
                     {{1, "Main", "2010-01-02", "Check", "O'Brien", "D", 10, "Car:Fuel"},
@@ -115,7 +116,7 @@ TEST_F(Renames, MainCategoryTakesItsSubCategoriesAlongInEveryYear)
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
                       (Lines{"Auto:Fuel", "Auto", "Food:Bread"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsEnAttente"), (Lines{"Auto:Insurance"}));
-            EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsType"), (Lines{"Auto:Fuel"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsType WHERE Tier='O''Brien'"), (Lines{"Auto:Fuel"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM Budget"), (Lines{"Auto:Fuel"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsTitres"), (Lines{"Auto"}));
             EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
@@ -159,7 +160,10 @@ TEST_F(Renames, ThirdPartyMergesWhereTheNewNameExists)
             EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers"), (Lines{"Dupont"}));
             EXPECT_EQ(Rows(year, "SELECT Tier FROM Mouvements ORDER BY Ordinal"), (Lines{"Dupont", "Shop", "Shop"}));
             EXPECT_EQ(Rows(year, "SELECT Tier FROM MouvementsEnAttente"), (Lines{"Dupont"}));
-            EXPECT_EQ(Rows(year, "SELECT Tier FROM MouvementsType"), (Lines{"Dupont"}));
+            // One set of remembered defaults: Dupont's own where it had one.
+            const bool hadDupont = years.Index(year) % 2 == 0;
+            EXPECT_EQ(Rows(year, "SELECT Tier,Instrument FROM MouvementsType"),
+                      (Lines{hadDupont ? "Dupont|Transfer" : "Dupont|Check"}));
             EXPECT_EQ(Rows(year, "SELECT * FROM CompositeTiers"), (Lines{"Trades:Dupont"}));
         }
         for (const wxString& file : files)
