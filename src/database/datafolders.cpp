@@ -53,6 +53,12 @@ ImportResult CopyBaseFolder(const wxString& source, const wxString& destination,
         if (!sourceName.empty())
             name.Replace(sourceName, targetName);
         target.SetFullName(name);
+        // A subfolder of the destination may be the folder in use.
+        if (SameFolder(target.GetPath(), folderInUse))
+        {
+            result.failed.Add(file);
+            continue;
+        }
         const bool copied = wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) &&
                             wxCopyFile(file, target.GetFullPath(), true);
         if (copied)

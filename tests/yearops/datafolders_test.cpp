@@ -92,6 +92,16 @@ TEST_F(ImportBase, NeverWritesIntoTheFolderInUse)
     EXPECT_TRUE(CopyBaseFolder(source, plan.destination, plan.sourceName, plan.targetName, inUse).refused);
     EXPECT_TRUE(CopyBaseFolder(source, source + "/", "Tallora", "Tallora", inUse).refused);
     EXPECT_EQ(Read(inUse + "Comptes2024.db"), "open");
+
+    // The folder in use lies inside the destination: its files stay as they are.
+    Write(source + "/old/Tallora2023.db", "new");
+    Write(source + "/keep.txt", "k");
+    Write(inUse + "old/Comptes2023.db", "open");
+    const ImportResult nested = CopyBaseFolder(source, Folder() + "Comptes", "Tallora", "Comptes", inUse + "old/");
+    EXPECT_FALSE(nested.refused);
+    EXPECT_EQ(Read(inUse + "old/Comptes2023.db"), "open");
+    EXPECT_EQ(wxJoin(nested.failed, ','), source + "/old/Tallora2023.db");
+    EXPECT_EQ(Read(inUse + "keep.txt"), "k");
 }
 
 TEST(DriveFolder, NoDriveLetterNamesAFolderHere)
