@@ -178,6 +178,30 @@ TEST_F(OpenedFolderTest, UnreadableGlobalBaseClosesTheWindow)
     testsupport::RunPendingEvents();
 }
 
+// The opening runs again on the same folder after the preferences: it
+// replaces what the first run made, it adds nothing beside it.
+TEST_F(OpenedFolderTest, SecondOpeningOfTheSameFolderReplacesWhatTheFirstMade)
+{
+    Exec(Year("2025"), "INSERT INTO Banks (Name) VALUES ('Banque d''en face')");
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    ASSERT_NE(frame->sizerList, nullptr);
+    EXPECT_EQ(frame->sizerList->GetItemCount(), 1u);
+
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    ASSERT_NE(frame->listCtrlMouvements, nullptr);
+    EXPECT_EQ(frame->sizerList->GetItemCount(), 1u);
+    EXPECT_EQ(frame->sizerList->GetItem(static_cast<size_t>(0))->GetWindow(),
+              frame->listCtrlMouvements);
+    EXPECT_EQ(Texts(frame->banks), (Strings{"Banque d'en face"}));
+    EXPECT_EQ(frame->currencies.GetCount(), 4u);
+    EXPECT_EQ(frame->exchanges.GetCount(), 4u);
+    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main", "L'épargne"}));
+    EXPECT_EQ(frame->dbTermsEnglish.GetCount(), 31u);
+    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025"}));
+    EXPECT_TRUE(frame->db->IsOpen());
+}
+
 TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
 {
     wxCopyFile(Year("2025"), Year("2023"));
