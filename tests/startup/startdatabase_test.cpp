@@ -202,6 +202,24 @@ TEST_F(OpenedFolderTest, SecondOpeningOfTheSameFolderReplacesWhatTheFirstMade)
     EXPECT_TRUE(frame->db->IsOpen());
 }
 
+// Accounts, but none ranked first: an account is asked for as on a first
+// start, and the one made is shown.
+TEST_F(OpenedFolderTest, NoAccountRankedFirstAsksForOne)
+{
+    Exec(Year("2025"), "UPDATE TousLesComptes SET Rank = Rank + 1");
+    NewFrame(2025, 3, 15);
+    SeenMessage said;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said), AccountAnswer("Third"));
+    ASSERT_EQ(said.texts.GetCount(), 1u);
+    EXPECT_TRUE(said.texts[0].StartsWith("To use this application, at least one account"));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(frame->compte, "Third");
+    EXPECT_EQ(frame->compteType, "Checking");
+    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Third", "Main", "L'épargne"}));
+    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025"}));
+    EXPECT_TRUE(frame->db->IsOpen());
+}
+
 TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
 {
     wxCopyFile(Year("2025"), Year("2023"));
