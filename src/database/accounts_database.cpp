@@ -38,7 +38,7 @@ bool Accounts::InitDB(const wxString& yearFile, wxSQLite3Database* connection)
     YearUpgradeSettings settings;
     settings.yearFile = yearFile;
     settings.principalCurrency = principalCurrency;
-    // The start-up writes its paths with a doubled "/": compare the files.
+    // Compared as files: the same base may be named by paths written differently.
     settings.latestYear =
         !baseFiles.IsEmpty() && wxFileName(baseFiles.Last()).SameAs(wxFileName(yearFile));
     fileName.Assign(yearFile);
