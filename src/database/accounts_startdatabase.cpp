@@ -181,8 +181,7 @@ bool Accounts::StartDataBase(wxString folder)
 
         nextBaseFile = files.nextBaseFile;
         excelDir = files.excelDir;
-        if (!wxFileName::DirExists(excelDir))
-            wxFileName::Mkdir(excelDir, 0777, wxPATH_MKDIR_FULL);
+        MakePrivateFolder(excelDir);
 
         CreateTransactionList();
 

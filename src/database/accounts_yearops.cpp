@@ -4,6 +4,7 @@
 // bring the frame's state to them and report back.
 
 #include "app/accounts.h"
+#include "app/settings.h"
 #include "database/closebooks.h"
 #include "database/datafolders.h"
 #include "database/nextyear.h"
@@ -319,7 +320,7 @@ void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
         if (wxMessageBox(plan.destination + _("exists already. Overwrite?"), wxEmptyString, wxYES_NO, this) != wxYES)
             return;
     }
-    else if (!wxFileName::Mkdir(plan.destination, 0777, wxPATH_MKDIR_FULL))
+    else if (!MakePrivateFolder(plan.destination))
     {
         Inform(this, _("The folder * could not be created"), plan.destination);
         return;

@@ -1,5 +1,6 @@
 #include "database/datafolders.h"
 
+#include "app/settings.h"
 #include "database/startupsteps.h"
 
 #include <wx/dir.h>
@@ -59,7 +60,7 @@ ImportResult CopyBaseFolder(const wxString& source, const wxString& destination,
             result.failed.Add(file);
             continue;
         }
-        const bool copied = wxFileName::Mkdir(target.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) &&
+        const bool copied = MakePrivateFolder(target.GetPath()) &&
                             wxCopyFile(file, target.GetFullPath(), true);
         if (copied)
             ++result.copied;

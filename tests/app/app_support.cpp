@@ -31,14 +31,6 @@ void DisposeFrame(Accounts* frame)
     testsupport::RunPendingEvents();
 }
 
-int Permissions(const wxString& path)
-{
-    struct stat info;
-    if (stat(path.fn_str(), &info) != 0)
-        return -1;
-    return info.st_mode & 0777;
-}
-
 wxString ProgramFolder()
 {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/";

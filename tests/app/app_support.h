@@ -18,8 +18,7 @@ Accounts* MakeFrame(const wxString& home, bool runStartUp = false);
 // is already going), then lets the toolkit delete it.
 void DisposeFrame(Accounts* frame);
 
-// The permission bits of a file or folder (-1 when it is missing).
-int Permissions(const wxString& path);
+using testsupport::Permissions;
 
 // The folder of the test program, ending with "/".
 wxString ProgramFolder();

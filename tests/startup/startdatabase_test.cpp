@@ -32,7 +32,7 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_TRUE(wxFileName::FileExists(Folder() + "Tallora.db"));
     EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
-    EXPECT_TRUE(wxFileName::DirExists(Folder() + "ExcelDir"));
+    EXPECT_EQ(testsupport::Permissions(Folder() + "ExcelDir"), 0700);
     ASSERT_EQ(said.texts.GetCount(), 2u);
     EXPECT_TRUE(said.texts[1].StartsWith("To use this application, at least one account"));
     // the account made in the form is the one shown

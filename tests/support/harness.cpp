@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace testsupport
@@ -256,6 +257,14 @@ void CheckChildren(wxWindow* parent)
 }
 
 } // namespace
+
+int Permissions(const wxString& path)
+{
+    struct stat info;
+    if (stat(path.fn_str(), &info) != 0)
+        return -1;
+    return info.st_mode & 0777;
+}
 
 void ExpectNothingCutOff(wxWindow* window)
 {

@@ -66,6 +66,9 @@ void ClickButton(wxWindow* parent, int id);
 // The folder that stands in for the user's home during the test run.
 const wxString& TestHome();
 
+// The permission bits of a file or folder (-1 when it is missing).
+int Permissions(const wxString& path);
+
 // Fails (non-fatally, once per fault, naming the control) for every shown
 // control of a shown window that is cut off. After the toolkit has settled:
 // each control is at least as large as its best size measured afresh; a text

@@ -78,6 +78,7 @@ TEST_F(ImportBase, CopiesEveryFileRenamingOnlyFileNames)
     EXPECT_EQ(Read(parent + "Tallora/Tallora.db"), "global");
     EXPECT_EQ(Read(parent + "Tallora/.hidden"), "h");
     EXPECT_EQ(Read(parent + "Tallora/ExcelDir/Tallora export.txt"), "x");
+    EXPECT_EQ(testsupport::Permissions(parent + "Tallora/ExcelDir"), 0700);
 }
 
 TEST_F(ImportBase, NeverWritesIntoTheFolderInUse)
