@@ -388,6 +388,22 @@ void Compte::ShowFieldsOfType(const wxString& type)
     textAuthorizedLimit->Show(loan);
 }
 
+// A field of another type keeps no value once hidden: it would be recorded
+// unseen, and a refused month there would keep OK disabled for no visible reason.
+void Compte::ResetFieldsHiddenBy(const wxString& type)
+{
+    if (type != "Loan")
+        textAuthorizedLimit->ChangeValue("0");
+    if (type == "Checking Pro")
+        return;
+    textMonthStart->ChangeValue("1");
+    textMonthEnd->ChangeValue("12");
+    monthStartValid = true;
+    monthEndValid = true;
+    checkGeneralLedger->SetValue(false);
+    checkMemberCards->SetValue(false);
+}
+
 void Compte::FillCurrencies()
 {
     fillingCurrencies = true;
@@ -596,6 +612,7 @@ void Compte::OnCOMBOBOXTypesSelected(wxCommandEvent&)
         return;
     }
     ShowFieldsOfType(dtx.Type);
+    ResetFieldsHiddenBy(dtx.Type);
     if (dtx.Type != "Stocks")
         FillCurrencies();
     Relayout();

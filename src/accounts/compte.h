@@ -113,6 +113,7 @@ public:
 private:
     void LoadExisting();
     void ShowFieldsOfType(const wxString& type);
+    void ResetFieldsHiddenBy(const wxString& type);
     void ShowAll(bool show);
     void FillCurrencies();
     void Relayout();

@@ -139,6 +139,39 @@ TEST_F(Dialogs, TypeSwitchShowsTheFieldsOfEachType)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes"), 1);
 }
 
+// What was typed into the fields of a type left behind is neither recorded
+// nor allowed to keep OK disabled.
+TEST_F(Dialogs, FieldsOfATypeLeftBehindAreNotRecorded)
+{
+    Compte form(nullptr);
+    form.dtx = FormData(false);
+    form.CallAfter([&] {
+        ChooseType(form, "Loan");
+        Type(&form, ID_TEXTCTRL_AUTHORIZED_LIMIT, "500");
+        ChooseType(form, "Checking Pro");
+        Type(&form, ID_TEXTCTRL_MONTH_START, "9");
+        Type(&form, ID_TEXTCTRL_MONTH_END, "8");
+        Tick(&form, ID_CHECKBOX_GENERAL_LEDGER, true);
+        wxTEST_DIALOG(Type(&form, ID_TEXTCTRL_MONTH_START, "13"),
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Expected value: 1 to 12"));
+
+        ChooseType(form, "Savings");
+        Type(&form, ID_TEXTCTRL_NAME, "Livret");
+        Type(&form, ID_TEXTCTRL_SOLDE, "10");
+        Type(&form, ID_TEXTCTRL_DATE_LIMITE_CARTES, "0");
+        Tick(&form, ID_CHECKBOX_DEBIT_MONTH_END, true);
+        Tick(&form, ID_CHECKBOX_RELEVE_MONTH_END, true);
+        Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Bank");
+        const bool ok = OkEnabled(&form);
+        EXPECT_TRUE(ok);
+        ClickButton(&form, ok ? wxID_OK : wxID_CANCEL);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_OK);
+    EXPECT_EQ(Rows("SELECT Type, AuthorizedLimit, MonthStartOfExercise, MonthEndOfExercise, NumGL, NCarte"
+                   " FROM ComptesCourants"),
+              Strings{"Savings|0|1|12|N|N"});
+}
+
 TEST_F(Dialogs, NoSecuritiesAccountBeforeACurrentAccount)
 {
     Compte form(nullptr);
