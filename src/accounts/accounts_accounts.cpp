@@ -22,6 +22,7 @@ void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
 {
     CloseOpenReports();
     const wxString shown = staticHeader3 != nullptr ? staticHeader3->GetLabel() : compte;
+    const wxArrayString accountsBefore = allAccounts;
 
     GestionComptes dialog(this, ID_GESTIONCOMPTES, _("Accounts management"));
     GestionComptesDTX data;
@@ -50,7 +51,10 @@ void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
     for (size_t i = 0; i < gestionComptesList1.size(); ++i)
         if (gestionComptesList1[i] == account)
             account = gestionComptesList2[i];
-    const bool deleted = !data.DeletedAccount.empty() && allAccounts.Index(account, true) == wxNOT_FOUND;
+    // A consolidated account deleted in the groups manager opened from the
+    // list leaves no DeletedAccount behind, yet it is gone as well.
+    const bool deleted = allAccounts.Index(account, true) == wxNOT_FOUND &&
+                         (!data.DeletedAccount.empty() || accountsBefore.Index(shown, true) != wxNOT_FOUND);
 
     if (result == wxID_OK || deleted || account != shown)
     {

@@ -4,6 +4,7 @@
 #include "messages.h"
 
 #include "accounts/card_use.h"
+#include "accounts/composites.h"
 #include "accounts/gestioncomptes.h"
 #include "accounts/updateloanlimit.h"
 #include "app/accounts.h"
@@ -16,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 using accountstest::BaseTest;
 using testsupport::ClickButton;
@@ -150,6 +152,55 @@ TEST_F(FrameTest, DeletedDisplayedAccount)
     EXPECT_EQ(told.caught, 1);
     EXPECT_TRUE(frame->allAccounts.empty());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes"), 0);
+}
+
+namespace
+{
+
+// The groups manager opened on a consolidated account: deletes that account.
+class DeleteOpenedAccount : public wxExpectModalBase<Composites, DeleteOpenedAccount>
+{
+protected:
+    int OnInvoked(Composites* manager) const override
+    {
+        manager->TransferDataToWindow();
+        auto* tree = dynamic_cast<wxTreeCtrl*>(manager->FindWindow(ID_TREECTRL_COMPOSITE));
+        wxTreeItemIdValue cookie;
+        tree->SelectItem(tree->GetFirstChild(tree->GetRootItem(), cookie));
+        ClickButton(manager, ID_BUTTON_COMPOSITES_DELETE);
+        return wxID_OK;
+    }
+};
+
+} // namespace
+
+// The displayed consolidated account deleted in the groups manager that the
+// list opened on it: the frame takes the first account.
+TEST_F(FrameTest, DisplayedConsolidatedAccountDeletedInTheGroupsManager)
+{
+    AddCurrent("Main");
+    Exec("INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home');"
+         "INSERT INTO ComptesConsolides (CompteConsolide) VALUES ('Home:Main');"
+         "INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES ('Home', 'Consolidation', 1)");
+    FrameLists();
+    frame->compte = "Home";
+    frame->staticHeader3->SetLabel("Home");
+    wxCommandEvent menu(wxEVT_MENU, ID_MENUITEM_GESTION_COMPTES);
+
+    InNextDialog(
+        [](wxDialog* dialog) {
+            auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(ID_LISTBOX_GC_COMPTES));
+            list->SetStringSelection("Home");
+            wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+            wxTEST_DIALOG(dialog->GetEventHandler()->ProcessEvent(chosen), DeleteOpenedAccount());
+            EXPECT_EQ(list->GetStrings(), wxSplit("Main", ','));
+            ClickButton(dialog, wxID_OK);
+        },
+        ID_GESTIONCOMPTES);
+    frame->OnMENUITEMGestionComptesClick(menu);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes WHERE Compte='Home'"), 0);
+    EXPECT_EQ(frame->allAccounts, wxSplit("Main", ','));
+    EXPECT_EQ(frame->compte, "Main");
 }
 
 namespace
