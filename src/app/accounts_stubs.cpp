@@ -5,20 +5,26 @@
 #include "app/accounts.h"
 
 // ---- Account view
+// Until the view lists an account, the loaders only end as the view does,
+// with the commands enabled, so that what is built can be reached.
 wxString Accounts::LoadCompteCourant(wxString, wxString)
 {
+    EnableControls();
     return wxString();
 }
 wxString Accounts::LoadComptePret(wxString, wxString)
 {
+    EnableControls();
     return compteType;
 }
 wxString Accounts::LoadCompteTitres(wxString)
 {
+    EnableControls();
     return wxString();
 }
 void Accounts::LoadCompteConsolidation(wxString)
 {
+    EnableControls();
 }
 void Accounts::BuildCommandZone(wxString, wxString)
 {

@@ -39,6 +39,9 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(frame->compteType, "Checking");
     EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main"}));
+    // the account shown, the commands can be reached
+    for (size_t position = 0; position < frame->menuBar->GetMenuCount(); ++position)
+        EXPECT_TRUE(frame->menuBar->IsEnabledTop(position)) << position;
     // the open year is in the list of the folder's files
     EXPECT_EQ(frame->baseFile, Year("2025"));
     EXPECT_EQ(frame->baseIndex, 1);
