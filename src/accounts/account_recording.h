@@ -6,6 +6,8 @@
 
 #include <wx/arrstr.h>
 
+class Accounts;
+
 namespace accounts
 {
 
@@ -20,6 +22,35 @@ struct AccountLists
     wxArrayString* consolidated = nullptr;  // rows of ComptesConsolides
     wxArrayString* accountGroups = nullptr; // rows of CompositeAccounts and ComptesConsolides
 };
+
+// The lists a dialog's data were handed, and the hand-over itself: the
+// account form and the account list take the same six lists.
+template <class Data>
+AccountLists ListsOf(const Data& data)
+{
+    AccountLists lists;
+    lists.all = data.AllAccountList;
+    lists.types = data.AccountTypeList;
+    lists.current = data.CurrentAccountList;
+    lists.stocks = data.StockAccountList;
+    lists.consolidated = data.ConsolidatedAccountList;
+    lists.accountGroups = data.AccountGroupList;
+    return lists;
+}
+
+// The main window's own lists.
+AccountLists ListsOf(Accounts& frame);
+
+template <class Data>
+void HandOver(Data& data, const AccountLists& lists)
+{
+    data.AllAccountList = lists.all;
+    data.AccountTypeList = lists.types;
+    data.CurrentAccountList = lists.current;
+    data.StockAccountList = lists.stocks;
+    data.ConsolidatedAccountList = lists.consolidated;
+    data.AccountGroupList = lists.accountGroups;
+}
 
 // Category names (as stored, in the user's language) of the cash rows that a
 // securities account writes into its associated current account.

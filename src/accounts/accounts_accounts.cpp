@@ -3,6 +3,7 @@
 
 #include "app/accounts.h"
 
+#include "accounts/account_recording.h"
 #include "accounts/account_rules.h"
 #include "accounts/card_use.h"
 #include "accounts/composites.h"
@@ -18,6 +19,18 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
+accounts::AccountLists accounts::ListsOf(Accounts& frame)
+{
+    AccountLists lists;
+    lists.all = &frame.allAccounts;
+    lists.types = &frame.allAccountsTypes;
+    lists.current = &frame.currentAccounts;
+    lists.stocks = &frame.stockAccounts;
+    lists.consolidated = &frame.consolidatedAccounts;
+    lists.accountGroups = &frame.accountGroups;
+    return lists;
+}
+
 void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
 {
     CloseOpenReports();
@@ -30,12 +43,7 @@ void Accounts::OnMENUITEMGestionComptesClick(wxCommandEvent&)
     data.GlobalDatabase = globalDb;
     data.Font = applicationFont;
     data.SecondFont = headerFont;
-    data.AllAccountList = &allAccounts;
-    data.AccountTypeList = &allAccountsTypes;
-    data.CurrentAccountList = &currentAccounts;
-    data.StockAccountList = &stockAccounts;
-    data.ConsolidatedAccountList = &consolidatedAccounts;
-    data.AccountGroupList = &accountGroups;
+    accounts::HandOver(data, accounts::ListsOf(*this));
     data.GroupCaptions = &groupCaptions;
     data.CurrencyList = &currencies;
     data.DbTermsEnglish = &dbTermsEnglish;

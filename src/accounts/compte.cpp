@@ -871,13 +871,7 @@ void Compte::OnRADIOBUTTONCompteInactiveSelected(wxCommandEvent&)
 void Compte::OnOkClick(wxCommandEvent&)
 {
     const accounts::AccountForm form = ReadForm();
-    accounts::AccountLists lists;
-    lists.all = dtx.AllAccountList;
-    lists.types = dtx.AccountTypeList;
-    lists.current = dtx.CurrentAccountList;
-    lists.stocks = dtx.StockAccountList;
-    lists.consolidated = dtx.ConsolidatedAccountList;
-    lists.accountGroups = dtx.AccountGroupList;
+    const accounts::AccountLists lists = accounts::ListsOf(dtx);
     accounts::ShareCategories categories;
     categories.sharesBought = _("Shares bought");
     categories.sharesSold = _("Shares sold");

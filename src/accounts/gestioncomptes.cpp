@@ -315,12 +315,7 @@ CompteDTX GestionComptes::FormData(bool modify, const wxString& name) const
     data.SecondFont = dtx.SecondFont;
     data.DbTermsEnglish = dtx.DbTermsEnglish;
     data.DbTermsLocal = dtx.DbTermsLocal;
-    data.AllAccountList = dtx.AllAccountList;
-    data.AccountTypeList = dtx.AccountTypeList;
-    data.CurrentAccountList = dtx.CurrentAccountList;
-    data.StockAccountList = dtx.StockAccountList;
-    data.ConsolidatedAccountList = dtx.ConsolidatedAccountList;
-    data.AccountGroupList = dtx.AccountGroupList;
+    accounts::HandOver(data, accounts::ListsOf(dtx));
     data.GroupCaptions = dtx.GroupCaptions;
     return data;
 }
@@ -378,13 +373,7 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
         return;
     }
 
-    accounts::AccountLists lists;
-    lists.all = dtx.AllAccountList;
-    lists.types = dtx.AccountTypeList;
-    lists.current = dtx.CurrentAccountList;
-    lists.stocks = dtx.StockAccountList;
-    lists.consolidated = dtx.ConsolidatedAccountList;
-    lists.accountGroups = dtx.AccountGroupList;
+    const accounts::AccountLists lists = accounts::ListsOf(dtx);
     accounts::DeleteOutcome outcome = accounts::DeleteOutcome::HasTransactions;
     if (!GuardDatabase(this, {database}, [&] { outcome = accounts::DeleteAccount(database, name, lists); }))
     {

@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "app/information.h"
+#include "accounts/account_recording.h"
 #include "accounts/compte.h"
 #include "app/settings.h"
 #include "database/currentyear.h"
@@ -342,12 +343,7 @@ void Accounts::AskForFirstAccount()
     CompteDTX dtx;
     dtx.Database = db;
     dtx.GlobalDatabase = globalDb;
-    dtx.AllAccountList = &allAccounts;
-    dtx.AccountTypeList = &allAccountsTypes;
-    dtx.CurrentAccountList = &currentAccounts;
-    dtx.StockAccountList = &stockAccounts;
-    dtx.ConsolidatedAccountList = &consolidatedAccounts;
-    dtx.AccountGroupList = &accountGroups;
+    accounts::HandOver(dtx, accounts::ListsOf(*this));
     dtx.GroupCaptions = &groupCaptions;
     dtx.Font = applicationFont;
     dtx.SecondFont = headerFont;

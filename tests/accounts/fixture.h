@@ -72,12 +72,7 @@ protected:
         data.GlobalDatabase = &global;
         data.Font = font;
         data.SecondFont = font.Larger();
-        data.AllAccountList = &all;
-        data.AccountTypeList = &types;
-        data.CurrentAccountList = &current;
-        data.StockAccountList = &stocks;
-        data.ConsolidatedAccountList = &consolidated;
-        data.AccountGroupList = &accountGroups;
+        accounts::HandOver(data, Lists());
         return data;
     }
 
