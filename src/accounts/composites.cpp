@@ -89,13 +89,7 @@ Composites::~Composites() = default;
 bool Composites::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    SetIcon(GetIconResource("doz32.xpm"));
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
     return true;
 }
 

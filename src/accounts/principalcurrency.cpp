@@ -34,12 +34,7 @@ PrincipalCurrency::~PrincipalCurrency() = default;
 bool PrincipalCurrency::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/cards_and_limits.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
 
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -34,12 +35,7 @@ Updateloanlimit::~Updateloanlimit() = default;
 bool Updateloanlimit::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     return true;
 }
 

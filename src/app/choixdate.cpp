@@ -1,5 +1,7 @@
 #include "app/choixdate.h"
 
+#include "foundation/uihelpers.h"
+
 #include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/intl.h>
@@ -38,12 +40,7 @@ void ChoixDate::Init()
 bool ChoixDate::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                        const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer() != nullptr)
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     return true;
 }
 

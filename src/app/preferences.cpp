@@ -106,13 +106,7 @@ void Preferences::Init()
 bool Preferences::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                          const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    SetIcon(GetIconResource("doz32.xpm"));
-    if (GetSizer() != nullptr)
-        GetSizer()->SetSizeHints(this);
-    Centre();
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
     return true;
 }
 

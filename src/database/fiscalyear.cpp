@@ -1,6 +1,7 @@
 #include "database/fiscalyear.h"
 
 #include "database/currentyear.h"
+#include "foundation/uihelpers.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -33,12 +34,7 @@ FiscalYear::~FiscalYear() = default;
 bool FiscalYear::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                         const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     return true;
 }
 

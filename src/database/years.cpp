@@ -1,5 +1,7 @@
 #include "database/years.h"
 
+#include "foundation/uihelpers.h"
+
 #include <wx/grid.h>
 #include <wx/sizer.h>
 
@@ -26,12 +28,7 @@ Years::~Years() = default;
 bool Years::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                    const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre();
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/uihelpers.h"
 
+#include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -107,6 +108,19 @@ void Refit(wxWindow* window)
     // that paint. One pending pass is enough, however often this is called.
     window->Unbind(wxEVT_PAINT, &RefitAfterPaint);
     window->Bind(wxEVT_PAINT, &RefitAfterPaint);
+}
+
+void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                 const wxSize& size, long style, const std::function<void()>& createControls, const wxIcon& icon)
+{
+    dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    dialog->Create(parent, id, caption, pos, size, style);
+    createControls();
+    if (icon.IsOk())
+        dialog->SetIcon(icon);
+    if (dialog->GetSizer() != nullptr)
+        dialog->GetSizer()->SetSizeHints(dialog);
+    dialog->Centre(wxBOTH);
 }
 
 void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,

@@ -7,12 +7,23 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/icon.h>
 #include <wx/string.h>
 
+#include <functional>
+
+class wxDialog;
 class wxGrid;
 class wxListCtrl;
 class wxSizer;
 class wxWindow;
+
+// The second step of a dialog's two-step construction: the window, its
+// controls (createControls), the icon when there is one, the size its sizer
+// asks for, centred on its parent.
+void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                 const wxSize& size, long style, const std::function<void()>& createControls,
+                 const wxIcon& icon = wxNullIcon);
 
 // Gives font to window and everything in it, then fits, lays out and
 // refreshes each window from the innermost out. exceptWindow, when given,
