@@ -27,34 +27,38 @@ wxString SettingsFilePath(const wxString& appName)
     return UserConfigFolder() + "/" + appName + "/" + appName.Lower() + ".ini";
 }
 
-bool ReadSettingsFile(const wxString& path, wxString* dataFolder, wxString* purgeFolder)
+namespace
 {
-    dataFolder->clear();
-    purgeFolder->clear();
+
+// Every line of the file; false when it is missing or cannot be read.
+bool ReadSettingsLines(const wxString& path, wxArrayString* lines)
+{
+    lines->clear();
     if (!wxFileName::FileExists(path))
         return false;
     wxLogNull quiet; // the caller decides what a failure means
     wxTextFile file;
     if (!file.Open(path, wxConvUTF8))
         return false;
-    if (file.GetLineCount() > 0)
-        *dataFolder = file.GetLine(0).Strip(wxString::both);
-    if (file.GetLineCount() > 1)
-        *purgeFolder = file.GetLine(1).Strip(wxString::both);
+    for (size_t i = 0; i < file.GetLineCount(); ++i)
+        lines->Add(file.GetLine(i));
     file.Close();
     return true;
 }
 
-bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
-                       const wxString& purgeFolder)
+// Writes the lines, dropping empty ones at the end (a file without keyed
+// lines and without a purge stays the one line it always was).
+bool WriteSettingsLines(const wxString& path, wxArrayString lines)
 {
+    while (lines.size() > 1 && lines.Last().Strip(wxString::both).empty())
+        lines.RemoveAt(lines.size() - 1);
     wxLogNull quiet; // the caller reports a failure
     const wxFileName name(path);
     if (!MakePrivateFolder(name.GetPath()))
         return false;
-    wxString text = dataFolder + "\n";
-    if (!purgeFolder.empty())
-        text += purgeFolder + "\n";
+    wxString text;
+    for (const wxString& line : lines)
+        text += line + "\n";
     // Written beside the file and renamed over it, so that a failed write
     // never leaves half a file.
     const wxString temporary = path + ".new";
@@ -75,6 +79,97 @@ bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
         return false;
     }
     return true;
+}
+
+// The first two lines are folders, never "key=value" lines.
+constexpr size_t kFirstKeyedLine = 2;
+
+bool IsLineOfKey(const wxString& line, const wxString& key)
+{
+    const int equal = line.Find('=');
+    return equal != wxNOT_FOUND && line.Left(equal).Strip(wxString::both) == key;
+}
+
+bool IsUsableKey(const wxString& key)
+{
+    return !key.empty() && key == key.Strip(wxString::both) && !key.Contains("=") &&
+           !key.Contains("\n") && !key.Contains("\r");
+}
+
+} // namespace
+
+bool ReadSettingsFile(const wxString& path, wxString* dataFolder, wxString* purgeFolder)
+{
+    dataFolder->clear();
+    purgeFolder->clear();
+    wxArrayString lines;
+    if (!ReadSettingsLines(path, &lines))
+        return false;
+    if (lines.size() > 0)
+        *dataFolder = lines[0].Strip(wxString::both);
+    if (lines.size() > 1)
+        *purgeFolder = lines[1].Strip(wxString::both);
+    return true;
+}
+
+bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
+                       const wxString& purgeFolder)
+{
+    wxArrayString lines;
+    ReadSettingsLines(path, &lines); // a missing file has no lines to keep
+    while (lines.size() < kFirstKeyedLine)
+        lines.Add(wxString());
+    lines[0] = dataFolder;
+    lines[1] = purgeFolder;
+    return WriteSettingsLines(path, lines);
+}
+
+bool ReadSettingsValue(const wxString& path, const wxString& key, wxString* value)
+{
+    value->clear();
+    wxArrayString lines;
+    if (!IsUsableKey(key) || !ReadSettingsLines(path, &lines))
+        return false;
+    for (size_t i = kFirstKeyedLine; i < lines.size(); ++i)
+    {
+        if (IsLineOfKey(lines[i], key))
+        {
+            *value = lines[i].AfterFirst('=');
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteSettingsValue(const wxString& path, const wxString& key, const wxString& value)
+{
+    if (!IsUsableKey(key) || value.Contains("\n") || value.Contains("\r"))
+        return false;
+    wxArrayString lines;
+    ReadSettingsLines(path, &lines);
+    while (lines.size() < kFirstKeyedLine)
+        lines.Add(wxString());
+    const wxString line = key + "=" + value;
+    bool replaced = false;
+    for (size_t i = kFirstKeyedLine; i < lines.size();)
+    {
+        if (!IsLineOfKey(lines[i], key))
+        {
+            ++i;
+            continue;
+        }
+        if (replaced)
+        {
+            lines.RemoveAt(i); // one line per key
+            continue;
+        }
+        lines[i] = line;
+        replaced = true;
+        ++i;
+    }
+    if (!replaced)
+        lines.Add(line);
+    return WriteSettingsLines(path, lines);
 }
 
 wxString CurrentUserName()

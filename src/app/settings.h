@@ -2,9 +2,11 @@
 // The small settings file of the program and the folders around it.
 //
 // The file lives in the user's own configuration folder (never under /etc,
-// where one user could name another user's folder for the purge). It holds
-// two lines: the chosen data folder and a folder whose database files are to
-// be removed at the next start (empty when there is none).
+// where one user could name another user's folder for the purge). Its first
+// two lines are the chosen data folder and a folder whose database files are
+// to be removed at the next start (empty when there is none). Lines after
+// those two are "key=value" settings; every line the program does not know is
+// kept when the file is rewritten.
 
 #include <wx/string.h>
 
@@ -23,11 +25,21 @@ wxString SettingsFilePath(const wxString& appName);
 // outputs are then left empty. A missing second line reads as empty.
 bool ReadSettingsFile(const wxString& path, wxString* dataFolder, wxString* purgeFolder);
 
-// Writes the file (UTF-8, line feeds, readable by the user only), creating
-// its folder when missing. The second line is written only when purgeFolder
-// is not empty. False when the file could not be written.
+// Writes the two first lines (UTF-8, line feeds, readable by the user only),
+// keeping the lines after them, creating its folder when missing. The second
+// line is written only when purgeFolder is not empty and no line follows.
+// False when the file could not be written.
 bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
                        const wxString& purgeFolder);
+
+// The value of the line "key=value" after the first two lines. False, and
+// value empty, when the file or the line is absent.
+bool ReadSettingsValue(const wxString& path, const wxString& key, wxString* value);
+
+// Replaces the line "key=..." after the first two lines, or adds it, keeping
+// every other line; written like WriteSettingsFile. False when the file could
+// not be written (or the key is empty or holds "=" or a line break).
+bool WriteSettingsValue(const wxString& path, const wxString& key, const wxString& value);
 
 // The user's name: $USER, else the login name of the process.
 wxString CurrentUserName();

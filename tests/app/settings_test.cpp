@@ -76,6 +76,65 @@ TEST(Settings, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(Contents(path), "/data/\n");
 }
 
+TEST(Settings, KeyedLinesAndUnknownLinesAreKept)
+{
+    TempDir temp;
+    const wxString path = temp.File("tallora.ini");
+    wxString value = "stale";
+    EXPECT_FALSE(ReadSettingsValue(path, "RefreshFolder", &value)); // no file
+    EXPECT_TRUE(value.empty());
+
+    // A file of the former two-line shape gains a keyed line after an empty
+    // purge line, and still reads as before.
+    ASSERT_TRUE(WriteSettingsFile(path, "/data/", ""));
+    ASSERT_TRUE(WriteSettingsValue(path, "RefreshFolder", "/data/x=y/"));
+    EXPECT_EQ(Contents(path), "/data/\n\nRefreshFolder=/data/x=y/\n");
+    EXPECT_EQ(Permissions(path), 0600);
+    ASSERT_TRUE(ReadSettingsValue(path, "RefreshFolder", &value));
+    EXPECT_EQ(value, "/data/x=y/");
+    wxString data, purge;
+    ASSERT_TRUE(ReadSettingsFile(path, &data, &purge));
+    EXPECT_EQ(data, "/data/");
+    EXPECT_TRUE(purge.empty());
+
+    // A line written by a later version, and the folders rewritten: every
+    // other line stays where it was.
+    {
+        wxFFile out(path, "a");
+        out.Write(wxString("Unknown line\nOther=1\n"));
+    }
+    ASSERT_TRUE(WriteSettingsFile(path, "/new/", "/old/"));
+    ASSERT_TRUE(WriteSettingsValue(path, "RefreshFolder", "/r/"));
+    ASSERT_TRUE(WriteSettingsValue(path, "Added", ""));
+    EXPECT_EQ(Contents(path), "/new/\n/old/\nRefreshFolder=/r/\nUnknown line\nOther=1\nAdded=\n");
+    ASSERT_TRUE(ReadSettingsValue(path, "Added", &value));
+    EXPECT_TRUE(value.empty());
+    EXPECT_FALSE(ReadSettingsValue(path, "Unknown line", &value));
+    EXPECT_FALSE(ReadSettingsValue(path, "Refresh", &value));
+
+    // The folder lines are never read as keyed lines.
+    ASSERT_TRUE(WriteSettingsFile(path, "/a=b/", "/c=d/"));
+    EXPECT_FALSE(ReadSettingsValue(path, "/a", &value));
+    EXPECT_FALSE(ReadSettingsValue(path, "/c", &value));
+    ASSERT_TRUE(WriteSettingsValue(path, "/a", "z"));
+    ASSERT_TRUE(ReadSettingsFile(path, &data, &purge));
+    EXPECT_EQ(data, "/a=b/");
+    EXPECT_EQ(purge, "/c=d/");
+
+    // A value or key that would break the file is refused.
+    EXPECT_FALSE(WriteSettingsValue(path, "Key", "two\nlines"));
+    EXPECT_FALSE(WriteSettingsValue(path, "K=ey", "v"));
+    EXPECT_FALSE(WriteSettingsValue(path, "", "v"));
+
+    // Written into a missing file: empty folder lines, then the value.
+    const wxString fresh = temp.File("sub/fresh.ini");
+    ASSERT_TRUE(WriteSettingsValue(fresh, "RefreshFolder", "/f/"));
+    EXPECT_EQ(Contents(fresh), "\n\nRefreshFolder=/f/\n");
+    EXPECT_EQ(Permissions(fresh), 0600);
+    ASSERT_TRUE(ReadSettingsFile(fresh, &data, &purge));
+    EXPECT_TRUE(data.empty());
+}
+
 TEST(Settings, FoldersAndNames)
 {
     TempDir temp;
