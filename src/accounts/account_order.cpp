@@ -49,6 +49,20 @@ void RemoveFromAll(const AccountLists& lists, const wxString& name)
         lists.types->RemoveAt(at);
 }
 
+// Ranks 0, 1, 2... in the order they had: the account shown first at start
+// is the one ranked 0, so no gap may stay after a deletion.
+void CloseRankGaps(wxSQLite3Database* db)
+{
+    std::vector<long> rowIds;
+    {
+        wxSQLite3ResultSet ranked = Query(db, "SELECT rowid FROM TousLesComptes ORDER BY Rank, rowid");
+        while (ranked.NextRow())
+            rowIds.push_back(static_cast<long>(ranked.GetInt64(0).GetValue()));
+    }
+    for (size_t i = 0; i < rowIds.size(); ++i)
+        Execute(db, "UPDATE TousLesComptes SET Rank=? WHERE rowid=?", {static_cast<long>(i), rowIds[i]});
+}
+
 DeleteOutcome DeleteConsolidated(wxSQLite3Database* db, const wxString& name, const AccountLists& lists)
 {
     const wxArrayString rows = LoadGroupRows(db, GroupConsolidated, name);
@@ -57,6 +71,7 @@ DeleteOutcome DeleteConsolidated(wxSQLite3Database* db, const wxString& name, co
     for (const wxString& row : rows)
         Execute(db, "DELETE FROM ComptesConsolides WHERE CompteConsolide=?", {row});
     Execute(db, "DELETE FROM TousLesComptes WHERE Compte=? AND Type='Consolidation'", {name});
+    CloseRankGaps(db);
     transaction.Commit();
 
     for (const wxString& row : rows)
@@ -77,7 +92,10 @@ DeleteOutcome DeleteAccount(wxSQLite3Database* db, const wxString& name, const A
         return DeleteConsolidated(db, name, lists);
 
     const bool stocks = type == "Stocks";
+    // Pending rows are transactions too: left under a name no account has,
+    // they would later be booked where nobody sees them.
     if (QueryHasRow(db, "SELECT Ordinal FROM Mouvements WHERE Compte=?", {name}) ||
+        QueryHasRow(db, "SELECT Ordinal FROM MouvementsEnAttente WHERE Compte=?", {name}) ||
         (stocks && QueryHasRow(db, "SELECT Ordinal FROM MouvementsTitres WHERE Compte=?", {name})))
         return DeleteOutcome::HasTransactions;
     if (!stocks && QueryHasRow(db, "SELECT Compte FROM ComptesTitres WHERE CompteAssocie=?", {name}))
@@ -89,14 +107,7 @@ DeleteOutcome DeleteAccount(wxSQLite3Database* db, const wxString& name, const A
     else
         Execute(db, "DELETE FROM ComptesCourants WHERE Compte=?", {name});
     Execute(db, "DELETE FROM TousLesComptes WHERE Compte=?", {name});
-    std::vector<long> rowIds;
-    {
-        wxSQLite3ResultSet ranked = Query(db, "SELECT rowid FROM TousLesComptes ORDER BY Rank");
-        while (ranked.NextRow())
-            rowIds.push_back(static_cast<long>(ranked.GetInt64(0).GetValue()));
-    }
-    for (size_t i = 0; i < rowIds.size(); ++i)
-        Execute(db, "UPDATE TousLesComptes SET Rank=? WHERE rowid=?", {static_cast<long>(i), rowIds[i]});
+    CloseRankGaps(db);
     transaction.Commit();
 
     RemoveExact(stocks ? lists.stocks : lists.current, name);

@@ -18,7 +18,7 @@ enum class DeleteOutcome
 {
     Deleted,                   // a current or securities account
     ConsolidatedDeleted,       // a consolidated account and its member rows
-    HasTransactions,           // booked or securities transactions: nothing written
+    HasTransactions,           // booked, pending or securities transactions: nothing written
     AssociatedWithSecurities,  // the cash account of a securities account: nothing written
 };
 

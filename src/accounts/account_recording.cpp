@@ -197,9 +197,14 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
         return result;
     }
 
-    // The renamed account goes to the end of the order. Its row is updated in
-    // place so that the columns the form does not show keep their values.
-    const long rank = ListCount(db, lists.all);
+    // The renamed account keeps its place in the order. Its row is updated
+    // in place so that the columns the form does not show keep their values.
+    long rank = ListCount(db, lists.all);
+    {
+        wxSQLite3ResultSet ranked = Query(db, "SELECT Rank FROM TousLesComptes WHERE Compte=?", {oldName});
+        if (ranked.NextRow() && !ranked.IsNull(0))
+            rank = static_cast<long>(ranked.GetInt64(0).GetValue());
+    }
     DbTransaction transaction(db);
     const int changed =
         Execute(db,
@@ -215,7 +220,7 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
         InsertCurrentAccount(db, newName, stored.type, form, rank, balance, limit, YesNo(form.active));
     Execute(db, "DELETE FROM TousLesComptes WHERE Compte=?", {oldName});
     Execute(db, "INSERT INTO TousLesComptes (Compte, Type, Rank, Currency) VALUES (?, ?, ?, ?)",
-            {newName, stored.type, rank + 1, form.currency});
+            {newName, stored.type, rank, form.currency});
     Execute(db, "UPDATE Mouvements SET Compte=? WHERE Compte=?", {newName, oldName});
     Execute(db, "UPDATE ComptesTitres SET CompteAssocie=? WHERE CompteAssocie=?", {newName, oldName});
     RenameReferences(db, oldName, newName);
@@ -225,14 +230,13 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
     {
         const int at = lists.all->Index(oldName, true);
         if (at != wxNOT_FOUND)
+            (*lists.all)[at] = newName;
+        else
         {
-            lists.all->RemoveAt(at);
-            if (lists.types != nullptr && static_cast<size_t>(at) < lists.types->size())
-                lists.types->RemoveAt(at);
+            lists.all->Add(newName);
+            if (lists.types != nullptr)
+                lists.types->Add(stored.type);
         }
-        lists.all->Add(newName);
-        if (lists.types != nullptr)
-            lists.types->Add(stored.type);
     }
     if (lists.current != nullptr)
     {
@@ -366,10 +370,12 @@ RecordPath ChoosePath(bool modifyMode, const AccountForm& form, const StoredAcco
     return form.name == stored.name ? RecordPath::ModifyCurrent : RecordPath::RenameCurrent;
 }
 
-RecordResult RecordAccount(wxSQLite3Database* db, bool modifyMode, const AccountForm& form,
+RecordResult RecordAccount(wxSQLite3Database* db, bool modifyMode, const AccountForm& typed,
                            const StoredAccount& stored, const AccountLists& lists,
                            const ShareCategories& categories)
 {
+    AccountForm form = typed;
+    form.name = AccountName(typed.name);
     const RecordPath path = ChoosePath(modifyMode, form, stored);
     RecordResult refused{path, RecordOutcome::Invalid, form.name, form.type};
 

@@ -99,7 +99,7 @@ OkBlock FirstOkBlock(const AccountForm& form, const StoredAccount* stored)
 {
     if (form.type == "Stocks")
     {
-        if (form.name.empty())
+        if (AccountName(form.name).empty())
             return OkBlock::Name;
         if (form.bank.empty())
             return OkBlock::Bank;
@@ -115,7 +115,7 @@ OkBlock FirstOkBlock(const AccountForm& form, const StoredAccount* stored)
     };
 
     long cents = 0;
-    if (form.name.empty())
+    if (AccountName(form.name).empty())
         return OkBlock::Name;
     if (!AmountToCents(form.balance, form.separatorComma, &cents))
         return OkBlock::Balance;
@@ -235,15 +235,24 @@ AccountForm FormOfStored(const StoredAccount& stored)
     return form;
 }
 
+wxString AccountName(wxString typed)
+{
+    return typed.Trim(true).Trim(false);
+}
+
 bool AccountNameInUse(wxSQLite3Database* db, const wxString& name, const wxArrayString* allAccounts)
 {
-    if (allAccounts != nullptr && allAccounts->Index(name, true) != wxNOT_FOUND)
-        return true;
+    // Names that differ only by blanks around them look the same in every list.
+    const wxString wanted = AccountName(name);
+    if (allAccounts != nullptr)
+        for (const wxString& listed : *allAccounts)
+            if (AccountName(listed) == wanted)
+                return true;
     return QueryHasRow(db,
-                       "SELECT Compte FROM TousLesComptes WHERE Compte=?1 "
-                       "UNION SELECT Compte FROM ComptesCourants WHERE Compte=?1 "
-                       "UNION SELECT Compte FROM ComptesTitres WHERE Compte=?1",
-                       {name});
+                       "SELECT Compte FROM TousLesComptes WHERE trim(Compte, ?2)=?1 "
+                       "UNION SELECT Compte FROM ComptesCourants WHERE trim(Compte, ?2)=?1 "
+                       "UNION SELECT Compte FROM ComptesTitres WHERE trim(Compte, ?2)=?1",
+                       {wanted, wxString(" \t\n\v\f\r")});
 }
 
 } // namespace accounts

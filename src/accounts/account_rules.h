@@ -120,7 +120,12 @@ StoredAccount LoadStoredAccount(wxSQLite3Database* db, const wxString& name, con
 // "99" days as an empty day with its month end ticked.
 AccountForm FormOfStored(const StoredAccount& stored);
 
-// Whether an account of any kind already has this exact name.
+// A typed account name as it is kept: without blanks, tabs or line ends
+// around it.
+wxString AccountName(wxString typed);
+
+// Whether an account of any kind already has this name, blanks around
+// either name ignored.
 bool AccountNameInUse(wxSQLite3Database* db, const wxString& name, const wxArrayString* allAccounts);
 
 } // namespace accounts

@@ -37,15 +37,16 @@ void AttachPreviousYear(wxSQLite3Database* db, const wxString& file)
 wxString CardUseQuery(wxSQLite3Database* db, const wxString& account, const wxString& fromIso,
                       const wxString& toIso, const wxString& exerciseStart, const wxString& previousYearFile)
 {
-    wxString text = "SELECT * FROM AliasEncoursCarte.Mouvements WHERE (Instrument = 'Card debit' OR "
-                    "Instrument = 'Card credit') AND Compte = 'C*ompte' AND DateOperation BETWEEN '30DaysBack' "
-                    "AND 'thisDay' ";
-    text.Replace("C*ompte", OneQuoteToTwo(account));
-    text.Replace("30DaysBack", OneQuoteToTwo(fromIso));
-    text.Replace("thisDay", OneQuoteToTwo(toIso));
+    // The text is kept and run again for the details, so the values are
+    // placed in it, each quoted once and in one pass: no marker is looked for
+    // in what a value brought (an account named "Visa thisDay").
+    auto quoted = [](const wxString& value) { return "'" + OneQuoteToTwo(value) + "'"; };
+    const wxString text = "SELECT * FROM AliasEncoursCarte.Mouvements WHERE (Instrument = 'Card debit' OR "
+                          "Instrument = 'Card credit') AND Compte = " +
+                          quoted(account) + " AND DateOperation BETWEEN " + quoted(fromIso) + " AND " +
+                          quoted(toIso) + " ";
 
-    wxString thisYear = text;
-    thisYear.Replace(wxString(cardUseAlias) + ".", "");
+    const wxString thisYear = "SELECT * FROM Mouvements" + text.Mid(text.find(" WHERE "));
     if (fromIso >= exerciseStart || previousYearFile.empty() || !wxFileName::FileExists(previousYearFile))
         return thisYear;
     AttachPreviousYear(db, previousYearFile);

@@ -1,4 +1,5 @@
 #include "accounts/cards_and_limits.h"
+#include "foundation/text.h"
 
 #include "accounts/account_sql.h"
 #include "database/transaction.h"
@@ -47,8 +48,8 @@ wxArrayString CurrencyCodes(wxSQLite3Database* globalDb)
 
 bool AddCurrencyCode(wxSQLite3Database* globalDb, const wxString& code, const wxArrayString& listed)
 {
-    const wxString upper = code.Upper();
-    if (listed.Index(upper, false) != wxNOT_FOUND)
+    const wxString upper = code;
+    if (!IsCurrencyCode(upper) || listed.Index(upper, false) != wxNOT_FOUND)
         return false;
     Execute(globalDb, "INSERT INTO Currencies (Currency) VALUES (?)", {upper});
     return true;

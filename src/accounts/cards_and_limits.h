@@ -31,8 +31,8 @@ void SetLoanLimit(wxSQLite3Database* db, const wxString& account, long cents);
 
 // The codes of the global base's Currencies table, sorted.
 wxArrayString CurrencyCodes(wxSQLite3Database* globalDb);
-// Adds a typed three-letter code, in upper case, unless listed holds it in
-// any case. Gives false when it was already listed.
+// Adds a typed code of three capital letters A-Z unless listed holds it in
+// any case. Gives false when it is no code or was already listed.
 bool AddCurrencyCode(wxSQLite3Database* globalDb, const wxString& code, const wxArrayString& listed);
 // Stores the principal currency in the Preferences row, in one transaction.
 void StorePrincipalCurrency(wxSQLite3Database* globalDb, const wxString& code);

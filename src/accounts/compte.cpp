@@ -240,10 +240,12 @@ void Compte::CreateControls()
     // 5 initial balance, 6 authorised limit, 7 card cut-off day
     labelSolde = label(_("Initial balance\n(balance of the latest bank statement)"), 5);
     textSolde = new ShortTextCtrl(staticBoxRequired, ID_TEXTCTRL_SOLDE, amountSample);
+    WatchAmountPaste(textSolde);
     place(textSolde, 5);
     labelAuthorizedLimit = label(_("Authorized limit"), 6, 0);
     labelAuthorizedLimit->Show(false);
     textAuthorizedLimit = new ShortTextCtrl(staticBoxRequired, ID_TEXTCTRL_AUTHORIZED_LIMIT, amountSample, "0");
+    WatchAmountPaste(textAuthorizedLimit);
     textAuthorizedLimit->Show(false);
     place(textAuthorizedLimit, 6);
     labelCardCutoff = label(_("Card cutoff day\n(0 for immediate debit)"), 7);
@@ -541,7 +543,7 @@ bool Compte::TransferDataFromWindow()
 accounts::AccountForm Compte::ReadForm() const
 {
     accounts::AccountForm form;
-    form.name = textName->GetValue();
+    form.name = accounts::AccountName(textName->GetValue());
     form.type = EnglishTerm(dtx.Type, dtx.DbTermsEnglish, dtx.DbTermsLocal);
     form.typeChosen = dtx.ModifyMode ? !labelTypeShown->GetLabel().empty() : comboTypes->GetSelection() != wxNOT_FOUND;
     form.balance = textSolde->GetValue();
@@ -680,10 +682,10 @@ void Compte::OnCOMBOBOXAccountCurrencyUpdated(wxCommandEvent&)
 {
     if (fillingCurrencies || comboCurrency->GetSelection() != wxNOT_FOUND)
         return;
-    const wxString typed = comboCurrency->GetValue();
-    if (typed.length() != 3)
+    // Only a whole code is kept, never the first letters of a word.
+    const wxString code = comboCurrency->GetValue();
+    if (!IsCurrencyCode(code))
         return;
-    const wxString code = typed.Upper();
     wxArrayString listed = comboCurrency->GetStrings();
     if (listed.Index(code, false) != wxNOT_FOUND)
     {

@@ -341,13 +341,9 @@ void GestionComptes::OnBUTTONModifyGCClick(wxCommandEvent&)
 
     renamedFrom.Add(selectedName);
     renamedTo.Add(recorded);
-    // A renamed securities account keeps its place; a renamed current account
-    // goes to the end of the order, as the base now has it.
+    // A renamed account keeps its place, as the base now has it.
     listBoxComptes->Delete(selectedIndex);
-    if (form.dtx.Type == "Stocks")
-        listBoxComptes->Insert(recorded, selectedIndex);
-    else
-        listBoxComptes->Append(recorded);
+    listBoxComptes->Insert(recorded, selectedIndex);
     ClearSelection();
     Refresh();
 }

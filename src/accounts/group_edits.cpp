@@ -74,9 +74,10 @@ wxString GroupNameForm(const wxString& typed)
     return typed.Left(1).Upper() + typed.Mid(1).Lower();
 }
 
-AddGroupOutcome AddGroup(wxSQLite3Database* db, int mode, const wxString& name, const wxString& currency,
+AddGroupOutcome AddGroup(wxSQLite3Database* db, int mode, const wxString& typed, const wxString& currency,
                          const GroupLists& lists)
 {
+    const wxString name = AccountName(typed);
     if (name.empty() || name.Contains(":"))
         return AddGroupOutcome::BadName;
     if ((lists.groups != nullptr && lists.groups->Index(name, true) != wxNOT_FOUND) || RowStored(db, mode, name))

@@ -2,6 +2,7 @@
 
 #include "accounts/cards_and_limits.h"
 #include "foundation/dberror.h"
+#include "foundation/text.h"
 #include "foundation/uihelpers.h"
 
 #include <wx/combobox.h>
@@ -113,7 +114,7 @@ bool PrincipalCurrency::TransferDataToWindow()
 
 void PrincipalCurrency::OnTEXTCTRLPrincipalCurrencyTextUpdate(wxUpdateUIEvent&)
 {
-    if (textPrincipalCurrency->GetValue().length() == 3)
+    if (IsCurrencyCode(textPrincipalCurrency->GetValue()))
         buttonFinished->Enable(true);
 }
 
@@ -128,8 +129,9 @@ void PrincipalCurrency::OnCOMBOBOXPrincipalCurrencyUpdated(wxCommandEvent&)
         comboCurrencies->SetSelection(wxNOT_FOUND);
         return;
     }
+    // Only a whole code is kept, never the first letters of a word.
     const wxString typed = comboCurrencies->GetValue();
-    if (typed.length() != 3)
+    if (!IsCurrencyCode(typed))
         return;
     const wxArrayString listed = comboCurrencies->GetStrings();
     bool added = false;

@@ -63,6 +63,7 @@ void Updateloanlimit::CreateControls()
     textCtrlLoanLimit = new wxTextCtrl(this, ID_TEXTCTRL_LOAN_LIMIT, wxEmptyString, wxDefaultPosition,
                                        wxDefaultSize, wxTE_CENTRE);
     textCtrlLoanLimit->Enable(false);
+    WatchAmountPaste(textCtrlLoanLimit);
     limitRow->Add(textCtrlLoanLimit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(limitRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     auto* buttons = new wxStdDialogButtonSizer;
@@ -108,8 +109,12 @@ void Updateloanlimit::OnLISTBOXLoanAccountsSelected(wxCommandEvent&)
 
 void Updateloanlimit::OnTEXTCTRLLoanLimitTextUpdated(wxCommandEvent&)
 {
-    // Amounts are read here with "," as decimal separator, whatever the preference.
-    buttonOk->Enable(ValidateMontant(textCtrlLoanLimit, true, true) >= 0 &&
+    // Amounts are read here with "," as decimal separator, whatever the
+    // preference; typed keys are filtered as in every amount field, and a
+    // value that is no amount (a pasted third decimal) leaves OK disabled.
+    long cents = 0;
+    buttonOk->Enable(ValidateMontant(textCtrlLoanLimit, true, false) >= 0 &&
+                     MontantToCentimesToString(textCtrlLoanLimit->GetValue(), true).ToLong(&cents) &&
                      listBoxLoanAccounts->GetSelection() != wxNOT_FOUND);
 }
 

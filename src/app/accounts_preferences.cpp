@@ -99,7 +99,7 @@ void ApplyHorizon(Accounts& frame)
     else if (CheckDaysText(frame.daysInAdvanceText, &days) == DaysText::Number)
     {
         frame.daysInAdvance = days;
-        frame.cutoffDate = DateFuture(frame.todayIso, 0, static_cast<int>(days));
+        frame.cutoffDate = HorizonCutoff(frame.todayIso, days);
     }
     if (frame.cutoffDate != oldCutoff)
         GuardDatabase(&frame, {frame.db, frame.globalDb},

@@ -74,7 +74,7 @@ DaysText CheckDaysText(const wxString& text, long* days)
         if (text[i] < '0' || text[i] > '9')
             return DaysText::Invalid;
     long value = 0;
-    if (!text.ToCLong(&value) || value < INT_MIN || value > INT_MAX)
+    if (!text.ToCLong(&value) || value < -maxHorizonDays || value > maxHorizonDays)
         return DaysText::Invalid;
     if (days != nullptr)
         *days = value;

@@ -33,8 +33,9 @@ void StorePreferences(wxSQLite3Database& globalDb, const PreferenceValues& value
 void StoreFutureDateWarning(wxSQLite3Database& globalDb, bool display);
 
 // The days box of the display horizon. An empty box keeps the horizon as it
-// was; otherwise only a whole number (optional sign, digits, fitting an int)
-// may be stored.
+// was; otherwise only a whole number (optional sign, digits) of at most a
+// hundred years either way may be stored.
+const long maxHorizonDays = 36500;
 enum class DaysText
 {
     Empty,

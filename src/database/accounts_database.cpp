@@ -99,7 +99,7 @@ bool Accounts::GetBasicDataFromGlobalDB()
     dateYYYYMMDD = data.dateYYYYMMDD;
     daysInAdvanceText = data.daysInAdvanceText;
     daysInAdvance = data.daysInAdvance;
-    cutoffDate = DateFuture(todayIso, 0, static_cast<int>(daysInAdvance));
+    cutoffDate = HorizonCutoff(todayIso, daysInAdvance);
     displayAntiVirusMessage = data.displayAntiVirusMessage;
     displayPageSetupDialog = data.displayPageSetupDialog;
     listControlFontSize = data.listControlFontSize;

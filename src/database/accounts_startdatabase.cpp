@@ -12,6 +12,7 @@
 #include "database/fiscalyear.h"
 #include "database/startupsteps.h"
 #include "database/transaction.h"
+#include "database/yearfiles.h"
 #include "database/yearschema.h"
 #include "foundation/dberror.h"
 
@@ -147,14 +148,29 @@ bool Accounts::StartDataBase(wxString folder)
         lastYearBaseFile = files.lastYearBaseFile;
         baseFile = exerciseBaseFile;
 
-        // This year's file: made from last year's when there is one.
+        // This year's file: made from the latest year the folder holds (last
+        // year's, or an earlier one when the program was not started for a
+        // whole year), brought to the current shape first. Only a folder
+        // without any year starts empty; a copy that fails stops the start
+        // with nothing made, as an empty year would block every later carry.
         if (!wxFileName::FileExists(exerciseBaseFile))
         {
-            if (!wxFileName::FileExists(lastYearBaseFile))
+            const wxString source = LatestYearFileBefore(baseFiles, exerciseLabel);
+            if (source.empty())
                 CreateAccountsDB(baseFile);
             else
-                CreateBaseForNextExercise(exerciseBaseFile, lastYearBaseFile, exerciseLabel,
-                                          names.previousLabel, false);
+            {
+                wxSQLite3Database older;
+                const bool current = InitDB(source, &older);
+                if (older.IsOpen())
+                    older.Close();
+                if (!current || !CreateBaseForNextExercise(exerciseBaseFile, source, exerciseLabel,
+                                                           YearLabelOfFile(source), false))
+                {
+                    Close();
+                    return false;
+                }
+            }
         }
 
         if (db->IsOpen())

@@ -72,7 +72,8 @@ bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, 
         return false;
 
     FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
-    if (::CreateBaseForNextExercise(newFile, sourceFile, sourceLabel) != NextYearCreation::Created)
+    if (::CreateBaseForNextExercise(newFile, sourceFile, sourceLabel, exerciseStartMonth) !=
+        NextYearCreation::Created)
     {
         Inform(this, _("Create base for year plus 1 failed"));
         return false;
@@ -240,7 +241,8 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
 {
     if (!db->IsOpen())
         return;
-    // The rows are dated in the calendar year of today: they belong in its file.
+    // The rows are dated on the first day of the fiscal year holding today:
+    // they belong in its file.
     if (!wxFileName(baseFile).SameAs(wxFileName(exerciseBaseFile)))
     {
         Inform(this, _("Open the current year before closing the books"));
@@ -252,7 +254,8 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
         return;
     }
     FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
-    if (CloseBooks(db, lastYearBaseFile, currentYearText) < 0)
+    const wxString firstDay = wxString::Format("%04ld-%02ld-01", exerciseStartYear, exerciseStartMonth);
+    if (CloseBooks(db, lastYearBaseFile, firstDay) < 0)
         ShowDatabaseError(this);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/dberror.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -157,6 +158,22 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
         YearToOpenOf(dtx.Label, baseFiles, exerciseLabelCurrent, todayIso, daysInAdvance);
     if (year.baseFile.empty())
     {
+        choosing = false;
+        return;
+    }
+    // Opening a file that has gone would make an empty one under its name,
+    // which later starts would take for that year.
+    if (!wxFileName::FileExists(year.baseFile))
+    {
+        wxString text = _("The base of * cannot be found: it was moved or deleted.");
+        text.Replace("*", dtx.Label);
+        wxMessageBox(text, _("Message"), wxOK | wxCENTRE, this);
+        if (qifFiles.Index(dtx.Label) != wxNOT_FOUND)
+            qifFiles.Remove(dtx.Label);
+        if (baseFiles.Index(year.baseFile) != wxNOT_FOUND)
+            baseFiles.Remove(year.baseFile);
+        nbBaseFiles = static_cast<int>(baseFiles.GetCount());
+        baseIndex = BaseIndexOf(baseFiles, baseFile);
         choosing = false;
         return;
     }

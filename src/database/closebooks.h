@@ -6,12 +6,13 @@
 
 // Moves every row of lastYearFile's Mouvements paid by card ('Card debit',
 // 'Card credit') that carries no reconciliation mark into yearDb's Mouvements,
-// dated year-01-01 with the accounting date year-01-31 and keeping its number;
-// a row of last year already dated year-01-01 moves with them. One
-// transaction spans both files. Gives the number of rows moved, or -1 when
-// nothing was changed: no such file, or a database failure. Nothing stays
+// dated firstDay (the open fiscal year's first day, ISO) with the accounting
+// date the last day of that month and keeping its number; a row of last year
+// already dated firstDay moves with them. One transaction spans both files.
+// Gives the number of rows moved, or -1 when nothing was changed: no such
+// file, a firstDay that is no date, or a database failure. Nothing stays
 // attached afterwards.
-long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const wxString& year);
+long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const wxString& firstDay);
 
 // Records the data's version in the global base; gives the rows changed.
 int UpdateVersion(wxSQLite3Database* globalDb, const wxString& versionText);

@@ -97,7 +97,7 @@ YearToOpen YearToOpenOf(const wxString& label, const wxArrayString& files,
     YearToOpen year;
     YearsOfLabel(label, &year.startYear, &year.endYear);
     year.cutoffDate = label == currentLabel
-                          ? DateFuture(todayIso, 0, static_cast<int>(daysInAdvance))
+                          ? HorizonCutoff(todayIso, daysInAdvance)
                           : wxString("9999-99-99");
     bool found = false;
     for (size_t i = 0; i < files.GetCount(); ++i)

@@ -1,5 +1,6 @@
 #include "database/nextyear.h"
 #include "database/transaction.h"
+#include "database/yearfiles.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -16,11 +17,21 @@ wxString TemporaryName(const wxString& newFile)
     return newFile + ".creating";
 }
 
-void EmptyYearData(const wxString& file, bool clearMemberCards)
+// Pending rows dated from the new year's first day on belong to it; the
+// others stay in the source year, whose dates they carry.
+const char* const newYearPending = "IFNULL(DateOperation, '') >= ?";
+const char* const sourceYearPending = "IFNULL(DateOperation, '') < ?";
+
+void EmptyYearData(const wxString& file, bool clearMemberCards, const wxString& firstDay)
 {
     wxSQLite3Database copy;
     copy.Open(file, wxEmptyString, WXSQLITE_OPEN_READWRITE);
     DbTransaction transaction(&copy);
+    wxSQLite3Statement earlier =
+        copy.PrepareStatement(wxString("DELETE FROM MouvementsEnAttente WHERE ") + sourceYearPending);
+    earlier.Bind(1, firstDay);
+    earlier.ExecuteUpdate();
+    earlier.Finalize();
     copy.ExecuteUpdate("DELETE FROM Mouvements");
     copy.ExecuteUpdate("DELETE FROM MouvementsTitres");
     copy.ExecuteUpdate("UPDATE ComptesCourants SET SoldeInitial='0',SoldeReel='N' "
@@ -35,12 +46,16 @@ void EmptyYearData(const wxString& file, bool clearMemberCards)
 } // namespace
 
 NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxString& sourceFile,
-                                           const wxString& sourceLabel)
+                                           const wxString& sourceLabel, long firstMonth)
 {
     if (wxFileName::Exists(newFile))
         return NextYearCreation::AlreadyExists;
-    if (!wxFileName::FileExists(sourceFile))
+    const wxString newLabel = YearLabelOfFile(newFile);
+    if (!wxFileName::FileExists(sourceFile) || newLabel.empty())
         return NextYearCreation::Failed;
+    if (newLabel.length() == 4 || firstMonth < 1 || firstMonth > 12)
+        firstMonth = 1;
+    const wxString firstDay = FirstYearOfLabel(newLabel) + wxString::Format("-%02ld-01", firstMonth);
 
     wxLogNull quiet; // failures are reported by the result
     const wxString temporary = TemporaryName(newFile);
@@ -59,9 +74,13 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
             wxRemoveFile(temporary);
         if (!wxCopyFile(sourceFile, temporary, true))
             throw wxSQLite3Exception(WXSQLITE_ERROR, "copy failed");
-        EmptyYearData(temporary, sourceLabel.Contains("-"));
+        EmptyYearData(temporary, sourceLabel.Contains("-"), firstDay);
 
-        source.ExecuteUpdate("DELETE FROM MouvementsEnAttente");
+        wxSQLite3Statement moved =
+            source.PrepareStatement(wxString("DELETE FROM MouvementsEnAttente WHERE ") + newYearPending);
+        moved.Bind(1, firstDay);
+        moved.ExecuteUpdate();
+        moved.Finalize();
         if (!wxRenameFile(temporary, newFile, false))
             throw wxSQLite3Exception(WXSQLITE_ERROR, "rename failed");
         renamed = true;

@@ -121,7 +121,7 @@ void LoadStoredTerms(wxSQLite3Database& yearDb, const wxString& language, wxArra
 bool AccountRankedFirst(wxSQLite3Database& yearDb, wxString* account, wxString* type)
 {
     wxSQLite3ResultSet rows =
-        yearDb.ExecuteQuery("SELECT Type,Compte FROM TousLesComptes WHERE Rank = 0");
+        yearDb.ExecuteQuery("SELECT Type,Compte FROM TousLesComptes ORDER BY Rank, rowid LIMIT 1");
     const bool found = rows.NextRow();
     *type = found ? rows.GetAsString(0) : wxString();
     *account = found ? rows.GetAsString(1) : wxString();

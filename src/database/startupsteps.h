@@ -28,7 +28,8 @@ long long ResyncOrdinalCounter(wxSQLite3Database& yearDb, wxSQLite3Database& glo
 void LoadStoredTerms(wxSQLite3Database& yearDb, const wxString& language, wxArrayString& english,
                      wxArrayString& translated);
 
-// The account shown first (Rank 0) and its type; false when there is none.
+// The account shown first (the lowest rank, 0 unless a file of an older
+// version left a gap) and its type; false when there is none.
 bool AccountRankedFirst(wxSQLite3Database& yearDb, wxString* account, wxString* type);
 
 // The remembered defaults of the third parties (rows without a third party

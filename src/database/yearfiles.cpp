@@ -91,6 +91,26 @@ wxArrayString YearFilesOf(const wxArrayString& files)
     return years;
 }
 
+wxString LatestYearFileBefore(const wxArrayString& files, const wxString& label)
+{
+    const wxString first = FirstYearOfLabel(label);
+    wxString latest, latestFirst;
+    for (const wxString& file : files)
+    {
+        const wxString fileLabel = YearLabelOfFile(file);
+        if (fileLabel.empty() || !wxFileName::FileExists(file))
+            continue;
+        const wxString fileFirst = FirstYearOfLabel(fileLabel);
+        // Years of four digits compare as texts.
+        if (fileFirst < first && (latest.empty() || fileFirst > latestFirst))
+        {
+            latest = file;
+            latestFirst = fileFirst;
+        }
+    }
+    return latest;
+}
+
 wxString QuoteSqlIdentifier(const wxString& name)
 {
     wxString quoted = name;

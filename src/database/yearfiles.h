@@ -32,5 +32,9 @@ wxString YearLabelOfFile(const wxString& path);
 // The year files of a list of paths, sorted by character code.
 wxArrayString YearFilesOf(const wxArrayString& files);
 
+// Of the year files in files that exist, the one of the latest year before
+// label's year (its first calendar year compared); empty when none.
+wxString LatestYearFileBefore(const wxArrayString& files, const wxString& label);
+
 // An SQL identifier between double quotes (aliases may hold a hyphen).
 wxString QuoteSqlIdentifier(const wxString& name);

@@ -12,15 +12,34 @@ namespace
 {
 
 const wxString amountAlphabet = "0123456789-,. ";
+const wxUniChar minusSign = 0x2212; // the typographic minus some sources copy
 
 bool InAlphabet(wxUniChar c)
 {
     return amountAlphabet.find(c) != wxString::npos;
 }
 
-size_t Count(const wxString& text, wxUniChar c)
+bool IsSeparator(wxUniChar c)
 {
-    return static_cast<size_t>(text.Freq(c));
+    return c == ',' || c == '.';
+}
+
+// The first separator of either kind; npos when none.
+size_t FirstSeparator(const wxString& text)
+{
+    return text.find_first_of(",.");
+}
+
+size_t CountSeparators(const wxString& text)
+{
+    return static_cast<size_t>(text.Freq(',') + text.Freq('.'));
+}
+
+// Characters after the first separator of either kind; -1 when none.
+long Decimals(const wxString& text)
+{
+    const size_t p = FirstSeparator(text);
+    return p == wxString::npos ? -1 : static_cast<long>(text.length() - p - 1);
 }
 
 // Characters after the first occurrence of c; -1 when c does not occur.
@@ -31,12 +50,11 @@ long After(const wxString& text, wxUniChar c)
 }
 
 // A separator typed too early leaves more than two digits after it: drop
-// them all rather than guess.
-void DropMisplacedSeparator(wxString& text, wxUniChar sep)
+// it rather than guess.
+void DropMisplacedSeparator(wxString& text, size_t typed)
 {
-    const size_t p = text.find(sep);
-    if (p != wxString::npos && p > 0 && After(text, sep) > 2)
-        text.Replace(wxString(sep), "");
+    if (typed > 0 && text.length() - typed - 1 > 2)
+        text.erase(typed, 1);
 }
 
 // A pasted value without the characters an amount never holds; a "-" only
@@ -44,9 +62,13 @@ void DropMisplacedSeparator(wxString& text, wxUniChar sep)
 wxString KeepAmountCharacters(const wxString& text)
 {
     wxString kept;
-    for (const wxUniChar c : text)
+    for (wxUniChar c : text)
+    {
+        if (c == minusSign)
+            c = '-';
         if (InAlphabet(c) && (c != '-' || kept.empty()))
             kept += c;
+    }
     return kept;
 }
 
@@ -61,9 +83,13 @@ int WholeText(wxString& text, int caret, bool comma)
 
     if (comma)
     {
+        // Points followed by more than two characters group thousands.
         while (After(text, '.') > 2)
             text.erase(text.find('.'), 1);
         text.Replace(".", ",");
+        // Never more than two decimals: a value that has them is not read.
+        if (text.Freq(',') > 1 || After(text, ',') > 2)
+            return -1;
         return static_cast<int>(text.length());
     }
     if (text.find('.') != wxString::npos)
@@ -89,30 +115,35 @@ int Keystroke(wxString& text, int caret, bool comma)
     if (caret <= 0 || static_cast<size_t>(caret) > text.length())
         return caret < 0 ? 0 : caret;
     const size_t typed = static_cast<size_t>(caret - 1);
-    const wxUniChar c = text[typed];
-    const wxUniChar sep = comma ? ',' : '.';
+    wxUniChar c = text[typed];
+    if (c == minusSign)
+    {
+        c = '-';
+        text[typed] = c;
+    }
 
     if (!InAlphabet(c))
         text.Replace(wxString(c), "");
-    else if (comma && c == '.')
+    else if (IsSeparator(c))
     {
-        if (text.find(',') != wxString::npos)
-            text.Replace(".", "");
-        text.Replace(".", ",");
-        DropMisplacedSeparator(text, ',');
-    }
-    else if (c == sep)
-    {
-        if (Count(text, sep) > 1)
+        // Under the comma preference a "." is a comma; under the point
+        // preference a "," is read as the other separator. Either way an
+        // amount has one separator.
+        if (comma)
+            text[typed] = ',';
+        if (CountSeparators(text) > 1)
             text.erase(typed, 1);
-        DropMisplacedSeparator(text, sep);
+        else
+            DropMisplacedSeparator(text, typed);
     }
 
-    // A third decimal is refused.
-    if (After(text, sep) > 2)
+    // A third decimal is refused, after either separator.
+    if (Decimals(text) > 2)
         text.RemoveLast();
     return caret;
 }
+
+const char* const pastedMark = "amount pasted";
 
 wxString FieldValue(wxTextCtrl* field)
 {
@@ -138,8 +169,21 @@ int ValidateMontant(wxString* text, int caret, bool comma, bool whole)
     return Keystroke(*text, caret, comma);
 }
 
+void WatchAmountPaste(wxTextCtrl* field)
+{
+    field->Bind(wxEVT_TEXT_PASTE, [field](wxClipboardTextEvent& event) {
+        field->SetClientData(const_cast<char*>(pastedMark));
+        event.Skip();
+    });
+}
+
 int ValidateMontant(wxTextCtrl* field, bool comma, bool whole)
 {
+    if (field->GetClientData() == pastedMark)
+    {
+        field->SetClientData(nullptr);
+        whole = true;
+    }
     wxString text = field->GetValue();
     const int caret = static_cast<int>(field->GetInsertionPoint());
     if (whole && caret >= 2)
@@ -166,6 +210,7 @@ wxString MontantToCentimesToString(wxString text, bool comma)
     if (text.empty() || text == "0" || text == "0,00" || text == "0.00")
         return "0";
     text.Replace(" ", "");
+    text.Replace(wxString(minusSign), "-");
     wxUniChar sep = comma ? ',' : '.';
     size_t p = text.find(sep);
     if (p == wxString::npos)
@@ -177,6 +222,10 @@ wxString MontantToCentimesToString(wxString text, bool comma)
         return text + "00";
     text.Replace(wxString(sep), "");
     const size_t decimals = text.length() - p;
+    // A third decimal, or a second separator, is no amount: never read it as
+    // the cents of a smaller one.
+    if (decimals > 2 || FirstSeparator(text) != wxString::npos)
+        return wxString();
     if (decimals == 1)
         text += "0";
     else if (decimals == 0)

@@ -2,7 +2,8 @@
 // Amounts in cents. Money is a signed 64-bit count of cents (long); SQL gets
 // it as plain decimal text, the user sees units, a separator ("," when comma
 // is true, else ".") and two digits, without grouping. Typed amounts accept
-// either separator whatever the preference.
+// either separator whatever the preference, never more than two digits after
+// it, and the minus sign U+2212 as "-".
 
 #include <wx/string.h>
 
@@ -10,15 +11,23 @@ class wxGrid;
 class wxTextCtrl;
 
 // Amount field filter. Keystroke mode: the character just typed stands before
-// caret; the text is repaired in place and caret is given back. Whole-text
-// mode (whole true and caret >= 2, a pasted value): the text is cleaned and
-// normalised to the separator; -1 under the point preference when its
-// decimals cannot be placed. 0 when there was nothing to do.
+// caret; the text is repaired in place (one separator, a third decimal
+// refused) and caret is given back. Whole-text mode (whole true and caret
+// >= 2, a pasted value): the text is cleaned and normalised to the
+// separator; -1 when its decimals cannot be placed or are more than two (the
+// text is then left for the field's own refusal). 0 when there was nothing
+// to do.
 int ValidateMontant(wxString* text, int caret, bool comma, bool whole);
-// The same on a field's value and insertion point, written back.
+// The same on a field's value and insertion point, written back. A change
+// that WatchAmountPaste saw pasted is filtered in whole-text mode.
 int ValidateMontant(wxTextCtrl* field, bool comma, bool whole);
+// Lets ValidateMontant tell a paste into field from a keystroke, so that a
+// pasted value is refused whole rather than cut to two decimals.
+void WatchAmountPaste(wxTextCtrl* field);
 
-// A typed amount as a cents text for SQL: "12,5" gives "1250".
+// A typed amount as a cents text for SQL: "12,5" gives "1250". A text with
+// more than two digits after its separator, or with separators of both
+// kinds, gives an empty text (no amount).
 wxString MontantToCentimesToString(wxString text, bool comma);
 wxString MontantToCentimesToString(wxTextCtrl* field, bool comma);
 wxString MontantToCentimesToString(long cents);

@@ -177,10 +177,15 @@ wxString DateFuture(wxString date, int months, int days, bool* flag)
 {
     if (flag != nullptr)
         *flag = false;
-    if (date.find('-') == 4)
-        ExplodeIsoDate(date, &lYear, &lMonth, &lDay);
-    else
-        ExplodeNonIsoDate(date, &lYear, &lMonth, &lDay);
+    // Parts left over from an earlier call must never stand in for a date
+    // that cannot be read.
+    const bool read = date.find('-') == 4 ? ExplodeIsoDate(date, &lYear, &lMonth, &lDay)
+                                          : ExplodeNonIsoDate(date, &lYear, &lMonth, &lDay);
+    if (!read)
+    {
+        lYear = lMonth = lDay = 0;
+        return wxString();
+    }
 
     if (months == 0 && days == -1)
         return wxString::Format("%ld-%02ld-32", lYear, lMonth);
@@ -191,6 +196,19 @@ wxString DateFuture(wxString date, int months, int days, bool* flag)
     if (!MoveDate(&y, &m, &d, months, days))
         return wxString();
     return MidnightOf(y, m, d).Format("%Y-%m-%d");
+}
+
+wxString HorizonCutoff(const wxString& todayIso, long days)
+{
+    const long limit = 4000000; // more days than the calendar holds
+    wxString cutoff;
+    if (days > -limit && days < limit)
+        cutoff = DateFuture(todayIso, 0, static_cast<int>(days));
+    if (cutoff.empty() && days > 0)
+        cutoff = "9999-12-31";
+    else if (cutoff.empty() && days < 0)
+        cutoff = "0000-00-00";
+    return cutoff;
 }
 
 wxString ConvertFromMDY2DMY(wxString text)

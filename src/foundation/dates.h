@@ -31,6 +31,11 @@ bool WithinExercise(long firstYear, long firstMonth, long lastYear, long lastMon
 // date gives an empty text.
 wxString DateFuture(wxString date, int months, int days, bool* flag = nullptr);
 
+// The last operation date the lists show for a display horizon of days
+// (-1: the end of this month). A horizon past the calendar's end means no
+// cut-off ("9999-12-31"); one before its start shows nothing future.
+wxString HorizonCutoff(const wxString& todayIso, long days);
+
 // "MM/DD/YYYY" to "DD/MM/YYYY", for quote pages that write the month first.
 wxString ConvertFromMDY2DMY(wxString text);
 

@@ -40,6 +40,16 @@ wxString OneQuoteToTwo(wxString text)
     return text;
 }
 
+bool IsCurrencyCode(const wxString& text)
+{
+    if (text.length() != 3)
+        return false;
+    for (const wxUniChar c : text)
+        if (c < 'A' || c > 'Z')
+            return false;
+    return true;
+}
+
 wxString SqlNumber(double value)
 {
     return wxString::FromCDouble(value);

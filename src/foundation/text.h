@@ -17,6 +17,10 @@ wxString Capitalisation(wxString name);
 // without translation is its own stored form.
 wxString EnglishTerm(wxString displayed, wxArrayString* english, wxArrayString* translated);
 
+// True for a currency code as it is kept: exactly three capital letters A-Z
+// (so neither "12 " nor the first letters of a word being typed, "Dol").
+bool IsCurrencyCode(const wxString& text);
+
 // A floating-point number as SQL text: always a "." as decimal mark, whatever
 // the locale.
 wxString SqlNumber(double value);

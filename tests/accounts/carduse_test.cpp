@@ -70,3 +70,18 @@ TEST_F(BaseTest, CardUseWithinTheFiscalYearReadsOnlyItsFile)
     wxSQLite3ResultSet rows = year.ExecuteQuery(query);
     EXPECT_EQ(CardUseTotal(rows), -2500);
 }
+
+// Names that hold the query's own words are values like any other.
+TEST_F(BaseTest, CardUseOfAccountsNamedLikeTheQuerysWords)
+{
+    const char* names[] = {"Visa thisDay", "30DaysBack card", "AliasEncoursCarte.Visa", "C*ompte"};
+    long ordinal = 20;
+    for (const char* name : names)
+        AddMovement(ordinal++, name, "2025-03-02", "Card debit", "D", 2500);
+    for (const char* name : names)
+    {
+        wxSQLite3ResultSet rows =
+            year.ExecuteQuery(CardUseQuery(&year, name, "2025-02-10", "2025-03-12", "2025-01-01", ""));
+        EXPECT_EQ(CardUseTotal(rows), -2500) << name;
+    }
+}

@@ -219,6 +219,82 @@ TEST_F(Dialogs, NewAccountRecordedThroughTheForm)
     EXPECT_EQ(types, wxSplit("Checking", ','));
 }
 
+// Amounts typed key by key into the balance, under either preference: one
+// separator of either kind, never a third decimal, the typographic minus
+// read as "-". What the field shows is what is recorded.
+TEST_F(Dialogs, BalanceTypedKeyByKeyUnderBothPreferences)
+{
+    const struct
+    {
+        bool comma;
+        const char* typed;
+        const char* shown;
+        const char* cents;
+    } cases[] = {
+        {true, "1234,5", "1234,5", "123450"},   {true, "12,345", "12,34", "1234"},
+        {true, "1.5", "1,5", "150"},           {true, "1,234,567", "1,23", "123"},
+        {true, "1.234,5", "1,23", "123"},      {true, "\u221212,5", "-12,5", "-1250"},
+        {false, "1,234", "1,23", "123"},       {false, "1,234,567", "1,23", "123"},
+        {false, "1234.56", "1234.56", "123456"}, {false, "12.345", "12.34", "1234"},
+        {false, "12.3,4", "12.34", "1234"},    {false, "\u22127.05", "-7.05", "-705"},
+    };
+    int made = 0;
+    for (const auto& c : cases)
+    {
+        const wxString typed = wxString::FromUTF8(c.typed);
+        const wxString name = wxString::Format("Account %d", ++made);
+        Compte form(nullptr);
+        form.dtx = FormData(false);
+        form.dtx.SeparatorComma = c.comma;
+        form.CallAfter([&] {
+            ChooseType(form, "Checking");
+            Type(&form, ID_TEXTCTRL_NAME, name);
+            testsupport::TypeInto(Control<wxTextCtrl>(&form, ID_TEXTCTRL_SOLDE), typed);
+            EXPECT_EQ(Control<wxTextCtrl>(&form, ID_TEXTCTRL_SOLDE)->GetValue(), wxString::FromUTF8(c.shown))
+                << c.typed;
+            Type(&form, ID_TEXTCTRL_DATE_LIMITE_CARTES, "0");
+            Tick(&form, ID_CHECKBOX_DEBIT_MONTH_END, true);
+            Tick(&form, ID_CHECKBOX_RELEVE_MONTH_END, true);
+            Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Bank");
+            EXPECT_TRUE(OkEnabled(&form)) << c.typed;
+            ClickButton(&form, OkEnabled(&form) ? wxID_OK : wxID_CANCEL);
+        });
+        EXPECT_EQ(form.ShowModal(), wxID_OK) << c.typed;
+        EXPECT_EQ(Scalar("SELECT SoldeInitial FROM ComptesCourants WHERE Compte='" + name + "'"), c.cents)
+            << c.typed << (c.comma ? " comma" : " point");
+    }
+}
+
+// A pasted amount with a third decimal is refused as it stands: OK stays
+// disabled, nothing is cut or rescaled.
+TEST_F(Dialogs, PastedBalanceWithThreeDecimalsIsRefused)
+{
+    for (bool comma : {true, false})
+    {
+        Compte form(nullptr);
+        form.dtx = FormData(false);
+        form.dtx.SeparatorComma = comma;
+        form.CallAfter([&] {
+            ChooseType(form, "Checking");
+            Type(&form, ID_TEXTCTRL_NAME, "Main");
+            Type(&form, ID_TEXTCTRL_DATE_LIMITE_CARTES, "0");
+            Tick(&form, ID_CHECKBOX_DEBIT_MONTH_END, true);
+            Tick(&form, ID_CHECKBOX_RELEVE_MONTH_END, true);
+            Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Bank");
+            auto* balance = Control<wxTextCtrl>(&form, ID_TEXTCTRL_SOLDE);
+            wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, balance->GetId());
+            paste.SetEventObject(balance);
+            balance->GetEventHandler()->ProcessEvent(paste);
+            balance->WriteText("1,234");
+            EXPECT_EQ(balance->GetValue(), "1,234");
+            EXPECT_FALSE(OkEnabled(&form));
+            ClickButton(&form, wxID_CANCEL);
+        });
+        EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ComptesCourants"), 0);
+}
+
 // An account whose balance is 0 shows "0,00" and can be confirmed.
 TEST_F(Dialogs, ZeroBalanceAccountIsEditable)
 {

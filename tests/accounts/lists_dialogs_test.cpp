@@ -137,7 +137,8 @@ TEST_F(ListDialogs, DeleteAsksAndConsolidatedDeleteIsReported)
     EXPECT_EQ(current, wxSplit("A", ','));
 }
 
-// A current account renamed from the list goes to the end, as in the base.
+// An account renamed from the list keeps its place, as in the base (the
+// account ranked first stays the one the start shows).
 TEST_F(ListDialogs, RenamedAccountFollowsTheBaseOrder)
 {
     AddCurrent("A");
@@ -156,13 +157,13 @@ TEST_F(ListDialogs, RenamedAccountFollowsTheBaseOrder)
             ClickButton(form, wxID_OK);
         });
         ClickButton(&dialog, ID_BUTTON_MODIFY_GC);
-        EXPECT_EQ(list->GetStrings(), wxSplit("B,Alpha", ','));
+        EXPECT_EQ(list->GetStrings(), wxSplit("Alpha,B", ','));
         ClickButton(&dialog, wxID_OK);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(dialog.renamedFrom, wxSplit("A", ','));
     EXPECT_EQ(dialog.renamedTo, wxSplit("Alpha", ','));
-    EXPECT_EQ(all, wxSplit("B,Alpha", ','));
+    EXPECT_EQ(all, wxSplit("Alpha,B", ','));
     EXPECT_EQ(types, wxSplit("Checking,Checking", ','));
 }
 

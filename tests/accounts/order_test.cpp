@@ -78,12 +78,11 @@ TEST_F(AccountList, AccountsInUseAreNotDeleted)
     EXPECT_EQ(DeleteAccount(&year, "Booked", Lists()), DeleteOutcome::HasTransactions);
     EXPECT_EQ(DeleteAccount(&year, "Traded", Lists()), DeleteOutcome::HasTransactions);
     EXPECT_EQ(DeleteAccount(&year, "Cash", Lists()), DeleteOutcome::AssociatedWithSecurities);
+    // Pending rows hold the account as booked ones do: deleted, it would
+    // leave them under a name no account has.
+    EXPECT_EQ(DeleteAccount(&year, "Pending", Lists()), DeleteOutcome::HasTransactions);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(all.size(), 4u);
-
-    // Pending transactions do not hold the account back; they stay.
-    EXPECT_EQ(DeleteAccount(&year, "Pending", Lists()), DeleteOutcome::Deleted);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM MouvementsEnAttente WHERE Compte='Pending'"), 1);
 }
 
 // "Home" and "Home 2" are two consolidated accounts: deleting one leaves
@@ -99,12 +98,15 @@ TEST_F(AccountList, DeletedConsolidatedAccountTakesOnlyItsOwnRows)
          "INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES ('Home', 'Consolidation', 2);"
          "INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES ('Home 2', 'Consolidation', 3)");
     LoadLists();
+    // "Home" ranked first, the account the start shows
+    ApplyAccountOrder(&year, wxSplit("Home,A,B,Home 2", ','), &all, &types);
 
     EXPECT_EQ(DeleteAccount(&year, "Home", Lists()), DeleteOutcome::ConsolidatedDeleted);
 
     EXPECT_EQ(Rows("SELECT CompteConsolide FROM ComptesConsolides ORDER BY 1"), (Strings{"Home 2", "Home 2:B"}));
+    // ranks 0..n-1 again: a rank 0 for the next start
     EXPECT_EQ(Rows("SELECT Compte, Rank FROM TousLesComptes ORDER BY Rank"),
-              (Strings{"A|0", "B|1", "Home 2|3"}));
+              (Strings{"A|0", "B|1", "Home 2|2"}));
     EXPECT_EQ(consolidated, wxSplit("Home 2,Home 2:B", ','));
     EXPECT_EQ(accountGroups, wxSplit("Home 2,Home 2:B", ','));
     EXPECT_EQ(all, wxSplit("A,B,Home 2", ','));

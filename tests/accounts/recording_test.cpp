@@ -115,6 +115,30 @@ TEST_F(Recording, NewAccountNameMustBeFreeInEveryKindOfAccount)
     EXPECT_EQ(New(CurrentForm("main")).outcome, RecordOutcome::Recorded);
 }
 
+// Names that differ only by blanks around them look the same in every list:
+// they are one name. Blanks alone are no name.
+TEST_F(Recording, NamesAreKeptTrimmedAndComparedTrimmed)
+{
+    AddCurrent("Main");
+    AddCurrent("Old "); // written so by an earlier version
+    LoadLists();
+    const Strings before = Snapshot();
+    for (const char* taken : {"Main ", " Main", "Main\t", "Main\n", "Old", " Old "})
+        EXPECT_EQ(New(CurrentForm(taken)).outcome, RecordOutcome::NameInUse) << taken;
+    for (const char* blank : {"", "   ", "\t"})
+        EXPECT_EQ(New(CurrentForm(blank)).outcome, RecordOutcome::Invalid) << "'" << blank << "'";
+    EXPECT_EQ(Snapshot(), before);
+
+    const RecordResult made = New(CurrentForm("  Savings\t"));
+    EXPECT_EQ(made.outcome, RecordOutcome::Recorded);
+    EXPECT_EQ(made.name, "Savings");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes WHERE Compte='Savings'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ComptesCourants WHERE Compte='Savings'"), 1);
+    EXPECT_EQ(all.Last(), "Savings");
+    // the same name typed with a blank after it modifies, it does not rename
+    EXPECT_EQ(Modify("Savings", [](AccountForm& f) { f.name = "Savings "; }).path, RecordPath::ModifyCurrent);
+}
+
 TEST_F(Recording, RefusedDaysAreNeverRecorded)
 {
     LoadLists();
@@ -203,10 +227,12 @@ TEST_F(Recording, RenamedCurrentAccountIsFollowedByTheYearsRows)
 
     EXPECT_EQ(result.path, RecordPath::RenameCurrent);
     EXPECT_EQ(result.name, "Jo'e");
-    // Last in the order; the columns the form does not show are kept.
+    // The account ranked first keeps its place (the start shows it); the
+    // columns the form does not show are kept.
     EXPECT_EQ(Rows("SELECT RANK, Etablissement, SoldeReel, PremierJourReleve FROM ComptesCourants WHERE Compte='Jo''e'"),
-              Strings{"5|New bank|N|01"});
-    EXPECT_EQ(Rows("SELECT Type, Rank FROM TousLesComptes WHERE Compte='Jo''e'"), Strings{"Checking|6"});
+              Strings{"0|New bank|N|01"});
+    EXPECT_EQ(Rows("SELECT Compte, Rank FROM TousLesComptes ORDER BY Rank"),
+              (Strings{"Jo'e|0", "Joe's 2|1", "Other|2", "Shares|3", "All|4"}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes WHERE Compte='Joe''s'"), 0);
     EXPECT_EQ(Rows("SELECT Ordinal, Compte FROM Mouvements ORDER BY Ordinal"), (Strings{"1|Jo'e", "2|Joe's 2"}));
     EXPECT_EQ(Scalar("SELECT Compte FROM MouvementsEnAttente"), "Jo'e");
@@ -217,8 +243,8 @@ TEST_F(Recording, RenamedCurrentAccountIsFollowedByTheYearsRows)
               (Strings{"Family", "Family:Jo'e", "Family:Joe's 2"}));
     EXPECT_EQ(Rows("SELECT CompteConsolide FROM ComptesConsolides ORDER BY 1"), (Strings{"All", "All:Jo'e"}));
 
-    EXPECT_EQ(all, wxSplit("Joe's 2,Other,Shares,All,Jo'e", ','));
-    EXPECT_EQ(types, wxSplit("Checking,Checking,Stocks,Consolidation,Checking", ','));
+    EXPECT_EQ(all, wxSplit("Jo'e,Joe's 2,Other,Shares,All", ','));
+    EXPECT_EQ(types, wxSplit("Checking,Checking,Checking,Stocks,Consolidation", ','));
     EXPECT_EQ(current, wxSplit("Jo'e,Joe's 2,Other", ','));
     EXPECT_EQ(consolidated, wxSplit("All,All:Jo'e", ','));
     EXPECT_NE(accountGroups.Index("Family:Jo'e"), wxNOT_FOUND);

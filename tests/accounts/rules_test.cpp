@@ -177,4 +177,8 @@ TEST(Amounts, TextToCents)
     EXPECT_EQ(cents, 3000000000L);
     EXPECT_FALSE(AmountToCents("", true, &cents));
     EXPECT_FALSE(AmountToCents("abc", true, &cents));
+    // never three decimals read as cents of a smaller amount
+    for (bool comma : {true, false})
+        for (const char* text : {"1,234", "1.234", "1,234,567", "12,345"})
+            EXPECT_FALSE(AmountToCents(text, comma, &cents)) << text;
 }

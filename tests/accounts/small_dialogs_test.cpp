@@ -46,12 +46,18 @@ TEST_F(BaseTest, PrincipalCurrencyPickedTypedAndStored)
         EXPECT_EQ(combo->GetStrings(), codes);
         Pick(combo, "USD");
         EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_PRINCIPAL_CURRENCY))->GetValue(), "USD");
+        // Three characters that are no code, or the start of a word being
+        // typed, are never kept.
+        for (const char* typed : {"12 ", "'; ", "Dol", "chf", "C F"})
+            combo->SetValue(typed);
+        EXPECT_EQ(combo->GetStrings(), codes);
+        EXPECT_EQ(testsupport::Count(global, "SELECT COUNT(*) FROM Currencies"), 4);
         // A typed new code joins the list; a listed one is told.
-        combo->SetValue("ch");
-        combo->SetValue("chf");
+        combo->SetValue("CH");
+        combo->SetValue("CHF");
         EXPECT_EQ(combo->GetStrings(), wxSplit("CHF,EUR,GBP,JPY,USD", ','));
         EXPECT_EQ(combo->GetValue(), "");
-        wxTEST_DIALOG(combo->SetValue("eur"), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("already in base"));
+        wxTEST_DIALOG(combo->SetValue("EUR"), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("already in base"));
 
         // A failed write is told and leaves the dialog open.
         ForceGlobalFailure("BEFORE UPDATE ON Preferences");
@@ -91,4 +97,58 @@ TEST_F(BaseTest, LoanLimitDialogTellsWhichAccount)
     EXPECT_EQ(dialog.dtx.LimitText, "700");
     EXPECT_EQ(dialog.dtx.Account, "House's loan");
     EXPECT_EQ(Scalar("SELECT AuthorizedLimit FROM ComptesCourants WHERE Compte='House''s loan'"), "700");
+}
+
+// The limit typed key by key, whatever the preference: the comma is the
+// separator, a "." becomes one, a third decimal is refused as it is typed
+// and a pasted one leaves OK disabled.
+TEST_F(BaseTest, LoanLimitTypedKeyByKey)
+{
+    AddCurrent("Car loan", "Loan");
+    const struct
+    {
+        const char* typed;
+        const char* shown; // empty: pasted and refused
+        const char* cents;
+    } cases[] = {
+        {"12,345", "12,34", "1234"}, {"1,234.5", "1,23", "123"}, {"12.5", "12,5", "1250"},
+        {"7", "7", "700"},           {"1234,56", "1234,56", "123456"},
+    };
+    for (const auto& c : cases)
+    {
+        Updateloanlimit dialog(nullptr);
+        dialog.dtx.Database = &year;
+        dialog.CallAfter([&] {
+            auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_LOAN_ACCOUNTS));
+            auto* limit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_LOAN_LIMIT));
+            list->SetSelection(0);
+            wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+            dialog.GetEventHandler()->ProcessEvent(chosen);
+            testsupport::TypeInto(limit, c.typed);
+            EXPECT_EQ(limit->GetValue(), c.shown);
+            EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled()) << c.typed;
+            ClickButton(&dialog, wxID_OK);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK) << c.typed;
+        EXPECT_EQ(Scalar("SELECT AuthorizedLimit FROM ComptesCourants WHERE Compte='Car loan'"), c.cents) << c.typed;
+    }
+
+    Updateloanlimit dialog(nullptr);
+    dialog.dtx.Database = &year;
+    dialog.CallAfter([&] {
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_LOAN_ACCOUNTS));
+        auto* limit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_LOAN_LIMIT));
+        list->SetSelection(0);
+        wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+        dialog.GetEventHandler()->ProcessEvent(chosen);
+        wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, limit->GetId());
+        paste.SetEventObject(limit);
+        limit->GetEventHandler()->ProcessEvent(paste);
+        limit->WriteText("12,345");
+        EXPECT_EQ(limit->GetValue(), "12,345");
+        EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled());
+        ClickButton(&dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(Scalar("SELECT AuthorizedLimit FROM ComptesCourants WHERE Compte='Car loan'"), "123456");
 }

@@ -40,8 +40,12 @@ TEST_F(BaseTest, CurrencyCodes)
 {
     wxArrayString listed = CurrencyCodes(&global);
     EXPECT_EQ(listed, wxSplit("EUR,GBP,JPY,USD", ','));
-    EXPECT_FALSE(AddCurrencyCode(&global, "eur", listed));
-    EXPECT_TRUE(AddCurrencyCode(&global, "chf", listed));
+    EXPECT_FALSE(AddCurrencyCode(&global, "EUR", listed));
+    // only three capital letters make a code
+    for (const char* typed : {"12 ", "'; ", "Dol", "chf", "CH", "CHFR", "C-F"})
+        EXPECT_FALSE(AddCurrencyCode(&global, typed, listed)) << typed;
+    EXPECT_EQ(CurrencyCodes(&global), listed);
+    EXPECT_TRUE(AddCurrencyCode(&global, "CHF", listed));
     EXPECT_EQ(CurrencyCodes(&global), wxSplit("CHF,EUR,GBP,JPY,USD", ','));
 }
 

@@ -56,6 +56,9 @@ TEST(DaysBox, OnlyWholeNumbersCount)
         {"+", DaysText::Invalid, 0},    {"1a", DaysText::Invalid, 0},
         {"1.5", DaysText::Invalid, 0},  {" 5", DaysText::Invalid, 0},
         {"--2", DaysText::Invalid, 0},  {"99999999999", DaysText::Invalid, 0},
+        // a horizon is bounded to a hundred years, so its cut-off is a date
+        {"36500", DaysText::Number, 36500}, {"-36500", DaysText::Number, -36500},
+        {"36501", DaysText::Invalid, 0},    {"2147483647", DaysText::Invalid, 0},
     };
     for (const Case& c : cases)
     {

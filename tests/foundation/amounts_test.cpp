@@ -32,9 +32,9 @@ void CheckFilter(const Filter* cases, size_t n, bool whole)
     for (size_t i = 0; i < n; ++i)
     {
         const Filter& c = cases[i];
-        wxString text = c.in;
+        wxString text = wxString::FromUTF8(c.in);
         const int result = ValidateMontant(&text, c.caret, c.comma, whole);
-        EXPECT_EQ(text, wxString(c.out)) << c.in << (c.comma ? " comma" : " point");
+        EXPECT_EQ(text, wxString::FromUTF8(c.out)) << c.in << (c.comma ? " comma" : " point");
         EXPECT_EQ(result, c.result) << c.in << (c.comma ? " comma" : " point");
     }
 }
@@ -62,6 +62,14 @@ TEST(ValidateMontant, Keystrokes)
         {"1.234", 2, Point, "1234", 2},
         {"12 ", 3, Point, "12 ", 3},
         {"x", 1, Comma, "", 1},
+        // a third digit after either separator is refused as it is typed
+        {"1,234", 5, Point, "1,23", 5},
+        {"1,23,", 5, Point, "1,23", 5},  // one separator, whatever its kind
+        {"1,23.", 5, Point, "1,23", 5},
+        {"12.3,", 5, Point, "12.3", 5},
+        {"1,23.", 5, Comma, "1,23", 5},
+        {"-1,234", 6, Comma, "-1,23", 6},
+        {"\u22125", 1, Comma, "-5", 1},  // the typographic minus reads as "-"
     };
     CheckFilter(cases, WXSIZEOF(cases), false);
 }
@@ -82,6 +90,12 @@ TEST(ValidateMontant, PastedValues)
         {"1.234,56", 8, Point, "1.234,56", -1},
         {"12.5", 4, Point, "12.5", -1},
         {"x", 1, Comma, "", 1}, // caret below 2: keystroke mode
+        // more than two decimals: refused, never read as cents
+        {"12,345", 6, Comma, "12,345", -1},
+        {"1,234.5", 7, Comma, "1,234,5", -1},
+        {"1,234,567", 9, Comma, "1,234,567", -1},
+        {"1,234", 5, Point, "1,234", -1},
+        {"\u221212,50", 6, Comma, "-12,50", 6},
     };
     CheckFilter(cases, WXSIZEOF(cases), true);
 }
@@ -111,6 +125,22 @@ TEST(ValidateMontant, FieldIsWrittenBack)
     field->SetInsertionPoint(3);
     EXPECT_EQ(ValidateMontant(field, Comma, false), 3);
     EXPECT_EQ(field->GetValue(), "12");
+
+    // A watched field filters a paste whole: the value is refused as it
+    // stands, not cut to two decimals as a keystroke would be.
+    WatchAmountPaste(field);
+    field->ChangeValue("");
+    wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, field->GetId());
+    paste.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(paste);
+    field->ChangeValue("1,234");
+    field->SetInsertionPointEnd();
+    EXPECT_EQ(ValidateMontant(field, Point, false), -1);
+    EXPECT_EQ(field->GetValue(), "1,234");
+    // the next change is a keystroke again
+    field->SetInsertionPointEnd();
+    EXPECT_EQ(ValidateMontant(field, Point, false), 5);
+    EXPECT_EQ(field->GetValue(), "1,23");
 }
 
 TEST(Amounts, TypedTextToCents)
@@ -129,6 +159,13 @@ TEST(Amounts, TypedTextToCents)
         for (bool comma : {Comma, Point})
             EXPECT_EQ(MontantToCentimesToString(c.in, comma), wxString(c.out))
                 << c.in << (comma ? " comma" : " point");
+
+    // A separator followed by three digits or more is no amount.
+    for (const char* text : {"1,234", "1.234", "1,234,567", "12,3456", "1,234.5"})
+        for (bool comma : {Comma, Point})
+            EXPECT_EQ(MontantToCentimesToString(text, comma), "") << text;
+    EXPECT_EQ(EurosToLong("1,234"), 0);
+    EXPECT_EQ(MontantToCentimesToString(wxString::FromUTF8("\u221212,50"), Point), "-1250");
 
     EXPECT_EQ(MontantToCentimesToString(-305L), "-305");
     EXPECT_EQ(MontantToCentimesToString(300000000000L), "300000000000");

@@ -113,6 +113,30 @@ TEST(DateFuture, MovesByMonthsThenDays)
             << c.date << " " << c.months << " " << c.days;
 }
 
+// An unreadable date never borrows the parts of the date read before it.
+TEST(DateFuture, UnreadableDateAfterAReadableOne)
+{
+    for (const char* unreadable : {"15/01/2025", "", "2025/01/15", "--"})
+        for (int months : {0, 1})
+        {
+            ASSERT_EQ(DateFuture("2024-06-15", 0, 0), "2024-06-15");
+            EXPECT_EQ(DateFuture(unreadable, months, 10), "") << unreadable;
+            ASSERT_EQ(DateFuture("2024-06-15", 0, 0), "2024-06-15");
+            EXPECT_EQ(DateFuture(unreadable, 0, -1), "") << unreadable << " month end";
+        }
+}
+
+TEST(HorizonCutoff, DaysMonthEndAndBeyondTheCalendar)
+{
+    EXPECT_EQ(HorizonCutoff("2025-03-20", 15), "2025-04-04");
+    EXPECT_EQ(HorizonCutoff("2025-03-20", -1), "2025-03-32");
+    EXPECT_EQ(HorizonCutoff("2025-03-20", -3), "2025-03-17");
+    // more days than the calendar holds: no cut-off, never an empty one
+    for (long days : {3000000L, 2147483647L, 9223372036854775807L})
+        EXPECT_EQ(HorizonCutoff("2025-03-20", days), "9999-12-31") << days;
+    EXPECT_EQ(HorizonCutoff("2025-03-20", -2147483647L), "0000-00-00");
+}
+
 TEST(DateFuture, ClearsTheFlag)
 {
     bool flag = true;

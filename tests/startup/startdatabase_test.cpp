@@ -5,11 +5,15 @@
 #include "harness.h"
 #include "messages.h"
 
+#include "accounts/account_order.h"
+#include "accounts/account_recording.h"
 #include "accounts/compte.h"
+#include "accounts/group_edits.h"
 #include "app/accounts.h"
 #include "app/settings.h"
 #include "database/fiscalyear.h"
 #include "database/years.h"
+#include "database/yearschema.h"
 #include "fixture.h"
 #include "foundation/dberror.h"
 
@@ -20,6 +24,7 @@
 
 using namespace startup;
 using testsupport::AnswerMessage;
+using testsupport::Count;
 using testsupport::SeenMessage;
 
 TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
@@ -68,7 +73,9 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     Exec(Year("2025"), "INSERT INTO Mouvements (Ordinal, Compte, DateOperation, Tier, DebitCredit,"
                        " Montant) VALUES (1207, 'Main', '2025-03-01', 'Shop', 'D', 1000);"
                        "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateOperation, Tier,"
-                       " DebitCredit, Montant) VALUES (1300, 'Main', '2026-02-01', 'Rent', 'D', 5)");
+                       " DebitCredit, Montant) VALUES (1300, 'Main', '2026-02-01', 'Rent', 'D', 5);"
+                       "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateOperation, Tier,"
+                       " DebitCredit, Montant) VALUES (1250, 'Main', '2025-11-02', 'Tax', 'D', 7)");
 
     // Second start, same year: nothing is asked, the account is shown.
     NewFrame(2025, 3, 15);
@@ -100,7 +107,9 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025", "2026"}));
     EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements"), "0");
-    EXPECT_EQ(Scalar(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), "1300");
+    // only the pending rows of the new year moved; November's stays in 2025
+    EXPECT_EQ(Rows(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1300"}));
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1250"}));
     EXPECT_EQ(Scalar(*frame->db, "SELECT SoldeInitial FROM ComptesCourants"), "0");
 }
 
@@ -205,22 +214,120 @@ TEST_F(OpenedFolderTest, SecondOpeningOfTheSameFolderReplacesWhatTheFirstMade)
     EXPECT_TRUE(frame->db->IsOpen());
 }
 
-// Accounts, but none ranked first: an account is asked for as on a first
-// start, and the one made is shown.
-TEST_F(OpenedFolderTest, NoAccountRankedFirstAsksForOne)
+// Accounts, but none ranked 0 (a gap left by an earlier version): the
+// lowest-ranked account is shown, nothing is asked.
+TEST_F(OpenedFolderTest, TheLowestRankedAccountIsShown)
 {
     Exec(Year("2025"), "UPDATE TousLesComptes SET Rank = Rank + 1");
     NewFrame(2025, 3, 15);
     SeenMessage said;
-    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said), AccountAnswer("Third"));
-    ASSERT_EQ(said.texts.GetCount(), 1u);
-    EXPECT_TRUE(said.texts[0].StartsWith("To use this application, at least one account"));
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said).Optional());
+    EXPECT_TRUE(said.texts.IsEmpty());
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
-    EXPECT_EQ(frame->compte, "Third");
+    EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(frame->compteType, "Checking");
-    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Third", "Main", "L'épargne"}));
-    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025"}));
+    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main", "L'épargne"}));
     EXPECT_TRUE(frame->db->IsOpen());
+}
+
+// The account ranked first renamed, then a consolidated account put first
+// and deleted: the next start shows the first account without a question.
+TEST_F(OpenedFolderTest, RenamedOrDeletedFirstAccountStillGivesAFirstAccount)
+{
+    {
+        wxSQLite3Database year;
+        year.Open(Year("2025"));
+        wxArrayString all = wxSplit("Main,L'épargne", ','), types = wxSplit("Checking,Savings", ',');
+        accounts::AccountLists lists;
+        lists.all = &all;
+        lists.types = &types;
+        const accounts::StoredAccount stored = accounts::LoadStoredAccount(&year, "Main", "Checking");
+        accounts::AccountForm form = accounts::FormOfStored(stored);
+        form.name = "Daily";
+        form.typeChosen = true;
+        form.bank = "Bank";
+        form.cardCutoffDay = "0";
+        form.debitMonthEnd = true;
+        form.statementMonthEnd = true;
+        form.statementDay = "";
+        form.rankInstrument = "1";
+        form.rankDateOperation = "2";
+        form.rankMontant = "3";
+        ASSERT_EQ(accounts::RecordAccount(&year, true, form, stored, lists, {}).outcome,
+                  accounts::RecordOutcome::Recorded);
+        year.Close();
+    }
+    NewFrame(2025, 3, 15);
+    SeenMessage said;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said).Optional());
+    EXPECT_TRUE(said.texts.IsEmpty());
+    EXPECT_EQ(frame->compte, "Daily");
+    EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Daily", "L'épargne"}));
+    Dispose();
+
+    {
+        wxSQLite3Database year;
+        year.Open(Year("2025"));
+        wxArrayString all = wxSplit("Daily,L'épargne", ','), types = wxSplit("Checking,Savings", ',');
+        wxArrayString groups, consolidated, accountGroups;
+        accounts::GroupLists groupLists;
+        groupLists.groups = &groups;
+        groupLists.all = &all;
+        groupLists.types = &types;
+        ASSERT_EQ(accounts::AddGroup(&year, accounts::GroupConsolidated, "Family", "EUR", groupLists),
+                  accounts::AddGroupOutcome::Added);
+        accounts::ApplyAccountOrder(&year, wxSplit("Family,Daily,L'épargne", ','), &all, &types);
+        accounts::AccountLists lists;
+        lists.all = &all;
+        lists.types = &types;
+        lists.consolidated = &consolidated;
+        lists.accountGroups = &accountGroups;
+        ASSERT_EQ(accounts::DeleteAccount(&year, "Family", lists), accounts::DeleteOutcome::ConsolidatedDeleted);
+        year.Close();
+    }
+    NewFrame(2025, 3, 16);
+    said = SeenMessage();
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said).Optional());
+    EXPECT_TRUE(said.texts.IsEmpty());
+    EXPECT_EQ(frame->compte, "Daily");
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Compte, Rank FROM TousLesComptes ORDER BY Rank"),
+              (Strings{"Daily|0", "L'épargne|1"}));
+}
+
+// A stored horizon longer than the calendar: no cut-off, never an empty one
+// that would hide every row; back from another year, the same.
+TEST_F(OpenedFolderTest, AHorizonBeyondTheCalendarMeansNoCutoff)
+{
+    Exec(Folder() + "Tallora.db", "UPDATE Preferences SET DaysInAdvance = 99999999");
+    wxCopyFile(Year("2025"), Year("2024"));
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    EXPECT_EQ(frame->cutoffDate, "9999-12-31");
+    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"));
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
+    EXPECT_EQ(frame->cutoffDate, "9999-12-31");
+}
+
+// A year whose file has gone is reported; no empty file takes its name.
+TEST_F(OpenedFolderTest, ChosenYearWhoseFileHasGone)
+{
+    wxCopyFile(Year("2025"), Year("2024"));
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2024", "2025"}));
+    wxRemoveFile(Year("2024"));
+
+    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
+    SeenMessage said;
+    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"), AnswerMessage(wxOK, &said));
+    EXPECT_EQ(said.text, "The base of 2024 cannot be found: it was moved or deleted.");
+    EXPECT_FALSE(wxFileName::Exists(Year("2024")));
+    EXPECT_EQ(frame->baseFile, Year("2025"));
+    EXPECT_EQ(frame->db->GetDatabaseFilename("main"), Year("2025"));
+    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025"}));
+    EXPECT_EQ(frame->baseFiles.Index(Year("2024")), wxNOT_FOUND);
+    EXPECT_EQ(frame->baseIndex, frame->baseFiles.Index(Year("2025")));
 }
 
 TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
@@ -304,4 +411,111 @@ TEST_F(OpenedFolderTest, PurgeOfTheFolderLeftInThePreferences)
     EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
     EXPECT_EQ(frame->compte, "Main");
     wxRemoveFile(settings);
+}
+
+namespace
+{
+
+// A folder whose latest year is older than last year, or cannot be copied:
+// this year's file is made from that latest year or not at all, never empty.
+class CarriedYearTest : public StartDataBaseTest
+{
+protected:
+    // A first start in the given year, then what a user enters there: a third
+    // party, a category and pending rows dated in that year, the year after
+    // it, and 2025.
+    void StartedIn(int year)
+    {
+        NewFrame(year, 3, 14);
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(1), AnswerMessage(),
+                      AccountAnswer("Main"));
+        Dispose();
+        Fill(Year(wxString::Format("%d", year)), year);
+    }
+
+    static void Fill(const wxString& file, int year)
+    {
+        Exec(file, wxString::Format("INSERT INTO Tiers (Tier) VALUES ('Shop');"
+                                    "INSERT INTO Categories (Categorie) VALUES ('Car:Fuel');"
+                                    "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateOperation, Tier,"
+                                    " DebitCredit, Montant) VALUES (100, 'Main', '%d-11-02', 'Tax', 'D', 7);"
+                                    "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateOperation, Tier,"
+                                    " DebitCredit, Montant) VALUES (101, 'Main', '2025-06-15', 'Rent', 'D', 5)",
+                                    year));
+    }
+
+    // Today's start in 2025: the year's file made from `source`, the
+    // account shown at once.
+    void ExpectCarriedFrom(const wxString& source)
+    {
+        NewFrame(2025, 3, 14);
+        SeenMessage said;
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said));
+        ASSERT_EQ(said.texts.GetCount(), 1u) << said.text;
+        EXPECT_TRUE(said.texts[0].StartsWith("A new base - Tallora2025.db - was created")) << said.text;
+        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+        EXPECT_EQ(frame->baseFile, Year("2025"));
+        EXPECT_EQ(frame->compte, "Main");
+        EXPECT_EQ(Texts(frame->allAccounts), (Strings{"Main"}));
+        EXPECT_EQ(Rows(Year("2025"), "SELECT Tier FROM Tiers WHERE Tier='Shop'"), (Strings{"Shop"}));
+        EXPECT_EQ(Rows(Year("2025"), "SELECT Categorie FROM Categories WHERE Categorie='Car:Fuel'"),
+                  (Strings{"Car:Fuel"}));
+        EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"101"}));
+        EXPECT_EQ(Rows(source, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"100"}));
+        EXPECT_EQ(Rows(Year("2025"), "SELECT SoldeInitial FROM ComptesCourants"), (Strings{"0"}));
+    }
+};
+
+} // namespace
+
+TEST_F(CarriedYearTest, AWholeYearWithoutAStartCarriesTheLatestYear)
+{
+    StartedIn(2023);
+    ExpectCarriedFrom(Year("2023"));
+    EXPECT_FALSE(wxFileName::Exists(Year("2024")));
+    EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2023", "2025"}));
+}
+
+TEST_F(CarriedYearTest, ALockedLastYearStopsWithNothingMadeThenCarriesOnceFree)
+{
+    StartedIn(2024);
+    {
+        wxSQLite3Database holder;
+        holder.Open(Year("2024"));
+        holder.Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
+        NewFrame(2025, 3, 14);
+        SeenMessage said;
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said));
+        EXPECT_EQ(said.count, 1);
+        // stopped: no empty year left behind to block the next start
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+        frame = nullptr;
+        testsupport::RunPendingEvents();
+        EXPECT_FALSE(wxFileName::Exists(Year("2025")));
+        EXPECT_FALSE(wxFileName::Exists(Year("2025") + ".creating"));
+        holder.Rollback();
+        holder.Close();
+    }
+    ExpectCarriedFrom(Year("2024"));
+}
+
+TEST_F(CarriedYearTest, ALastYearOfAnOlderShapeIsUpgradedThenCarried)
+{
+    StartedIn(2024);
+    // Last year's file as the program creates it, before any upgrade.
+    wxRemoveFile(Year("2024"));
+    CreateAccountsDB(Year("2024"));
+    {
+        wxSQLite3Database older;
+        older.Open(Year("2024"));
+        RecordAccount(older, "Main", "Checking", 0);
+        older.Close();
+    }
+    Fill(Year("2024"), 2024);
+    ASSERT_EQ(Count(Year("2024"), "SELECT COUNT(*) FROM pragma_table_info('TousLesComptes') WHERE name='Currency'"),
+              0);
+
+    ExpectCarriedFrom(Year("2024"));
+    EXPECT_EQ(Count(Year("2024"), "SELECT COUNT(*) FROM pragma_table_info('TousLesComptes') WHERE name='Currency'"),
+              1);
 }

@@ -276,4 +276,10 @@ void ExpectNothingCutOff(wxWindow* window)
     CheckChildren(window);
 }
 
+void TypeInto(wxTextCtrl* field, const wxString& text)
+{
+    for (const wxUniChar c : text)
+        field->WriteText(wxString(c));
+}
+
 } // namespace testsupport

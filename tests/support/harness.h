@@ -17,6 +17,8 @@
 #include <functional>
 #include <ostream>
 
+class wxTextCtrl;
+
 // Readable wxString values in failure messages.
 inline void PrintTo(const wxString& text, std::ostream* out)
 {
@@ -62,6 +64,12 @@ void RunPendingEvents();
 
 // Sends a button click to the control with this id inside the window.
 void ClickButton(wxWindow* parent, int id);
+
+// Types text into a field one character at a time, as a user does: each
+// character goes in at the insertion point and raises the field's change
+// event, so the field's keystroke filter runs on it (SetValue would put the
+// whole text in with the insertion point at 0).
+void TypeInto(wxTextCtrl* field, const wxString& text);
 
 // The folder that stands in for the user's home during the test run.
 const wxString& TestHome();

@@ -28,7 +28,9 @@ protected:
         MakeYearFile(open);
         Exec(open, "INSERT INTO TousLesComptes VALUES ('Main','Checking',0,'EUR');"
                    "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type) VALUES ('Main',500,'Y','Checking')");
-        AddRows(open, "MouvementsEnAttente", {{1, "Main", "2026-02-01", "Check", "Rent", "D", 800, "Home"}});
+        AddRows(open, "MouvementsEnAttente",
+                {{1, "Main", "2026-02-01", "Check", "Rent", "D", 800, "Home"},
+                 {5, "Main", "2025-06-15", "Check", "Tax", "D", 300, "Home"}});
     }
 
     void TearDown() override { Close(); }
@@ -86,7 +88,9 @@ TEST_F(NewYearCommands, CreationMakesNextYearAndTheWindowStaysOnTheOpenYear)
     const wxString report = Click(&Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick);
     EXPECT_TRUE(report.StartsWith("A new base - Tallora2026.db - was created")) << report;
     ASSERT_TRUE(wxFileExists(next));
-    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM MouvementsEnAttente"), 1);
+    // A payment due in June of the open year stays in it; only next year's moves.
+    EXPECT_EQ(Rows(next, "SELECT Ordinal FROM MouvementsEnAttente"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Rows(open, "SELECT Ordinal FROM MouvementsEnAttente"), std::vector<std::string>{"5"});
     EXPECT_EQ(frame->baseFiles.Last(), next);
     EXPECT_FALSE(frame->menuGestion->IsEnabled(ID_MENUITEM_NOUVELLE_ANNEE_CREATION));
     EXPECT_TRUE(frame->menuGestion->IsEnabled(ID_MENUITEM_NOUVELLE_ANNEE_UPDATE));
@@ -105,7 +109,7 @@ TEST_F(NewYearCommands, CreationMakesNextYearAndTheWindowStaysOnTheOpenYear)
 
 TEST_F(NewYearCommands, UpdateFindsNextYearInALaterRun)
 {
-    ASSERT_EQ(CreateBaseForNextExercise(next, open, "2025"), NextYearCreation::Created);
+    ASSERT_EQ(CreateBaseForNextExercise(next, open, "2025", 1), NextYearCreation::Created);
     AddRows(open, "Mouvements",
             {{2, "Main", "2025-12-31", "Check", "Shop", "D", 10, "Food"},
              {3, "Main", "2026-01-01", "Check", "Shop", "D", 20, "Food"}});
@@ -131,4 +135,23 @@ TEST_F(NewYearCommands, UpdateWithoutNextYearCreatesNothing)
               "There is no base for 2026 yet: use 'Creation' first");
     EXPECT_FALSE(wxFileExists(next));
     EXPECT_EQ(Rows(global, "SELECT name FROM sqlite_master"), (std::vector<std::string>{"Ordinals"}));
+}
+
+// In October of a year starting in September, last year's open card rows
+// come into the open year on its first day, not on 1 January before it.
+TEST_F(NewYearCommands, CloseBooksDatesOnTheFirstDayOfTheOpenFiscalYear)
+{
+    const wxString last = Folder() + "Tallora2024.db";
+    MakeYearFile(last);
+    AddRows(last, "Mouvements", {{7, "Main", "2025-08-20", "Card debit", "Shop", "D", 120, "Food", ""}});
+    Start();
+    frame->exerciseBaseFile = open;
+    frame->lastYearBaseFile = last;
+    frame->exerciseStartYear = 2025;
+    frame->exerciseStartMonth = 9;
+    wxCommandEvent event(wxEVT_MENU);
+    frame->OnMENUITEMCloseBooksClick(event);
+    EXPECT_EQ(Rows(open, "SELECT DateOperation, DateComptabilisation FROM Mouvements WHERE Ordinal = 7"),
+              std::vector<std::string>{"2025-09-01|2025-09-30"});
+    EXPECT_EQ(Count(last, "SELECT COUNT(*) FROM Mouvements"), 0);
 }

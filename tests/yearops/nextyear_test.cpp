@@ -34,7 +34,8 @@ protected:
                  {2, "L'Atelier", "2025-04-01", "Check", "Bank", "C", 90, "Fees"}});
         AddRows(source, "MouvementsEnAttente",
                 {{3, "Main", "2025-12-20", "Check", "Rent", "D", 800, "Home"},
-                 {4, "Main", "2026-01-20", "Check", "Rent", "D", 800, "Home"}});
+                 {4, "Main", "2026-01-20", "Check", "Rent", "D", 800, "Home"},
+                 {5, "Main", "2025-08-31", "Check", "Rent", "D", 800, "Home"}});
         target = Folder() + "Tallora" + FollowingLabel(label) + ".db";
     }
 
@@ -48,28 +49,32 @@ protected:
 
 TEST_F(NextYearFile, EmptiesTheYearAndMovesThePendingRows)
 {
+    // Only the pending rows dated in the new year move: a year starting in
+    // September (2025-2026 from 2025-09-01) takes the December row too, a
+    // calendar year (2026) only the January one.
+    using Texts = std::vector<std::string>;
     struct Case
     {
         const char* label;
         const char* memberCard; // in the new file
+        Texts moved, kept;
     };
-    for (const Case& c : {Case{"2025", "2024-17"}, Case{"2024-2025", ""}})
+    for (const Case& c : {Case{"2025", "2024-17", {"4"}, {"3", "5"}}, Case{"2024-2025", "", {"3", "4"}, {"5"}}})
     {
         SCOPED_TRACE(c.label);
         Fill(c.label);
-        ASSERT_EQ(CreateBaseForNextExercise(target, source, c.label), NextYearCreation::Created);
+        ASSERT_EQ(CreateBaseForNextExercise(target, source, c.label, 9), NextYearCreation::Created);
 
         EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM Mouvements"), 0);
         EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
         EXPECT_EQ(Rows(target, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
                   (std::vector<std::string>{"L'Atelier|0|N", "Livret|300|Y", "Main|0|N"}));
         EXPECT_EQ(Scalar(target, "SELECT NCarte FROM Tiers"), c.memberCard);
-        EXPECT_EQ(Rows(target, "SELECT Ordinal FROM MouvementsEnAttente ORDER BY Ordinal"),
-                  (std::vector<std::string>{"3", "4"}));
+        EXPECT_EQ(Rows(target, "SELECT Ordinal FROM MouvementsEnAttente ORDER BY Ordinal"), c.moved);
 
-        // The source keeps its year and loses only the pending rows.
+        // The source keeps its year and loses only the pending rows that moved.
         EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM Mouvements"), 2);
-        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 0);
+        EXPECT_EQ(Rows(source, "SELECT Ordinal FROM MouvementsEnAttente ORDER BY Ordinal"), c.kept);
         EXPECT_EQ(Scalar(source, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "500");
         EXPECT_FALSE(wxFileName::Exists(target + ".creating"));
     }
@@ -81,9 +86,9 @@ TEST_F(NextYearFile, AnExistingFileIsLeftAlone)
     MakeYearFile(target);
     Exec(target, "INSERT INTO Tiers (Tier) VALUES ('Kept')");
 
-    EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::AlreadyExists);
+    EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::AlreadyExists);
     EXPECT_EQ(Rows(target, "SELECT Tier FROM Tiers"), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+    EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 3);
 }
 
 TEST_F(NextYearFile, AFailureLeavesNoFileAndTheSourceUnchanged)
@@ -92,30 +97,30 @@ TEST_F(NextYearFile, AFailureLeavesNoFileAndTheSourceUnchanged)
     {
         SCOPED_TRACE("a statement fails on the copy");
         Exec(source, "DROP TABLE MouvementsTitres");
-        EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Failed);
+        EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::Failed);
         EXPECT_FALSE(wxFileName::Exists(target));
         EXPECT_FALSE(wxFileName::Exists(target + ".creating"));
-        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 3);
         Exec(source, "CREATE TABLE MouvementsTitres (Ordinal INTEGER PRIMARY KEY)");
     }
     {
         SCOPED_TRACE("the source cannot commit: a reader holds it");
         {
             HeldReader reader(source, "Mouvements");
-            EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Failed);
+            EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::Failed);
         }
         EXPECT_FALSE(wxFileName::Exists(target));
-        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+        EXPECT_EQ(Count(source, "SELECT COUNT(*) FROM MouvementsEnAttente"), 3);
     }
     {
         SCOPED_TRACE("missing source");
-        EXPECT_EQ(CreateBaseForNextExercise(target, Folder() + "Tallora2019.db", "2019"),
+        EXPECT_EQ(CreateBaseForNextExercise(target, Folder() + "Tallora2019.db", "2019", 1),
                   NextYearCreation::Failed);
         EXPECT_FALSE(wxFileName::Exists(Folder() + "Tallora2019.db"));
     }
     // Once the obstacles are gone the same call works.
-    EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025"), NextYearCreation::Created);
-    EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsEnAttente"), 2);
+    EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::Created);
+    EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsEnAttente"), 1);
 }
 
 TEST(NextYearReport, NamesBothYears)

@@ -99,6 +99,19 @@ TEST_F(YearPair, AnUnreconciledAccountStopsBeforeAnythingIsWritten)
     EXPECT_EQ(Rows(current, "SELECT SoldeInitial FROM ComptesCourants ORDER BY Compte"), (Lines{"100", "200"}));
 }
 
+// A fiscal year from September: closed in October 2025, the card rows go to
+// the first day of the open year, never to 1 January before it.
+TEST_F(YearPair, CloseBooksDatesTheRowsOnTheFirstDayOfTheOpenFiscalYear)
+{
+    AddRows(previous, "Mouvements", {{1, "Main", "2025-08-28", "Card debit", "Shop", "D", 120, "Food", ""}});
+    Open();
+    EXPECT_EQ(CloseBooks(&currentDb, previous, "2025-13-01"), -1);
+    EXPECT_EQ(CloseBooks(&currentDb, previous, "2025-09-01"), 1);
+    EXPECT_EQ(Rows(current, "SELECT Ordinal,DateOperation,DateComptabilisation FROM Mouvements"),
+              (Lines{"1|2025-09-01|2025-09-30"}));
+    EXPECT_EQ(Count(previous, "SELECT COUNT(*) FROM Mouvements"), 0);
+}
+
 TEST_F(YearPair, CloseBooksCarriesOpenCardRowsIntoThisYear)
 {
     AddRows(previous, "Mouvements",
@@ -116,25 +129,25 @@ TEST_F(YearPair, CloseBooksCarriesOpenCardRowsIntoThisYear)
     {
         SCOPED_TRACE("a number already used in this year stops everything");
         Exec(current, "UPDATE Mouvements SET Ordinal = 6 WHERE Ordinal = 20");
-        EXPECT_EQ(CloseBooks(&currentDb, previous, "2025"), -1);
+        EXPECT_EQ(CloseBooks(&currentDb, previous, "2025-01-01"), -1);
         EXPECT_EQ(Rows(previous, "SELECT * FROM Mouvements ORDER BY Ordinal"), before);
         EXPECT_EQ(Count(current, "SELECT COUNT(*) FROM Mouvements"), 1);
         Exec(current, "UPDATE Mouvements SET Ordinal = 20 WHERE Ordinal = 6");
     }
     {
         SCOPED_TRACE("no file for last year");
-        EXPECT_EQ(CloseBooks(&currentDb, Folder() + "Tallora2023.db", "2025"), -1);
+        EXPECT_EQ(CloseBooks(&currentDb, Folder() + "Tallora2023.db", "2025-01-01"), -1);
         EXPECT_FALSE(wxFileExists(Folder() + "Tallora2023.db"));
     }
 
-    EXPECT_EQ(CloseBooks(&currentDb, previous, "2025"), 3);
+    EXPECT_EQ(CloseBooks(&currentDb, previous, "2025-01-01"), 3);
     EXPECT_EQ(Rows(current, "SELECT Ordinal,DateOperation,DateComptabilisation,Instrument,DebitCredit,Montant"
                             " FROM Mouvements ORDER BY Ordinal"),
               (Lines{"1|2025-01-01|2025-01-31|Card debit|D|120", "2|2025-01-01|2025-01-31|Card credit|C|30",
                      "6|2025-01-01|2025-01-01|Check|D|80", "20|2025-01-03|2025-01-03|Check|D|1"}));
     EXPECT_EQ(Rows(previous, "SELECT Ordinal,DateOperation FROM Mouvements ORDER BY Ordinal"),
               (Lines{"3|2024-12-22", "4|2024-12-23", "5|2024-12-24"}));
-    EXPECT_EQ(CloseBooks(&currentDb, previous, "2025"), 0);
+    EXPECT_EQ(CloseBooks(&currentDb, previous, "2025-01-01"), 0);
     wxArrayString attached;
     currentDb.GetDatabaseList(attached);
     EXPECT_EQ(attached.GetCount(), 1u);

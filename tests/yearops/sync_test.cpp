@@ -31,7 +31,7 @@ protected:
         Exec(open, "INSERT INTO TousLesComptes VALUES ('Main','Checking',0,'EUR');"
                    "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type,RANK) VALUES ('Main',500,'Y','Checking',0);"
                    "INSERT INTO Tiers (Tier,InfoDivers) VALUES ('Shop','')");
-        ASSERT_EQ(CreateBaseForNextExercise(next, open, openLabel), NextYearCreation::Created);
+        ASSERT_EQ(CreateBaseForNextExercise(next, open, openLabel, 9), NextYearCreation::Created);
 
         Exec(open, "INSERT INTO Tiers (Tier,InfoDivers,NCarte) VALUES ('O''Brien','plumber','2025-3');"
                    "INSERT INTO Categories (Categorie,ClasseTVA) VALUES ('Car:Fuel',2);"
