@@ -282,10 +282,7 @@ TEST_F(Dialogs, PastedBalanceWithThreeDecimalsIsRefused)
             Tick(&form, ID_CHECKBOX_RELEVE_MONTH_END, true);
             Type(&form, ID_TEXTCTRL_ETABLISSEMENT, "Bank");
             auto* balance = Control<wxTextCtrl>(&form, ID_TEXTCTRL_SOLDE);
-            wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, balance->GetId());
-            paste.SetEventObject(balance);
-            balance->GetEventHandler()->ProcessEvent(paste);
-            balance->WriteText("1,234");
+            testsupport::PasteInto(balance, "1,234");
             EXPECT_EQ(balance->GetValue(), "1,234");
             EXPECT_FALSE(OkEnabled(&form));
             ClickButton(&form, wxID_CANCEL);

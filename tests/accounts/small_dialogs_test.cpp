@@ -108,22 +108,26 @@ TEST_F(BaseTest, LoanLimitTypedKeyByKey)
     const struct
     {
         const char* typed;
-        const char* shown; // empty: pasted and refused
+        const char* shown;
         const char* cents;
     } cases[] = {
         {"12,345", "12,34", "1234"}, {"1,234.5", "1,23", "123"}, {"12.5", "12,5", "1250"},
         {"7", "7", "700"},           {"1234,56", "1234,56", "123456"},
+    };
+    // The first loan account chosen: the limit field it enables.
+    auto chooseFirst = [](Updateloanlimit& dialog) {
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_LOAN_ACCOUNTS));
+        list->SetSelection(0);
+        wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
+        dialog.GetEventHandler()->ProcessEvent(chosen);
+        return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_LOAN_LIMIT));
     };
     for (const auto& c : cases)
     {
         Updateloanlimit dialog(nullptr);
         dialog.dtx.Database = &year;
         dialog.CallAfter([&] {
-            auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_LOAN_ACCOUNTS));
-            auto* limit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_LOAN_LIMIT));
-            list->SetSelection(0);
-            wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
-            dialog.GetEventHandler()->ProcessEvent(chosen);
+            wxTextCtrl* limit = chooseFirst(dialog);
             testsupport::TypeInto(limit, c.typed);
             EXPECT_EQ(limit->GetValue(), c.shown);
             EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled()) << c.typed;
@@ -136,15 +140,8 @@ TEST_F(BaseTest, LoanLimitTypedKeyByKey)
     Updateloanlimit dialog(nullptr);
     dialog.dtx.Database = &year;
     dialog.CallAfter([&] {
-        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(ID_LISTBOX_LOAN_ACCOUNTS));
-        auto* limit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_LOAN_LIMIT));
-        list->SetSelection(0);
-        wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
-        dialog.GetEventHandler()->ProcessEvent(chosen);
-        wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, limit->GetId());
-        paste.SetEventObject(limit);
-        limit->GetEventHandler()->ProcessEvent(paste);
-        limit->WriteText("12,345");
+        wxTextCtrl* limit = chooseFirst(dialog);
+        testsupport::PasteInto(limit, "12,345");
         EXPECT_EQ(limit->GetValue(), "12,345");
         EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled());
         ClickButton(&dialog, wxID_CANCEL);

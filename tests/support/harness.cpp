@@ -282,4 +282,12 @@ void TypeInto(wxTextCtrl* field, const wxString& text)
         field->WriteText(wxString(c));
 }
 
+void PasteInto(wxTextCtrl* field, const wxString& text)
+{
+    wxClipboardTextEvent paste(wxEVT_TEXT_PASTE, field->GetId());
+    paste.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(paste);
+    field->WriteText(text);
+}
+
 } // namespace testsupport

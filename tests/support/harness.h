@@ -71,6 +71,10 @@ void ClickButton(wxWindow* parent, int id);
 // whole text in with the insertion point at 0).
 void TypeInto(wxTextCtrl* field, const wxString& text);
 
+// Pastes text into a field at its insertion point: the paste event first,
+// then the text in one change.
+void PasteInto(wxTextCtrl* field, const wxString& text);
+
 // The folder that stands in for the user's home during the test run.
 const wxString& TestHome();
 
