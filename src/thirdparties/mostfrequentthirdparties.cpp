@@ -99,6 +99,10 @@ void MostFrequentThirdParties::ShowShortlist()
     listBoxMFTiers->Clear();
     if (dtx.Shortlist != nullptr && !dtx.Shortlist->empty())
         listBoxMFTiers->Append(*dtx.Shortlist);
+    // A refilled list has no selection, whatever was chosen before.
+    listBoxMFTiers->SetSelection(wxNOT_FOUND);
+    selectedIndex = -1;
+    buttonMFTDelete->Enable(false);
 }
 
 void MostFrequentThirdParties::OnLISTBOXMFTiersSelected(wxCommandEvent&)
@@ -129,8 +133,6 @@ void MostFrequentThirdParties::OnBUTTONMFTRegenerateClick(wxCommandEvent&)
     if (!done)
         return;
     ShowShortlist();
-    selectedIndex = -1;
-    buttonMFTDelete->Enable(false);
     wxMessageBox(_("The list of most used third party was regenerated"), _("Message"), wxOK | wxCENTRE, this);
 }
 

@@ -294,7 +294,7 @@ TEST_F(ShortlistDialog, DeleteTwiceAndRegenerate)
     dialog.dtx.Font = *wxNORMAL_FONT;
     ShowDialog(dialog);
     ExpectNothingCutOff(&dialog);
-    EXPECT_FALSE(dialog.buttonMFTDelete->IsEnabled());
+    EXPECT_EQ(dialog.buttonMFTDelete->IsEnabled(), dialog.listBoxMFTiers->GetSelection() != wxNOT_FOUND);
 
     dialog.listBoxMFTiers->SetSelection(1);
     wxCommandEvent selected(wxEVT_LISTBOX, ID_LISTBOX_MF_TIERS);

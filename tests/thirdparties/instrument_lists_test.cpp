@@ -109,7 +109,7 @@ TEST_F(InstrumentListsTest, MissingTypeColumnFailsForEveryType)
 
 TEST_F(InstrumentListsTest, SenseOfOneInstrument)
 {
-    Exec(db, "INSERT INTO Instruments (Instrument,Sens,Display,Checking) VALUES ('Chèque d''achat','C','Y','Y')");
+    Exec(db, wxString::FromUTF8("INSERT INTO Instruments (Instrument,Sens,Display,Checking) VALUES ('Chèque d''achat','C','Y','Y')"));
     EXPECT_EQ(GetSensForInstrument(db, "Check"), "D");
     EXPECT_EQ(GetSensForInstrument(db, "Transfer received"), "C");
     EXPECT_EQ(GetSensForInstrument(db, wxString::FromUTF8("Chèque d'achat")), "C");
