@@ -290,6 +290,10 @@ public:
 
     // ---- Third parties, payment instruments and banks
     void LoadInstruments(wxString accountType);
+    // After a reference-list dialog: the shown account, and the remembered
+    // defaults of the third parties, read again.
+    void RedisplayAccount();
+    void ReloadPrototypes();
 
     void OnMENUITEMGestionTiersClick(wxCommandEvent& event);
     void OnMENUITEMMostFrequentThirdPartiesClick(wxCommandEvent& event);

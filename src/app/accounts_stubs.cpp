@@ -103,26 +103,6 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 {
 }
 
-// ---- Third parties, payment instruments and banks
-void Accounts::LoadInstruments(wxString)
-{
-}
-void Accounts::OnMENUITEMGestionTiersClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMMostFrequentThirdPartiesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionPrototypesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionInstrumentsClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionBanksClick(wxCommandEvent&)
-{
-}
-
 // ---- Categories and VAT classes
 void Accounts::OnMENUITEMGestionCategoriesClick(wxCommandEvent&)
 {

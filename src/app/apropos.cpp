@@ -20,6 +20,11 @@
 #define TALLORA_CONTACT ""
 #endif
 
+wxString MakerContact()
+{
+    return TALLORA_CONTACT;
+}
+
 wxString LicenceNotice()
 {
     return "Tallora is free software: you can redistribute it and/or modify it under the terms "
@@ -137,7 +142,7 @@ bool Apropos::TransferDataToWindow()
         {_("Version :"), dtx.Version},
         {_("Version date :"), dtx.BuildDate},
         {_("Author :"), TALLORA_AUTHOR},
-        {_("Contact :"), TALLORA_CONTACT},
+        {_("Contact :"), MakerContact()},
         {_("Database path :"), dtx.DataFolder},
     };
     for (int row = 1; row <= 5; ++row)

@@ -19,6 +19,10 @@ enum AproposIds
 // The licence notice the about box shows.
 wxString LicenceNotice();
 
+// The maker's contact address, as the about box shows it (empty when the
+// build sets none).
+wxString MakerContact();
+
 class Apropos : public wxDialog
 {
     wxDECLARE_DYNAMIC_CLASS(Apropos);

@@ -15,6 +15,7 @@
 #include "database/yearfiles.h"
 #include "database/yearschema.h"
 #include "foundation/dberror.h"
+#include "thirdparties/shortlist.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -412,15 +413,25 @@ void Accounts::RefreshMostUsedTiers()
 {
     const long recorded = ReadShortlistMonth(*globalDb);
     const wxArrayString stored = ReadMostUsedTiers(*db);
-    switch (ChooseShortlistAction(stored.IsEmpty(), recorded, currentMonth,
-                                  mostUsedTiers.GetCount(), tiers.GetCount()))
+    const ShortlistAction action = ChooseShortlistAction(stored.IsEmpty(), recorded, currentMonth,
+                                                         mostUsedTiers.GetCount(), tiers.GetCount());
+    if (action == ShortlistAction::Reload)
     {
-    case ShortlistAction::Rebuild:
-    case ShortlistAction::RebuildAndTell:
-        // Rebuilt from the year's transactions by the third parties' own
-        // commands; until then the stored list is used as it is.
-    case ShortlistAction::Reload:
         mostUsedTiers = stored;
-        break;
+        return;
     }
+    // A failed rebuild keeps the stored list: the start goes on.
+    try
+    {
+        Frequency(db, globalDb, exerciseBaseFile, &mostUsedTiers, currentMonth, currentYear);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        RollbackQuietly(db);
+        mostUsedTiers = stored;
+        ShowDatabaseError(this);
+        return;
+    }
+    if (action == ShortlistAction::RebuildAndTell)
+        Inform(this, _("The list of most used third parties was regenerated"));
 }

@@ -94,6 +94,18 @@ void RenameThirdParty(wxSQLite3Database* db, const wxString& schema, const wxStr
     for (const char* rows : {"Mouvements", "MouvementsType", "MouvementsEnAttente"})
         Run(db, "UPDATE " + schema + "." + rows + " SET " + col + " = ?2 WHERE " + col + " = ?1", oldName, newName);
     RenameGroupMembers(db, schema + ".CompositeTiers", "CompositeTier", oldName, newName, false);
+    // The shortlist would otherwise offer the old name to entry, which would
+    // create that third party again.
+    Run(db, "DELETE FROM " + schema + ".MostUsedTiers WHERE Tier = ?1 AND EXISTS (SELECT 1 FROM " + schema +
+                ".MostUsedTiers WHERE Tier = ?2)",
+        oldName, newName);
+    Run(db, "UPDATE " + schema + ".MostUsedTiers SET Tier = ?2 WHERE Tier = ?1", oldName, newName);
+}
+
+// The additional info of one third party: the name is passed as the mode.
+void SetThirdPartyInfo(wxSQLite3Database* db, const wxString& schema, const wxString& name, const wxString& info)
+{
+    Run(db, "UPDATE " + schema + ".Tiers SET InfoDivers = ?2 WHERE Tier = ?1", name, info);
 }
 
 struct Year
@@ -174,6 +186,11 @@ RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& tabl
                 }
         for (Year& year : years)
         {
+            if (!category && column == "InfoDivers")
+            {
+                SetThirdPartyInfo(year.db.get(), "main", mode, newName);
+                continue;
+            }
             if (!category)
             {
                 RenameThirdParty(year.db.get(), "main", table, column, oldName, newName);

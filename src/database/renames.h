@@ -23,8 +23,10 @@ enum class RenameOutcome
 //   Refused when the new category exists in any year.
 //   table "Tiers", column "Tier", mode empty: the third party's row, or,
 //   when the new name exists in that year, a merge into it (the old row goes);
-//   then Mouvements, MouvementsType, MouvementsEnAttente and the group
-//   members of CompositeTiers.
+//   then Mouvements, MouvementsType, MouvementsEnAttente, the group
+//   members of CompositeTiers and the shortlist MostUsedTiers.
+//   table "Tiers", column "InfoDivers", old name "Tier", mode the third
+//   party's name: its additional info becomes newName, nothing else changes.
 // Every year file gets a connection and a transaction of its own, held until
 // every year has taken the change, then all commit: there is no limit on
 // the number of years and nothing is ever attached. Files are locked while

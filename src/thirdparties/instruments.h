@@ -1,0 +1,96 @@
+#pragma once
+// The instrument dialog: the sense, the display flag and the account types
+// of each payment instrument, its name, its deletion.
+
+#include "thirdparties/instrument_edits.h"
+#include "thirdparties/instrumentsdtx.h"
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+class wxButton;
+class wxCheckBox;
+class wxListBox;
+class wxMouseEvent;
+class wxRadioButton;
+class wxStaticBoxSizer;
+class wxTextCtrl;
+
+enum InstrumentsIds
+{
+    ID_INSTRUMENTS = 10292,
+    ID_LISTBOX_INSTRUMENTS = 10293,
+    ID_TEXTCTRL_INSTRUMENT = 10294,
+    ID_RADIOBUTTON_DEBIT = 10295,
+    ID_RADIOBUTTON_CREDIT = 10296,
+    ID_RADIOBUTTON_YES = 10297,
+    ID_RADIOBUTTON_NO = 10298,
+    ID_BUTTON_ADD_INSTRUMENT = 10299,
+    ID_BUTTON_MODIFY_INSTRUMENT = 10300,
+    ID_BUTTON_DELETE_INSTRUMENTS = 10301,
+};
+
+class Instruments : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(Instruments);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    Instruments();
+    Instruments(wxWindow* parent, wxWindowID id = ID_INSTRUMENTS, const wxString& caption = _("Operations"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~Instruments() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_INSTRUMENTS, const wxString& caption = _("Operations"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    void OnLISTBOXInstrumentsSelected(wxCommandEvent& event);
+    void OnLISTBOXInstrumentsDoubleClicked(wxCommandEvent& event);
+    void OnTEXTCTRLInstrumentTextUpdated(wxCommandEvent& event);
+    void OnBUTTONAddInstrumentClick(wxCommandEvent& event);
+    void OnBUTTONModifyInstrumentClick(wxCommandEvent& event);
+    void OnBUTTONDeleteInstrumentsClick(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnCheck(wxCommandEvent& event);
+    void OnRadio(wxCommandEvent& event);
+
+    InstrumentsDTX dtx;
+    wxSQLite3Database* database;
+    // Parallel to the list's items: stored names and senses.
+    wxArrayString instrumentNames;
+    wxArrayString instrumentSenses;
+    std::vector<wxCheckBox*> accountTypeCheckBoxes;
+    wxArrayString accountTypeWords; // the TypesDeCompte word of each check box
+    bool capitalizeNext;
+
+    wxListBox* listInstruments;
+    wxTextCtrl* textName;
+    wxRadioButton* radioDebit;
+    wxRadioButton* radioCredit;
+    wxRadioButton* radioYes;
+    wxRadioButton* radioNo;
+    wxStaticBoxSizer* typesBox;
+    wxStaticBoxSizer* dataBox;
+    wxButton* buttonAdd;
+    wxButton* buttonModify;
+    wxButton* buttonDelete;
+
+private:
+    bool FillList();
+    InstrumentFlags FlagsShown() const;
+    void ClearChoice();
+    int Selected() const;
+};
