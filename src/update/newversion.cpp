@@ -69,6 +69,13 @@ bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     Bind(EVT_WEBREQUEST_STATE, &NewVersion::OnWebRequestState, this);
     Bind(EVT_WEBREQUEST_DATA, &NewVersion::OnRequestData, this);
     Bind(wxEVT_BUTTON, &NewVersion::OnButtonClick, this, ID_NEWVERSION_BUTTON);
+    // Escape and the window manager's close do what the button does, so a
+    // download never goes on behind a closed window.
+    SetEscapeId(ID_NEWVERSION_BUTTON);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        wxCommandEvent click(wxEVT_BUTTON, ID_NEWVERSION_BUTTON);
+        OnButtonClick(click);
+    });
     progressTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &NewVersion::OnProgressTimer, this);
     return true;

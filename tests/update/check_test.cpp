@@ -7,6 +7,7 @@
 #include "app/accounts.h"
 #include "update/newversion.h"
 
+#include <wx/dir.h>
 #include <wx/stopwatch.h>
 
 using namespace updatetest;
@@ -129,5 +130,42 @@ TEST(VersionCheck, WhatIsNewInTheUserLanguageAndTheProbeAsksForHeadersOnly)
     EXPECT_EQ(english->resultCode, NewVersion::Failed);
     french->Destroy();
     english->Destroy();
+    testsupport::RunPendingEvents();
+}
+
+TEST(Download, CancelStopsItAndLeavesNothingBehind)
+{
+    HttpServer server;
+    ScopedSite site(server.Address(), 5000);
+    server.Serve("/Tallora/Tallora22123.tar.gz", "", HttpServer::Mode::Stall);
+    testsupport::TempDir desktop;
+    auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
+                                  wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora",
+                                  desktop.Path(), *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
+    window->latestDigits = "22123";
+    window->downloadUrl = wxString::FromUTF8(server.Address()) + "/Tallora/Tallora22123.tar.gz";
+    bool sawTemporaryFile = false;
+    When cancel(
+        [&] { return window->IsModal() && server.Requests().size() == 1; },
+        [&] {
+            EXPECT_EQ(window->textStatus->GetLabel(), "Downloading version 2.2123");
+            EXPECT_EQ(window->button->GetLabel(), "Cancel");
+            testsupport::ExpectNothingCutOff(window);
+            wxArrayString files;
+            wxDir::GetAllFiles(desktop.Path(), &files);
+            sawTemporaryFile = files.GetCount() == 1;
+            // Escape is the Cancel button.
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            window->GetEventHandler()->ProcessEvent(escape);
+        });
+    EXPECT_EQ(window->ShowModal(), 5101);
+    EXPECT_TRUE(cancel.fired);
+    EXPECT_TRUE(sawTemporaryFile);
+    EXPECT_EQ(window->webRequest, nullptr);
+    wxArrayString files;
+    wxDir::GetAllFiles(desktop.Path(), &files);
+    EXPECT_TRUE(files.IsEmpty());
+    window->Destroy();
     testsupport::RunPendingEvents();
 }
