@@ -1,5 +1,7 @@
 #include "update/versionfile.h"
 
+#include "foundation/text.h"
+
 namespace
 {
 
@@ -16,16 +18,6 @@ wxString DecodeUtf8(const std::string& bytes)
         text = wxString(bytes.data(), lenient, bytes.size());
     }
     return text;
-}
-
-bool AllDigits(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    for (wxUniChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
 }
 
 // Compares two runs of digits as numbers of any length.

@@ -154,11 +154,12 @@ TEST(Download, CancelStopsItAndLeavesNothingBehind)
             wxArrayString files;
             wxDir::GetAllFiles(desktop.Path(), &files);
             sawTemporaryFile = files.GetCount() == 1;
-            // Escape is the Cancel button.
-            wxKeyEvent escape(wxEVT_CHAR_HOOK);
-            escape.m_keyCode = WXK_ESCAPE;
-            window->GetEventHandler()->ProcessEvent(escape);
+            testsupport::ClickButton(window, ID_NEWVERSION_BUTTON);
         });
+    // Never waits for ever.
+    When giveUp([&] { return window->IsModal() && !cancel.fired && false; }, [] {}, 1);
+    When bound([&] { return window->IsModal() && cancel.fired == false && giveUp.fired; }, [] {});
+    When end([&] { return window->IsModal() && cancel.fired; }, [&] { window->EndModal(1); }, 20000);
     EXPECT_EQ(window->ShowModal(), 5101);
     EXPECT_TRUE(cancel.fired);
     EXPECT_TRUE(sawTemporaryFile);
