@@ -156,10 +156,10 @@ TEST(Download, CancelStopsItAndLeavesNothingBehind)
             sawTemporaryFile = files.GetCount() == 1;
             testsupport::ClickButton(window, ID_NEWVERSION_BUTTON);
         });
-    // Never waits for ever.
-    When giveUp([&] { return window->IsModal() && !cancel.fired && false; }, [] {}, 1);
-    When bound([&] { return window->IsModal() && cancel.fired == false && giveUp.fired; }, [] {});
-    When end([&] { return window->IsModal() && cancel.fired; }, [&] { window->EndModal(1); }, 20000);
+    // Never waits for ever: a window still up 20 s on is ended.
+    wxStopWatch since;
+    When giveUp([&] { return window->IsModal() && since.Time() > 20000; },
+                [&] { window->EndModal(1); }, 25000);
     EXPECT_EQ(window->ShowModal(), 5101);
     EXPECT_TRUE(cancel.fired);
     EXPECT_TRUE(sawTemporaryFile);
