@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "app/information.h"
+#include "update/modaltracker.h"
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
@@ -90,6 +91,7 @@ Accounts::~Accounts() = default;
 void Accounts::Init()
 {
     version = "2.2122";
+    TrackModalDialogs();
     buildDate = "05/03/2025 16:45";
     catalogSize = TALLORA_CATALOG_SIZE;
     upgradeLog.clear();
@@ -276,6 +278,7 @@ void Accounts::Init()
     helpController = nullptr;
     newVersion = nullptr;
     newVersionWindow = nullptr;
+    startUpRunning = false;
     nbBaseFiles = 0;
     yearPosInBaseFile = 0;
     nbExercises = 0;

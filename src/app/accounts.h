@@ -315,6 +315,7 @@ public:
 
     // ---- Securities and portfolio
     void UpdateActiveShares();
+    void UpdateSharesPositions();
 
     void OnMENUITEMGestionTitresClick(wxCommandEvent& event);
     void OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent& event);
@@ -358,6 +359,14 @@ public:
     void OnMENUITEMAssociationMembershipClick(wxCommandEvent& event);
 
     // ---- Update check and version migration
+    // Ends the check running, if any, and starts a new one polled by the
+    // new-version timer every periodMs.
+    void StartVersionCheck(int periodMs);
+    // After a completed download: recounts the shares, migrates the global
+    // base, upgrades every year file, records the version, closes the frame.
+    void InstallNewVersion();
+    // Migrates the global base, reporting a failure; false when it failed.
+    bool MigrateGlobalDB();
     void OnTimerNewVersion(wxTimerEvent& event);
     void OnMENUITEMCheckUpdateClick(wxCommandEvent& event);
 
@@ -703,6 +712,8 @@ public:
     wxString upgradeLog;
     wxTimer timerNewVersion;
     wxString newVersionTitle;
+    // The start-up sequence is running (the update question waits for it).
+    bool startUpRunning;
 
     // Undo records
     mouvementSave deletedMouvement;

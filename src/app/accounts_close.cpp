@@ -5,6 +5,7 @@
 
 #include "app/information.h"
 #include "foundation/dberror.h"
+#include "update/newversion.h"
 
 #include <wx/html/helpctrl.h>
 #include <wx/intl.h>
@@ -79,6 +80,11 @@ void Accounts::CloseApplication()
 
 void Accounts::ReleaseResources()
 {
+    // No update check outlives the databases.
+    timerNewVersion.Stop();
+    if (newVersion != nullptr)
+        newVersion->StopRequest();
+
     // The reconciliation window's data-transfer object is released here once
     // the reconciliation subsystem creates it.
 

@@ -40,6 +40,14 @@ void Accounts::OnTIMERStart(wxTimerEvent&)
 
 void Accounts::TimerStart()
 {
+    // The update question waits while this runs.
+    struct Running
+    {
+        bool& flag;
+        explicit Running(bool& flag) : flag(flag) { flag = true; }
+        ~Running() { flag = false; }
+    } running(startUpRunning);
+
     const wxString executable = wxStandardPaths::Get().GetExecutablePath();
 
     appName = _("Tallora");
@@ -180,6 +188,7 @@ void Accounts::TimerStart()
     Fit();
     Layout();
     SetFocus();
-    // The version check and the hidden reconciliation window are created
-    // here once their subsystems exist.
+    StartVersionCheck(50);
+    // The hidden reconciliation window is created here once its subsystem
+    // exists.
 }

@@ -219,10 +219,3 @@ void Accounts::OnMENUITEMAssociationMembershipClick(wxCommandEvent&)
 {
 }
 
-// ---- Update check and version migration
-void Accounts::OnTimerNewVersion(wxTimerEvent&)
-{
-}
-void Accounts::OnMENUITEMCheckUpdateClick(wxCommandEvent&)
-{
-}

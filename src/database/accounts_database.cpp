@@ -8,6 +8,7 @@
 #include "database/yearupgrade.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "update/versionfile.h"
 
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -73,11 +74,24 @@ bool Accounts::InitGlobalDB(const wxString& globalFile)
 
     // An existing file that cannot be read stops the opening with the fixed
     // message; the file itself is left as it is.
+    bool otherVersion = false;
     try
     {
         globalDb->Open(globalFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
-        GetBasicDataFromGlobalDB();
         storedVersion = ReadStoredVersion(*globalDb);
+        otherVersion = storedVersion != version;
+        // A base of an older version (this program installed another way)
+        // is brought to its shape before anything reads it; the version is
+        // recorded only once that has worked, so a failure is tried again.
+        wxString storedDigits = storedVersion, digits = version;
+        storedDigits.Replace(".", "");
+        digits.Replace(".", "");
+        if (IsNewerVersion(storedDigits, digits) && MigrateGlobalDB())
+        {
+            UpdateVersion(version);
+            storedVersion = version;
+        }
+        GetBasicDataFromGlobalDB();
     }
     catch (const wxSQLite3Exception&)
     {
@@ -85,7 +99,8 @@ bool Accounts::InitGlobalDB(const wxString& globalFile)
         ShowDatabaseError(this);
         return false;
     }
-    // The version check is started by the update subsystem.
+    if (otherVersion)
+        StartVersionCheck(20);
     return true;
 }
 

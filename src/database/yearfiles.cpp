@@ -1,20 +1,12 @@
 #include "database/yearfiles.h"
 
+#include "foundation/text.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace
 {
-
-bool AllDigits(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    for (wxUniChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
 
 wxString ShiftLabel(const wxString& label, long by)
 {

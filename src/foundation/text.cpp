@@ -116,3 +116,13 @@ wxString EnglishTerm(wxString displayed, wxArrayString* english, wxArrayString* 
         return displayed;
     return (*english)[index];
 }
+
+bool AllDigits(const wxString& text)
+{
+    if (text.empty())
+        return false;
+    for (wxUniChar c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}

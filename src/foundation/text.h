@@ -24,3 +24,6 @@ bool IsCurrencyCode(const wxString& text);
 // A floating-point number as SQL text: always a "." as decimal mark, whatever
 // the locale.
 wxString SqlNumber(double value);
+
+// True for a non-empty text of the digits 0-9 only.
+bool AllDigits(const wxString& text);

@@ -93,12 +93,14 @@ TEST_F(FrameOpening, GlobalBaseIsCreatedThenReadBack)
     EXPECT_EQ(frame->applicationFont.GetFaceName(), "Arial");
     EXPECT_EQ(frame->applicationFont.GetPointSize(), 11);
     EXPECT_TRUE(frame->currencies.IsEmpty()); // read at the next start only
-    frame->globalDb->ExecuteUpdate("UPDATE Versions SET Version='2.2120'");
+    // A version newer than the program's is read back as it is (an older
+    // one would be migrated first).
+    frame->globalDb->ExecuteUpdate("UPDATE Versions SET Version='2.2130'");
 
     ASSERT_TRUE(frame->InitGlobalDB(frame->globalBaseFile));
     ASSERT_EQ(frame->nbBaseFiles, 1);
     EXPECT_EQ(frame->baseFiles[0], frame->globalBaseFile);
-    EXPECT_EQ(frame->storedVersion, "2.2120");
+    EXPECT_EQ(frame->storedVersion, "2.2130");
     EXPECT_EQ(frame->currencies.GetCount(), 4u);
     EXPECT_EQ(frame->exchanges.GetCount(), 4u);
     EXPECT_EQ(frame->principalCurrency, "EUR");

@@ -3,6 +3,8 @@
 
 #include "harness.h"
 
+#include "update/updatesite.h"
+
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/filename.h>
@@ -52,6 +54,10 @@ int main(int argc, char** argv)
     setenv("HOME", homeUtf8.substr(0, homeUtf8.size() - 1).c_str(), 1);
     setenv("XDG_CONFIG_HOME", (homeUtf8 + ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (homeUtf8 + ".local/share").c_str(), 1);
+
+    // No test reaches the update site: those that check for updates point
+    // the check at a server of their own.
+    SetUpdateSite(UpdateSite{wxString()});
 
     wxApp::SetInstance(new TestApp);
     wxSetAssertHandler(FailOnAssert);

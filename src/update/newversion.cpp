@@ -1,0 +1,338 @@
+#include "update/newversion.h"
+
+#include "foundation/uihelpers.h"
+#include "update/unpack.h"
+#include "update/versionfile.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(NewVersion, wxDialog);
+
+// The maker's site as shown to the user.
+#ifndef TALLORA_WEB_SITE
+#define TALLORA_WEB_SITE "https://www.tallora.org"
+#endif
+
+NewVersion::NewVersion()
+{
+    Init();
+}
+
+NewVersion::NewVersion(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style, const wxString& productName,
+                       const wxString& targetFolder, const wxFont& font,
+                       const wxString& archiveExtension, const wxString& currentVersion,
+                       const wxString& localeName)
+{
+    Init();
+    Create(parent, id, title, pos, size, style, productName, targetFolder, font, archiveExtension,
+           currentVersion, localeName);
+}
+
+NewVersion::~NewVersion()
+{
+    progressTimer.Stop();
+    StopRequest();
+}
+
+bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                        const wxSize& size, long style, const wxString& product,
+                        const wxString& target, const wxFont& font, const wxString& extension,
+                        const wxString& current, const wxString& localeName)
+{
+    BuildDialog(this, parent, id, title, pos, size, style, [this] { CreateControls(); });
+    productName = product;
+    targetFolder = target;
+    dialogFont = font;
+    archiveExtension = extension;
+    currentVersion = current;
+    currentDigits = current;
+    currentDigits.Replace(".", "");
+    uiLanguage = localeName.Left(2);
+    if (uiLanguage.empty())
+        uiLanguage = "en";
+    site = CurrentUpdateSite();
+    tarProgram = "/bin/tar";
+    if (dialogFont.IsOk())
+        SetFontAll(this, dialogFont, true);
+    resultCode = Pending;
+    Fit();
+    Layout();
+    Centre(wxBOTH);
+
+    Bind(EVT_WEBREQUEST_STATE, &NewVersion::OnWebRequestState, this);
+    Bind(EVT_WEBREQUEST_DATA, &NewVersion::OnRequestData, this);
+    Bind(wxEVT_BUTTON, &NewVersion::OnButtonClick, this, ID_NEWVERSION_BUTTON);
+    // Escape and the window manager's close do what the button does, so a
+    // download never goes on behind a closed window.
+    SetEscapeId(ID_NEWVERSION_BUTTON);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        wxCommandEvent click(wxEVT_BUTTON, ID_NEWVERSION_BUTTON);
+        OnButtonClick(click);
+    });
+    progressTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &NewVersion::OnProgressTimer, this);
+    return true;
+}
+
+void NewVersion::Init()
+{
+    topSizer = nullptr;
+    textChecking = nullptr;
+    textSite = nullptr;
+    textStatus = nullptr;
+    gauge = nullptr;
+    button = nullptr;
+    resultCode = Pending;
+    requestMode = 2;
+}
+
+void NewVersion::CreateControls()
+{
+    topSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(topSizer);
+
+    textChecking = new wxStaticText(this, wxID_STATIC, _("Checking for a new version"));
+    topSizer->Add(textChecking, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    topSizer->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    textSite = new wxStaticText(this, wxID_STATIC, TALLORA_WEB_SITE, wxDefaultPosition,
+                                wxDefaultSize, wxALIGN_CENTRE);
+    topSizer->Add(textSite, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    topSizer->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    textStatus = new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition,
+                                  wxDefaultSize, wxALIGN_CENTRE);
+    topSizer->Add(textStatus, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    topSizer->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    gauge = new wxGauge(this, ID_NEWVERSION_GAUGE, 50, wxDefaultPosition, wxSize(350, 10),
+                        wxGA_HORIZONTAL);
+    gauge->SetValue(0);
+    topSizer->Add(gauge, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // The window has no close box: this button stops a download, then
+    // closes the window after a failure.
+    button = new wxButton(this, ID_NEWVERSION_BUTTON, _("Cancel"));
+    topSizer->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    topSizer->Add(5, 20, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+wxBitmap NewVersion::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon NewVersion::GetIconResource(const wxString&)
+{
+    return wxNullIcon;
+}
+
+bool NewVersion::ShowToolTips()
+{
+    return true;
+}
+
+void NewVersion::StopRequest()
+{
+    webRequest.reset();
+}
+
+void NewVersion::StartRequest(const wxString& url, WebRequest::Storage storage, bool headOnly,
+                              long totalMs)
+{
+    // Each request has an id of its own, so that events still queued for a
+    // request that has been replaced are told apart.
+    static int serial = 0;
+    requestId = ++serial;
+    webRequest = std::make_unique<WebRequest>(this, url, requestId);
+    webRequest->SetStorage(storage);
+    webRequest->SetHeadOnly(headOnly);
+    webRequest->SetTimeouts(site.connectTimeoutMs, totalMs, site.stallTimeoutMs);
+    webRequest->SetTempFolder(targetFolder);
+    webRequest->Start();
+}
+
+void NewVersion::CheckNewVersion()
+{
+    requestMode = 2;
+    resultCode = Pending;
+    bodyText.clear();
+    // No site configured: nothing to look for, nothing to say.
+    if (site.address.empty())
+    {
+        resultCode = UpToDate;
+        return;
+    }
+    StartRequest(VersionFileUrl(site.address, productName), WebRequest::Storage_None, false,
+                 site.checkTimeoutMs);
+    gauge->SetValue(0);
+    gauge->SetRange(100);
+}
+
+void NewVersion::VerifyFileExists()
+{
+    requestMode = 0;
+    resultCode = Pending;
+    StartRequest(downloadUrl, WebRequest::Storage_Memory, true, site.checkTimeoutMs);
+}
+
+void NewVersion::OnRequestData(WebRequestEvent& event)
+{
+    if (requestMode != 2 || !webRequest || event.GetId() != requestId)
+        return;
+    bodyText += event.GetData();
+    const VersionFile file = ReadVersionFile(bodyText, uiLanguage, wxGetTranslation("What"));
+    latestDigits = file.latestDigits;
+    whatsNew = file.whatsNew;
+    archiveSha256 = file.sha256;
+}
+
+void NewVersion::OnWebRequestState(WebRequestEvent& event)
+{
+    // Events of a request already replaced are dropped.
+    if (!webRequest || event.GetId() != requestId)
+        return;
+    switch (event.GetState())
+    {
+    case WebRequestEvent::State_Completed:
+        if (requestMode == 2)
+        {
+            if (IsNewerVersion(currentDigits, latestDigits))
+            {
+                resultCode = NewerListed;
+                downloadUrl = ArchiveUrl(site.address, productName, latestDigits, archiveExtension);
+            }
+            else
+                resultCode = UpToDate;
+            webRequest.reset();
+        }
+        else if (requestMode == 0)
+        {
+            resultCode = ArchiveFound;
+            webRequest.reset();
+        }
+        else
+        {
+            const wxString downloaded = webRequest->TakeDataFile();
+            webRequest.reset();
+            gauge->SetValue(100);
+            ProcessDownloadedFile(downloaded);
+        }
+        break;
+    case WebRequestEvent::State_Failed:
+        resultCode = Failed;
+        if (requestMode == 1)
+        {
+            webRequest.reset();
+            ShowFailure(_("The download failed."));
+        }
+        break;
+    case WebRequestEvent::State_Cancelled:
+        webRequest.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+bool NewVersion::TransferDataToWindow()
+{
+    if (dialogFont.IsOk())
+        SetFontAll(this, dialogFont, true);
+    latestDotted = DottedVersion(latestDigits);
+    wxString status = _("Downloading version %");
+    status.Replace("%", latestDotted);
+    textStatus->SetLabel(status);
+    button->SetLabel(_("Cancel"));
+    gauge->SetValue(0);
+    Refit(this);
+    Centre(wxBOTH);
+
+    requestMode = 1;
+    StartRequest(downloadUrl, WebRequest::Storage_File, false, 0);
+    progressTimer.Start(100);
+    return wxDialog::TransferDataToWindow();
+}
+
+void NewVersion::OnProgressTimer(wxTimerEvent&)
+{
+    if (!webRequest || webRequest->GetBytesExpectedToReceive() <= 0)
+        return;
+    const long long percent =
+        webRequest->GetBytesReceived() * 100 / webRequest->GetBytesExpectedToReceive();
+    gauge->SetValue(static_cast<int>(std::min<long long>(percent, 100)));
+    Refresh();
+    Update();
+}
+
+void NewVersion::OnButtonClick(wxCommandEvent&)
+{
+    // Cancel during the download; Close once it has failed.
+    progressTimer.Stop();
+    if (webRequest)
+        webRequest->Cancel();
+    webRequest.reset();
+    if (IsModal())
+        EndModal(5101);
+    else
+        Hide();
+}
+
+void NewVersion::ShowFailure(const wxString& text)
+{
+    progressTimer.Stop();
+    textStatus->SetLabel(text);
+    button->SetLabel(_("Close"));
+    Refit(this);
+}
+
+void NewVersion::ProcessDownloadedFile(const wxString& archive)
+{
+    progressTimer.Stop();
+    // The archive's name is ours, never one the server suggests.
+    wxString named = targetFolder + productName + latestDigits + archiveExtension;
+    wxString path = archive;
+    if (!wxFileName::Exists(named) && wxRenameFile(archive, named, false))
+        path = named;
+
+    const UnpackOutcome outcome =
+        VerifyAndUnpack(path, archiveSha256, targetFolder, productName + latestDigits, tarProgram);
+    switch (outcome.result)
+    {
+    case UnpackResult::Unpacked:
+        break;
+    case UnpackResult::NoDigest:
+    case UnpackResult::DigestMismatch:
+        resultCode = Failed;
+        ShowFailure(_("The downloaded file is not the one the update site lists.\n\n"
+                      "It has been deleted; nothing was installed."));
+        return;
+    case UnpackResult::NoFolder:
+    case UnpackResult::TarFailed:
+        resultCode = Failed;
+        ShowFailure(_("The new version could not be unpacked.\n\n"
+                      "The download has been deleted; nothing was installed."));
+        return;
+    }
+    unpackedFolder = outcome.folder;
+
+    wxString appName = wxGetTranslation("m_appName");
+    // Without a catalogue the key itself comes back.
+    if (appName == "m_appName")
+        appName = productName;
+    wxString message =
+        _("?* is on the Desktop.\n\nClick Ok in this message to close the application.\n\n"
+          "Once the application is closed, drag ?* to replace the current version, then restart "
+          "the application.");
+    // The folder made for it, with its suffix when the name was taken.
+    message.Replace("?*", wxFileName(outcome.folder).GetFullName());
+    message.Replace("?", appName);
+    message.Replace("*", latestDigits);
+    wxMessageDialog box(this, message, _("New version"), wxOK);
+    box.ShowModal();
+    if (IsModal())
+        EndModal(5100);
+}
