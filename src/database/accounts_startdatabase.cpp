@@ -15,6 +15,7 @@
 #include "database/yearfiles.h"
 #include "database/yearschema.h"
 #include "foundation/dberror.h"
+#include "qif/qifimport.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -87,6 +88,8 @@ bool Accounts::StartDataBase(wxString folder)
             Close();
             return false;
         }
+        // An opening-balance change over the years that a stop cut short.
+        FinishPendingOpeningBalances(globalDb);
         // The files the folder held before anything was created here.
         const int filesFound = nbBaseFiles;
         // A new global base holds its seeded preferences: the run works with
