@@ -34,8 +34,8 @@ bool IsHeader(const wxString& line)
 bool IsReadSection(const wxString& line)
 {
     wxString type = line.Lower();
-    type.Trim(true).Trim(false);
-    return type == "!type:bank" || type == "!type:cash" || type == "!type:ccard";
+    type.Trim(false);
+    return type.StartsWith("!type:bank") || type.StartsWith("!type:cash") || type.StartsWith("!type:ccard");
 }
 
 // The numbers of a date value and the length of each.

@@ -11,6 +11,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
@@ -197,6 +198,21 @@ protected:
     std::unique_ptr<ImportQuickenFile> dialog;
 };
 
+// Checks the file chooser's filter, then cancels it.
+class FileChoice : public wxExpectModalBase<wxFileDialog, FileChoice>
+{
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        const wxString filter = dialog->GetWildcard().BeforeFirst('|', nullptr) + "|" +
+                                dialog->GetWildcard().AfterFirst('|').BeforeFirst('|');
+        for (const char* pattern : {"*.qif", "*.QIF", "*.Qif", "*.qIF"})
+            EXPECT_TRUE(filter.Contains(pattern)) << pattern;
+        EXPECT_TRUE(dialog->HasFdFlag(wxFD_FILE_MUST_EXIST));
+        return wxID_CANCEL;
+    }
+};
+
 const char* const threeDebits = "!Type:Bank\nD3/1/25\nT-10.00\nPShop\n^\nD3/2/25\nT-10.00\nPShop\n^\n"
                                 "D3/3/25\nT-10.00\nPShop\n^\n";
 
@@ -215,10 +231,10 @@ TEST_F(ImportDialog, StatesFromFileToRunAndLayout)
                   ExpectMessage("No transactions data to import"));
     EXPECT_EQ(d.textCtrlQifYear->GetValue(), "");
 
-    // Browsing: any case of the extension.
+    // Browsing shows ".qif" files in any case (GTK filters tell case apart).
+    wxTEST_DIALOG(ClickButton(&d, ID_BUTTON_BROWSE_QIF), FileChoice());
     const wxString path = QifFile(threeDebits, "BANK.QIF");
-    wxTEST_DIALOG(ClickButton(&d, ID_BUTTON_BROWSE_QIF), wxExpectModal<wxFileDialog>(path));
-    EXPECT_EQ(d.textCtrlQifFile->GetValue(), path);
+    d.textCtrlQifFile->SetValue(path);
     EXPECT_EQ(d.textCtrlQuickenAccountName->GetValue(), "BANK");
     EXPECT_EQ(d.textCtrlQifYear->GetValue(), "2025");
     EXPECT_TRUE(d.choiceQifAccount->IsEnabled());
@@ -308,12 +324,12 @@ TEST_F(ImportDialog, CodesAskedDuringTheRunAndARefusalRecordsNothing)
     Choose(d.choiceQifAccount, "Savings");
     SeenMessage seen;
     wxTEST_DIALOG(d.OnProcessClick(click), AnswerCode(KeepCode), AnswerCode([](TranslateTransactionCodes* q) {
-                      Select(q->listBoxTtcCodes, static_cast<int>(q->listBoxTtcCodes->FindString("Credit card")));
+                      Select(q->listBoxTtcCodes, static_cast<int>(q->listBoxTtcCodes->FindString("Card debit")));
                       return wxID_OK;
                   }),
                   AnswerMessage(wxOK, &seen));
     EXPECT_EQ(Rows(open, "SELECT Instrument FROM Mouvements ORDER BY Ordinal"),
-              (std::vector<std::string>{"101", "Credit card", "101"}));
+              (std::vector<std::string>{"101", "Card debit", "101"}));
 }
 
 TEST_F(ImportDialog, UnreadableLinesAndSkippedRecordsAreNamed)

@@ -21,6 +21,14 @@ std::vector<wxString> Lines(const wxString& text)
     return DecodeQifText(text.utf8_string());
 }
 
+void ExecOne(const wxString& file, const wxString& sql)
+{
+    wxSQLite3Database db;
+    db.Open(file);
+    db.ExecuteUpdate(sql);
+    db.Close();
+}
+
 void WriteFile(const wxString& path, const std::string& bytes)
 {
     wxFFile file(path, "wb");
@@ -72,8 +80,11 @@ void QifFolder::AddAccount(const wxString& file, const wxString& name, const wxS
     form.typeChosen = true;
     form.balance = balance;
     form.separatorComma = false;
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
+    form.cardCutoffDay = "25";
+    form.debitMonthEnd = true;
+    form.statementMonthEnd = true;
+    form.rankInstrument = "2";
+    form.rankDateOperation = "1";
     form.rankMontant = "3";
     form.monthStart = "1";
     form.monthEnd = "12";

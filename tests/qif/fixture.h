@@ -30,6 +30,8 @@ wxArrayString Names(std::initializer_list<const char*> names);
 
 // The lines of a text written with "\n".
 std::vector<wxString> Lines(const wxString& text);
+// Runs one statement as it stands (a trigger's body holds ";").
+void ExecOne(const wxString& file, const wxString& sql);
 // Writes text to a file as it stands (bytes).
 void WriteFile(const wxString& path, const std::string& bytes);
 

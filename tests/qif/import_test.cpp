@@ -96,7 +96,7 @@ TEST_F(ImportRun, RowsAreOrdinaryValidatedTransactionsTheViewLists)
     const wxString y2025 = MakeYear("2025");
     AddAccount(y2025, "Main", "0");
     Import(y2025, "Main",
-           "!Type:Bank\nD3/1/25\nT-1,234.56\nPO'Brien's\nL[Savings]\nMIt's\n^\nD3/2/25\nT1.000\n^\n");
+           "!Type:Bank\nD3/1/25\nT-1,234.56\nPAnyone\nL[O'Brien's]\nMIt's\n^\nD3/2/25\nT1.000\n^\n");
     // The account view's own query.
     EXPECT_EQ(Rows(y2025, "SELECT Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,Montant,"
                           "Categorie,Rapprochement,Note FROM Mouvements WHERE (Compte='Main') AND "
@@ -138,7 +138,7 @@ TEST_F(ImportRun, AFailureHalfWayLeavesTheYearAsItWasAndUsesNoNumberTwice)
     AddRow(y2025, 40, "Main", "2025-01-10", "C", 2000);
     Exec(global, "UPDATE Ordinals SET Ordinal = 40");
     // The 30,000th row of 50,000 fails.
-    Exec(y2025, "CREATE TRIGGER fail BEFORE INSERT ON Mouvements WHEN NEW.Ordinal = 30040 "
+    ExecOne(y2025, "CREATE TRIGGER fail BEFORE INSERT ON Mouvements WHEN NEW.Ordinal = 30040 "
                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const std::vector<std::string> before = Dump(y2025);
 
@@ -169,7 +169,7 @@ TEST_F(ImportRun, EarlierYearsChangeAllOrNoneAndAStopIsFinishedLater)
     files.Add(globalFile);
 
     // A year that cannot take the change: nothing changes anywhere.
-    Exec(files[5], "CREATE TRIGGER fail BEFORE UPDATE ON ComptesCourants BEGIN SELECT RAISE(ABORT, 'no'); END");
+    ExecOne(files[5], "CREATE TRIGGER fail BEFORE UPDATE ON ComptesCourants BEGIN SELECT RAISE(ABORT, 'no'); END");
     EXPECT_FALSE(ShiftOpeningBalanceInEarlierYears(&global, files, "Main", "2025", -3000));
     EXPECT_EQ(Count(files[0], "SELECT SoldeInitial FROM ComptesCourants"), 100);
     EXPECT_EQ(Count(files[14], "SELECT SoldeInitial FROM ComptesCourants"), 100);
