@@ -375,7 +375,8 @@ wxSQLite3Database* ImportQuickenFile::OpenImportBase(const wxString& label, wxSQ
         if (label == FollowingYearLabel(dtx.OpenYearLabel))
         {
             // Made as the "Creation" command makes it, from the open year.
-            if (CreateBaseForNextExercise(file, OpenBaseFile(), dtx.OpenYearLabel) != NextYearCreation::Created)
+            if (CreateBaseForNextExercise(file, OpenBaseFile(), dtx.OpenYearLabel, exerciseStartMonth) !=
+                NextYearCreation::Created)
             {
                 Inform(this, _("Create base for year plus 1 failed"));
                 return nullptr;
