@@ -206,11 +206,6 @@ void Accounts::OnBITMAPBUTTONExcelClick(wxCommandEvent&)
 {
 }
 
-// ---- QIF import
-void Accounts::OnMENUITEMGestionImportQifClick(wxCommandEvent&)
-{
-}
-
 // ---- Association ledger and members
 void Accounts::OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent&)
 {

@@ -16,6 +16,7 @@
 #include "database/yearschema.h"
 #include "foundation/dberror.h"
 #include "thirdparties/shortlist.h"
+#include "qif/qifimport.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -88,6 +89,8 @@ bool Accounts::StartDataBase(wxString folder)
             Close();
             return false;
         }
+        // An opening-balance change over the years that a stop cut short.
+        FinishPendingOpeningBalances(globalDb);
         // The files the folder held before anything was created here.
         const int filesFound = nbBaseFiles;
         // A new global base holds its seeded preferences: the run works with

@@ -16,6 +16,7 @@
 #include "database/yearschema.h"
 #include "fixture.h"
 #include "foundation/dberror.h"
+#include "qif/qifimport.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -111,6 +112,38 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     EXPECT_EQ(Rows(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1300"}));
     EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1250"}));
     EXPECT_EQ(Scalar(*frame->db, "SELECT SoldeInitial FROM ComptesCourants"), "0");
+}
+
+TEST_F(StartDataBaseTest, AnOpeningBalanceChangeCutShortIsFinishedAtTheNextStart)
+{
+    NewFrame(2025, 3, 14);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(1), AnswerMessage(),
+                  AccountAnswer("Main"));
+    Dispose();
+    testsupport::MakeYearFile(Year("2023"));
+    testsupport::MakeYearFile(Year("2024"));
+    AddAccount(Year("2023"), "Main", "Checking", 0);
+    AddAccount(Year("2024"), "Main", "Checking", 0);
+    {
+        // An import's change of the earlier years, stopped after its first commit.
+        wxSQLite3Database global;
+        global.Open(Folder() + "Tallora.db");
+        wxArrayString files;
+        for (const char* label : {"2023", "2024", "2025"})
+            files.Add(Year(label));
+        bool deferred = false;
+        ASSERT_TRUE(ShiftOpeningBalanceInEarlierYears(&global, files, "Main", "2025", -3000, &deferred, 1));
+        EXPECT_TRUE(deferred);
+        global.Close();
+    }
+    EXPECT_EQ(Scalar(Year("2023"), "SELECT SoldeInitial FROM ComptesCourants"), "15000");
+    EXPECT_EQ(Scalar(Year("2024"), "SELECT SoldeInitial FROM ComptesCourants"), "12000");
+
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    EXPECT_EQ(Scalar(Year("2023"), "SELECT SoldeInitial FROM ComptesCourants"), "15000");
+    EXPECT_EQ(Scalar(Year("2024"), "SELECT SoldeInitial FROM ComptesCourants"), "15000");
+    EXPECT_EQ(Scalar(*frame->globalDb, "SELECT COUNT(*) FROM PendingOpeningBalances"), "0");
 }
 
 TEST_F(StartDataBaseTest, SeptemberToAugustYearFiles)

@@ -1,0 +1,115 @@
+#pragma once
+// The QIF import dialog: the user picks a bank's QIF file, the year (proposed
+// from the file's first transaction) and the destination account; "Import"
+// records the file's transactions in that account of that year, all or none.
+
+#include "qif/importquickenfiledtx.h"
+#include "qif/qifimport.h"
+#include "qif/qifreader.h"
+
+#include <wx/dialog.h>
+
+#include <functional>
+
+class wxButton;
+class wxChoice;
+class wxStaticText;
+class wxTextCtrl;
+
+enum ImportQuickenFileIds
+{
+    ID_IMPORTQUICKENFILE = 10282,
+    ID_BUTTON_BROWSE_QIF = 10283,
+    ID_TEXTCTRL_QIF_FILE = 10284,
+    ID_STATIC_QIF_YEAR = 10285,
+    ID_TEXTCTRL_QIF_YEAR = 10286,
+    ID_TEXTCTRL_QUICKEN_ACCOUNT_NAME = 10287,
+    ID_STATIC_NAME_IN_TALLORA = 10288,
+    ID_CHOICE_QIF_ACCOUNT = 10289,
+    ID_STATIC_PROCESSED = 10290,
+    ID_TEXTCTRL_PROCESSED = 10291,
+};
+
+class ImportQuickenFile : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(ImportQuickenFile);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    using mvt = QifRecord;
+
+    ImportQuickenFile();
+    ImportQuickenFile(wxWindow* parent, wxWindowID id = ID_IMPORTQUICKENFILE,
+                      const wxString& caption = _("Import Quicken QIF file"), const wxPoint& pos = wxDefaultPosition,
+                      const wxSize& size = wxSize(400, 300),
+                      long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~ImportQuickenFile() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_IMPORTQUICKENFILE,
+                const wxString& caption = _("Import Quicken QIF file"), const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxSize(400, 300),
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    void OnBUTTONBrowseQifClick(wxCommandEvent& event);
+    void OnTEXTCTRLQifFileTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLQifYearTextUpdated(wxCommandEvent& event);
+    void OnCHOICEQifAccountSelected(wxCommandEvent& event);
+    void OnProcessClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+    // Reads the next record of the loaded file into record (QifReadResult).
+    int GetRecord(mvt* record);
+    // Records the transactions read, in one transaction of database, showing
+    // the count as it goes.
+    QifImportOutcome RecordTransaction(wxSQLite3Database* database, const QifImportPlan& plan);
+
+    ImportQuickenFileDTX dtx;
+    mvt movement;
+
+    wxButton* buttonBrowse;
+    wxTextCtrl* textCtrlQifFile;
+    wxStaticText* staticQifYear;
+    wxTextCtrl* textCtrlQifYear;
+    wxTextCtrl* textCtrlQuickenAccountName;
+    wxChoice* choiceQifAccount;
+    wxStaticText* staticProcessed;
+    wxTextCtrl* textCtrlProcessed;
+    wxButton* buttonProcess;
+    wxButton* buttonQuit;
+
+    // The calendar year dates of two digits are placed by (today's unless set).
+    long todayYear;
+    // Called between rows while a run writes (tests use it to act mid-run).
+    std::function<void()> duringRun;
+    bool IsRunning() const { return running; }
+
+private:
+    void ClearFile();
+    bool IsYearLabelOfFolder(const wxString& label) const;
+    wxString OpenBaseFile() const;
+    // Next year's base when it exists, else the open year's.
+    wxSQLite3Database* OpenReference(wxSQLite3Database& own);
+    // The base of the chosen year, made when missing; null when refused.
+    wxSQLite3Database* OpenImportBase(const wxString& label, wxSQLite3Database& own);
+    void Run();
+
+    wxSQLite3Database* mainDb;
+    wxSQLite3Database* globalDbQif;
+    QifSection section;
+    bool fileLoaded;
+    bool yearReady;
+    bool running;
+    long exerciseStartMonth;
+    long exerciseEndMonth;
+    QifAccountInfo accountInfo;
+    QifReader reader;
+};

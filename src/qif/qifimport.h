@@ -1,0 +1,92 @@
+#pragma once
+// The import of a QIF file's transactions into one account of one fiscal
+// year, without windows: the lists the reader needs, the reading of every
+// record, the write of all of it in one transaction, the code translations
+// learnt, and the change of the account's opening balance in earlier years.
+
+#include "qif/qifreader.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <functional>
+#include <vector>
+
+// What the import copies of the destination account when it creates it in
+// the import year.
+struct QifAccountInfo
+{
+    bool found = false;
+    wxString type;
+    long rank = 0;
+    wxString currency;
+};
+QifAccountInfo ReadQifAccountInfo(wxSQLite3Database* db, const wxString& account);
+
+// The current accounts offered as destinations, in display order.
+wxArrayString QifAccountChoices(wxSQLite3Database* db);
+
+// Whether the account already has booked transactions in the base.
+bool AccountHasTransactions(wxSQLite3Database* db, const wxString& account);
+
+// Fills the reader's instruments and known codes from the reference base and
+// its known third parties and categories from the import base.
+void LoadQifReferences(QifReader& reader, wxSQLite3Database* referenceDb, wxSQLite3Database* importDb);
+
+// Reads the whole section. records gets the transactions; skippedLines the
+// first line of each record that had a date or an amount but not both (a
+// record without either holds no transaction and is passed over). Gives
+// QifLast, QifRefused or QifUnreadable (reader.errorLine).
+int ReadQifTransactions(QifReader& reader, std::vector<QifRecord>* records, std::vector<long>* skippedLines);
+
+struct QifImportPlan
+{
+    wxString account;
+    QifAccountInfo info; // the account's details in the reference base
+    std::vector<QifRecord> records;
+    long openingBalance = 0;
+    wxArrayString newCategories;
+    wxArrayString newTiers;
+    wxString unspecified; // the translated "Unspecified"
+};
+
+struct QifImportOutcome
+{
+    int recorded = 0;
+    long total = 0;               // signed: credits minus debits
+    bool accountExisted = false;  // its opening balance was lowered by total
+};
+
+// Called at most every 100 ms while rows are written, with the count so far.
+using QifProgress = std::function<void(int recorded)>;
+
+// Writes the plan in one transaction of importDb: the rows (numbers reserved
+// in one batch from the global counter), the account's opening balance
+// (lowered by the imported total when it has rows, else the file's opening
+// balance) or the account itself when the year lacks it, then the new
+// categories and third parties. A database error throws after the rollback;
+// numbers reserved are not given back.
+QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database* globalDb,
+                                 const QifImportPlan& plan, const QifProgress& progress = QifProgress());
+
+// Stores code translations in their own transaction.
+void StoreQuickenCodes(wxSQLite3Database* referenceDb, const wxArrayString& codes,
+                       const wxArrayString& instruments);
+
+// Lowers by total the opening balance of the account in every year file of
+// the list that comes before importLabel (a file without the account is left
+// alone). All or none: every file gets its connection and transaction, the
+// target balances are written to the global base, then all commit; a stop
+// between commits is finished by FinishPendingOpeningBalances at the next
+// start. Nothing is attached. False when nothing changed (a database error);
+// *deferred is set when some files could not commit and wait for the next
+// start. stopAfter, when given, ends the work after that many commits, as a
+// stop of the program would (for tests).
+bool ShiftOpeningBalanceInEarlierYears(wxSQLite3Database* globalDb, const wxArrayString& files,
+                                       const wxString& account, const wxString& importLabel, long total,
+                                       bool* deferred = nullptr, long stopAfter = -1);
+
+// Finishes the opening balances an interrupted shift left recorded in the
+// global base. Gives false when some are still waiting.
+bool FinishPendingOpeningBalances(wxSQLite3Database* globalDb);

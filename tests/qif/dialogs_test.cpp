@@ -1,0 +1,405 @@
+// The code question and the import dialog under Xvfb, over real bases.
+
+#include "fixture.h"
+#include "messages.h"
+
+#include "database/globaldb.h"
+#include "database/yearfiles.h"
+#include "foundation/uihelpers.h"
+#include "qif/importquickenfile.h"
+#include "qif/translatetransactioncodes.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+using namespace qiftest;
+using namespace testsupport;
+
+namespace
+{
+
+void Select(wxListBox* list, int index, wxEventType type = wxEVT_LISTBOX)
+{
+    list->SetSelection(index);
+    wxCommandEvent event(type, list->GetId());
+    event.SetInt(index);
+    event.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void Choose(wxChoice* choice, const wxString& name)
+{
+    choice->SetStringSelection(name);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetInt(choice->GetSelection());
+    event.SetEventObject(choice);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+// Answers the code question with what act does to the dialog.
+class AnswerCode : public wxExpectModalBase<TranslateTransactionCodes, AnswerCode>
+{
+public:
+    explicit AnswerCode(std::function<int(TranslateTransactionCodes*)> act) : act(std::move(act)) {}
+
+protected:
+    int OnInvoked(TranslateTransactionCodes* dialog) const override
+    {
+        dialog->TransferDataToWindow();
+        return act(dialog);
+    }
+
+private:
+    std::function<int(TranslateTransactionCodes*)> act;
+};
+
+int KeepCode(TranslateTransactionCodes* dialog)
+{
+    ClickButton(dialog, ID_BUTTON_SAME);
+    return wxID_OK;
+}
+
+// The question shown, driven by steps, as a user answers it.
+struct Question
+{
+    int result = 0;
+    wxString answer;
+    bool okEnabledAtFirst = true;
+};
+Question Ask(const wxArrayString& instruments, const std::function<void(TranslateTransactionCodes&)>& steps)
+{
+    wxArrayString list = instruments;
+    Question question;
+    TranslateTransactionCodes dialog(nullptr);
+    dialog.dtx.QuickenCode = "101";
+    dialog.dtx.InstrumentList = &list;
+    dialog.CallAfter([&] {
+        question.okEnabledAtFirst = dialog.buttonOk->IsEnabled();
+        ExpectNothingCutOff(&dialog);
+        EXPECT_EQ(dialog.staticQuickenCode->GetLabel(), "101");
+        steps(dialog);
+    });
+    question.result = dialog.ShowModal();
+    question.answer = dialog.dtx.TranslatedCode;
+    return question;
+}
+
+} // namespace
+
+TEST(CodeQuestion, EveryWayOfAnswering)
+{
+    const wxArrayString instruments = Names({"Card", "Check", "Transfer"});
+    auto ok = [](TranslateTransactionCodes& d) { ClickButton(&d, wxID_OK); };
+
+    Question keep = Ask(instruments, [&](TranslateTransactionCodes& d) {
+        ClickButton(&d, ID_BUTTON_SAME);
+        ok(d);
+    });
+    EXPECT_FALSE(keep.okEnabledAtFirst);
+    EXPECT_EQ(keep.result, wxID_OK);
+    EXPECT_EQ(keep.answer, "101");
+
+    Question selectThenKeep = Ask(instruments, [&](TranslateTransactionCodes& d) {
+        Select(d.listBoxTtcCodes, 1);
+        ClickButton(&d, ID_BUTTON_SAME);
+        ok(d);
+    });
+    EXPECT_EQ(selectThenKeep.answer, "101");
+
+    Question keepThenSelect = Ask(instruments, [&](TranslateTransactionCodes& d) {
+        ClickButton(&d, ID_BUTTON_SAME);
+        Select(d.listBoxTtcCodes, 2);
+        ok(d);
+    });
+    EXPECT_EQ(keepThenSelect.answer, "Transfer");
+
+    Question doubleClick =
+        Ask(instruments, [&](TranslateTransactionCodes& d) { Select(d.listBoxTtcCodes, 0, wxEVT_LISTBOX_DCLICK); });
+    EXPECT_EQ(doubleClick.result, wxID_OK);
+    EXPECT_EQ(doubleClick.answer, "Card");
+
+    Question empty = Ask(wxArrayString(), [&](TranslateTransactionCodes& d) {
+        EXPECT_EQ(d.listBoxTtcCodes->GetCount(), 0u);
+        wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+        twice.SetEventObject(d.buttonSame);
+        d.buttonSame->GetEventHandler()->ProcessEvent(twice);
+        ok(d);
+    });
+    EXPECT_EQ(empty.answer, "101");
+
+    Question cancel = Ask(instruments, [&](TranslateTransactionCodes& d) {
+        Select(d.listBoxTtcCodes, 0);
+        ClickButton(&d, wxID_CANCEL);
+    });
+    EXPECT_EQ(cancel.result, wxID_CANCEL);
+}
+
+namespace
+{
+
+class ImportDialog : public QifFolder
+{
+protected:
+    void SetUp() override
+    {
+        QifFolder::SetUp();
+        open = MakeYear("2025");
+        AddAccount(open, "Main", "500.00");
+        AddAccount(open, "Savings", "0");
+        year.Open(open);
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        if (year.IsOpen())
+            year.Close();
+        QifFolder::TearDown();
+    }
+
+    ImportQuickenFile& Make(const wxString& openLabel = "2025")
+    {
+        dialog = std::make_unique<ImportQuickenFile>(nullptr);
+        dialog->dtx.Database = &year;
+        dialog->dtx.GlobalDatabase = &global;
+        dialog->dtx.DataFolder = Folder();
+        dialog->dtx.AppName = "Tallora";
+        dialog->dtx.OpenYearLabel = openLabel;
+        dialog->dtx.NextYearLabel = FollowingYearLabel(openLabel);
+        dialog->dtx.PrincipalCurrency = "EUR";
+        dialog->dtx.Font = *wxNORMAL_FONT;
+        dialog->todayYear = 2025;
+        dialog->TransferDataToWindow();
+        return *dialog;
+    }
+
+    wxString QifFile(const wxString& text, const wxString& name = "bank.qif")
+    {
+        WriteFile(Folder() + name, text.utf8_string());
+        return Folder() + name;
+    }
+
+    // Runs the import, answering the closing message; gives what it said.
+    wxString Process()
+    {
+        SeenMessage seen;
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        wxTEST_DIALOG(dialog->OnProcessClick(click), AnswerMessage(wxOK, &seen));
+        return seen.text;
+    }
+
+    wxString open;
+    wxSQLite3Database year;
+    std::unique_ptr<ImportQuickenFile> dialog;
+};
+
+// Checks the file chooser's filter, then cancels it.
+class FileChoice : public wxExpectModalBase<wxFileDialog, FileChoice>
+{
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        const wxString filter = dialog->GetWildcard().BeforeFirst('|', nullptr) + "|" +
+                                dialog->GetWildcard().AfterFirst('|').BeforeFirst('|');
+        for (const char* pattern : {"*.qif", "*.QIF", "*.Qif", "*.qIF"})
+            EXPECT_TRUE(filter.Contains(pattern)) << pattern;
+        EXPECT_TRUE(dialog->HasFdFlag(wxFD_FILE_MUST_EXIST));
+        return wxID_CANCEL;
+    }
+};
+
+const char* const threeDebits = "!Type:Bank\nD3/1/25\nT-10.00\nPShop\n^\nD3/2/25\nT-10.00\nPShop\n^\n"
+                                "D3/3/25\nT-10.00\nPShop\n^\n";
+
+} // namespace
+
+TEST_F(ImportDialog, StatesFromFileToRunAndLayout)
+{
+    ImportQuickenFile& d = Make();
+    d.Show();
+    ExpectNothingCutOff(&d);
+    EXPECT_FALSE(d.buttonProcess->IsEnabled());
+    EXPECT_FALSE(d.choiceQifAccount->IsEnabled());
+
+    // A file without a bank section.
+    wxTEST_DIALOG(d.textCtrlQifFile->SetValue(QifFile("!Type:Invst\nD1/2/25\nT-1\n^\n", "shares.qif")),
+                  ExpectMessage("No transactions data to import"));
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "");
+
+    // Browsing shows ".qif" files in any case (GTK filters tell case apart).
+    wxTEST_DIALOG(ClickButton(&d, ID_BUTTON_BROWSE_QIF), FileChoice());
+    const wxString path = QifFile(threeDebits, "BANK.QIF");
+    d.textCtrlQifFile->SetValue(path);
+    EXPECT_EQ(d.textCtrlQuickenAccountName->GetValue(), "BANK");
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "2025");
+    EXPECT_TRUE(d.choiceQifAccount->IsEnabled());
+    EXPECT_EQ(d.choiceQifAccount->GetStrings(), Names({"Main", "Savings"}));
+    Refit(&d);
+    ExpectNothingCutOff(&d);
+
+    // Typing a year makes no base: only a whole label is prepared.
+    for (const char* typed : {"2", "20", "202", "../x", "2026"})
+    {
+        d.textCtrlQifYear->SetValue(typed);
+        EXPECT_FALSE(d.buttonProcess->IsEnabled()) << typed;
+    }
+    EXPECT_EQ(ListBaseFiles(Folder()).GetCount(), 2u);
+    EXPECT_FALSE(wxFileExists(Folder() + "../x.db"));
+    d.textCtrlQifYear->SetValue("2025");
+
+    // No to the existing transactions question leaves Import off.
+    AddRow(open, 1, "Main", "2025-01-05", "C", 700);
+    const wxString question =
+        "The account already contains transactions.\n\nSure you want to add the transactions in this file?";
+    SeenMessage asked;
+    wxTEST_DIALOG(Choose(d.choiceQifAccount, "Main"), AnswerMessage(wxNO, &asked));
+    EXPECT_EQ(asked.text, question);
+    EXPECT_EQ(asked.style & wxYES_NO, wxYES_NO);
+    EXPECT_FALSE(d.buttonProcess->IsEnabled());
+    Choose(d.choiceQifAccount, "Savings"); // no rows: no question
+    EXPECT_TRUE(d.buttonProcess->IsEnabled());
+    wxTEST_DIALOG(Choose(d.choiceQifAccount, "Main"), AnswerMessage(wxYES, &asked));
+    EXPECT_EQ(asked.text, question);
+    EXPECT_TRUE(d.buttonProcess->IsEnabled());
+
+    // The run: one at a time, nothing closed under it.
+    int reentered = 0;
+    d.duringRun = [&] {
+        ++reentered;
+        EXPECT_TRUE(d.IsRunning());
+        EXPECT_FALSE(d.buttonQuit->IsEnabled());
+        EXPECT_FALSE(d.buttonBrowse->IsEnabled());
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        d.OnProcessClick(click);
+        ClickButton(&d, wxID_CANCEL);
+        wxCloseEvent close(wxEVT_CLOSE_WINDOW, d.GetId());
+        close.SetCanVeto(true);
+        d.GetEventHandler()->ProcessEvent(close);
+        EXPECT_TRUE(close.GetVeto());
+    };
+    EXPECT_EQ(Process(), "Processing terminated.\n\n3 transactions were recorded in account 'Main' of year 2025");
+    EXPECT_GE(reentered, 1);
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM Mouvements WHERE Compte='Main'"), 4);
+    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "53000");
+    EXPECT_EQ(d.dtx.ImportedTotal, -3000);
+    EXPECT_EQ(d.dtx.ImportYear, "2025");
+    EXPECT_EQ(d.dtx.ImportAccount, "Main");
+    EXPECT_TRUE(year.IsOpen());
+    EXPECT_TRUE(year.GetAutoCommit());
+
+    // Ready for another file.
+    EXPECT_EQ(d.textCtrlQifFile->GetValue(), "");
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "");
+    EXPECT_FALSE(d.buttonProcess->IsEnabled());
+    EXPECT_TRUE(d.buttonQuit->IsEnabled());
+    ExpectNothingCutOff(&d);
+}
+
+TEST_F(ImportDialog, CodesAskedDuringTheRunAndARefusalRecordsNothing)
+{
+    ImportQuickenFile& d = Make();
+    d.textCtrlQifFile->SetValue(
+        QifFile("!Type:Bank\nD3/1/25\nT-1\nN101\n^\nD3/2/25\nT-2\nNATM\n^\nD3/3/25\nT-3\nN101\n^\n"));
+    Choose(d.choiceQifAccount, "Savings");
+    const std::vector<std::string> before = Dump(open);
+
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    wxTEST_DIALOG(d.OnProcessClick(click), AnswerCode(KeepCode),
+                  AnswerCode([](TranslateTransactionCodes*) { return wxID_CANCEL; }),
+                  ExpectMessage("Aborting the import of the Quicken file"));
+    std::vector<std::string> after = Dump(open);
+    EXPECT_EQ(Rows(open, "SELECT CodeQuicken,CodeTL FROM QuickenTransactionCodes"),
+              (std::vector<std::string>{"101|101"}));
+    Exec(open, "DELETE FROM QuickenTransactionCodes");
+    EXPECT_EQ(Dump(open), before);
+
+    // Answered: the codes become the rows' instruments.
+    d.textCtrlQifFile->SetValue(
+        QifFile("!Type:Bank\nD3/1/25\nT-1\nN101\n^\nD3/2/25\nT-2\nNATM\n^\nD3/3/25\nT-3\nN101\n^\n", "b.qif"));
+    Choose(d.choiceQifAccount, "Savings");
+    SeenMessage seen;
+    wxTEST_DIALOG(d.OnProcessClick(click), AnswerCode(KeepCode), AnswerCode([](TranslateTransactionCodes* q) {
+                      Select(q->listBoxTtcCodes, static_cast<int>(q->listBoxTtcCodes->FindString("Card debit")));
+                      return wxID_OK;
+                  }),
+                  AnswerMessage(wxOK, &seen));
+    EXPECT_EQ(Rows(open, "SELECT Instrument FROM Mouvements ORDER BY Ordinal"),
+              (std::vector<std::string>{"101", "Card debit", "101"}));
+}
+
+TEST_F(ImportDialog, UnreadableLinesAndSkippedRecordsAreNamed)
+{
+    ImportQuickenFile& d = Make();
+    wxTEST_DIALOG(d.textCtrlQifFile->SetValue(QifFile("!Type:Bank\nD3/1/25\nT-1\n^\nD2/30/25\nT-1\n^\n")),
+                  ExpectMessage("Line 5 of the file cannot be read: its date or its amount is not understood.\n\n"
+                                "Nothing was imported."));
+    EXPECT_FALSE(d.choiceQifAccount->IsEnabled());
+
+    d.textCtrlQifFile->SetValue(QifFile("!Type:Bank\nD3/1/25\nT-1\n^\nMlost\nT-5\n^\n!Type:Bank\nD3/1/25\nT-1\n^\n",
+                                        "two.qif"));
+    Choose(d.choiceQifAccount, "Savings");
+    EXPECT_EQ(Process(), "Processing terminated.\n\n1 transactions were recorded in account 'Savings' of year 2025"
+                         "\n\nRecords without a date or an amount were not recorded (lines 5).\n\nThe file holds 1 "
+                         "more account; only the first one was imported.");
+}
+
+TEST_F(ImportDialog, YearsWithoutABase)
+{
+    const wxString older = MakeYear("2023");
+    ImportQuickenFile& d = Make();
+    // Next year: made from the open year, as the "Creation" command makes it.
+    d.textCtrlQifFile->SetValue(QifFile("!Type:Bank\nD1/5/26\nT-1\n^\n"));
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "2026");
+    EXPECT_FALSE(wxFileExists(YearFile("2026"))); // not before the run
+    Choose(d.choiceQifAccount, "Main");
+    Process();
+    EXPECT_TRUE(d.dtx.NextYearCreated);
+    EXPECT_EQ(Count(YearFile("2026"), "SELECT COUNT(*) FROM Mouvements"), 1);
+    EXPECT_EQ(Count(YearFile("2026"), "SELECT COUNT(*) FROM ComptesCourants WHERE Compte='Savings'"), 1);
+    // Main was there, at 0: its closing balance stays, in every earlier year.
+    EXPECT_EQ(d.dtx.ImportedTotal, -100);
+    EXPECT_EQ(Scalar(YearFile("2026"), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "100");
+    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "50100");
+    EXPECT_EQ(Scalar(older, "SELECT COUNT(*) FROM ComptesCourants"), "0");
+
+    // A year before the first one: an empty base.
+    d.textCtrlQifFile->SetValue(QifFile("!Type:Bank\nD1/5/21\nT-1\n^\n", "old.qif"));
+    Choose(d.choiceQifAccount, "Savings");
+    Process();
+    EXPECT_EQ(Rows(YearFile("2021"), "SELECT Compte,Type FROM TousLesComptes"),
+              (std::vector<std::string>{"Savings|Checking"}));
+
+    // A gap between years is not filled.
+    d.textCtrlQifFile->SetValue(QifFile("!Type:Bank\nD1/5/24\nT-1\n^\n", "gap.qif"));
+    Choose(d.choiceQifAccount, "Savings");
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    wxTEST_DIALOG(d.OnProcessClick(click),
+                  ExpectMessage("There is no base for 2024.\n\nAn import can only create the base of the year "
+                                "after the open one, or of a year before the first one."));
+    EXPECT_FALSE(wxFileExists(YearFile("2024")));
+}
+
+TEST_F(ImportDialog, OctoberToSeptemberYears)
+{
+    OctoberToSeptember();
+    year.Close();
+    const wxString fiscal = MakeYear("2024-2025");
+    AddAccount(fiscal, "Main", "0");
+    year.Open(fiscal);
+    ImportQuickenFile& d = Make("2024-2025");
+    d.textCtrlQifFile->SetValue(QifFile("!Type:Bank\nD11/5/24\nT-1\n^\nD9/30/25\nT-1\n^\n"));
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "2024-2025");
+    d.textCtrlQifYear->SetValue("2024"); // not a label of this folder
+    EXPECT_FALSE(d.choiceQifAccount->IsEnabled());
+    d.textCtrlQifYear->SetValue("2024-2025");
+    Choose(d.choiceQifAccount, "Main");
+    Process();
+    EXPECT_EQ(Count(fiscal, "SELECT COUNT(*) FROM Mouvements"), 2);
+    EXPECT_FALSE(wxFileExists(YearFile("2024")));
+    EXPECT_FALSE(wxFileExists(Folder() + "Tallora0.db"));
+}

@@ -1,0 +1,202 @@
+// The import run on real year files: rows, the account's opening balance in
+// the import year and in earlier years, names, failures.
+
+#include "fixture.h"
+
+#include "database/globaldb.h"
+#include "foundation/ordinal.h"
+
+using namespace qiftest;
+
+namespace
+{
+
+class ImportRun : public QifFolder
+{
+protected:
+    // Reads text and writes it into the account of the file, as the run does.
+    QifImportOutcome Import(const wxString& file, const wxString& account, const wxString& text,
+                            const wxString& referenceFile = wxString())
+    {
+        Reading reading;
+        wxSQLite3Database year, reference;
+        year.Open(file);
+        reference.Open(referenceFile.empty() ? file : referenceFile);
+        reading.section = FindQifSection(Lines(text));
+        reading.reader.Start(reading.section, 2025);
+        reading.reader.openingBalancePhrase = "Opening balance";
+        reading.reader.transferCategory = "Account to account transfer";
+        LoadQifReferences(reading.reader, &reference, &year);
+        EXPECT_EQ(ReadQifTransactions(reading.reader, &reading.records, &reading.skipped), QifLast);
+        QifImportPlan plan;
+        plan.account = account;
+        plan.info = ReadQifAccountInfo(&reference, account);
+        plan.records = reading.records;
+        plan.openingBalance = reading.reader.openingBalance;
+        plan.newCategories = reading.reader.newCategories;
+        plan.newTiers = reading.reader.newTiers;
+        plan.unspecified = "Unspecified";
+        QifImportOutcome outcome;
+        try
+        {
+            outcome = RecordQifImport(&year, &global, plan);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            failed = true;
+        }
+        reference.Close();
+        year.Close();
+        return outcome;
+    }
+
+    static wxString Debits(int count, long cents = 1000, const wxString& date = "3/1/25")
+    {
+        wxString text = "!Type:Bank\n";
+        for (int i = 0; i < count; ++i)
+            text += wxString::Format("D%s\nT-%ld.%02ld\nPShop %d\nLFood\n^\n", date, cents / 100, cents % 100, i % 7);
+        return text;
+    }
+
+    bool failed = false;
+};
+
+} // namespace
+
+TEST_F(ImportRun, AnAccountWithRowsKeepsItsClosingBalanceInEveryYear)
+{
+    const wxString y2023 = MakeYear("2023"), y2024 = MakeYear("2024"), y2025 = MakeYear("2025");
+    AddAccount(y2023, "Main", "100.00");
+    AddAccount(y2025, "Main", "500.00");
+    AddAccount(y2024, "Other", "7.00"); // 2024 has no "Main"
+    AddRow(y2025, 1, "Main", "2025-01-10", "C", 2000);
+    const std::vector<std::string> before2024 = Dump(y2024);
+
+    const QifImportOutcome outcome = Import(y2025, "Main", Debits(3));
+    EXPECT_EQ(outcome.recorded, 3);
+    EXPECT_EQ(outcome.total, -3000);
+    EXPECT_TRUE(outcome.accountExisted);
+    EXPECT_EQ(Scalar(y2025, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "53000");
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Mouvements WHERE Compte='Main' AND Rapprochement='R' AND "
+                           "Montant=1000 AND DebitCredit='D'"),
+              3);
+
+    bool deferred = true;
+    ASSERT_TRUE(ShiftOpeningBalanceInEarlierYears(&global, ListBaseFiles(Folder()), "Main", "2025",
+                                                  outcome.total, &deferred));
+    EXPECT_FALSE(deferred);
+    EXPECT_EQ(Scalar(y2023, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "13000");
+    EXPECT_EQ(Dump(y2024), before2024);
+    EXPECT_EQ(Scalar(y2025, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "53000");
+    EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+}
+
+TEST_F(ImportRun, RowsAreOrdinaryValidatedTransactionsTheViewLists)
+{
+    const wxString y2025 = MakeYear("2025");
+    AddAccount(y2025, "Main", "0");
+    Import(y2025, "Main",
+           "!Type:Bank\nD3/1/25\nT-1,234.56\nPAnyone\nL[O'Brien's]\nMIt's\n^\nD3/2/25\nT1.000\n^\n");
+    // The account view's own query.
+    EXPECT_EQ(Rows(y2025, "SELECT Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,Montant,"
+                          "Categorie,Rapprochement,Note FROM Mouvements WHERE (Compte='Main') AND "
+                          "(Nature = 'Global' OR Nature = '') AND DateOperation <= '9999-99-99' ORDER BY Ordinal"),
+              (std::vector<std::string>{
+                  "Main|2025-03-01|2025-03-01|Unspecified|O'Brien's|D|123456|Account to account transfer|R|It's",
+                  "Main|2025-03-02|2025-03-02|Unspecified|Unspecified|C|100000|Unspecified|R|"}));
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Tiers WHERE Tier='O''Brien''s'"), 1);
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Categories WHERE Categorie='Account to account transfer'"), 1);
+
+    // A second import of names known in another case adds none.
+    Import(y2025, "Main", "!Type:Bank\nD3/3/25\nT-1\nPo'brien's\nLaccount TO account transfer\n^\n");
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Tiers WHERE lower(Tier)='o''brien''s'"), 1);
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Categories WHERE lower(Categorie)='account to account transfer'"),
+              1);
+}
+
+TEST_F(ImportRun, AMissingAccountIsCreatedWithTheFilesOpeningBalance)
+{
+    const wxString y2024 = MakeYear("2024"), y2025 = MakeYear("2025");
+    AddAccount(y2025, "First", "0");
+    AddAccount(y2025, "Main", "0");
+    const QifImportOutcome outcome =
+        Import(y2024, "Main", "!Type:Bank\nD1/1/24\nPOpening Balance\nL[Main]\nT-500.00\n^\nD1/2/24\nT-10\n^\n",
+               y2025);
+    EXPECT_FALSE(outcome.accountExisted);
+    EXPECT_EQ(Rows(y2024, "SELECT Compte,SoldeInitial,CardCutoffDay,CardDebitDay,Rank,Type,Etablissement,"
+                          "NumeroDeCompte,SoldeReel,Modifiable,Currency FROM ComptesCourants"),
+              (std::vector<std::string>{"Main|-50000|0|0|1|Checking|Unspecified||Y|N|EUR"}));
+    EXPECT_EQ(Rows(y2024, "SELECT Compte,Type,Rank FROM TousLesComptes"),
+              (std::vector<std::string>{"Main|Checking|1"}));
+    EXPECT_EQ(Count(y2024, "SELECT COUNT(*) FROM Mouvements"), 1);
+}
+
+TEST_F(ImportRun, AFailureHalfWayLeavesTheYearAsItWasAndUsesNoNumberTwice)
+{
+    const wxString y2025 = MakeYear("2025");
+    AddAccount(y2025, "Main", "500.00");
+    AddRow(y2025, 40, "Main", "2025-01-10", "C", 2000);
+    Exec(global, "UPDATE Ordinals SET Ordinal = 40");
+    // The 30,000th row of 50,000 fails.
+    ExecOne(y2025, "CREATE TRIGGER fail BEFORE INSERT ON Mouvements WHEN NEW.Ordinal = 30040 "
+                "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const std::vector<std::string> before = Dump(y2025);
+
+    Import(y2025, "Main", Debits(50000));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Dump(y2025), before);
+    const long next = wxAtol(GetNewOrdinal(&global));
+    EXPECT_GT(next, 50040);
+
+    // A date that cannot be read at record 30,000: nothing reaches the file.
+    wxString text = Debits(29999) + "D3/41/25\nT-1\n^\n" + Debits(20000).Mid(11);
+    Reading reading;
+    Read(reading, text);
+    EXPECT_EQ(reading.result, QifUnreadable);
+    EXPECT_EQ(reading.reader.errorLine, 1 + 29999 * 5 + 1);
+    EXPECT_EQ(Dump(y2025), before);
+}
+
+TEST_F(ImportRun, EarlierYearsChangeAllOrNoneAndAStopIsFinishedLater)
+{
+    wxArrayString files;
+    for (int year = 2010; year <= 2025; ++year) // more years than SQLite attaches
+    {
+        const wxString file = MakeYear(wxString::Format("%d", year));
+        AddAccount(file, "Main", "1.00");
+        files.Add(file);
+    }
+    files.Add(globalFile);
+
+    // A year that cannot take the change: nothing changes anywhere.
+    ExecOne(files[5], "CREATE TRIGGER fail BEFORE UPDATE ON ComptesCourants BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(ShiftOpeningBalanceInEarlierYears(&global, files, "Main", "2025", -3000));
+    EXPECT_EQ(Count(files[0], "SELECT SoldeInitial FROM ComptesCourants"), 100);
+    EXPECT_EQ(Count(files[14], "SELECT SoldeInitial FROM ComptesCourants"), 100);
+    Exec(files[5], "DROP TRIGGER fail");
+
+    // A stop after four commits: the rest is finished at the next start.
+    bool deferred = false;
+    EXPECT_TRUE(ShiftOpeningBalanceInEarlierYears(&global, files, "Main", "2025", -3000, &deferred, 4));
+    EXPECT_TRUE(deferred);
+    EXPECT_EQ(Count(files[3], "SELECT SoldeInitial FROM ComptesCourants"), 3100);
+    EXPECT_EQ(Count(files[4], "SELECT SoldeInitial FROM ComptesCourants"), 100);
+    EXPECT_TRUE(FinishPendingOpeningBalances(&global));
+    for (size_t i = 0; i < 15; ++i)
+        EXPECT_EQ(Count(files[i], "SELECT SoldeInitial FROM ComptesCourants"), 3100) << files[i];
+    EXPECT_EQ(Count(files[15], "SELECT SoldeInitial FROM ComptesCourants"), 100); // the import year itself
+    EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+}
+
+TEST_F(ImportRun, CodeTranslationsAreStoredOnce)
+{
+    const wxString y2025 = MakeYear("2025");
+    wxSQLite3Database db;
+    db.Open(y2025);
+    StoreQuickenCodes(&db, Names({"101", "ATM"}),
+                      Names({"Check", "Card"}));
+    StoreQuickenCodes(&db, Names({"ATM"}), Names({"Cash"}));
+    EXPECT_EQ(Rows(db, "SELECT CodeQuicken,CodeTL FROM QuickenTransactionCodes ORDER BY CodeQuicken"),
+              (std::vector<std::string>{"101|Check", "ATM|Cash"}));
+    db.Close();
+}

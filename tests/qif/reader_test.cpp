@@ -1,0 +1,269 @@
+// The QIF reader on file lines: dates, amounts, sections, records and names
+// as real files write them.
+
+#include "fixture.h"
+
+using namespace qiftest;
+
+TEST(QifDates, EveryFormFilesWrite)
+{
+    struct Case
+    {
+        const char* value;
+        bool dayFirst;
+        long today;
+        const char* iso; // empty: refused
+    };
+    const Case cases[] = {
+        {"1/15/98", false, 2025, "1998-01-15"},
+        {"01/15/1998", false, 2025, "1998-01-15"},
+        {"1/5'03", false, 2025, "2003-01-05"},
+        {" 1/ 5'03", false, 2025, "2003-01-05"},
+        {"12/25'03", false, 2025, "2003-12-25"},
+        {"1/15' 3", false, 2025, "2003-01-15"},
+        {"3/1/25", false, 2025, "2025-03-01"},
+        {"3/1/26", false, 2025, "2026-03-01"},   // the nearest century, not 1926
+        {"3/1/2026", false, 2025, "2026-03-01"}, // four digits as written
+        {"3/1/1926", false, 2025, "1926-03-01"},
+        {"3/1/75", false, 2025, "1975-03-01"},
+        {"3/1/74", false, 2025, "2074-03-01"},
+        {"15/01/98", true, 2025, "1998-01-15"},
+        {"31.12.2024", true, 2025, "2024-12-31"},
+        {"2003-01-15", false, 2025, "2003-01-15"},
+        {"2/29/24", false, 2025, "2024-02-29"},
+        {"2/29/23", false, 2025, ""},
+        {"13/1/25", false, 2025, ""},
+        {"1/32/25", false, 2025, ""},
+        {"1/5", false, 2025, ""},
+        {"", false, 2025, ""},
+        {"1/5/203", false, 2025, ""},
+        {"Jan 5 2003", false, 2025, ""},
+        {"1/5/03x", false, 2025, ""},
+    };
+    for (const Case& c : cases)
+    {
+        wxString iso;
+        const bool read = ParseQifDate(c.value, c.dayFirst, c.today, &iso);
+        EXPECT_EQ(read, *c.iso != '\0') << c.value;
+        if (read)
+        {
+            EXPECT_EQ(iso, c.iso) << c.value;
+        }
+    }
+}
+
+TEST(QifAmounts, EitherDecimalMarkAndThousands)
+{
+    struct Case
+    {
+        const char* value;
+        bool read;
+        long cents;
+    };
+    const Case cases[] = {
+        {"-1,234.56", true, -123456}, {"1.234,56", true, 123456}, {"1,000", true, 100000},
+        {"1.000", true, 100000},      {"100", true, 10000},       {"-12.5", true, -1250},
+        {"12,5", true, 1250},         {"0.00", true, 0},          {"1 234,56", true, 123456},
+        {"1'234.56", true, 123456},   {"+7.05", true, 705},       {".50", true, 50},
+        {"1,234,567.89", true, 123456789}, {"12.", true, 1200},   {"", false, 0},
+        {"-", false, 0},              {"abc", false, 0},          {"12a", false, 0},
+        {"1234567890123456", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        long cents = -1;
+        EXPECT_EQ(ParseQifAmount(c.value, &cents), c.read) << c.value;
+        if (c.read)
+        {
+            EXPECT_EQ(cents, c.cents) << c.value;
+        }
+    }
+}
+
+TEST(QifRecords, ARecordReadWhole)
+{
+    Reading reading;
+    Read(reading, "!Type:Bank\nD1/15/98\nT-12.50\nPShop\nLFood:Groceries\nMTwo items\nCX\n^\n");
+    ASSERT_EQ(reading.result, QifLast);
+    ASSERT_EQ(reading.records.size(), 1u);
+    const QifRecord& r = reading.records[0];
+    EXPECT_EQ(r.dateOperation, "1998-01-15");
+    EXPECT_EQ(r.dateComptabilisation, "1998-01-15");
+    EXPECT_EQ(r.debitCredit, "D");
+    EXPECT_EQ(r.montant, 1250);
+    EXPECT_EQ(r.montantEnCentimes, "1250");
+    EXPECT_EQ(r.tier, "Shop");
+    EXPECT_EQ(r.categorie, "Food:Groceries");
+    EXPECT_EQ(r.note, "Two items");
+    EXPECT_EQ(r.rapprochement, "R");
+    EXPECT_EQ(r.instrument, "");
+    EXPECT_EQ(r.line, 2);
+}
+
+TEST(QifRecords, FieldsInAnyOrderSplitsAndTheSecondAmountForm)
+{
+    Reading reading;
+    Read(reading, "!Type:Bank\n"
+                  "PRent\nT-1,000.00\nD3/1/25\nSHome:Rent\n$-900.00\nSHome:Fees\nEfee\n$-100.00\n^\n"
+                  "D3/2/25\nU250\nPAlone\n^\n");
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.records[0].dateOperation, "2025-03-01");
+    EXPECT_EQ(reading.records[0].montant, 100000); // the total, not a split
+    EXPECT_EQ(reading.records[0].categorie, "");
+    EXPECT_EQ(reading.records[1].montant, 25000);
+    EXPECT_EQ(reading.records[1].debitCredit, "C");
+}
+
+TEST(QifRecords, TransfersAndNames)
+{
+    Reading reading;
+    reading.reader.knownTiers.Add("shop");
+    Read(reading, "!Type:Bank\nD1/2/25\nT-5\nPSHOP\nL[Savings]\n^\nD1/3/25\nT-5\nPO'Brien\nLfood\n^\n"
+                  "D1/4/25\nT-5\nPo'brien\nLFood\n^\nD1/5/25\nT-5\nPShop\n^\n");
+    ASSERT_EQ(reading.records.size(), 4u);
+    EXPECT_EQ(reading.records[0].tier, "Savings");
+    EXPECT_EQ(reading.records[0].categorie, "Transfer");
+    EXPECT_EQ(reading.records[1].tier, "O'Brien"); // raw: the value is bound, never spliced
+    // Names differing only in case are one name.
+    EXPECT_EQ(reading.reader.newTiers, Names({"Savings", "O'Brien"}));
+    EXPECT_EQ(reading.reader.newCategories, Names({"Transfer", "food"}));
+}
+
+TEST(QifRecords, OpeningBalanceAsFilesWriteIt)
+{
+    const char* files[] = {
+        "!Type:Bank\nD1/1/25\nT-500.00\nCX\nPOpening Balance\nL[Checking]\n^\nD1/2/25\nT-1\nPShop\n^\n",
+        "!Type:Bank\nD1/1/25\nPOPENING BALANCE\nL[Checking]\nT-500.00\n^\nD1/2/25\nT-1\nPShop\n^\n",
+        "!Type:Bank\nD1/1/25\nL[Checking]\nPSolde initial\nT-500\n^\nD1/2/25\nT-1\nPShop\n^\n",
+    };
+    for (const char* text : files)
+    {
+        Reading reading;
+        Read(reading, text);
+        ASSERT_EQ(reading.records.size(), 1u) << text;
+        EXPECT_EQ(reading.records[0].tier, "Shop");
+        EXPECT_TRUE(reading.reader.hasOpeningBalance);
+        EXPECT_EQ(reading.reader.openingBalance, -50000) << text;
+        EXPECT_EQ(reading.reader.newTiers, Names({"Shop"})) << text;
+        EXPECT_TRUE(reading.reader.newCategories.IsEmpty()) << text;
+    }
+
+    // Without an account in brackets it is an ordinary payee.
+    Reading plain;
+    Read(plain, "!Type:Bank\nD1/1/25\nT-5\nPOpening Balance\nLMisc\n^\n");
+    ASSERT_EQ(plain.records.size(), 1u);
+    EXPECT_FALSE(plain.reader.hasOpeningBalance);
+}
+
+TEST(QifSections, OnlyTheFirstBankCashOrCardSectionIsRead)
+{
+    const wxString file = "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Clear:AutoSwitch\n"
+                          "!type:BANK \n!Option:MDY\nD1/2/25\nT-1\nN101\nPA\n^\n"
+                          "!Account\nNSavings\nTBank\n^\n!Type:Bank\nD1/3/25\nT-2\nPB\n^\n"
+                          "!Type:Invst\nD1/4/25\nNBuy\n^\n!Type:CCard\nD1/5/25\nT-3\n^\n";
+    Reading reading;
+    Read(reading, file, {{"101", "Check"}});
+    ASSERT_EQ(reading.result, QifLast);
+    ASSERT_EQ(reading.records.size(), 1u);
+    EXPECT_EQ(reading.records[0].tier, "A");
+    EXPECT_EQ(reading.records[0].instrument, "Check");
+    EXPECT_EQ(reading.asked, Names({"101"})); // no N of an !Account block
+    EXPECT_EQ(reading.section.sectionsLeft, 2);
+
+    for (const char* header : {"!Type:Cash", "!Type:CCard", "!TYPE:ccard"})
+    {
+        Reading other;
+        Read(other, wxString(header) + "\nD1/2/25\nT-1\n^\n");
+        EXPECT_EQ(other.records.size(), 1u) << header;
+    }
+    Reading investments;
+    Read(investments, "!Type:Invst\nD1/2/25\nT-1\n^\n");
+    EXPECT_FALSE(investments.section.found);
+    EXPECT_TRUE(investments.records.empty());
+}
+
+TEST(QifSections, EndsAndEmptyRecords)
+{
+    // No final "^", blank lines, an empty record, a record without a date.
+    Reading reading;
+    Read(reading, "!Type:Bank\n\nD1/2/25\nT-1\n^\n^\n\nMno date\nT-4\n^\nD1/3/25\nMno amount\n^\nD1/4/25\nT-2");
+    ASSERT_EQ(reading.result, QifLast);
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.records[1].montant, 200);
+    EXPECT_EQ(reading.skipped, (std::vector<long>{8, 11}));
+
+    // An opening balance alone holds no transaction.
+    const QifSection alone = FindQifSection(Lines("!Type:Bank\nD1/1/25\nT100\nPOpening Balance\nL[A]\n"));
+    const QifScan scan = ScanQifSection(alone, 2025);
+    EXPECT_EQ(scan.transactions, 0);
+    EXPECT_EQ(scan.firstDate, "");
+
+    // The first transaction's date, whatever leads the record.
+    const QifScan led = ScanQifSection(
+        FindQifSection(Lines("!Type:Bank\nPOpening Balance\nD1/1/24\nL[A]\nT1\n^\nPX\nT-3\nD12/31/24\n^\n")), 2025);
+    EXPECT_EQ(led.firstDate, "2024-12-31");
+    EXPECT_EQ(led.transactions, 1);
+}
+
+TEST(QifSections, DayFirstFileAndUnreadableLines)
+{
+    Reading dayFirst;
+    Read(dayFirst, "!Type:Bank\nD01/02/25\nT-1\n^\nD25/12/24\nT-1\n^\n");
+    ASSERT_EQ(dayFirst.records.size(), 2u);
+    EXPECT_TRUE(dayFirst.section.dayFirst);
+    EXPECT_EQ(dayFirst.records[0].dateOperation, "2025-02-01");
+    EXPECT_EQ(dayFirst.records[1].dateOperation, "2024-12-25");
+
+    Reading badDate;
+    Read(badDate, "!Account\nNA\n^\n!Type:Bank\nD1/2/25\nT-1\n^\nD1/40/25\nT-1\n^\n");
+    EXPECT_EQ(badDate.result, QifUnreadable);
+    EXPECT_EQ(badDate.reader.errorLine, 8); // the file's own line number
+
+    Reading badAmount;
+    Read(badAmount, "!Type:Bank\nD1/2/25\nTtwelve\n^\n");
+    EXPECT_EQ(badAmount.result, QifUnreadable);
+    EXPECT_EQ(badAmount.reader.errorLine, 3);
+    EXPECT_EQ(ScanQifSection(badAmount.section, 2025).result, QifUnreadable);
+}
+
+TEST(QifCodes, AskedOnceKnownOrRefused)
+{
+    Reading reading;
+    wxArrayString instruments;
+    instruments.Add("Check");
+    instruments.Add("Transfer");
+    Read(reading, "!Type:Bank\nD1/2/25\nT-1\nN101\n^\nD1/3/25\nT-1\nN101\n^\nD1/4/25\nT-1\nNCheck\n^\n",
+         {{"101", "Transfer"}}, 2025, instruments);
+    ASSERT_EQ(reading.records.size(), 3u);
+    EXPECT_EQ(reading.asked.GetCount(), 1u);
+    EXPECT_EQ(reading.records[1].instrument, "Transfer");
+    EXPECT_EQ(reading.records[2].instrument, "Check");
+    EXPECT_EQ(reading.reader.newQuickenCodes, Names({"101"}));
+    EXPECT_EQ(reading.reader.newCodeInstruments, Names({"Transfer"}));
+
+    Reading refused;
+    Read(refused, "!Type:Bank\nD1/2/25\nT-1\nNATM\n^\nD1/3/25\nT-1\nNDEP\n^\n", {{"ATM", "Card"}});
+    EXPECT_EQ(refused.result, QifRefused);
+    EXPECT_EQ(refused.reader.newQuickenCodes, Names({"ATM"}));
+}
+
+TEST(QifText, EncodingsAndLineEnds)
+{
+    const std::string utf8 = "\xEF\xBB\xBF!Type:Bank\r\nD1/2/25\r\nT-1\r\nPCaf\xC3\xA9\r\n^\r\n";
+    const std::string latin1 = "!Type:Bank\rD1/2/25\rT-1\rPCaf\xE9\r^\r";
+    const std::string windows = "!Type:Bank\nD1/2/25\nT-1\nP\x80 shop\n^";
+    EXPECT_EQ(DecodeQifText(utf8)[4], "^");
+    EXPECT_EQ(DecodeQifText(utf8)[3], wxString::FromUTF8("PCaf\xC3\xA9"));
+    EXPECT_EQ(DecodeQifText(latin1)[3], wxString::FromUTF8("PCaf\xC3\xA9"));
+    EXPECT_EQ(DecodeQifText(latin1).size(), 5u);
+    EXPECT_EQ(DecodeQifText(windows)[3], wxString::FromUTF8("P\xE2\x82\xAC shop"));
+    EXPECT_EQ(DecodeQifText(windows).size(), 5u);
+}
+
+TEST(QifYears, LabelOfTheFolderForm)
+{
+    EXPECT_EQ(FiscalYearLabelOfDate("2025-03-01", 1, 12), "2025");
+    EXPECT_EQ(FiscalYearLabelOfDate("2024-11-05", 10, 9), "2024-2025");
+    EXPECT_EQ(FiscalYearLabelOfDate("2025-09-30", 10, 9), "2024-2025");
+    EXPECT_EQ(FiscalYearLabelOfDate("2025-10-01", 10, 9), "2025-2026");
+}
