@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "app/choixcompte.h"
+#include "app/settings.h"
 #include "foundation/dberror.h"
 #include "foundation/text.h"
 #include "reconciliation/statementperiod.h"
@@ -128,6 +129,13 @@ void Accounts::OnCCAssocieLeftUp(wxMouseEvent&)
 
 void Accounts::UpdateRefreshTimer()
 {
+    // The folder is a keyed line of the settings file ("RefreshFolder=<path>").
+    if (!iniFile.empty())
+    {
+        wxString configured;
+        ReadSettingsValue(iniFile, "RefreshFolder", &configured);
+        refreshFolder = configured;
+    }
     const bool wanted = compteType == "Checking Pro" && viewKind == ViewKind::current && !refreshFolder.empty() &&
                         wxFileName::DirExists(refreshFolder);
     if (!wanted)

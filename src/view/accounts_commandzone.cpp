@@ -10,6 +10,7 @@
 #include "foundation/text.h"
 #include "foundation/uihelpers.h"
 #include "view/columnsets.h"
+#include "view/viewsteps.h"
 
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -100,16 +101,7 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
         enteredOrdinals.Clear();
         Update();
         staticSearchHelp->SetLabel(_("In Parties, Amounts,\nNotes, (full or partial)"));
-        if (!soldeReel)
-        {
-            staticBoxBalances->SetLabel(_("Provisional balances"));
-            staticSoldeReconciled->SetLabel(dashes);
-        }
-        else
-        {
-            staticBoxBalances->SetLabel(_("Balances"));
-            staticSoldeReconciled->SetLabel(wxEmptyString);
-        }
+        CaptionBalances(*this);
         staticSoldeEngage->SetLabel(compteType == "Life Insurance" ? wxString("Initial") : _("Engaged*"));
         staticHeader3->SetLabel(accountModifiable ? account : account + _(" (Inactive)"));
     }

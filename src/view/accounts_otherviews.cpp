@@ -9,6 +9,7 @@
 #include "foundation/dates.h"
 #include "foundation/text.h"
 #include "view/columnsets.h"
+#include "view/viewsteps.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -114,28 +115,7 @@ wxString Accounts::LoadComptePret(wxString account, wxString)
     staticHeader4->SetLabel(currencyLabel);
     Layout();
     Update();
-    EnableControls();
-    displayTotalsToDate = false;
-    totalsToDateOrdinal = -1;
-    sortColumn = "DateOperation";
-    sortOrder = defaultOrder;
-
-    const bool listed = SortAndDisplayTransactionsCC(OneQuoteToTwo(account), compteType, soldeInitial, false,
-                                                     &sortOrder, cutoffDate, false, baseQuery);
-    if (!listed)
-    {
-        buttonOrdonner->Enable(false);
-        remeasurePending = true;
-        Refresh();
-        if (!firstRun && announceEmpty)
-            wxMessageBox(_("No transactions recorded for the period\n\n "), _("Message"), wxOK | wxCENTRE,
-                         this);
-    }
-    else
-    {
-        buttonValiderSolde->Enable(nbRapprochesNonValides > 0);
-        buttonValiderSolde->SetBackgroundColour(nbRapprochesNonValides > 0 ? darkGreen : buttonColour);
-    }
+    ListAccountInDateOrder(*this, account, compteType);
     soldeProjected = authorizedLimit + soldeToDate;
     SetSoldes(compteType, soldeToDate, soldeProjected, soldeReconciled);
     compte = account;
@@ -213,16 +193,7 @@ void Accounts::LoadCompteConsolidation(wxString account)
     if (withDay == 1)
         jourReleve = firstDay;
 
-    if (!soldeReel)
-    {
-        staticBoxBalances->SetLabel(_("Provisional balances"));
-        staticSoldeReconciled->SetLabel(dashes);
-    }
-    else
-    {
-        staticBoxBalances->SetLabel(_("Balances"));
-        staticSoldeReconciled->SetLabel(wxEmptyString);
-    }
+    CaptionBalances(*this);
     staticSoldeEngage->SetLabel(_("Engaged*"));
     sortOrder = defaultOrder;
     sortColumn = "DateOperation";

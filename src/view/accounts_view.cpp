@@ -10,6 +10,7 @@
 #include "pending/moves.h"
 #include "view/columnsets.h"
 #include "view/listsort.h"
+#include "view/viewsteps.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -25,7 +26,6 @@ namespace
 {
 
 const char* const noHorizon = "9999-99-99";
-const char* const defaultOrder = " DateOperation ASC, Montant ASC";
 
 wxString Scalar(wxSQLite3Database* db, const wxString& sql, const wxString& value)
 {
@@ -242,37 +242,7 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
         people.Finalize();
     }
 
-    EnableControls();
-    displayTotalsToDate = false;
-    totalsToDateOrdinal = -1;
-    sortColumn = "DateOperation";
-    sortOrder = defaultOrder;
-
-    const bool listed = SortAndDisplayTransactionsCC(OneQuoteToTwo(accountName), type, soldeInitial, false,
-                                                     &sortOrder, cutoffDate, false, baseQuery);
-    if (!listed)
-    {
-        buttonOrdonner->Enable(false);
-        remeasurePending = true;
-        Refresh();
-        if (!firstRun && announceEmpty)
-            wxMessageBox(_("No transactions recorded for the period\n\n "), _("Message"), wxOK | wxCENTRE,
-                         this);
-    }
-    else
-    {
-        buttonValiderSolde->Enable(nbRapprochesNonValides > 0);
-        buttonValiderSolde->SetBackgroundColour(nbRapprochesNonValides > 0 ? darkGreen : buttonColour);
-        if (nbNonRapproches == 0 && nbRapprochesNonValides == 0)
-        {
-            wxSQLite3ResultSet blank = db->ExecuteQuery("SELECT * FROM Mouvements WHERE Rapprochement=' '");
-            const bool any = blank.NextRow();
-            blank.Finalize();
-            for (int id : {ID_MENUITEM_NOUVELLE_ANNEE_GENERATION, ID_MENUITEM_NOUVELLE_ANNEE_UPDATE})
-                if (menuGestion->FindItem(id))
-                    menuGestion->Enable(id, !any);
-        }
-    }
+    ListAccountInDateOrder(*this, accountName, type);
     SetSoldes(type, soldeToDate, soldeProjected, soldeReconciled);
     compte = accountName;
 
@@ -398,27 +368,9 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
 
     hasGroupedRows = false;
     populateFlag2 = false;
-    FillRequest request;
-    request.openingBalance = openingBalance;
-    request.dateMode = dateYYYYMMDD;
-    request.comma = separatorComma;
-    request.futureColourA = lightBlue;
-    request.futureColourB = darkBlue;
-    request.pastColourEven = lightGreen;
-    request.pastColourOdd = darkGreen;
-    request.showTotalsToDate = showTotalsToDate;
-    request.today = todayIso;
-    FillOutputs outputs;
-    outputs.greyedShown = &hasGroupedRows;
-    outputs.nTicked = &nbRapprochesNonValides;
-    outputs.nOther = &nbMouvementsListed;
-    outputs.nOpen = &nbNonRapproches;
-    outputs.postingDates = &listRowTexts;
-    outputs.balanceToDate = &soldeToDate;
-    outputs.balanceTotal = &soldeProjected;
-    outputs.balanceReconciled = &soldeReconciled;
     wxString marker = totalsToDateText;
-    outputs.toDateMarker = &marker;
+    const FillRequest request = MainListRequest(*this, openingBalance, showTotalsToDate);
+    const FillOutputs outputs = MainListOutputs(*this, &marker);
     listRowCount = FillTransactionList(listCtrlMouvements, listedMovements, request, outputs, &listedOrder);
     // The line exists only when this fill placed it.
     long placed = -1;
@@ -446,28 +398,10 @@ bool Accounts::ResortListedMovements()
     if (!ParseOrderBy(sortOrder + ", Ordinal ASC", &keys))
         return false;
     listedOrder = SortedOrder(listedMovements, keys, &listedOrder);
-    FillRequest request;
-    request.openingBalance = listedOpening;
-    request.dateMode = dateYYYYMMDD;
-    request.comma = separatorComma;
-    request.futureColourA = lightBlue;
-    request.futureColourB = darkBlue;
-    request.pastColourEven = lightGreen;
-    request.pastColourOdd = darkGreen;
-    request.showTotalsToDate = totalsToDateOrdinal != -1;
-    request.today = todayIso;
     soldeToDate = soldeProjected = soldeReconciled = listedOpening;
-    FillOutputs outputs;
-    outputs.greyedShown = &hasGroupedRows;
-    outputs.nTicked = &nbRapprochesNonValides;
-    outputs.nOther = &nbMouvementsListed;
-    outputs.nOpen = &nbNonRapproches;
-    outputs.postingDates = &listRowTexts;
-    outputs.balanceToDate = &soldeToDate;
-    outputs.balanceTotal = &soldeProjected;
-    outputs.balanceReconciled = &soldeReconciled;
     wxString marker = totalsToDateText;
-    outputs.toDateMarker = &marker;
+    const FillRequest request = MainListRequest(*this, listedOpening, totalsToDateOrdinal != -1);
+    const FillOutputs outputs = MainListOutputs(*this, &marker);
     listRowCount = FillTransactionList(listCtrlMouvements, listedMovements, request, outputs, &listedOrder);
     long placed = -1;
     if (!request.showTotalsToDate || marker == totalsToDateText || !marker.ToLong(&placed))
