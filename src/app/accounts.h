@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "view/filler.h"
 #include "view/transactionlist.h"
 
 class wxBitmapButton;
@@ -260,6 +261,30 @@ public:
     void LoadCompteConsolidation(wxString account);
     void BuildCommandZone(wxString account, wxString type);
     void SetHeaderFont(wxSizer* sizer, const wxFont& font);
+    // The display horizon and the settings of a current account (for a
+    // securities account, its type, bank and associated account).
+    void GetAccountData(wxString account, wxString label, wxString horizon, bool securities);
+    // Lists the account slot's rows up to latestDate in the order orderBy
+    // points to; false when there was none (the list is then emptied and the
+    // balances show the opening balance).
+    bool SortAndDisplayTransactionsCC(wxString accountSlot, wxString accountType, long openingBalance,
+                                      bool showTotalsToDate, wxString* orderBy, wxString latestDate,
+                                      bool fillFlag, wxString query);
+    // Re-lists the shown account after a change inside the list.
+    void RefreshDisplay(wxString accountText, wxString horizon, bool presentationFlag, bool showTotalsToDate);
+    void SetSoldes(wxString accountType, long toDate, long projected, long reconciled);
+    void AdjustColour(long row, bool future);
+    void SortAndDisplayTransactionsCT(wxString orderBy);
+    void Search(wxString text);
+    // The horizon a view of this type takes: today + daysInAdvance for
+    // checking accounts and consolidated views of the current year, else none.
+    wxString HorizonFor(const wxString& type) const;
+    // The list again from the rows read last, sorted by sortOrder, without a
+    // query; false when there are none to re-sort.
+    bool ResortListedMovements();
+    // Starts the refresh timer for a shown "Checking Pro" account when the
+    // refresh folder exists, stops it otherwise.
+    void UpdateRefreshTimer();
 
     void OnBUTTONOrdonnerClick(wxCommandEvent& event);
     void OnBUTTONComptesClick(wxCommandEvent& event);
@@ -330,6 +355,11 @@ public:
     void OnLISTCTRLInsert_r(wxCommandEvent& event);
     void OnBUTTONValiderSoldeLeftDown(wxMouseEvent& event);
     void OnBUTTONValiderSoldeRightUp(wxMouseEvent& event);
+    // The statement date of the shown account and the caption of its check box.
+    void SetReleveBancaireCutoff(long statementDay, bool modifiable);
+    // Whether the account has rows dated before limit that are not validated.
+    bool CheckUnmatchedPrecedingMonthTransactions(wxSQLite3Database* database, wxString account,
+                                                  wxString limit);
 
     // ---- Query
     void OnBUTTONInterroClick(wxCommandEvent& event);
@@ -776,6 +806,46 @@ public:
         moveDeleteText05, moveDeleteText06, moveDeleteText07, moveDeleteText08, moveDeleteText09,
         moveDeleteText10, moveDeleteText11, moveDeleteText12, moveDeleteText13, moveDeleteText14;
     wxString validateText;
+
+    // Account view
+    enum class ViewKind
+    {
+        none,
+        current,
+        loan,
+        consolidated,
+        securities,
+    };
+    ViewKind viewKind = ViewKind::none;
+    wxArrayString enteredOrdinals;
+    wxArrayString memberCardNumbers;
+    int orderByPos = -1;
+    int searchFirstRow = -1;
+    bool searchMatched = false;
+    wxString listHelpText;
+    long consolidatedOpeningBalance = 0;
+    bool remeasurePending = false;
+    bool populateFlag2 = false;
+    wxString currencyLabel;
+    wxString validationMark;
+    int nbRowsChanged = 0;
+    // The rows of the last list query, kept so that a column click re-sorts
+    // them without reading them again.
+    Movements listedMovements;
+    std::vector<std::size_t> listedOrder; // the lines' order, as indexes into listedMovements
+    bool listedValid = false;
+    long listedOpening = 0;
+    wxString listedType;
+    // Set by the choice of an account: its load says when the period has no
+    // transaction. Reloads of the shown account (after a dialog, at start,
+    // from the refresh timer) stay silent.
+    bool announceEmpty = false;
+    // Reconciliation refresh: the folder of the settings file, the year
+    // file's change counter at the last look and the connection's data
+    // version at the last fill.
+    wxString refreshFolder;
+    long refreshFileCounter = -1;
+    long refreshDataVersion = -1;
 
     // Application shell: the folder that holds the users' home folders
     // ("/home/"; tests point it at a temporary folder), and the database

@@ -70,7 +70,7 @@ void Accounts::CloseApplication()
             });
             if (!validated)
                 return;
-            GuardDatabase(this, {db}, [&]() { LoadCompteCourant(compte, baseFile); });
+            // The window goes now: the account is not shown again.
         }
     }
 

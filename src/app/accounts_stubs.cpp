@@ -4,80 +4,6 @@
 
 #include "app/accounts.h"
 
-// ---- Account view
-// Until the view lists an account, the loaders only end as the view does,
-// with the commands enabled, so that what is built can be reached.
-wxString Accounts::LoadCompteCourant(wxString, wxString)
-{
-    EnableControls();
-    return wxString();
-}
-wxString Accounts::LoadComptePret(wxString, wxString)
-{
-    EnableControls();
-    return compteType;
-}
-wxString Accounts::LoadCompteTitres(wxString)
-{
-    EnableControls();
-    return wxString();
-}
-void Accounts::LoadCompteConsolidation(wxString)
-{
-    EnableControls();
-}
-void Accounts::BuildCommandZone(wxString, wxString)
-{
-}
-void Accounts::SetHeaderFont(wxSizer*, const wxFont&)
-{
-}
-void Accounts::OnBUTTONOrdonnerClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBUTTONComptesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnComboBoxSearchSelected(wxCommandEvent&)
-{
-}
-void Accounts::OnComboBoxSearchTextUpdated(wxCommandEvent&)
-{
-}
-void Accounts::OnComboBoxSearchSearchEnter(wxCommandEvent&)
-{
-}
-void Accounts::OnBUTTONSearchClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBITMAPBUTTONApplicationMinusClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBITMAPBUTTONApplicationPlusClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBITMAPBUTTONTransctionsMinusClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBITMAPBUTTONTransactionsPlusClick(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLColClick(wxListEvent&)
-{
-}
-void Accounts::OnCCAssocieLeftUp(wxMouseEvent&)
-{
-}
-void Accounts::OnSoldeEngageLeftUp(wxMouseEvent&)
-{
-}
-void Accounts::OnComboSearchEnterWindow(wxMouseEvent&)
-{
-}
-void Accounts::OnTEXTCTRLSearchSetFocus(wxFocusEvent&)
-{
-}
-
 // ---- Transaction entry
 void Accounts::OnBITMAPBUTTONNouveauMouvementClick(wxCommandEvent&)
 {
@@ -141,9 +67,6 @@ void Accounts::OnMENUITEMGestionReconcileClick(wxCommandEvent&)
 {
 }
 void Accounts::OnCHECKBOXPresentationReleveClick(wxCommandEvent&)
-{
-}
-void Accounts::OnTimerRap(wxTimerEvent&)
 {
 }
 void Accounts::OnLISTCTRLMouvmentsMiddleClick(wxListEvent&)

@@ -1,0 +1,227 @@
+// Showing an account of 50,000 rows beside ten others: the load (moves,
+// query, fill, balances, first paint) against stepping the same SELECT
+// alone, a column click, a search pass without a match and an idle tick of
+// the reconciliation refresh timer.
+//   xvfb-run -a build/bench/bench_accountview
+
+#include "accounts/account_recording.h"
+#include "app/accounts.h"
+#include "database/transaction.h"
+#include "database/globaldb.h"
+#include "database/yearschema.h"
+#include "database/yearupgrade.h"
+#include "foundation/ordinal.h"
+#include "view/columnsets.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+const long bigRows = 50000;
+const long otherRows = 2000;
+
+void AddAccount(wxSQLite3Database* db, const wxString& name, const wxString& type)
+{
+    accounts::AccountForm form;
+    form.name = name;
+    form.type = type;
+    form.typeChosen = true;
+    form.balance = "1000,00";
+    form.separatorComma = true;
+    form.cardCutoffDay = "5";
+    form.cardDebitDay = "10";
+    form.statementDay = "15";
+    form.rankInstrument = "1";
+    form.rankDateOperation = "2";
+    form.rankMontant = "3";
+    form.monthStart = "1";
+    form.monthEnd = "12";
+    form.currency = "EUR";
+    form.bank = "Bank";
+    form.accountNumber = "1";
+    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
+                            accounts::ShareCategories());
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        folder = wxFileName::CreateTempFileName("tallora-bench");
+        wxRemoveFile(folder);
+        wxFileName::Mkdir(folder, 0700);
+        folder += "/";
+        yearFile = folder + "Tallora2025.db";
+        {
+            wxSQLite3Database year;
+            year.Open(yearFile);
+            const auto same = [](const wxString& term) { return term; };
+            CreateYearBaseTables(year, same);
+            YearUpgradeSettings settings;
+            settings.yearFile = yearFile;
+            settings.principalCurrency = "EUR";
+            settings.translate = same;
+            wxString log;
+            UpgradeYearBase(year, settings, log);
+            AddAccount(&year, "Big", "Checking Pro");
+            for (int a = 0; a < 10; ++a)
+                AddAccount(&year, wxString::Format("Other %d", a), "Checking");
+            DbTransaction transaction(&year);
+            long ordinal = 1;
+            const auto add = [&](const wxString& account, long i) {
+                const wxString date = wxString::Format("2025-%02ld-%02ld", 1 + i % 12, 1 + i % 28);
+                year.ExecuteUpdate(CreateSQLMouvement(
+                    false, "Mouvements", wxString::Format("%ld", ordinal++), account, date, date,
+                    i % 3 ? "Card debit" : "Transfer received", wxString::Format("Third party %ld", i % 500),
+                    i % 3 ? "D" : "C", wxString::Format("%ld", 100 + i % 9000), "Food:Bread", i % 5 ? "R-01" : "",
+                    wxString::Format("Note %ld", i % 97), "0", wxString(), wxString()));
+            };
+            for (long i = 0; i < bigRows; ++i)
+                add("Big", i);
+            for (int a = 0; a < 10; ++a)
+                for (long i = 0; i < otherRows; ++i)
+                    add(wxString::Format("Other %d", a), i);
+            transaction.Commit();
+            year.Close();
+        }
+        frame = new Accounts();
+        frame->Create(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition, wxSize(1200, 900),
+                      wxDEFAULT_FRAME_STYLE);
+        frame->timerStart.Stop();
+        frame->db->Open(yearFile);
+        CreateGlobalDB(*frame->globalDb, folder + "Tallora.db", 11, "2.2122");
+        frame->baseFile = frame->exerciseBaseFile = yearFile;
+        frame->exerciseLabel = "2025";
+        frame->exerciseStartMonth = 1;
+        frame->exerciseEndMonth = 12;
+        frame->firstRun = true;
+        frame->listFont = frame->applicationFont;
+        frame->CreateTransactionList();
+        wxDateTime today;
+        today.ParseISODate("2025-12-31");
+        frame->SetToday(today);
+        frame->exerciseStartYear = frame->exerciseEndYear = 2025;
+        frame->compte = frame->compteType = "";
+        frame->Show();
+        frame->compteType = frame->LoadCompteCourant("Big", frame->baseFile);
+        frame->Update();
+    }
+    ~Fixture()
+    {
+        frame->timerRap.Stop();
+        frame->ReleaseResources();
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+    wxString folder;
+    wxString yearFile;
+    Accounts* frame = nullptr;
+};
+
+std::unique_ptr<Fixture> shared;
+
+Fixture& Shared()
+{
+    if (!shared)
+        shared.reset(new Fixture);
+    return *shared;
+}
+
+// The list query stepped alone, the floor of any load.
+void StepQueryAlone(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    wxString query = f.frame->baseQuery;
+    query.Replace("%", "Big");
+    query.Replace("LatestDate", f.frame->cutoffDate);
+    query += " DateOperation ASC, Montant ASC";
+    for (auto _ : state)
+    {
+        wxSQLite3ResultSet rows = f.frame->db->ExecuteQuery(query);
+        long n = 0;
+        while (rows.NextRow())
+            ++n;
+        rows.Finalize();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(StepQueryAlone)->Unit(benchmark::kMillisecond);
+
+void OpenAccount(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state)
+    {
+        f.frame->LoadCompteCourant("Big", f.frame->baseFile);
+        f.frame->Update();
+    }
+    state.counters["rows"] = static_cast<double>(f.frame->listCtrlMouvements->RowCount());
+}
+BENCHMARK(OpenAccount)->Unit(benchmark::kMillisecond);
+
+void ColumnClick(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    wxListEvent click(wxEVT_LIST_COL_CLICK, ID_LISTCTRL_MOUVEMENTS);
+    click.m_col = colTier;
+    for (auto _ : state)
+    {
+        f.frame->OnLISTCTRLColClick(click);
+        f.frame->Update();
+    }
+}
+BENCHMARK(ColumnClick)->Unit(benchmark::kMillisecond);
+
+void SearchWithoutMatch(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    f.frame->comboBoxSearch->ChangeValue("nowhere to be found");
+    for (auto _ : state)
+    {
+        f.frame->buttonSearch->SetLabel("Search");
+        f.frame->searchFirstRow = 0; // no message box at the end of the pass
+        f.frame->Search("nowhere to be found");
+    }
+}
+BENCHMARK(SearchWithoutMatch)->Unit(benchmark::kMillisecond);
+
+void IdleTick(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    f.frame->refreshFolder = f.folder;
+    f.frame->UpdateRefreshTimer();
+    f.frame->timerRap.Stop();
+    wxTimerEvent tick(f.frame->timerRap);
+    for (auto _ : state)
+        f.frame->OnTimerRap(tick);
+}
+BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxTheApp->CallOnInit();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared.reset();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

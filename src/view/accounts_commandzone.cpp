@@ -1,0 +1,175 @@
+// The command zone as each kind of account shows it: the header line, the
+// balances box, the search help, the fonts, and the "Totals to-date" line
+// that a click on the first balance caption shows or hides.
+
+#include "app/accounts.h"
+
+#include "app/choixdate.h"
+#include "foundation/dates.h"
+#include "foundation/dberror.h"
+#include "foundation/text.h"
+#include "foundation/uihelpers.h"
+#include "view/columnsets.h"
+#include "view/viewsteps.h"
+
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+namespace
+{
+
+void ShowAll(wxSizer* sizer)
+{
+    for (wxSizerItem* item : sizer->GetChildren())
+    {
+        item->Show(true);
+        if (wxWindow* window = item->GetWindow())
+            window->Show(true);
+        if (wxSizer* inner = item->GetSizer())
+            ShowAll(inner);
+    }
+    if (auto* box = dynamic_cast<wxStaticBoxSizer*>(sizer))
+        box->GetStaticBox()->Show(true);
+}
+
+} // namespace
+
+void Accounts::BuildCommandZone(wxString account, wxString type)
+{
+    ShowAll(sizerFrame);
+    staticInfo->SetLabel(ConvertFromYMD(todayIso, dateYYYYMMDD));
+    staticInfo->Fit();
+    LoadInstruments(type);
+
+    if (type == "Stocks")
+    {
+        sizerBalances->Show(sizerBalancesBox, false, true);
+        staticAccountName->SetLabel(exerciseLabel);
+        staticHeader3->SetLabel(account);
+        checkBoxPresentationReleve->Show(false);
+        wxString help = staticSearchHelp->GetLabel();
+        help.Replace(_("Parties"), _("Share name"));
+        help.Replace(_("Notes, "), wxEmptyString);
+        staticSearchHelp->SetLabel(help);
+        compte = account;
+
+        // The associated account's balance, read without touching the list.
+        wxSQLite3Statement type2 = db->PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte=?");
+        type2.Bind(1, compteAssocie);
+        wxSQLite3ResultSet typeRow = type2.ExecuteQuery();
+        const wxString associatedType = typeRow.NextRow() ? typeRow.GetAsString(0) : wxString();
+        typeRow.Finalize();
+        GetAccountData(compteAssocie, exerciseLabel, HorizonFor(associatedType), false);
+        wxSQLite3Statement query =
+            db->PrepareStatement("SELECT * FROM Mouvements WHERE Compte=? AND (Nature = 'Global' OR Nature = '') "
+                                 "ORDER BY DateOperation");
+        query.Bind(1, compteAssocie);
+        wxSQLite3ResultSet rows = query.ExecuteQuery();
+        const Movements movements = ReadMovements(rows);
+        rows.Finalize();
+        displayTotalsToDate = false;
+        soldeToDate = soldeProjected = soldeReconciled = soldeInitial;
+        FillRequest request;
+        request.openingBalance = soldeInitial;
+        request.today = todayIso;
+        FillOutputs outputs;
+        outputs.balanceToDate = &soldeToDate;
+        outputs.balanceTotal = &soldeProjected;
+        outputs.balanceReconciled = &soldeReconciled;
+        ComputeBalances(movements, request, outputs);
+
+        wxSQLite3Statement currencyQuery =
+            db->PrepareStatement("SELECT Currency FROM ComptesCourants WHERE Compte = ?");
+        currencyQuery.Bind(1, compteAssocie);
+        wxSQLite3ResultSet currencyRow = currencyQuery.ExecuteQuery();
+        const wxString currency = currencyRow.NextRow() ? currencyRow.GetAsString(0) : wxString();
+        currencyRow.Finalize();
+        wxString balance = _(" - balance: A*mount (C*urrency)");
+        balance.Replace("A*mount", CentsText(soldeProjected, true));
+        balance.Replace("C*urrency", currency);
+        staticCCAssocie->SetLabel("(" + _("Associated current account: ") + compteAssocie + balance + ")");
+        staticCCAssocie->SetFont(headerFont);
+    }
+    else
+    {
+        checkBoxPresentationReleve->Enable(true);
+        staticCCAssocie->SetLabel(wxEmptyString);
+        enteredOrdinals.Clear();
+        Update();
+        staticSearchHelp->SetLabel(_("In Parties, Amounts,\nNotes, (full or partial)"));
+        CaptionBalances(*this);
+        staticSoldeEngage->SetLabel(compteType == "Life Insurance" ? wxString("Initial") : _("Engaged*"));
+        staticHeader3->SetLabel(accountModifiable ? account : account + _(" (Inactive)"));
+    }
+    for (size_t position = 0; position < 5 && position < menuBar->GetMenuCount(); ++position)
+        menuBar->EnableTop(position, true);
+    Layout();
+    Update();
+}
+
+void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
+{
+    SetFontAllSizer(sizer, font);
+    const int size = font.GetPointSize();
+    headerFontLarge = font;
+    headerFontLarge.SetPointSize(size + 6);
+    headerFontLarge.SetWeight(wxFONTWEIGHT_BOLD);
+    headerFont = font;
+    headerFont.SetPointSize(size + 2);
+    staticAccountName->SetFont(headerFontLarge);
+    staticHeader3->SetFont(headerFontLarge);
+    for (wxWindow* text : std::initializer_list<wxWindow*>{
+             staticInfo, staticSoldeEngage, staticCaptionToCome, staticCaptionProjected, staticCaptionReconciled,
+             staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled, staticEncoursCarte})
+        text->SetFont(headerFont);
+    Layout();
+}
+
+void Accounts::AdjustColour(long row, bool future)
+{
+    const bool odd = row % 2 != 0;
+    const wxColour& colour = future ? (odd ? lightBlue : darkBlue) : (odd ? lightGreen : darkGreen);
+    listCtrlMouvements->SetRowBackground(row, colour);
+}
+
+void Accounts::OnSoldeEngageLeftUp(wxMouseEvent&)
+{
+    if (sortColumn != "DateOperation" || stocksAccountShown)
+    {
+        wxMessageBox(_("'Totals to-date' info can only be displayed when page is sorted by transaction date"),
+                     _("Message"), wxOK | wxCENTRE, this);
+        return;
+    }
+    if (totalsToDateOrdinal != -1)
+    {
+        // Only the line this fill placed, still where it was put.
+        if (totalsToDateOrdinal < listCtrlMouvements->RowCount() &&
+            listCtrlMouvements->RowOrdinal(totalsToDateOrdinal).empty() &&
+            listCtrlMouvements->Cell(totalsToDateOrdinal, colDate) == _("Totals to-date"))
+            listCtrlMouvements->RemoveRow(totalsToDateOrdinal);
+        totalsToDateOrdinal = -1;
+        return;
+    }
+
+    ChoixDateDTX dtx;
+    dtx.Prompt = _("Last included date");
+    bool chosen = false;
+    {
+        ChoixDate dialog(this, 10136, wxEmptyString, wxDefaultPosition, wxSize(400, 300),
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        dialog.dtx = dtx;
+        chosen = dialog.ShowModal() != wxID_CANCEL;
+        if (chosen)
+            dtx = dialog.dtx;
+    }
+    totalsToDateText = chosen ? dtx.SelectedDate : wxString();
+    GuardDatabase(this, {db}, [&] {
+        RefreshDisplay(compte, cutoffDate, true, !totalsToDateText.empty());
+    });
+    if (totalsToDateOrdinal != -1)
+        listCtrlMouvements->EnsureVisible(totalsToDateOrdinal);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The transaction list filler: turns transaction rows into the lines of a
+// current-account list (column numbers of view/columnsets.h), with the
+// running balances, the mark counts and the summary lines.
+//
+// Balances, valuation differences and the reconciled balance are always
+// worked out in date order (transaction date, amount, number), whatever
+// order the lines are shown in: sorting only moves lines. The "Totals
+// to-date" line is placed only when the lines are in date order.
+
+#include "view/transactionlist.h"
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+// One row of Mouvements (or MouvementsEnAttente) as the lists read it.
+// wxString has no move of its own: a move swaps, so that a growing vector
+// does not copy every text.
+struct Movement
+{
+    Movement() = default;
+    Movement(const Movement&) = default;
+    Movement& operator=(const Movement&) = default;
+    Movement(Movement&& other) noexcept { Swap(other); }
+    Movement& operator=(Movement&& other) noexcept
+    {
+        Swap(other);
+        return *this;
+    }
+    void Swap(Movement& other) noexcept;
+
+    wxString ordinal;
+    wxString compte;
+    wxString dateComptabilisation;
+    wxString dateOperation;
+    wxString instrument;
+    wxString tier;
+    wxString debitCredit;
+    long montant = 0;
+    wxString categorie;
+    wxString rapprochement;
+    wxString note;
+    wxString nature;
+};
+using Movements = std::vector<Movement>;
+
+// Reads the remaining rows of a result set shaped like Mouvements, by
+// column position.
+Movements ReadMovements(wxSQLite3ResultSet& rows);
+
+// Cents as list text: empty for zero, no grouping, two decimals.
+wxString CentsText(long cents, bool comma);
+
+// The date order the balances follow.
+bool DateOrderLess(const Movement& a, const Movement& b);
+
+// Fills list from rows; see the header comment. Arguments 3, 5, 22 and 27
+// are not used. Gives the index of the last summary line, or the number of
+// lines when there is none.
+long PopulateCompteCourant(TransactionList* list, wxSQLite3ResultSet* rows, wxString accountType,
+                           long openingBalance, bool fillFlag, int dateMode, bool comma,
+                           wxColour futureColourA, wxColour futureColourB, wxColour pastColourEven,
+                           wxColour pastColourOdd, bool* greyedShown, bool showTotalsToDate,
+                           bool listMode, int* nTicked, int* nOther, int* nOpen,
+                           wxArrayString* postingDates, long* balanceToDate, long* balanceTotal,
+                           long* balanceReconciled, bool unused22, int firstRow, bool display,
+                           wxString* toDateMarker, bool skipReconciledSum, bool unused27);
+
+// What the filler needs besides the rows, for callers holding the rows in
+// memory (the main list keeps them to re-sort without a query).
+struct FillRequest
+{
+    long openingBalance = 0;
+    int dateMode = 0;
+    bool comma = true;
+    wxColour futureColourA, futureColourB, pastColourEven, pastColourOdd;
+    bool showTotalsToDate = false;
+    bool listMode = false;
+    int firstRow = 0;
+    bool display = true;
+    bool skipReconciledSum = false;
+    wxString today; // "YYYY-MM-DD"; empty: the clock's
+};
+
+// Where the filler writes; null pointers are skipped.
+struct FillOutputs
+{
+    bool* greyedShown = nullptr;
+    int* nTicked = nullptr;
+    int* nOther = nullptr;
+    int* nOpen = nullptr;
+    wxArrayString* postingDates = nullptr;
+    long* balanceToDate = nullptr;
+    long* balanceTotal = nullptr;
+    long* balanceReconciled = nullptr;
+    wxString* toDateMarker = nullptr;
+};
+
+// The lines follow `order` (indexes into rows) when it is given, else the
+// rows' own order.
+long FillTransactionList(TransactionList* list, const Movements& rows, const FillRequest& request,
+                         const FillOutputs& outputs, const std::vector<std::size_t>* order = nullptr);
+
+// The balances alone, without a list (added to what the outputs hold, as
+// the filler does).
+void ComputeBalances(const Movements& rows, const FillRequest& request, const FillOutputs& outputs);

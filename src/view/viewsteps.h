@@ -1,0 +1,23 @@
+#pragma once
+// Steps the account views share: listing a current account's rows in the
+// default order with what follows on the buttons and menus, the caption of
+// the balances box, and the filler's arguments for the main list.
+
+#include "view/filler.h"
+
+#include <wx/string.h>
+
+class Accounts;
+
+// Lists the account in date order from its opening balance up to the
+// horizon; sets the validation button, the new-year items, and says when
+// the period is empty (on a chosen account). True when rows were listed.
+bool ListAccountInDateOrder(Accounts& frame, const wxString& account, const wxString& type);
+
+// "Balances", or "Provisional balances" with dashes for the reconciled
+// balance when the opening balance is not a real one.
+void CaptionBalances(Accounts& frame);
+
+// What the main list's fill takes from the frame and writes back into it.
+FillRequest MainListRequest(const Accounts& frame, long openingBalance, bool showTotalsToDate);
+FillOutputs MainListOutputs(Accounts& frame, wxString* toDateMarker);
