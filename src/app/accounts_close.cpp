@@ -88,16 +88,7 @@ void Accounts::ReleaseResources()
     delete locale;
     locale = nullptr;
 
-    for (wxSQLite3ResultSet* rows : {&resultSetStart, &resultSet, &resultSetCompte, &resultSetDelete, &encoursCarteRows})
-    {
-        try
-        {
-            rows->Finalize();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
+    FinalizeResultSets();
 
     if (globalDb != nullptr)
     {
@@ -130,5 +121,19 @@ void Accounts::ReleaseResources()
         CloseQuietly(lastYearDb);
         delete lastYearDb;
         lastYearDb = nullptr;
+    }
+}
+
+void Accounts::FinalizeResultSets()
+{
+    for (wxSQLite3ResultSet* rows : {&resultSetStart, &resultSet, &resultSetCompte, &resultSetDelete, &encoursCarteRows})
+    {
+        try
+        {
+            rows->Finalize();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
     }
 }

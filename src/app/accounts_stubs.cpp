@@ -123,14 +123,6 @@ void Accounts::OnMENUITEMGestionBanksClick(wxCommandEvent&)
 {
 }
 
-// ---- Categories and VAT classes
-void Accounts::OnMENUITEMGestionCategoriesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMCategoriesGroupsClick(wxCommandEvent&)
-{
-}
-
 // ---- Pending and recurring transactions
 void Accounts::SyncMouvementsEnAttente(wxString, wxString)
 {

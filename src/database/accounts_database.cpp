@@ -4,6 +4,8 @@
 #include "accounts/principalcurrency.h"
 #include "accounts/principalcurrencydtx.h"
 #include "app/accounts.h"
+
+#include "categories/vat.h"
 #include "database/globaldb.h"
 #include "database/yearupgrade.h"
 #include "foundation/dates.h"
@@ -78,6 +80,7 @@ bool Accounts::InitGlobalDB(const wxString& globalFile)
         globalDb->Open(globalFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
         GetBasicDataFromGlobalDB();
         storedVersion = ReadStoredVersion(*globalDb);
+        vat::UpgradeStoredRates(globalDb);
     }
     catch (const wxSQLite3Exception&)
     {
