@@ -34,7 +34,7 @@ void Accounts::OnMENUITEMGestionCategoriesClick(wxCommandEvent&)
     // Whatever closed it, what the dialog did is committed.
     *dtxCategories = dialogCategories->dtx;
     const bool refiled = dtxCategories->CategoriesModified || dtxCategories->CategoriesDeleted;
-    dialogCategories->Destroy();
+    delete dialogCategories;
     delete dtxCategories;
     dialogCategories = nullptr;
     dtxCategories = nullptr;

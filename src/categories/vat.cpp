@@ -1,6 +1,7 @@
 #include "categories/vat.h"
 
 #include "database/transaction.h"
+#include "foundation/text.h"
 
 #include <cmath>
 #include <map>
@@ -31,7 +32,7 @@ bool ParseRate(const wxString& text, double* rate)
 
 wxString RateText(double rate)
 {
-    wxString text = wxString::FromCDouble(rate);
+    wxString text = SqlNumber(rate);
     if (text.find_first_of(".eE") == wxString::npos)
         text += ".0";
     return text;

@@ -99,8 +99,8 @@ TEST_F(Edits, SubCategoryOfAMainCategoryWithoutSense)
 TEST_F(Edits, FailedAdditionWritesNothing)
 {
     Fill();
-    Exec(year, "CREATE TRIGGER trap BEFORE INSERT ON Budget WHEN NEW.Categorie='Food:Bread' "
-               "BEGIN SELECT RAISE(ABORT,'x'); END");
+    year.ExecuteUpdate("CREATE TRIGGER trap BEFORE INSERT ON Budget WHEN NEW.Categorie='Food:Bread' "
+                       "BEGIN SELECT RAISE(ABORT,'x'); END");
     const Lines before = Query("SELECT * FROM Categories ORDER BY 1");
     EXPECT_THROW(categories::AddCategory(&year, "Food", "Bread", list), wxSQLite3Exception);
     EXPECT_EQ(Query("SELECT * FROM Categories ORDER BY 1"), before);
@@ -198,7 +198,7 @@ TEST_F(Edits, BatchRewrite)
     EXPECT_EQ(current, wxSplit("Food,Food:Bread", ','));
 
     // A failure leaves table and list as they were.
-    Exec(year, "CREATE TRIGGER trap BEFORE DELETE ON Categories BEGIN SELECT RAISE(ABORT,'x'); END");
+    year.ExecuteUpdate("CREATE TRIGGER trap BEFORE DELETE ON Categories BEGIN SELECT RAISE(ABORT,'x'); END");
     const Lines before = Query("SELECT * FROM Categories ORDER BY 1");
     wanted = wxSplit("Gifts", ',');
     EXPECT_THROW(categories::ProcessCategoriesUpdate(&year, wanted, current), wxSQLite3Exception);

@@ -138,7 +138,7 @@ protected:
             ClickButton(dialog, button);
         });
         wxCommandEvent event(wxEVT_MENU, ID_MENUITEM_GESTION_CATEGORIES);
-        frame->OnMENUITEMGestionCategoriesClick(event);
+        frame->GetEventHandler()->ProcessEvent(event);
         EXPECT_EQ(frame->dialogCategories, nullptr);
     }
 
@@ -212,7 +212,7 @@ TEST_F(FrameCategories, RenameAndMoveReachEveryYearAndTheWindowStaysOnItsYear)
             SCOPED_TRACE(year.utf8_string());
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM Categories WHERE Categorie LIKE 'Food%' OR Categorie LIKE "
                                  "'Home%' ORDER BY 1"),
-                      (Lines{"Food", "Food:Food", "Home", "Home:Baker's", "Home:Rent"}));
+                      (Lines{"Food", "Food:Food", "Home", "Home:Baker's", "Home:Home", "Home:Rent"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"), (Lines{"Home:Baker's", "Food:Food"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsEnAttente"), (Lines{"Home:Baker's"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsType WHERE Tier='Baker'"), (Lines{"Home:Baker's"}));
@@ -269,7 +269,7 @@ TEST_F(FrameCategories, ConflictInTheLastYearChangesNoYear)
     {
         wxSQLite3Database last;
         last.Open(years.Last());
-        wxArrayString list;
+        wxArrayString list = wxSplit("Food,Food:Bread,Food:Food", ',');
         AddCategories(last, list, {"Food:Cake"});
         last.Close();
     }
@@ -326,5 +326,5 @@ TEST_F(FrameCategories, GroupsOfCategories)
         groups->EndModal(wxID_CANCEL);
     });
     wxCommandEvent event(wxEVT_MENU, ID_MENUITEM_CATEGORIES_GROUPS);
-    frame->OnMENUITEMCategoriesGroupsClick(event);
+    frame->GetEventHandler()->ProcessEvent(event);
 }

@@ -349,7 +349,7 @@ TEST_F(Manager, NothingCutOffInEitherMode)
 TEST_F(Manager, FailedAdditionIsReportedAndLeavesTreeAndListAsTheTable)
 {
     Add({"Food"});
-    Exec(year, "CREATE TRIGGER trap BEFORE INSERT ON Budget BEGIN SELECT RAISE(ABORT,'x'); END");
+    year.ExecuteUpdate("CREATE TRIGGER trap BEFORE INSERT ON Budget BEGIN SELECT RAISE(ABORT,'x'); END");
     const wxArrayString before = list;
     Categories dialog(nullptr);
     dialog.dtx = Data(false);

@@ -143,14 +143,15 @@ TEST_F(Vat, RatesStoredAsTextAreReadAndUpgradedOnce)
     EXPECT_EQ(vat::ReadRates(&global), (std::vector<double>{19.6, 10, 5.5, 2.1, 0}));
     EXPECT_EQ(vat::UpgradeStoredRates(&global), 2);
     EXPECT_EQ(Rows(global, "SELECT typeof(Taux), Taux FROM ClassesTVA ORDER BY Classe"),
-              (Lines{"real|19.6", "integer|10", "real|5.5", "real|2.1", "integer|0"}));
+              (Lines{"real|19.6", "real|10.0", "real|5.5", "real|2.1", "real|0.0"}));
     EXPECT_EQ(vat::UpgradeStoredRates(&global), 0);
 }
 
 TEST_F(Vat, FailedWriteOfTheRatesKeepsThem)
 {
     const Lines before = Rows(global, "SELECT * FROM ClassesTVA ORDER BY Classe");
-    Exec(global, "CREATE TRIGGER trap BEFORE INSERT ON ClassesTVA WHEN NEW.Classe=4 BEGIN SELECT RAISE(ABORT,'x'); END");
+    global.ExecuteUpdate(
+        "CREATE TRIGGER trap BEFORE INSERT ON ClassesTVA WHEN NEW.Classe=4 BEGIN SELECT RAISE(ABORT,'x'); END");
     wxArrayString texts = wxSplit("20.0,10.0,5.5,2.1,0.0", ',');
     ClassesTVA dialog(nullptr);
     dialog.dtx.RateTexts = &texts;
