@@ -7,6 +7,7 @@
 #include <wx/arrstr.h>
 
 class Accounts;
+class CompositesDTX;
 
 namespace accounts
 {
@@ -40,6 +41,10 @@ AccountLists ListsOf(const Data& data)
 
 // The main window's own lists.
 AccountLists ListsOf(Accounts& frame);
+
+// Shows the groups manager in one of its modes over the frame's base.
+void ShowGroups(Accounts* frame, int mode, const wxString& fallbackKind, const wxString& membersCaption,
+                const wxString& groupsCaption, const wxString& nameCaption, CompositesDTX& data);
 
 template <class Data>
 void HandOver(Data& data, const AccountLists& lists)

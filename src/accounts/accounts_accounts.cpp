@@ -107,12 +107,8 @@ void Accounts::OnMENUITEMCreditcardsClick(wxCommandEvent&)
     dialog.ShowModal();
 }
 
-namespace
-{
-
-// Shows the groups manager in one of its modes over the frame's base.
-void ShowGroups(Accounts* frame, int mode, const wxString& fallbackKind, const wxString& membersCaption,
-                const wxString& groupsCaption, const wxString& nameCaption, CompositesDTX& data)
+void accounts::ShowGroups(Accounts* frame, int mode, const wxString& fallbackKind, const wxString& membersCaption,
+                          const wxString& groupsCaption, const wxString& nameCaption, CompositesDTX& data)
 {
     data.Database = frame->db;
     data.Font = frame->applicationFont;
@@ -126,15 +122,13 @@ void ShowGroups(Accounts* frame, int mode, const wxString& fallbackKind, const w
     dialog.ShowModal();
 }
 
-} // namespace
-
 void Accounts::OnMENUITEMGestionAccountsGroupsClick(wxCommandEvent&)
 {
     CompositesDTX data;
     data.GroupList = &accountGroups;
     data.MemberList = &currentAccounts;
     data.CurrencyList = &currencies;
-    ShowGroups(this, accounts::GroupAccounts, _("Grouped accounts"), _("Accounts"), _("Grouped accounts"),
+    accounts::ShowGroups(this, accounts::GroupAccounts, _("Grouped accounts"), _("Accounts"), _("Grouped accounts"),
                _("Group name"), data);
 }
 
@@ -144,7 +138,7 @@ void Accounts::OnMENUITEMGestionThirdPartiesGroupsClick(wxCommandEvent&)
     data.GroupList = &tierGroups;
     data.MemberList = &tiers;
     data.CurrencyList = &currencies;
-    ShowGroups(this, accounts::GroupThirdParties, _("Grouped third parties"), _("Third parties"),
+    accounts::ShowGroups(this, accounts::GroupThirdParties, _("Grouped third parties"), _("Third parties"),
                _("Grouped third parties"), _("Group name"), data);
 }
 
@@ -159,7 +153,7 @@ void Accounts::OnMENUITEMGestionComptesChequesConsolidesClick(wxCommandEvent&)
     data.AccountTypeList = &allAccountsTypes;
     data.AccountGroupList = &accountGroups;
     data.CurrencyList = &checkingCurrencies;
-    ShowGroups(this, accounts::GroupConsolidated, _("Consolidated accounts"), _("Checking accounts"),
+    accounts::ShowGroups(this, accounts::GroupConsolidated, _("Consolidated accounts"), _("Checking accounts"),
                _("Consolidated account"), _("Consolidated account name"), data);
 }
 

@@ -193,6 +193,8 @@ public:
     // The end of the close sequence without its question: frees the
     // connections, the locale and the notice window.
     void ReleaseResources();
+    // Ends the statements the frame's own result sets hold; never throws.
+    void FinalizeResultSets();
     void CloseOpenReports();
     wxString GetEnv(const wxString& name);
     // The frame has been destroyed and waits for the toolkit to delete it.

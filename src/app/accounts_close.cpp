@@ -94,16 +94,7 @@ void Accounts::ReleaseResources()
     delete locale;
     locale = nullptr;
 
-    for (wxSQLite3ResultSet* rows : {&resultSetStart, &resultSet, &resultSetCompte, &resultSetDelete, &encoursCarteRows})
-    {
-        try
-        {
-            rows->Finalize();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
+    FinalizeResultSets();
 
     if (globalDb != nullptr)
     {
@@ -136,5 +127,19 @@ void Accounts::ReleaseResources()
         CloseQuietly(lastYearDb);
         delete lastYearDb;
         lastYearDb = nullptr;
+    }
+}
+
+void Accounts::FinalizeResultSets()
+{
+    for (wxSQLite3ResultSet* rows : {&resultSetStart, &resultSet, &resultSetCompte, &resultSetDelete, &encoursCarteRows})
+    {
+        try
+        {
+            rows->Finalize();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
     }
 }

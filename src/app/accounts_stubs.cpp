@@ -29,14 +29,6 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 {
 }
 
-// ---- Categories and VAT classes
-void Accounts::OnMENUITEMGestionCategoriesClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMCategoriesGroupsClick(wxCommandEvent&)
-{
-}
-
 // ---- Pending and recurring transactions
 void Accounts::SyncMouvementsEnAttente(wxString, wxString)
 {

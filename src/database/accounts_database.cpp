@@ -4,6 +4,8 @@
 #include "accounts/principalcurrency.h"
 #include "accounts/principalcurrencydtx.h"
 #include "app/accounts.h"
+
+#include "categories/vat.h"
 #include "database/globaldb.h"
 #include "database/yearupgrade.h"
 #include "foundation/dates.h"
@@ -91,6 +93,7 @@ bool Accounts::InitGlobalDB(const wxString& globalFile)
             UpdateVersion(version);
             storedVersion = version;
         }
+        vat::UpgradeStoredRates(globalDb);
         GetBasicDataFromGlobalDB();
     }
     catch (const wxSQLite3Exception&)

@@ -2,6 +2,10 @@
 
 #include "foundation/text.h"
 
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
 namespace
 {
 
@@ -52,7 +56,11 @@ bool IsCurrencyCode(const wxString& text)
 
 wxString SqlNumber(double value)
 {
-    return wxString::FromCDouble(value);
+    // wxString::FromCDouble follows LC_NUMERIC here ("19,6" under French).
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(15) << value;
+    return wxString::FromUTF8(out.str());
 }
 
 wxString Capitalisation(wxString name)

@@ -1,0 +1,71 @@
+#pragma once
+// Asks whether a category is an expenditure or a receipt, beside a list of
+// accounts; a shortcut declares every category an expenditure.
+
+#include "categories/categoriedebitcreditdtx.h"
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxListBox;
+class wxRadioButton;
+class wxStaticText;
+
+enum CategorieDebitCreditIds
+{
+    ID_CATEGORIEDEBITCREDIT = 10113,
+    ID_LISTBOX_BUDGET_ACCOUNTS = 10114,
+    ID_BUTTON_ALL_EXPENDITURE = 10115,
+    ID_RADIOBUTTON_CDC_DEBIT = 10116,
+    ID_RADIOBUTTON_CDC_CREDIT = 10117,
+    ID_BUTTON_CDC_OK = 10118,
+    ID_BUTTON_CDC_BACK = 10119,
+    ID_BUTTON_CDC_ABANDON = 10120,
+};
+
+// The codes of the sense dialog beside OK (5100) and Abandon (5101).
+constexpr int SenseBack = 5107;
+constexpr int SenseAllExpenditure = 5037;
+
+class CategorieDebitCredit : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(CategorieDebitCredit);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    CategorieDebitCredit();
+    CategorieDebitCredit(wxWindow* parent, wxWindowID id = ID_CATEGORIEDEBITCREDIT,
+                         const wxString& caption = _("Sense of the category"), const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize,
+                         long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~CategorieDebitCredit() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_CATEGORIEDEBITCREDIT,
+                const wxString& caption = _("Sense of the category"), const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    void OnLISTBOXBudgetAccountsListSelected(wxCommandEvent& event);
+    void OnBUTTONAllExpenditureClick(wxCommandEvent& event);
+    void OnRADIOBUTTONCDCRadioDebitSelected(wxCommandEvent& event);
+    void OnRADIOBUTTONCDCRadioCreditSelected(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    void OnBUTTONCDCBackClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+
+    CategorieDebitCreditDTX dtx;
+    wxListBox* listAccounts;
+    wxStaticText* staticAccount;
+    wxStaticText* staticCategorie;
+    wxStaticText* staticNote;
+    wxButton* buttonAllExpenditure;
+    wxRadioButton* radioDebit;
+    wxRadioButton* radioCredit;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Data carried between the VAT classes dialog and its caller.
+
+#include <wx/arrstr.h>
+#include <wx/font.h>
+#include <wx/object.h>
+#include <wx/wxsqlite3.h>
+
+class ClassesTVADTX : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(ClassesTVADTX);
+
+public:
+    ClassesTVADTX();
+    ClassesTVADTX(const ClassesTVADTX& other);
+    ~ClassesTVADTX() override;
+
+    void Init();
+    void Copy(const ClassesTVADTX& other);
+    ClassesTVADTX& operator=(const ClassesTVADTX& other);
+    bool operator==(const ClassesTVADTX& other) const;
+
+    wxArrayString* RateTexts = nullptr; // in/out: the five rates by class, refilled on OK
+    wxFont Font;
+    wxSQLite3Database* GlobalDatabase = nullptr;
+};

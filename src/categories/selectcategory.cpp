@@ -1,0 +1,127 @@
+#include "categories/selectcategory.h"
+
+#include "foundation/tree.h"
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "doz32.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(SelectCategory, wxDialog);
+
+wxBEGIN_EVENT_TABLE(SelectCategory, wxDialog)
+    EVT_TREE_SEL_CHANGED(ID_TREECTRL_SELECTCATEGORY, SelectCategory::OnTreectrl1SelChanged)
+    EVT_TREE_ITEM_ACTIVATED(ID_TREECTRL_SELECTCATEGORY, SelectCategory::OnTreeItemActivated)
+    EVT_BUTTON(wxID_OK, SelectCategory::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, SelectCategory::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+SelectCategory::SelectCategory()
+{
+    Init();
+}
+
+SelectCategory::SelectCategory(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+SelectCategory::~SelectCategory() = default;
+
+bool SelectCategory::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                            const wxSize& size, long style)
+{
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
+                GetIconResource("doz32.xpm"));
+    return true;
+}
+
+void SelectCategory::Init()
+{
+    tree = nullptr;
+    buttonOk = nullptr;
+}
+
+void SelectCategory::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    tree = new wxTreeCtrl(this, ID_TREECTRL_SELECTCATEGORY, wxDefaultPosition, wxSize(200, 200),
+                          wxTR_HIDE_ROOT | wxTR_NO_BUTTONS | wxTR_SINGLE);
+    top->Add(tree, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk->Enable(false);
+    buttons->AddButton(buttonOk);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+wxBitmap SelectCategory::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon SelectCategory::GetIconResource(const wxString& name)
+{
+    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
+}
+
+bool SelectCategory::ShowToolTips()
+{
+    return true;
+}
+
+bool SelectCategory::TransferDataToWindow()
+{
+    if (!dtx.Font.IsOk())
+        dtx.Font = GetFont();
+    SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+    if (!dtx.Title.empty())
+        SetTitle(dtx.Title);
+    if (dtx.PositionX != -1)
+        Move(dtx.PositionX, GetPosition().y);
+    wxArrayString empty;
+    GenerateTree(tree, wxEmptyString, dtx.CategoryList != nullptr ? dtx.CategoryList : &empty);
+    tree->SetFocus();
+    return wxDialog::TransferDataToWindow();
+}
+
+bool SelectCategory::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void SelectCategory::OnTreectrl1SelChanged(wxTreeEvent&)
+{
+    buttonOk->Enable(tree->GetSelection().IsOk() && tree->GetSelection() != tree->GetRootItem());
+}
+
+// Enter or a double click on a name chooses it.
+void SelectCategory::OnTreeItemActivated(wxTreeEvent& event)
+{
+    if (event.GetItem().IsOk() && event.GetItem() != tree->GetRootItem())
+    {
+        tree->SelectItem(event.GetItem());
+        wxCommandEvent ok;
+        OnOkClick(ok);
+    }
+}
+
+void SelectCategory::OnOkClick(wxCommandEvent&)
+{
+    const wxTreeItemId item = tree->GetSelection();
+    if (!item.IsOk() || item == tree->GetRootItem())
+        return;
+    dtx.SelectedCategory = tree->GetItemText(item);
+    EndModal(wxID_OK);
+}
+
+void SelectCategory::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}
