@@ -75,7 +75,7 @@ bool Accounts::InitGlobalDB(const wxString& globalFile)
     // message; the file itself is left as it is.
     try
     {
-        globalDb->Open(globalFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        OpenDatabase(*globalDb, globalFile);
         GetBasicDataFromGlobalDB();
         storedVersion = ReadStoredVersion(*globalDb);
     }
