@@ -102,6 +102,7 @@ void RenameReferences(wxSQLite3Database* db, const wxString& oldName, const wxSt
     Execute(db, "UPDATE MouvementsEnAttente SET Compte=? WHERE Compte=?", {newName, oldName});
     Execute(db, "UPDATE Budget SET Compte=? WHERE Compte=?", {newName, oldName});
     Execute(db, "UPDATE CartesDeCredit SET Compte=? WHERE Compte=?", {newName, oldName});
+
     RenameMemberRows(db, "CompositeAccounts", "CompositeAccount", oldName, newName);
     RenameMemberRows(db, "ComptesConsolides", "CompteConsolide", oldName, newName);
 }
@@ -223,6 +224,12 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
             {newName, stored.type, rank, form.currency});
     Execute(db, "UPDATE Mouvements SET Compte=? WHERE Compte=?", {newName, oldName});
     Execute(db, "UPDATE ComptesTitres SET CompteAssocie=? WHERE CompteAssocie=?", {newName, oldName});
+    Execute(db, "UPDATE PresentationReleve SET Compte=? WHERE Compte=?", {newName, oldName});
+    // The other side of a transfer names this account as its third party
+    // (third parties never bear an account's name): it follows, or deleting
+    // the transfer later would leave half of it.
+    Execute(db, "UPDATE Mouvements SET Tier=? WHERE Tier=?", {newName, oldName});
+    Execute(db, "UPDATE MouvementsEnAttente SET Tier=? WHERE Tier=?", {newName, oldName});
     RenameReferences(db, oldName, newName);
     transaction.Commit();
 

@@ -270,6 +270,7 @@ void Accounts::Init()
     reconciledDebits = 0;
     reconciledCredits = 0;
     purgeAllowed = true;
+    otherBaseFolder.clear();
     appName = _("Tallora");
     appNameLength = static_cast<int>(appName.length());
 

@@ -535,6 +535,9 @@ public:
     wxString purgeFolder;
     wxTextFile iniTextFile;
     bool purgeAllowed;
+    // The folder opened by "Open a different base": the start-up run again
+    // after the preferences keeps it (it is never recorded in the settings).
+    wxString otherBaseFolder;
     wxString selectFolderMessage;
     wxString createFolderMessage;
 

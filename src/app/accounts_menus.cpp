@@ -53,8 +53,7 @@ void Accounts::CheckMenus(wxSQLite3Database* yearDb)
                                  _("Message"), wxOK | wxCENTRE, this);
                     return;
                 }
-                lastYearDb->Open(previous.GetFullPath(), wxEmptyString,
-                                 WXSQLITE_OPEN_READWRITE);
+                OpenDatabase(*lastYearDb, previous.GetFullPath(), WXSQLITE_OPEN_READWRITE);
                 sqlQuery = "SELECT * FROM Mouvements WHERE DateOperation > 'd*ateDebut'";
                 sqlQuery.Replace("d*ateDebut", wxString::Format("%ld-%02d-00", currentYear,
                                                                static_cast<int>(exerciseStartMonth)));

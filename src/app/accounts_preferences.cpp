@@ -65,6 +65,7 @@ void MoveToChosenFolder(Accounts& frame, const PreferencesDTX& dtx)
         // The start-up run below opens the new folder (it reads the settings
         // file) and must not empty the old one while it is still open.
         frame.defaultDataFolder = move.newFolder;
+        frame.otherBaseFolder.clear();
         frame.purgeFolder = move.purgeFolder;
         frame.purgeAllowed = false;
         break;

@@ -88,6 +88,9 @@ void Accounts::TimerStart()
             wxMessageBox(message, _("Message"), wxOK | wxCENTRE, this);
         }
     }
+    // Another base opened during this run stays open until the program ends.
+    if (!otherBaseFolder.empty() && wxFileName::DirExists(otherBaseFolder))
+        dataFolder = otherBaseFolder;
     if (!folderToPurge.empty())
         purgeFolder = WithTrailingSlash(folderToPurge);
     // The purge never touches the folder being opened.

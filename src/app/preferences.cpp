@@ -587,10 +587,9 @@ bool Preferences::SaveSettings()
     dtx.PrintFontSize = values.printFontSize;
     dtx.CardPaymentSystem = values.cardPaymentSystem;
 
-    // The settings file names the folder in use; a new folder is recorded only
-    // once its files have been copied there.
-    RecordFolderInUse(dtx.IniFile, openingDataFolder);
-
+    // The settings file changes only with a move of the data folder, once its
+    // files have been copied (by the caller): another base opened for this
+    // run is never recorded.
     dtx.DataFolder = dirPickerDefaultDir->GetPath();
     dtx.RemoveOriginalFiles = !dtx.DataFolder.empty() && radioRemove->GetValue();
     return true;

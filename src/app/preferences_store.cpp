@@ -167,17 +167,6 @@ wxString CopyDatabaseFiles(const wxArrayString& files, const wxString& target)
     return wxString();
 }
 
-bool RecordFolderInUse(const wxString& iniFile, const wxString& folderInUse)
-{
-    if (folderInUse.empty())
-        return false;
-    wxString recorded, purge;
-    ReadSettingsFile(iniFile, &recorded, &purge);
-    if (!purge.empty() && SameFolder(purge, folderInUse))
-        purge.clear();
-    return WriteSettingsFile(iniFile, WithTrailingSlash(folderInUse), purge);
-}
-
 DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chosen,
                               bool removeOriginals, const wxString& iniFile,
                               const std::function<bool(const wxArrayString&)>& confirmReplace)
@@ -195,6 +184,8 @@ DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chose
         return move;
     }
 
+    // Each original as it is copied: the purge removes only those still alike.
+    const wxString copied = CopyRecordOf(files);
     move.failedFile = CopyDatabaseFiles(files, move.newFolder);
     if (!move.failedFile.empty())
     {
@@ -210,6 +201,10 @@ DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chose
         move.purgeFolder.clear();
         return move;
     }
+    // Without this record the purge keeps every file: nothing is lost.
+    wxString earlier;
+    if (removeOriginals || ReadSettingsValue(iniFile, purgeCopiesKey, &earlier))
+        WriteSettingsValue(iniFile, purgeCopiesKey, removeOriginals ? copied : wxString());
     move.status = MoveStatus::Moved;
     return move;
 }

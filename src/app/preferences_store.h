@@ -95,11 +95,6 @@ struct DataFolderMove
     wxString purgeFolder; // the old folder when its files are to go, else empty
 };
 
-// Rewrites the settings file with the folder in use on its first line. A
-// folder still waiting to be emptied stays on the second line, unless it is
-// the folder in use. Gives whether the file was written.
-bool RecordFolderInUse(const wxString& iniFile, const wxString& folderInUse);
-
 // Copies the database files of the folder in use to the chosen folder and,
 // when every copy succeeded, records the chosen folder (and the old one as the
 // folder to empty when removeOriginals) in the settings file. Until then the

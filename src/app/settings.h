@@ -41,6 +41,10 @@ bool ReadSettingsValue(const wxString& path, const wxString& key, wxString* valu
 // not be written (or the key is empty or holds "=" or a line break).
 bool WriteSettingsValue(const wxString& path, const wxString& key, const wxString& value);
 
+// The keyed line of the files a move of the data folder copied, as they were
+// (see CopyRecordOf): the purge removes only those still alike.
+inline constexpr const char* purgeCopiesKey = "PurgeCopies";
+
 // The user's name: $USER, else the login name of the process.
 wxString CurrentUserName();
 

@@ -79,7 +79,7 @@ bool Accounts::InitGlobalDB(const wxString& globalFile)
     bool otherVersion = false;
     try
     {
-        globalDb->Open(globalFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        OpenDatabase(*globalDb, globalFile);
         storedVersion = ReadStoredVersion(*globalDb);
         otherVersion = storedVersion != version;
         // A base of an older version (this program installed another way)

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "database/currentyear.h"
 #include "database/fiscalyear.h"
+#include "database/renames.h"
 #include "database/startupsteps.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
@@ -34,22 +35,50 @@ void Inform(wxWindow* parent, const wxString& text)
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
 
+// What the purge left in the former folder, and why.
+void TellPurge(wxWindow* parent, const wxString& former, const PurgeReport& report)
+{
+    wxString text;
+    if (report.copiesMissing)
+        text = _("No file of the former data folder 'd*ataPath' was removed: the folder in use does not hold "
+                 "a copy of each of them.");
+    else if (!report.kept.empty())
+    {
+        text = _("These files of the former data folder 'd*ataPath' were kept: they changed after they were "
+                 "copied to the folder in use, or were never copied there.");
+        text += "\n";
+        for (const wxString& name : report.kept)
+            text += "\n" + name;
+    }
+    if (text.empty())
+        return;
+    text.Replace("d*ataPath", former);
+    Inform(parent, text);
+}
+
 } // namespace
 
 bool Accounts::StartDataBase(wxString folder)
 {
     folder = WithTrailingSlash(folder);
 
-    // The purge of a folder the user moved away from in the preferences: only
-    // the folder named in the settings file, never the one being opened.
+    // The purge of a folder the user moved away from in the preferences. Only
+    // when the folder opened is the one the settings file names (a missing
+    // disk makes the start open another folder, and the former folder then
+    // holds the only copies), never the one being opened, and only the files
+    // the move copied, unchanged since.
     if (purgeAllowed && !purgeFolder.empty())
     {
         wxString chosen, named;
         if (ReadSettingsFile(iniFile, &chosen, &named) && !named.empty() &&
-            SameFolder(named, purgeFolder))
+            SameFolder(named, purgeFolder) && !chosen.empty() && SameFolder(chosen, folder))
         {
-            PurgeDatabaseFiles(purgeFolder, folder);
+            wxString copies;
+            ReadSettingsValue(iniFile, purgeCopiesKey, &copies);
+            const PurgeReport report = PurgeDatabaseFiles(purgeFolder, folder, copies);
             WriteSettingsFile(iniFile, chosen, wxString());
+            WriteSettingsValue(iniFile, purgeCopiesKey, wxString());
+            TellPurge(this, purgeFolder, report);
         }
         purgeFolder.clear();
     }
@@ -93,6 +122,11 @@ bool Accounts::StartDataBase(wxString folder)
         FinishPendingOpeningBalances(globalDb);
         // The files the folder held before anything was created here.
         const int filesFound = nbBaseFiles;
+        // A rename stopped before every year had it (a crash, a power loss)
+        // is finished before any year is read.
+        if (!FinishUnfinishedRenames(baseFiles))
+            Inform(this, _("A rename could not be applied to every year yet; it will be tried again at the next "
+                           "start."));
         // A new global base holds its seeded preferences: the run works with
         // them, not with the frame's unset members.
         if (!globalExisted)
@@ -349,7 +383,7 @@ void Accounts::ShowYearAtStart()
 void Accounts::AskForFirstAccount()
 {
     if (!db->IsOpen())
-        db->Open(exerciseBaseFile);
+        OpenDatabase(*db, exerciseBaseFile);
     if (sizerCommandZone)
         SetHeaderFont(sizerCommandZone, applicationFont);
     if (buttonComptes)

@@ -216,10 +216,11 @@ void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCo
 
     wxSQLite3Database preceding;
     wxString blocking;
+    wxArrayString left;
     OpeningBalances outcome = OpeningBalances::Done;
     const bool ok = GuardDatabase(this, {db}, [&] {
-        preceding.Open(precedingFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        outcome = CarryOpeningBalances(db, &preceding, &blocking);
+        OpenDatabase(preceding, precedingFile, WXSQLITE_OPEN_READONLY);
+        outcome = CarryOpeningBalances(db, &preceding, &blocking, &left);
     });
     if (preceding.IsOpen())
         preceding.Close();
@@ -233,7 +234,18 @@ void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCo
         Inform(this, text);
         return;
     }
-    Inform(this, _("Opening balances of all accounts are up to date."));
+    wxString done = _("Opening balances of all accounts are up to date.");
+    if (!left.empty())
+    {
+        done = _("Opening balances are up to date.");
+        wxString names;
+        for (const wxString& name : left)
+            names += "\n" + name;
+        wxString kept = _("The year before * does not hold these accounts; their opening balances were left as they were:");
+        kept.Replace("*", openLabel);
+        done += "\n\n" + kept + names;
+    }
+    Inform(this, done);
     GuardDatabase(this, {db}, [&] { LoadCompteCourant(compte, baseFile); });
 }
 
@@ -303,7 +315,8 @@ void Accounts::OnMENUITEMGestionAutreBaseClick(wxCommandEvent&)
             label->SetLabel(wxEmptyString);
     Refresh();
     Update();
-    GuardDatabase(this, {db, globalDb}, [&] { StartDataBase(folder.EndsWith("/") ? folder : folder + "/"); });
+    otherBaseFolder = WithTrailingSlash(folder);
+    GuardDatabase(this, {db, globalDb}, [&] { StartDataBase(otherBaseFolder); });
 }
 
 void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)

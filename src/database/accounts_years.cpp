@@ -43,7 +43,7 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
         staticHeader3->SetLabel(account);
     if (db->IsOpen())
         db->Close();
-    db->Open(file);
+    OpenDatabase(*db, file);
     baseIndex = BaseIndexOf(baseFiles, file);
     LoadTables(db);
 

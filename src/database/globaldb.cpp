@@ -24,7 +24,7 @@ bool CreateGlobalDB(wxSQLite3Database& globalDb, const wxString& path, int fontS
     std::unique_ptr<wxBusyCursor> busy;
     try
     {
-        globalDb.Open(path, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        OpenDatabase(globalDb, path);
         busy = std::make_unique<wxBusyCursor>();
         DbTransaction transaction(&globalDb);
         for (const char* sql : {

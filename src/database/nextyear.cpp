@@ -1,4 +1,5 @@
 #include "database/nextyear.h"
+#include "foundation/dberror.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 
@@ -25,7 +26,7 @@ const char* const sourceYearPending = "IFNULL(DateOperation, '') < ?";
 void EmptyYearData(const wxString& file, bool clearMemberCards, const wxString& firstDay)
 {
     wxSQLite3Database copy;
-    copy.Open(file, wxEmptyString, WXSQLITE_OPEN_READWRITE);
+    OpenDatabase(copy, file, WXSQLITE_OPEN_READWRITE);
     DbTransaction transaction(&copy);
     wxSQLite3Statement earlier =
         copy.PrepareStatement(wxString("DELETE FROM MouvementsEnAttente WHERE ") + sourceYearPending);
@@ -63,8 +64,7 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
     try
     {
         wxSQLite3Database source;
-        source.Open(sourceFile, wxEmptyString, WXSQLITE_OPEN_READWRITE);
-        source.SetBusyTimeout(2000);
+        OpenDatabase(source, sourceFile, WXSQLITE_OPEN_READWRITE);
         // The write lock keeps the source still from the copy to the commit,
         // so the pending rows copied are exactly those removed below.
         DbTransaction transaction(&source, WXSQLITE_TRANSACTION_IMMEDIATE);

@@ -50,9 +50,24 @@ long ClosingBalance(wxSQLite3Database* yearDb, const wxString& account)
     return start + credits - debits;
 }
 
-OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Database* precedingDb,
-                                     wxString* account)
+namespace
 {
+
+bool HeldInYear(wxSQLite3Database* db, const wxString& account)
+{
+    wxSQLite3Statement query = db->PrepareStatement("SELECT 1 FROM ComptesCourants WHERE Compte = ?");
+    query.Bind(1, account);
+    wxSQLite3ResultSet rows = query.ExecuteQuery();
+    return rows.NextRow();
+}
+
+} // namespace
+
+OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Database* precedingDb,
+                                     wxString* account, wxArrayString* left)
+{
+    if (left != nullptr)
+        left->Clear();
     std::vector<wxString> accounts;
     {
         wxSQLite3ResultSet rows = yearDb->ExecuteQuery(
@@ -64,6 +79,12 @@ OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Databas
     std::vector<std::pair<wxString, long>> balances;
     for (const wxString& name : accounts)
     {
+        if (!HeldInYear(precedingDb, name))
+        {
+            if (left != nullptr)
+                left->Add(name);
+            continue;
+        }
         if (HasUnreconciledTransactions(precedingDb, name))
         {
             *account = name;

@@ -1,6 +1,7 @@
 #pragma once
 // Opening balances of a year from the closing balances of the year before.
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -24,7 +25,9 @@ enum class OpeningBalances
 
 // Sets SoldeInitial (and SoldeReel 'Y') of every account of the open year but
 // securities accounts and consolidated views to its closing balance in
-// precedingDb. Checks every account before writing any, then writes all in
-// one transaction. Database errors reach the caller with nothing written.
+// precedingDb. An account the preceding year does not hold (opened this year,
+// or renamed since) keeps the opening balance typed for it; its name goes to
+// left, when given. Checks every account before writing any, then writes all
+// in one transaction. Database errors reach the caller with nothing written.
 OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Database* precedingDb,
-                                     wxString* account);
+                                     wxString* account, wxArrayString* left = nullptr);

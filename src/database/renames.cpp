@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,20 +55,38 @@ void RenameValues(wxSQLite3Database* db, const wxString& table, const wxString& 
 
 // Group members are stored as the group's name, a colon and the member. A
 // member that the group already holds under the new name is merged into it.
+// separator joins a main category to its sub-categories in the member.
 void RenameGroupMembers(wxSQLite3Database* db, const wxString& table, const wxString& column,
-                        const wxString& oldName, const wxString& newName, bool withSubs)
+                        const wxString& oldName, const wxString& newName, bool withSubs,
+                        const wxString& separator = ":")
 {
     const wxString col = QuoteSqlIdentifier(column);
     const wxString group = "substr(" + col + ", 1, instr(" + col + ", ':'))";
     const wxString member = "substr(" + col + ", instr(" + col + ", ':') + 1)";
     wxString matches = "(instr(" + col + ", ':') > 0 AND (" + member + " = ?1";
     if (withSubs)
-        matches += " OR substr(" + member + ", 1, length(?1) + 1) = ?1 || ':'";
+        matches += " OR substr(" + member + ", 1, length(?1) + 1) = ?1 || ?3";
     matches += "))";
-    Run(db, "UPDATE OR IGNORE " + table + " SET " + col + " = " + group + " || ?2 || substr(" + member +
-                ", length(?1) + 1) WHERE " + matches,
-        oldName, newName);
-    Run(db, "DELETE FROM " + table + " WHERE " + matches, oldName, newName);
+    for (const wxString& sql : {"UPDATE OR IGNORE " + table + " SET " + col + " = " + group + " || ?2 || substr(" +
+                                    member + ", length(?1) + 1) WHERE " + matches,
+                                "DELETE FROM " + table + " WHERE " + matches})
+    {
+        wxSQLite3Statement statement = db->PrepareStatement(sql);
+        statement.Bind(1, oldName);
+        if (statement.GetParamCount() >= 2)
+            statement.Bind(2, newName);
+        if (statement.GetParamCount() >= 3)
+            statement.Bind(3, separator);
+        statement.ExecuteUpdate();
+    }
+}
+
+// A category as the groups manager writes it into a group: its sub-category
+// joined by "." ("Transport:Car.Fuel").
+wxString CategoryMemberForm(wxString path)
+{
+    path.Replace(":", ".");
+    return path;
 }
 
 void RenameCategory(wxSQLite3Database* db, const wxString& schema, const wxString& oldName,
@@ -143,6 +162,9 @@ bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxSt
     {
         for (const char* table : {"Mouvements", "MouvementsType", "MouvementsEnAttente", "MouvementsTitres", "Budget"})
             RenameValues(db, schema + "." + table, column, oldName, newName, withSubs);
+        RenameGroupMembers(db, schema + ".CompositeCategories", "CompositeCategorie",
+                           CategoryMemberForm(oldName), CategoryMemberForm(newName), withSubs, ".");
+        // Members written with a colon, as older files may hold them.
         RenameGroupMembers(db, schema + ".CompositeCategories", "CompositeCategorie", oldName, newName, withSubs);
         // An entry that is the old name itself, as older files may hold.
         Run(db, "UPDATE OR IGNORE " + schema + ".CompositeCategories SET CompositeCategorie = ?2 WHERE CompositeCategorie = ?1",
@@ -156,12 +178,48 @@ bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxSt
     }
 }
 
-RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
-                                const wxString& column, const wxString& oldName,
-                                const wxString& newName, const wxString& mode)
+namespace
 {
-    const bool category = table == "Categories";
+
+std::function<void(int)> commitObserver;
+
+// The global base of the list: the file named after the program alone.
+wxString GlobalFileOf(const wxArrayString& files)
+{
+    const wxArrayString names = ProgramNames();
+    for (const wxString& file : files)
+    {
+        const wxFileName name(file);
+        if (name.GetExt() == "db" && names.Index(name.GetName()) != wxNOT_FOUND && name.FileExists())
+            return file;
+    }
+    return wxString();
+}
+
+// The renames begun in every year and not yet committed in all of them.
+void CreateJournal(wxSQLite3Database& global)
+{
+    global.ExecuteUpdate("CREATE TABLE IF NOT EXISTS UnfinishedRenames (RenameTable TEXT, RenameColumn TEXT, "
+                         "OldName TEXT, NewName TEXT, Mode TEXT)");
+}
+
+struct Rename
+{
+    wxString table, column, oldName, newName, mode;
+};
+
+// Applies the rename in every year, each in a transaction of its own held
+// until every year took it. Before the first commit the rename is recorded in
+// the global base (when given) and cleared after the last, so that a stop in
+// between leaves a record for the next start to finish. checkNewName refuses
+// a category whose new name exists in a year; a rename being finished skips
+// it, since the years already renamed hold the new name.
+RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename, const wxString& globalFile,
+                               bool checkNewName, long long recorded = -1)
+{
+    const bool category = rename.table == "Categories";
     std::vector<Year> years;
+    wxSQLite3Database global;
     try
     {
         for (const wxString& file : YearFilesOf(files))
@@ -171,15 +229,15 @@ RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& tabl
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "missing year file");
             years.push_back(Year{std::make_unique<wxSQLite3Database>()});
             Year& year = years.back();
-            year.db->Open(file, wxEmptyString, WXSQLITE_OPEN_READWRITE);
-            year.db->SetBusyTimeout(2000);
+            OpenDatabase(*year.db, file, WXSQLITE_OPEN_READWRITE);
             year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
             year.inTransaction = true;
         }
-        if (category)
+        if (category && checkNewName)
             for (Year& year : years)
-                if (HasRow(year.db.get(), "SELECT 1 FROM main.Categories WHERE " + QuoteSqlIdentifier(column) + " = ?",
-                           newName))
+                if (HasRow(year.db.get(),
+                           "SELECT 1 FROM main.Categories WHERE " + QuoteSqlIdentifier(rename.column) + " = ?",
+                           rename.newName))
                 {
                     EndAll(years);
                     return RenameOutcome::NameExists;
@@ -193,22 +251,51 @@ RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& tabl
             }
             if (!category)
             {
-                RenameThirdParty(year.db.get(), "main", table, column, oldName, newName);
+                RenameThirdParty(year.db.get(), "main", rename.table, rename.column, rename.oldName,
+                                 rename.newName);
                 continue;
             }
-            RenameCategory(year.db.get(), "main", oldName, newName, mode);
-            if (!processOtherDataBases(year.db.get(), "main", table, column, oldName, newName))
+            RenameCategory(year.db.get(), "main", rename.oldName, rename.newName, rename.mode);
+            if (!processOtherDataBases(year.db.get(), "main", rename.table, rename.column, rename.oldName,
+                                       rename.newName))
             {
                 year.inTransaction = false;
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "rows not renamed");
             }
         }
+        if (!globalFile.empty() && recorded < 0)
+        {
+            OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
+            CreateJournal(global);
+            wxSQLite3Statement record = global.PrepareStatement(
+                "INSERT INTO UnfinishedRenames (RenameTable, RenameColumn, OldName, NewName, Mode) "
+                "VALUES (?, ?, ?, ?, ?)");
+            record.Bind(1, rename.table);
+            record.Bind(2, rename.column);
+            record.Bind(3, rename.oldName);
+            record.Bind(4, rename.newName);
+            record.Bind(5, rename.mode);
+            record.ExecuteUpdate();
+            recorded = global.GetLastRowId().GetValue();
+        }
+        int committed = 0;
         for (Year& year : years)
         {
             year.db->Commit();
             year.inTransaction = false;
+            ++committed;
+            if (commitObserver)
+                commitObserver(committed);
         }
         EndAll(years);
+        if (recorded >= 0)
+        {
+            if (!global.IsOpen())
+                OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
+            wxSQLite3Statement clear = global.PrepareStatement("DELETE FROM UnfinishedRenames WHERE rowid = ?");
+            clear.Bind(1, wxLongLong(recorded));
+            clear.ExecuteUpdate();
+        }
         return RenameOutcome::Done;
     }
     catch (const wxSQLite3Exception&)
@@ -216,6 +303,54 @@ RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& tabl
         EndAll(years);
         return RenameOutcome::Failed;
     }
+}
+
+} // namespace
+
+RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
+                                const wxString& column, const wxString& oldName,
+                                const wxString& newName, const wxString& mode)
+{
+    // A name given its own name changes nothing (a merge into itself would
+    // delete it).
+    if (oldName == newName)
+        return RenameOutcome::Done;
+    return ApplyInEveryYear(files, Rename{table, column, oldName, newName, mode}, GlobalFileOf(files), true);
+}
+
+bool FinishUnfinishedRenames(const wxArrayString& files)
+{
+    const wxString globalFile = GlobalFileOf(files);
+    if (globalFile.empty())
+        return true;
+    std::vector<std::pair<long long, Rename>> unfinished;
+    try
+    {
+        wxSQLite3Database global;
+        OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
+        if (!global.TableExists("UnfinishedRenames"))
+            return true;
+        wxSQLite3ResultSet rows = global.ExecuteQuery(
+            "SELECT rowid, RenameTable, RenameColumn, OldName, NewName, Mode FROM UnfinishedRenames ORDER BY rowid");
+        while (rows.NextRow())
+            unfinished.push_back({rows.GetInt64(0).GetValue(),
+                                  Rename{rows.GetAsString(1), rows.GetAsString(2), rows.GetAsString(3),
+                                         rows.GetAsString(4), rows.GetAsString(5)}});
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return false;
+    }
+    // In the order they were made: a later rename may build on an earlier one.
+    for (const auto& [id, rename] : unfinished)
+        if (ApplyInEveryYear(files, rename, globalFile, false, id) != RenameOutcome::Done)
+            return false;
+    return true;
+}
+
+void SetRenameCommitObserver(std::function<void(int)> observer)
+{
+    commitObserver = std::move(observer);
 }
 
 bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table, wxString column,

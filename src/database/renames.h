@@ -5,6 +5,8 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include <functional>
+
 enum class RenameOutcome
 {
     Done,
@@ -29,11 +31,25 @@ enum class RenameOutcome
 //   party's name: its additional info becomes newName, nothing else changes.
 // Every year file gets a connection and a transaction of its own, held until
 // every year has taken the change, then all commit: there is no limit on
-// the number of years and nothing is ever attached. Files are locked while
-// the change runs; the caller must hold no open statement on any of them.
+// the number of years and nothing is ever attached. Before the first commit
+// the rename is recorded in the global file of the list (table
+// UnfinishedRenames) and the record is cleared after the last, so that a stop
+// between two commits is finished by FinishUnfinishedRenames at the next
+// start. Files are locked while the change runs; the caller must hold no open
+// statement on any of them. Equal names change nothing.
 RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
                                 const wxString& column, const wxString& oldName,
                                 const wxString& newName, const wxString& mode);
+
+// Finishes every rename recorded as unfinished in the global file of the
+// list, in every year (a year that has it already is left as it is), and
+// clears its record. False when one could not be finished: its record stays
+// for the next try.
+bool FinishUnfinishedRenames(const wxArrayString& files);
+
+// For tests: called after each year's commit with the number of years
+// committed so far (an empty function removes it).
+void SetRenameCommitObserver(std::function<void(int)> observer);
 
 // The same, with its messages: "Value already exists. Modification not
 // possible" or "Opération failed. Nothing was changed". True when every year

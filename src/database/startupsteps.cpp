@@ -1,5 +1,6 @@
 #include "database/startupsteps.h"
 
+#include "database/currentyear.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 
@@ -7,7 +8,10 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <map>
 #include <cstdlib>
 
 namespace
@@ -56,24 +60,86 @@ bool SameFolder(const wxString& first, const wxString& second)
     return Resolved(first) == Resolved(second);
 }
 
-int PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& folderInUse)
+namespace
 {
+
+// "size:seconds.nanoseconds" of a file; empty when it cannot be read.
+wxString FileState(const wxString& path)
+{
+    struct stat info;
+    if (stat(path.fn_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return wxString();
+    return wxString::Format("%lld:%lld.%09ld", static_cast<long long>(info.st_size),
+                            static_cast<long long>(info.st_mtim.tv_sec), static_cast<long>(info.st_mtim.tv_nsec));
+}
+
+} // namespace
+
+wxString CopyRecordOf(const wxArrayString& files)
+{
+    wxString record;
+    for (const wxString& file : files)
+    {
+        const wxString state = FileState(file);
+        if (state.empty())
+            continue;
+        record += (record.empty() ? "" : "/") + state + ":" + wxFileName(file).GetFullName();
+    }
+    return record;
+}
+
+PurgeReport PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& folderInUse,
+                               const wxString& copyRecord)
+{
+    PurgeReport report;
     if (purgeFolder.empty() || !wxFileName::DirExists(purgeFolder) ||
         SameFolder(purgeFolder, folderInUse))
-        return -1;
+        return report;
     wxDir dir(purgeFolder);
     if (!dir.IsOpened())
-        return -1;
-    wxArrayString files;
+        return report;
+    wxArrayString names;
     wxString name;
     for (bool more = dir.GetFirst(&name, "*.db", wxDIR_FILES); more; more = dir.GetNext(&name))
-        files.Add(name);
-    const wxString folder = purgeFolder.EndsWith("/") ? purgeFolder : purgeFolder + "/";
-    int removed = 0;
-    for (const wxString& file : files)
+        names.Add(name);
+    names.Sort();
+
+    // name -> "size:time" as recorded at the copy
+    std::map<wxString, wxString> recorded;
+    for (const wxString& entry : wxSplit(copyRecord, '/', '\0'))
+    {
+        const wxString size = entry.BeforeFirst(':');
+        const wxString rest = entry.AfterFirst(':');
+        const wxString time = rest.BeforeFirst(':');
+        const wxString file = rest.AfterFirst(':');
+        if (!file.empty())
+            recorded[file] = size + ":" + time;
+    }
+
+    const wxString folder = WithTrailingSlash(purgeFolder);
+    const wxString inUse = WithTrailingSlash(folderInUse);
+    wxArrayString removable;
+    for (const wxString& file : names)
+    {
+        const auto entry = recorded.find(file);
+        if (entry == recorded.end() || FileState(folder + file) != entry->second)
+        {
+            report.kept.Add(file);
+            continue;
+        }
+        if (!wxFileName::FileExists(inUse + file))
+            report.copiesMissing = true;
+        removable.Add(file);
+    }
+    report.removed = 0;
+    if (report.copiesMissing)
+        return report;
+    for (const wxString& file : removable)
         if (wxRemoveFile(folder + file))
-            ++removed;
-    return removed;
+            ++report.removed;
+        else
+            report.kept.Add(file);
+    return report;
 }
 
 long long ResyncOrdinalCounter(wxSQLite3Database& yearDb, wxSQLite3Database& globalDb)

@@ -10,11 +10,28 @@
 // (two missing folders compare by their written paths).
 bool SameFolder(const wxString& first, const wxString& second);
 
+// What a move of the data folder records of the files it copies: for each,
+// its size, its modification time and its name ("size:seconds.nanoseconds:name",
+// entries joined by "/", which no file name holds). The purge compares the
+// originals with it before removing any.
+wxString CopyRecordOf(const wxArrayString& files);
+
+struct PurgeReport
+{
+    int removed = -1;            // -1: refused (no folder, or the folder in use)
+    wxArrayString kept;          // names changed since the copy, or never copied
+    bool copiesMissing = false;  // the folder in use lacks a copy: nothing removed
+};
+
 // Removes the ".db" files lying directly in purgeFolder (plain files only, no
 // hidden ones, no subfolders), the database files of a data folder the user
-// has moved away from. Refuses, giving -1, when purgeFolder is empty, is not
-// a folder, or is the folder in use; otherwise gives the number removed.
-int PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& folderInUse);
+// has moved away from, but only those that copyRecord lists as they still
+// are (same size and modification time) and only when folderInUse holds a
+// file of each one's name. A file changed since the copy, or not copied, is
+// kept. Refuses when purgeFolder is empty, is not a folder, or is the folder
+// in use.
+PurgeReport PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& folderInUse,
+                               const wxString& copyRecord);
 
 // Keeps the transaction counter of the global base ahead of every number
 // used in the year base (Mouvements, MouvementsEnAttente, MouvementsTitres).

@@ -3,6 +3,8 @@
 #include "database/attached.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
+#include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 #include "view/transactionlist.h"
 
@@ -58,6 +60,82 @@ long AddMissingRows(wxSQLite3Database* db, const ReferenceTable& ref)
                              table + " GROUP BY " + key + ") AND o." + key +
                              " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + next + " n WHERE n." +
                              key + " = o." + key + ")");
+}
+
+// Every account next year's ComptesCourants or ComptesTitres holds gets its
+// row of the list of accounts, or next year would hold rows of an account
+// that its lists never show (and the account form would refuse to make it).
+long ListMissingAccounts(wxSQLite3Database* db)
+{
+    const wxString next = QuoteSqlIdentifier(nextAlias);
+    const std::vector<wxString> listed = TableColumns(db, nextAlias, "TousLesComptes");
+    const bool withCurrency = std::find(listed.begin(), listed.end(), "Currency") != listed.end();
+    long added = 0;
+    for (const wxString accounts : {"ComptesCourants", "ComptesTitres"})
+    {
+        const std::vector<wxString> columns = TableColumns(db, nextAlias, accounts);
+        const bool ownCurrency = std::find(columns.begin(), columns.end(), "Currency") != columns.end();
+        wxString names = "Compte, Type, Rank";
+        wxString values = "c.Compte, COALESCE(t.Type, c.Type), COALESCE(t.Rank, c.Rank)";
+        if (withCurrency)
+        {
+            names += ", Currency";
+            values += ownCurrency ? wxString(", COALESCE(t.Currency, c.Currency, 'EUR')")
+                                  : wxString(", COALESCE(t.Currency, 'EUR')");
+        }
+        added += db->ExecuteUpdate("INSERT INTO " + next + ".TousLesComptes (" + names + ") SELECT " + values +
+                                   " FROM " + next + "." + accounts +
+                                   " c LEFT JOIN main.TousLesComptes t ON t.Compte = c.Compte"
+                                   " WHERE c.Compte IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + next +
+                                   ".TousLesComptes n WHERE n.Compte = c.Compte) AND c.rowid IN"
+                                   " (SELECT MIN(rowid) FROM " + next + "." + accounts + " GROUP BY Compte)");
+    }
+    return added;
+}
+
+// The rows that leave the open year must keep every column: a column next
+// year's table lacks would be lost with them.
+void RequireEveryColumn(wxSQLite3Database* db, const wxString& table)
+{
+    const std::vector<wxString> next = TableColumns(db, nextAlias, table);
+    for (const wxString& column : TableColumns(db, "main", table))
+        if (std::find(next.begin(), next.end(), column) == next.end())
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "next year's file lacks a column");
+}
+
+// Next year's file, made by an older version or left behind by one, is
+// brought to the current shape first, as the start-up does with a year file.
+bool UpgradeNextYear(wxSQLite3Database* globalDb, const wxString& nextFile)
+{
+    YearUpgradeSettings settings;
+    settings.yearFile = nextFile;
+    try
+    {
+        if (globalDb != nullptr && globalDb->IsOpen() && SqlColumnExists(globalDb, "Preferences", "PrincipalCurrency"))
+        {
+            wxSQLite3ResultSet rows = globalDb->ExecuteQuery("SELECT PrincipalCurrency FROM Preferences");
+            if (rows.NextRow())
+                settings.principalCurrency = rows.GetAsString(0);
+        }
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return false;
+    }
+    wxSQLite3Database next;
+    wxString log;
+    try
+    {
+        OpenDatabase(next, nextFile, WXSQLITE_OPEN_READWRITE);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return false;
+    }
+    if (!UpgradeYearBase(next, settings, log))
+        return false; // the upgrade has closed the connection
+    next.Close();
+    return true;
 }
 
 long CountRows(wxSQLite3Database* db, const wxString& sql, const wxString& threshold)
@@ -131,6 +209,12 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
     const wxString bookedCondition =
         "DateOperation > ?2 AND Compte IN (SELECT Compte FROM main.ComptesCourants)";
 
+    if (!UpgradeNextYear(globalDb, nextFile))
+    {
+        result->failedStep = 2;
+        return false;
+    }
+
     int step = 1;
     try
     {
@@ -163,6 +247,9 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         };
         for (const ReferenceTable& ref : references)
             result->referenceRowsAdded += AddMissingRows(yearDb, ref);
+        result->referenceRowsAdded += ListMissingAccounts(yearDb);
+        RequireEveryColumn(yearDb, "MouvementsEnAttente");
+        RequireEveryColumn(yearDb, "Mouvements");
         result->pendingMoved =
             MoveRows(yearDb, "MouvementsEnAttente", pendingCondition, threshold, first, pending);
 

@@ -1,4 +1,5 @@
 #include "database/yearschema.h"
+#include "foundation/dberror.h"
 #include "database/transaction.h"
 
 #include <wx/intl.h>
@@ -152,7 +153,7 @@ void CreateAccountsDB(wxString file)
     wxBusyCursor busy;
     try
     {
-        db.Open(file, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        OpenDatabase(db, file);
         CreateYearBaseTables(db, CatalogueTranslation);
     }
     catch (const wxSQLite3Exception&)

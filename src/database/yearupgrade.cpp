@@ -628,13 +628,21 @@ private:
             group.Commit();
             Mark(310);
         }
-        if (Has("Mouvements", "Tiers"))
+        // Each table on its own: an earlier rebuild may have renamed the
+        // column of one table and not of the others.
+        const bool mouvements = Has("Mouvements", "Tiers");
+        const bool pending = Has("MouvementsEnAttente", "Tiers");
+        const bool defaults = Has("MouvementsType", "Tiers");
+        if (mouvements || pending || defaults)
         {
             DbTransaction step(&db);
-            RebuildMouvements("Mouvements", "CHAR(32)");
-            RebuildMouvements("MouvementsEnAttente", "CHAR(32)");
-            Rebuild("MouvementsType", "CREATE TABLE MouvementsTypeNew (Tier TEXT, Instrument TEXT, "
-                                      "Categorie TEXT, Banque TEXT)");
+            if (mouvements)
+                RebuildMouvements("Mouvements", "CHAR(32)");
+            if (pending)
+                RebuildMouvements("MouvementsEnAttente", "CHAR(32)");
+            if (defaults)
+                Rebuild("MouvementsType", "CREATE TABLE MouvementsTypeNew (Tier TEXT, Instrument TEXT, "
+                                          "Categorie TEXT, Banque TEXT)");
             Mark(320);
             step.Commit();
         }
@@ -666,11 +674,71 @@ bool Failed(wxSQLite3Database& db, const YearUpgradeSettings& settings, wxString
 
 } // namespace
 
+namespace
+{
+
+// The tables and columns of a base made and upgraded by this version.
+const std::map<wxString, std::vector<wxString>>& FinalShape()
+{
+    static const std::map<wxString, std::vector<wxString>> shape = [] {
+        std::map<wxString, std::vector<wxString>> tables;
+        wxSQLite3Database memory;
+        memory.Open(":memory:");
+        const TermTranslator same = [](const wxString& term) { return term; };
+        CreateYearBaseTables(memory, same);
+        YearUpgradeSettings settings;
+        settings.yearFile = ":memory:";
+        settings.translate = same;
+        wxString log;
+        Upgrader(memory, settings, log).Run();
+        wxSQLite3ResultSet names =
+            memory.ExecuteQuery("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+        std::vector<wxString> found;
+        while (names.NextRow())
+            found.push_back(names.GetString(0));
+        names.Finalize();
+        for (const wxString& table : found)
+        {
+            wxSQLite3ResultSet info = memory.ExecuteQuery("PRAGMA table_info(" + Ident(table) + ")");
+            while (info.NextRow())
+                tables[table].push_back(info.GetString(1));
+        }
+        memory.Close();
+        return tables;
+    }();
+    return shape;
+}
+
+// The first table or column of the final shape that the base lacks, as
+// "Table" or "Table.Column"; empty when the base has them all.
+wxString MissingFromFinalShape(wxSQLite3Database& db)
+{
+    for (const auto& [table, columns] : FinalShape())
+    {
+        if (!db.TableExists(table))
+            return table;
+        for (const wxString& column : columns)
+            if (!SqlColumnExists(&db, Ident(table), column))
+                return table + "." + column;
+    }
+    return wxString();
+}
+
+} // namespace
+
 bool UpgradeYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings, wxString& log)
 {
     try
     {
         Upgrader(db, settings, log).Run();
+        // A base that did not reach the current shape would fail later, in
+        // whatever reads it: it is reported now and never taken as done.
+        const wxString missing = MissingFromFinalShape(db);
+        if (!missing.empty())
+        {
+            log += " Missing " + missing + " ";
+            return Failed(db, settings, log);
+        }
         return true;
     }
     catch (const wxSQLite3Exception&)
@@ -700,7 +768,7 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
     {
         if (db.IsOpen())
             db.Close();
-        db.Open(settings.yearFile, wxString(), WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+        OpenDatabase(db, settings.yearFile);
         // A file without a single table holds nothing: what a creation that
         // failed leaves behind. It is made anew here, or no start could ever
         // open that year again.

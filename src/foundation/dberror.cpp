@@ -29,3 +29,9 @@ void RollbackQuietly(wxSQLite3Database* db)
         // Nothing more can be done; the caller reports the failure.
     }
 }
+
+void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
+{
+    db.Open(file, wxString(), flags);
+    db.SetBusyTimeout(kBusyWaitMs);
+}

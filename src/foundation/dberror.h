@@ -16,6 +16,16 @@ wxString DatabaseErrorMessage();
 // "Message".
 void ShowDatabaseError(wxWindow* parent = nullptr, const wxString& message = wxString());
 
+// How long a statement waits for a file that another connection or program
+// holds before it fails: a few seconds, not the wrapper's minute of a frozen
+// window.
+constexpr int kBusyWaitMs = 3000;
+
+// Opens db on file (read-write, created when missing, unless flags say
+// otherwise) with that wait. Throws wxSQLite3Exception like Open.
+void OpenDatabase(wxSQLite3Database& db, const wxString& file,
+                  int flags = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+
 // Rolls back the open transaction of db, if there is one; never throws.
 void RollbackQuietly(wxSQLite3Database* db);
 

@@ -213,6 +213,11 @@ TEST_F(Recording, RenamedCurrentAccountIsFollowedByTheYearsRows)
     AddMovement(1, "Joe's", "2025-02-01", "Check", "D", 500);
     AddMovement(2, "Joe's 2", "2025-02-01", "Check", "D", 600);
     AddMovement(3, "Joe's", "2026-02-01", "Check", "D", 700, "Shop", "Food", "MouvementsEnAttente");
+    // Transfers: each side names the other account as its third party.
+    AddMovement(4, "Other", "2025-03-01", "Transfer received", "C", 800, "Joe's", "Transfer");
+    AddMovement(5, "Joe's", "2025-03-01", "Transfer sent", "D", 800, "Other", "Transfer");
+    AddMovement(6, "Other", "2026-03-01", "Transfer received", "C", 900, "Joe's", "Transfer", "MouvementsEnAttente");
+    Exec("INSERT INTO PresentationReleve (Compte, Instrument, Rank) VALUES ('Joe''s', 'Check', 1)");
     Exec("INSERT INTO Budget (Categorie, Montant, DebitCredit, Compte) VALUES ('Food', 100, 'D', 'Joe''s');"
          "INSERT INTO CartesDeCredit (Carte, Compte) VALUES ('1234', 'Joe''s');"
          "INSERT INTO CompositeAccounts VALUES ('Family');"
@@ -234,8 +239,11 @@ TEST_F(Recording, RenamedCurrentAccountIsFollowedByTheYearsRows)
     EXPECT_EQ(Rows("SELECT Compte, Rank FROM TousLesComptes ORDER BY Rank"),
               (Strings{"Jo'e|0", "Joe's 2|1", "Other|2", "Shares|3", "All|4"}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TousLesComptes WHERE Compte='Joe''s'"), 0);
-    EXPECT_EQ(Rows("SELECT Ordinal, Compte FROM Mouvements ORDER BY Ordinal"), (Strings{"1|Jo'e", "2|Joe's 2"}));
-    EXPECT_EQ(Scalar("SELECT Compte FROM MouvementsEnAttente"), "Jo'e");
+    EXPECT_EQ(Rows("SELECT Ordinal, Compte, Tier FROM Mouvements ORDER BY Ordinal"),
+              (Strings{"1|Jo'e|Shop", "2|Joe's 2|Shop", "4|Other|Jo'e", "5|Jo'e|Other"}));
+    EXPECT_EQ(Rows("SELECT Compte, Tier FROM MouvementsEnAttente ORDER BY Ordinal"),
+              (Strings{"Jo'e|Shop", "Other|Jo'e"}));
+    EXPECT_EQ(Scalar("SELECT Compte FROM PresentationReleve"), "Jo'e");
     EXPECT_EQ(Scalar("SELECT Compte FROM Budget"), "Jo'e");
     EXPECT_EQ(Scalar("SELECT Compte FROM CartesDeCredit"), "Jo'e");
     EXPECT_EQ(Scalar("SELECT CompteAssocie FROM ComptesTitres"), "Jo'e");

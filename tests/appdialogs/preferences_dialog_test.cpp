@@ -167,7 +167,7 @@ TEST_F(PreferencesDialogTest, OkWritesTheRowAndTheSettingsFile)
     EXPECT_TRUE(dtx.DisplayTotalsToDate);
     EXPECT_EQ(dtx.CardPaymentSystem, "Carte d'Or");
     EXPECT_EQ(dtx.DataFolder, "") << "no folder was picked";
-    EXPECT_EQ(IniLines(), Lines({Folder()}));
+    EXPECT_TRUE(IniLines().empty()) << "only a move changes the settings file";
 }
 
 TEST_F(PreferencesDialogTest, DaysBoxEnablesOkOnlyForNumbersOrNothing)
@@ -284,8 +284,7 @@ TEST_F(PreferencesDialogTest, PickedFolderIsReturnedButNotYetRecorded)
     ASSERT_EQ(result, wxID_OK);
     EXPECT_TRUE(SameFolder(dtx.DataFolder, target.Path()));
     EXPECT_TRUE(dtx.RemoveOriginalFiles);
-    EXPECT_EQ(IniLines(), Lines({Folder()}))
-        << "the new folder is recorded only once its files are there";
+    EXPECT_TRUE(IniLines().empty()) << "the new folder is recorded only once its files are there";
 }
 
 TEST_F(PreferencesDialogTest, CalendarYearHidesTheFeeCategoryAndKeepsIt)

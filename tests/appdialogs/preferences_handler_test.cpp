@@ -167,7 +167,11 @@ TEST_F(PreferencesHandlerTest, MovedFolderIsUsedNowAndAtTheNextStart)
     EXPECT_EQ(opened[0], target + "/");
     EXPECT_EQ(frame->dataFolder, target + "/");
     EXPECT_FALSE(frame->purgeAllowed) << "nothing is removed while this run goes on";
-    EXPECT_EQ(SettingsLines(), Lines({target + "/", defaultFolder}));
+    const wxArrayString lines = SettingsLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], target + "/");
+    EXPECT_EQ(lines[1], defaultFolder);
+    EXPECT_TRUE(lines[2].StartsWith("PurgeCopies=")) << "the originals as they were copied";
 
     // The next start of the program opens the new folder too, and would
     // empty only the old one.
@@ -196,7 +200,7 @@ TEST_F(PreferencesHandlerTest, FailedCopyIsToldAndTheOldFolderStaysInUse)
     EXPECT_TRUE(wxFileName::FileExists(target + "Tallora.db"));
     EXPECT_TRUE(wxFileName::FileExists(target + "Tallora2023.db"));
     EXPECT_FALSE(wxFileName::Exists(target + "Tallora2025.db"));
-    EXPECT_EQ(SettingsLines(), Lines({defaultFolder}));
+    EXPECT_TRUE(SettingsLines().empty()) << "a failed copy records nothing";
     EXPECT_TRUE(frame->purgeAllowed);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], defaultFolder) << "the databases reopen from the folder in use";
@@ -215,8 +219,7 @@ TEST_F(PreferencesHandlerTest, FolderInUseGivenWithOrWithoutFinalSlashMovesNothi
                       }));
         ASSERT_EQ(opened.size(), 1u) << chosen;
         EXPECT_EQ(opened[0], defaultFolder) << chosen;
-        EXPECT_EQ(SettingsLines(), Lines({defaultFolder}))
-            << "the folder in use is never the one to empty";
+        EXPECT_TRUE(SettingsLines().empty()) << "no move: the settings file stays as it was";
         EXPECT_TRUE(frame->purgeAllowed);
     }
 }

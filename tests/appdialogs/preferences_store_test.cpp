@@ -197,7 +197,11 @@ TEST_F(MoveTest, AllFilesCopiedThenTheNewFolderRecorded)
     for (const wxString& file : ListBaseFiles(from))
         EXPECT_EQ(FileText(to + wxFileName(file).GetFullName()), FileText(file));
     EXPECT_FALSE(wxFileName::FileExists(to + "notes.txt"));
-    EXPECT_EQ(FileLines(ini), Lines({to, from}));
+    const wxArrayString lines = FileLines(ini);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], to);
+    EXPECT_EQ(lines[1], from);
+    EXPECT_TRUE(lines[2].StartsWith("PurgeCopies=")) << "each original as it was copied";
     EXPECT_TRUE(wxFileName::FileExists(from + "Tallora.db")) << "originals go only at a later start";
 }
 
@@ -262,19 +266,6 @@ TEST_F(MoveTest, UnwritableSettingsFileLeavesTheOldFolderInUse)
         MoveDataFolder(from, to, true, blocked + "/tallora.ini", answer(true));
     EXPECT_EQ(move.status, MoveStatus::SettingsFailed);
     EXPECT_EQ(move.purgeFolder, "");
-}
-
-TEST_F(MoveTest, RecordingTheFolderInUseNeverLeavesItToBeEmptied)
-{
-    const wxString other = dir.Path() + "other/";
-    WriteFile(ini, other + "\n" + dir.Path() + "older/\n");
-    EXPECT_TRUE(RecordFolderInUse(ini, from));
-    EXPECT_EQ(FileLines(ini), Lines({from, dir.Path() + "older/"}))
-        << "a folder still to be emptied stays recorded";
-
-    WriteFile(ini, from + "\n" + from.BeforeLast('/') + "\n");
-    EXPECT_TRUE(RecordFolderInUse(ini, from));
-    EXPECT_EQ(FileLines(ini), Lines({from}));
 }
 
 TEST(ShownAccount, EachStoredTypeHasTheViewOfItsKind)

@@ -395,3 +395,38 @@ TEST_F(YearUpgrade, FileWithoutTablesBecomesANewBase)
         EXPECT_EQ(ColumnDefinitions(db, table.first), table.second) << table.first;
     EXPECT_EQ(Value(db, "SELECT COUNT(*) FROM DBTerms"), "31");
 }
+
+// An older history: the transactions, the pending ones and the remembered
+// defaults still name their third party Tiers, and Tiers has no NCarte. Each
+// table gets Tier, whatever rebuild renamed the others first.
+TEST_F(YearUpgrade, EveryTableOfAnOlderHistoryGetsTier)
+{
+    CurrentBaseWithData();
+    Execute(Path(), {"ALTER TABLE Mouvements RENAME COLUMN Tier TO Tiers",
+                     "ALTER TABLE MouvementsEnAttente RENAME COLUMN Tier TO Tiers",
+                     "ALTER TABLE MouvementsType RENAME COLUMN Tier TO Tiers",
+                     "ALTER TABLE Tiers DROP COLUMN NCarte"});
+    Upgrade(true);
+    for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsType"})
+    {
+        SCOPED_TRACE(table);
+        EXPECT_TRUE(SqlColumnExists(&db, table, "Tier"));
+        EXPECT_FALSE(SqlColumnExists(&db, table, "Tiers"));
+    }
+    EXPECT_EQ(testsupport::Rows(db, "SELECT Tier FROM Mouvements ORDER BY Ordinal"),
+              (std::vector<std::string>{"L'Épicerie", ""}));
+    EXPECT_EQ(testsupport::Rows(db, "SELECT Tier FROM MouvementsType"), (std::vector<std::string>{"L'Épicerie"}));
+}
+
+// A base the steps cannot bring to the current shape is reported and not
+// taken as upgraded.
+TEST_F(YearUpgrade, ABaseShortOfTheCurrentShapeIsReported)
+{
+    CurrentBaseWithData();
+    Execute(Path(), {"DROP TABLE PresentationReleve"});
+    log.clear();
+    EXPECT_FALSE(OpenYearBase(db, Settings(Path()), "Tallora", log));
+    EXPECT_TRUE(log.Contains("PresentationReleve")) << log;
+    EXPECT_TRUE(log.Contains("InitDB " + Path())) << log;
+    EXPECT_FALSE(db.IsOpen());
+}

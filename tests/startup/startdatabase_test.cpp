@@ -10,8 +10,10 @@
 #include "accounts/compte.h"
 #include "accounts/group_edits.h"
 #include "app/accounts.h"
+#include "app/preferences_store.h"
 #include "app/settings.h"
 #include "database/fiscalyear.h"
+#include "database/globaldb.h"
 #include "database/years.h"
 #include "database/yearschema.h"
 #include "fixture.h"
@@ -416,33 +418,51 @@ TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
     EXPECT_EQ(frame->db->GetDatabaseFilename("main"), Year("2025"));
 }
 
+// The data folder moved in the preferences with "Remove original files": the
+// former folder is emptied only by a start that opens the new folder.
 TEST_F(OpenedFolderTest, PurgeOfTheFolderLeftInThePreferences)
 {
-    testsupport::TempDir former;
-    for (const char* name : {"Tallora.db", "Tallora2024.db", "notes.txt"})
-        wxFFile(former.File(name), "w").Write("x");
+    testsupport::TempDir parent;
+    // The user's data in a folder of their own, moved to another disk.
+    const wxString former = parent.File("former/");
+    const wxString moved = parent.File("moved/");
+    ASSERT_TRUE(wxFileName::Mkdir(former));
+    ASSERT_TRUE(wxFileName::Mkdir(moved));
+    ASSERT_EQ(CopyDatabaseFiles(ListBaseFiles(Folder()), former), "");
     const wxString settings = SettingsFilePath("Tallora");
-    ASSERT_TRUE(WriteSettingsFile(settings, Folder(), former.Path()));
+    const DataFolderMove move =
+        MoveDataFolder(former, moved, true, settings, [](const wxArrayString&) { return true; });
+    ASSERT_EQ(move.status, MoveStatus::Moved);
 
-    NewFrame(2025, 3, 15);
-    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
-    EXPECT_FALSE(wxFileName::FileExists(former.File("Tallora.db")));
-    EXPECT_FALSE(wxFileName::FileExists(former.File("Tallora2024.db")));
-    EXPECT_TRUE(wxFileName::FileExists(former.File("notes.txt")));
-    // the folder in use is whole, and the purge is done once
-    EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
-    EXPECT_EQ(frame->compte, "Main");
-    wxString chosen, purge;
-    ASSERT_TRUE(ReadSettingsFile(settings, &chosen, &purge));
-    EXPECT_EQ(purge, "");
-
-    // a purge line naming the folder in use removes nothing
-    ASSERT_TRUE(WriteSettingsFile(settings, Folder(), Folder()));
-    NewFrame(2025, 3, 16);
-    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
-    EXPECT_TRUE(wxFileName::FileExists(Folder() + "Tallora.db"));
-    EXPECT_TRUE(wxFileName::FileExists(Year("2025")));
-    EXPECT_EQ(frame->compte, "Main");
+    {
+        SCOPED_TRACE("the new folder's disk unplugged: the default folder opens, nothing is removed");
+        const wxString unplugged = parent.File("unplugged/");
+        ASSERT_TRUE(wxRenameFile(moved, unplugged));
+        NewFrame(2025, 3, 15);
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), AnswerMessage().Optional());
+        EXPECT_EQ(frame->dataFolder, frame->defaultDataFolder);
+        EXPECT_TRUE(wxFileName::FileExists(former + "Tallora.db"));
+        EXPECT_TRUE(wxFileName::FileExists(former + "Tallora2025.db"));
+        wxString chosen, purge;
+        ASSERT_TRUE(ReadSettingsFile(settings, &chosen, &purge));
+        EXPECT_EQ(purge, former) << "the purge waits for the new folder";
+        ASSERT_TRUE(wxRenameFile(unplugged, moved));
+    }
+    {
+        SCOPED_TRACE("the new folder opened: the copied files go");
+        NewFrame(2025, 3, 16);
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+        EXPECT_EQ(frame->dataFolder, moved);
+        EXPECT_EQ(frame->compte, "Main");
+        EXPECT_FALSE(wxFileName::FileExists(former + "Tallora.db"));
+        EXPECT_FALSE(wxFileName::FileExists(former + "Tallora2025.db"));
+        EXPECT_TRUE(wxFileName::FileExists(moved + "Tallora2025.db"));
+        wxString chosen, purge, copies;
+        ASSERT_TRUE(ReadSettingsFile(settings, &chosen, &purge));
+        EXPECT_EQ(purge, "");
+        ReadSettingsValue(settings, purgeCopiesKey, &copies);
+        EXPECT_EQ(copies, "");
+    }
     wxRemoveFile(settings);
 }
 

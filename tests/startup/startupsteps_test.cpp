@@ -2,6 +2,8 @@
 
 #include "harness.h"
 
+#include "app/preferences_store.h"
+#include "database/globaldb.h"
 #include "database/startupsteps.h"
 #include "fixture.h"
 
@@ -10,6 +12,8 @@
 #include <wx/filename.h>
 
 #include <unistd.h>
+
+#include <functional>
 
 using namespace startup;
 
@@ -54,19 +58,69 @@ protected:
 
 } // namespace
 
-TEST(PurgeDatabaseFiles, RemovesOnlyTheDatabaseFilesOfTheFormerFolder)
+// The purge after a move of the data folder: only what the move copied, as
+// it was then, and only when the folder in use holds a copy of each.
+TEST(PurgeDatabaseFiles, RemovesOnlyWhatTheMoveCopiedUnchanged)
 {
-    testsupport::TempDir former;
-    testsupport::TempDir inUse;
-    for (const char* name : {"Tallora.db", "Tallora2024.db", ".hidden.db", "notes.txt"})
-        Touch(former.File(name));
-    wxMkdir(former.File("sub"));
-    Touch(former.File("sub/Tallora2023.db"));
-    Touch(inUse.File("Tallora.db"));
+    struct Case
+    {
+        const char* what;
+        std::function<void(const wxString& former, const wxString& inUse)> after;
+        int removed;
+        bool copiesMissing;
+        Strings kept;
+        Strings left;
+    };
+    const Strings untouched{".hidden.db", "notes.txt", "sub/Tallora2023.db"};
+    const Case cases[] = {
+        {"complete and unchanged", [](const wxString&, const wxString&) {}, 2, false, {}, untouched},
+        {"a copy missing in the folder in use",
+         [](const wxString&, const wxString& inUse) { wxRemoveFile(inUse + "Tallora2024.db"); }, 0, true, {},
+         {".hidden.db", "Tallora.db", "Tallora2024.db", "notes.txt", "sub/Tallora2023.db"}},
+        {"an original changed after the copy",
+         [](const wxString& former, const wxString&) {
+             wxFFile(former + "Tallora2024.db", "a").Write(wxString("more"));
+         },
+         1, false, {"Tallora2024.db"}, {".hidden.db", "Tallora2024.db", "notes.txt", "sub/Tallora2023.db"}},
+        {"a file made after the copy",
+         [](const wxString& former, const wxString& inUse) {
+             Touch(former + "Tallora2025.db");
+             Touch(inUse + "Tallora2025.db");
+         },
+         2, false, {"Tallora2025.db"}, {".hidden.db", "Tallora2025.db", "notes.txt", "sub/Tallora2023.db"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir former;
+        testsupport::TempDir inUse;
+        for (const char* name : {"Tallora.db", "Tallora2024.db", ".hidden.db", "notes.txt"})
+            Touch(former.File(name));
+        wxFFile(former.File("Tallora2024.db"), "w").Write(wxString("year"));
+        wxMkdir(former.File("sub"));
+        Touch(former.File("sub/Tallora2023.db"));
+        const wxArrayString files = ListBaseFiles(former.Path());
+        const wxString record = CopyRecordOf(files);
+        ASSERT_EQ(CopyDatabaseFiles(files, inUse.Path()), "");
+        c.after(former.Path(), inUse.Path());
 
-    EXPECT_EQ(PurgeDatabaseFiles(former.Path(), inUse.Path()), 2);
-    EXPECT_EQ(FilesIn(former.Path()), (Strings{".hidden.db", "notes.txt", "sub/Tallora2023.db"}));
-    EXPECT_TRUE(wxFileName::FileExists(inUse.File("Tallora.db")));
+        const PurgeReport report = PurgeDatabaseFiles(former.Path(), inUse.Path(), record);
+        EXPECT_EQ(report.removed, c.removed);
+        EXPECT_EQ(report.copiesMissing, c.copiesMissing);
+        EXPECT_EQ(Texts(report.kept), c.kept);
+        EXPECT_EQ(FilesIn(former.Path()), c.left);
+    }
+    {
+        SCOPED_TRACE("no record of a copy");
+        testsupport::TempDir former;
+        testsupport::TempDir inUse;
+        Touch(former.File("Tallora.db"));
+        Touch(inUse.File("Tallora.db"));
+        const PurgeReport report = PurgeDatabaseFiles(former.Path(), inUse.Path(), wxString());
+        EXPECT_EQ(report.removed, 0);
+        EXPECT_EQ(Texts(report.kept), (Strings{"Tallora.db"}));
+        EXPECT_EQ(FilesIn(former.Path()), (Strings{"Tallora.db"}));
+    }
 }
 
 TEST(PurgeDatabaseFiles, NeverTheFolderInUse)
@@ -83,10 +137,10 @@ TEST(PurgeDatabaseFiles, NeverTheFolderInUse)
                                  link + "/"})
     {
         SCOPED_TRACE(same.utf8_string());
-        EXPECT_EQ(PurgeDatabaseFiles(same, inUse.Path()), -1);
+        EXPECT_EQ(PurgeDatabaseFiles(same, inUse.Path(), CopyRecordOf(ListBaseFiles(inUse.Path()))).removed, -1);
     }
-    EXPECT_EQ(PurgeDatabaseFiles("", inUse.Path()), -1);
-    EXPECT_EQ(PurgeDatabaseFiles(inUse.File("missing/"), inUse.Path()), -1);
+    EXPECT_EQ(PurgeDatabaseFiles("", inUse.Path(), wxString()).removed, -1);
+    EXPECT_EQ(PurgeDatabaseFiles(inUse.File("missing/"), inUse.Path(), wxString()).removed, -1);
     EXPECT_EQ(FilesIn(inUse.Path()), (Strings{"Tallora.db", "Tallora2025.db"}));
     wxRemoveFile(link);
 }

@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include "accounts/account_recording.h"
+#include "foundation/ordinal.h"
+
 namespace yearops
 {
 
@@ -60,6 +63,61 @@ void AddRows(const wxString& file, const wxString& table, const std::vector<Row>
     }
     db.Commit();
     db.Close();
+}
+
+namespace
+{
+
+accounts::AccountForm FormFor(const wxString& name, const wxString& balance, const wxString& currency)
+{
+    accounts::AccountForm form;
+    form.name = name;
+    form.type = "Checking";
+    form.typeChosen = true;
+    form.balance = balance;
+    form.separatorComma = true;
+    form.cardCutoffDay = "25";
+    form.bank = "Banque";
+    form.debitMonthEnd = true;
+    form.statementMonthEnd = true;
+    form.rankInstrument = "1";
+    form.rankDateOperation = "2";
+    form.rankMontant = "3";
+    form.monthStart = "1";
+    form.monthEnd = "12";
+    form.currency = currency;
+    return form;
+}
+
+} // namespace
+
+void RecordAccount(wxSQLite3Database& db, const wxString& name, const wxString& balance, const wxString& currency)
+{
+    const accounts::RecordResult result = accounts::RecordAccount(
+        &db, false, FormFor(name, balance, currency), accounts::StoredAccount(), accounts::AccountLists(), {});
+    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << name;
+}
+
+void RenameAccount(wxSQLite3Database& db, const wxString& oldName, const wxString& newName)
+{
+    const accounts::StoredAccount stored =
+        accounts::LoadStoredAccount(&db, oldName, accounts::GetAccountType(&db, oldName));
+    ASSERT_TRUE(stored.found) << oldName;
+    accounts::AccountForm form = accounts::FormOfStored(stored);
+    form.name = newName;
+    const accounts::RecordResult result =
+        accounts::RecordAccount(&db, true, form, stored, accounts::AccountLists(), {});
+    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << oldName;
+}
+
+wxString RecordRow(wxSQLite3Database& db, wxSQLite3Database& global, const wxString& table, const Row& row)
+{
+    const wxString ordinal = GetNewOrdinal(&global);
+    EXPECT_NE(ordinal, "-1");
+    db.ExecuteUpdate(CreateSQLMouvement(false, table, ordinal, row.compte, row.date, row.date, row.instrument,
+                                        row.tier, row.sense, wxString::Format("%ld", row.montant), row.categorie,
+                                        row.rapprochement, row.note, 0L, row.nature, wxString()));
+    return ordinal;
 }
 
 } // namespace yearops

@@ -51,4 +51,16 @@ struct Row
 };
 void AddRows(const wxString& file, const wxString& table, const std::vector<Row>& rows);
 
+// ---- Fixtures written by the program's own functions
+
+// A current account as the account form records it (type in English, opening
+// balance typed with a comma).
+void RecordAccount(wxSQLite3Database& db, const wxString& name, const wxString& balance = "0",
+                   const wxString& currency = "EUR");
+// The account form's rename of a current account.
+void RenameAccount(wxSQLite3Database& db, const wxString& oldName, const wxString& newName);
+// A transaction row as entry writes it: a number from the global counter and
+// the row text of CreateSQLMouvement. Gives its number.
+wxString RecordRow(wxSQLite3Database& db, wxSQLite3Database& global, const wxString& table, const Row& row);
+
 } // namespace yearops

@@ -76,7 +76,33 @@ TEST_F(YearPair, ClosingBalancesBecomeOpeningBalances)
     wxString blocking;
     ASSERT_EQ(CarryOpeningBalances(&currentDb, &previousDb, &blocking), OpeningBalances::Done);
     EXPECT_EQ(Rows(current, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
-              (Lines{"Assurance vie|850|Y", "L'Atelier|745|Y", "Loan|-4250|Y", "New|0|Y"}));
+              (Lines{"Assurance vie|850|Y", "L'Atelier|745|Y", "Loan|-4250|Y", "New|77|N"}))
+        << "an account the year before does not hold keeps its opening balance";
+}
+
+// "Generation" run twice in one year, an account opened in between: the
+// account the year before does not hold keeps the balance typed for it, and
+// is named.
+TEST_F(YearPair, AnAccountTheYearBeforeDoesNotHoldKeepsItsTypedBalance)
+{
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, Folder() + "Tallora.db");
+    Open();
+    RecordAccount(previousDb, "Main", "100,00");
+    RecordRow(previousDb, global, "Mouvements", {0, "Main", "2024-05-01", "Check", "Shop", "D", 2500, "Food"});
+    RecordAccount(currentDb, "Main", "0");
+
+    wxString blocking;
+    wxArrayString left;
+    ASSERT_EQ(CarryOpeningBalances(&currentDb, &previousDb, &blocking, &left), OpeningBalances::Done);
+    EXPECT_TRUE(left.empty());
+
+    RecordAccount(currentDb, "Livret", "2500,00");
+    ASSERT_EQ(CarryOpeningBalances(&currentDb, &previousDb, &blocking, &left), OpeningBalances::Done);
+    EXPECT_EQ(wxJoin(left, ','), "Livret");
+    EXPECT_EQ(Rows(current, "SELECT Compte,SoldeInitial FROM ComptesCourants ORDER BY Compte"),
+              (Lines{"Livret|250000", "Main|7500"}));
+    global.Close();
 }
 
 TEST_F(YearPair, AnUnreconciledAccountStopsBeforeAnythingIsWritten)

@@ -1,11 +1,15 @@
 // Renames of categories and third parties applied to every year file.
 
+#include "accounts/group_edits.h"
 #include "database/renames.h"
 #include "fixture.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testsupport;
 using namespace yearops;
@@ -43,15 +47,24 @@ protected:
                        "INSERT INTO Tiers (Tier) VALUES ('O''Brien');"
                        "INSERT INTO MouvementsType VALUES ('O''Brien','Check','Car:Fuel','');"
                        "INSERT INTO Budget VALUES ('Car:Fuel',50,'D','Main');"
-                       "INSERT INTO CompositeCategories VALUES ('Transport:Car:Fuel');"
-                       "INSERT INTO CompositeCategories VALUES ('Transport:Car');"
-                       "INSERT INTO CompositeCategories VALUES ('Transport:Carpool');"
-                       "INSERT INTO CompositeTiers VALUES ('Trades:O''Brien');"
                        "INSERT INTO MouvementsTitres (Ordinal,Compte,Categorie) VALUES (1,'PEA','Car')");
             if (i % 2 == 0)
                 Exec(file, "INSERT INTO Tiers (Tier) VALUES ('Dupont');"
-                           "INSERT INTO MouvementsType VALUES ('Dupont','Transfer','Home','B');"
-                           "INSERT INTO CompositeTiers VALUES ('Trades:Dupont')");
+                           "INSERT INTO MouvementsType VALUES ('Dupont','Transfer','Home','B')");
+            // The groups as the groups manager writes them.
+            {
+                wxSQLite3Database db;
+                db.Open(file);
+                wxArrayString existing;
+                accounts::AddGroup(&db, accounts::GroupCategories, "Transport", wxString(), {});
+                accounts::AddMembers(&db, accounts::GroupCategories, "Transport",
+                                     wxSplit("Car.Fuel,Car,Carpool", ','), {}, &existing);
+                accounts::AddGroup(&db, accounts::GroupThirdParties, "Trades", wxString(), {});
+                accounts::AddMembers(&db, accounts::GroupThirdParties, "Trades",
+                                     i % 2 == 0 ? wxSplit("O'Brien,Dupont", ',') : wxSplit("O'Brien", ','), {},
+                                     &existing);
+                db.Close();
+            }
             AddRows(file, "Mouvements",
                     {{1, "Main", "2010-01-02", "Check", "O'Brien", "D", 10, "Car:Fuel"},
                      {2, "Main", "2010-01-03", "Check", "Shop", "D", 10, "Car"},
@@ -120,7 +133,7 @@ TEST_F(Renames, MainCategoryTakesItsSubCategoriesAlongInEveryYear)
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM Budget"), (Lines{"Auto:Fuel"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsTitres"), (Lines{"Auto"}));
             EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                      (Lines{"Transport:Auto", "Transport:Auto:Fuel", "Transport:Carpool"}));
+                      (Lines{"Transport", "Transport:Auto", "Transport:Auto.Fuel", "Transport:Carpool"}));
         }
         EXPECT_EQ(Everything(folder + "Tallora.db"), global);
         EXPECT_EQ(Everything(folder + "notes.db"), stray);
@@ -143,7 +156,7 @@ TEST_F(Renames, SubCategoryWithAnApostrophe)
         EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
                   (Lines{"Food:Fuel", "Car", "Food:Baker's"}));
         EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                  (Lines{"Transport:Car", "Transport:Carpool", "Transport:Food:Fuel"}));
+                  (Lines{"Transport", "Transport:Car", "Transport:Carpool", "Transport:Food.Fuel"}));
     }
 }
 
@@ -164,7 +177,7 @@ TEST_F(Renames, ThirdPartyMergesWhereTheNewNameExists)
             const bool hadDupont = years.Index(year) % 2 == 0;
             EXPECT_EQ(Rows(year, "SELECT Tier,Instrument FROM MouvementsType"),
                       (Lines{hadDupont ? "Dupont|Transfer" : "Dupont|Check"}));
-            EXPECT_EQ(Rows(year, "SELECT * FROM CompositeTiers"), (Lines{"Trades:Dupont"}));
+            EXPECT_EQ(Rows(year, "SELECT * FROM CompositeTiers ORDER BY 1"), (Lines{"Trades", "Trades:Dupont"}));
         }
         for (const wxString& file : files)
             wxRemoveFile(file);
@@ -238,4 +251,101 @@ TEST_F(Renames, UpdateAllDataBasesReportsAndAttachesNothing)
     EXPECT_EQ(attached.GetCount(), 1u);
     EXPECT_TRUE(global.GetAutoCommit());
     global.Close();
+}
+
+// The groups manager writes a sub-category member as "Group:Main.Sub": the
+// member follows a rename of the sub-category, then of its main category.
+TEST_F(Renames, GroupMembersFollowInTheFormTheGroupsManagerWrites)
+{
+    Build(3);
+    ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car:Fuel", "Car:Petrol", "Rename"),
+              RenameOutcome::Done);
+    ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename"), RenameOutcome::Done);
+    ASSERT_EQ(RenameInEveryYear(files, "Tiers", "Tier", "O'Brien", "O'Neil", ""), RenameOutcome::Done);
+    for (const wxString& year : years)
+    {
+        SCOPED_TRACE(year.utf8_string());
+        EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
+                  (Lines{"Transport", "Transport:Auto", "Transport:Auto.Petrol", "Transport:Carpool"}));
+        EXPECT_EQ(Rows(year, "SELECT CompositeTier FROM CompositeTiers WHERE CompositeTier LIKE '%O''%'"),
+                  (Lines{"Trades:O'Neil"}));
+    }
+}
+
+// A third party renamed to its own name, or a category: nothing changes.
+TEST_F(Renames, EqualNamesChangeNothing)
+{
+    Build(3);
+    const std::vector<Lines> before = Snapshot();
+    EXPECT_EQ(RenameInEveryYear(files, "Tiers", "Tier", "O'Brien", "O'Brien", ""), RenameOutcome::Done);
+    EXPECT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Car", "Rename"), RenameOutcome::Done);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// The program stopped (killed) between the second and third of five commits:
+// the next start finishes the rename in the years that lack it.
+TEST_F(Renames, ARenameStoppedBetweenTwoCommitsIsFinishedAtTheNextStart)
+{
+    Build(5);
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, folder + "Tallora-new.db");
+    global.Close();
+    // The list's global file is the program's own.
+    wxRemoveFile(folder + "Tallora.db");
+    wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+    {
+        SetRenameCommitObserver([](int committed) {
+            if (committed == 2)
+                _exit(0);
+        });
+        RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename");
+        _exit(3); // the stop did not happen
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    Lines renamed;
+    for (const wxString& year : years)
+        renamed.push_back(Scalar(year, "SELECT COUNT(*) FROM Categories WHERE Categorie = 'Auto'").utf8_string());
+    EXPECT_EQ(renamed, (Lines{"1", "1", "0", "0", "0"}));
+    EXPECT_EQ(Rows(folder + "Tallora.db", "SELECT RenameTable,OldName,NewName,Mode FROM UnfinishedRenames"),
+              (Lines{"Categories|Car|Auto|Rename"}));
+
+    ASSERT_TRUE(FinishUnfinishedRenames(files));
+    for (const wxString& year : years)
+    {
+        SCOPED_TRACE(year.utf8_string());
+        EXPECT_EQ(Rows(year, "SELECT Categorie FROM Categories ORDER BY Categorie"),
+                  (Lines{"Auto", "Auto:Fuel", "Auto:Insurance", "Carpool", "Food:Bread"}));
+        EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
+                  (Lines{"Auto:Fuel", "Auto", "Food:Bread"}));
+    }
+    EXPECT_EQ(Count(folder + "Tallora.db", "SELECT COUNT(*) FROM UnfinishedRenames"), 0);
+    // Nothing left to finish: a second start changes nothing.
+    const std::vector<Lines> after = Snapshot();
+    ASSERT_TRUE(FinishUnfinishedRenames(files));
+    EXPECT_EQ(Snapshot(), after);
+}
+
+// A year file held by another program: the rename gives up within seconds,
+// not after the wrapper's minute, and changes nothing.
+TEST_F(Renames, AFileHeldElsewhereFailsWithinSeconds)
+{
+    Build(3);
+    const std::vector<Lines> before = Snapshot();
+    wxSQLite3Database holder;
+    holder.Open(years[1]);
+    holder.Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
+    const wxLongLong start = wxGetLocalTimeMillis();
+    EXPECT_EQ(RenameInEveryYear(files, "Categories", "Categorie", "Car", "Auto", "Rename"), RenameOutcome::Failed);
+    EXPECT_LT((wxGetLocalTimeMillis() - start).GetValue(), 30000);
+    holder.Rollback();
+    holder.Close();
+    EXPECT_EQ(Snapshot(), before);
 }

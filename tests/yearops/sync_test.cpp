@@ -1,6 +1,7 @@
 // Next year's file brought up to date with the open year.
 
 #include "database/nextyear.h"
+#include "database/openingbalances.h"
 #include "database/sync.h"
 #include "foundation/ordinal.h"
 #include "fixture.h"
@@ -28,26 +29,23 @@ protected:
         global = Folder() + "Tallora.db";
         MakeGlobalFile(global, 100);
         MakeYearFile(open);
-        Exec(open, "INSERT INTO TousLesComptes VALUES ('Main','Checking',0,'EUR');"
-                   "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type,RANK) VALUES ('Main',500,'Y','Checking',0);"
-                   "INSERT INTO Tiers (Tier,InfoDivers) VALUES ('Shop','')");
+        ASSERT_NO_THROW(yearDb.Open(open));
+        ASSERT_NO_THROW(globalDb.Open(global));
+        RecordAccount(yearDb, "Main", "5,00");
+        Exec(open, "INSERT INTO Tiers (Tier,InfoDivers) VALUES ('Shop','')");
         ASSERT_EQ(CreateBaseForNextExercise(next, open, openLabel, 9), NextYearCreation::Created);
 
+        RecordAccount(yearDb, "Joint", "9,00", "USD");
         Exec(open, "INSERT INTO Tiers (Tier,InfoDivers,NCarte) VALUES ('O''Brien','plumber','2025-3');"
                    "INSERT INTO Categories (Categorie,ClasseTVA) VALUES ('Car:Fuel',2);"
                    "INSERT INTO Instruments VALUES ('check','D','Y','Y','N','N','N','N','Y');"
-                   "INSERT INTO ComptesCourants (Compte,SoldeInitial,SoldeReel,Type,RANK,Modifiable,Matched,Currency)"
-                   " VALUES ('Joint',900,'Y','Checking',1,'Y','N','USD');"
                    "INSERT INTO ComptesTitres (Compte,Type,CompteAssocie,DerniereEvaluation) VALUES ('PEA','Stocks','Main',4200);"
                    "INSERT INTO MouvementsType VALUES ('O''Brien','Check','Car:Fuel','B');"
-                   "INSERT INTO CompositeCategories VALUES ('Transport:Car:Fuel');"
+                   "INSERT INTO CompositeCategories VALUES ('Transport:Car.Fuel');"
                    "INSERT INTO CompositeTiers VALUES ('Trades:O''Brien');"
                    "INSERT INTO MouvementsTitres (Ordinal,Compte,DateOperation,Titre) VALUES (60,'PEA','2026-10-02','ACME')");
         // Changed after the creation: next year keeps its own copy.
         Exec(open, "UPDATE Tiers SET InfoDivers='moved' WHERE Tier='Shop'");
-
-        ASSERT_NO_THROW(yearDb.Open(open));
-        ASSERT_NO_THROW(globalDb.Open(global));
         yearDb.SetBusyTimeout(100);
     }
 
@@ -124,14 +122,20 @@ TEST_F(Synchronisation, CalendarYearMovesWhatIsDatedInTheNewYear)
               (Lines{"Check|N", "check|Y"}));
     EXPECT_EQ(Rows(next, "SELECT Compte,SoldeInitial,SoldeReel,RANK,Modifiable,Currency FROM ComptesCourants"
                          " ORDER BY Compte"),
-              (Lines{"Joint|0|N|1|Y|USD", "Main|0|N|0|NULL|EUR"}));
+              (Lines{"Joint|0|N|1|Y|USD", "Main|0|N|0|Y|EUR"}));
+    // Every account next year holds is in its list of accounts.
+    EXPECT_EQ(Rows(next, "SELECT Compte,Type,Rank,Currency FROM TousLesComptes ORDER BY Compte"),
+              (Lines{"Joint|Checking|1|USD", "Main|Checking|0|EUR", "PEA|Stocks|NULL|EUR"}));
     EXPECT_EQ(Rows(next, "SELECT Compte,CompteAssocie,DerniereEvaluation FROM ComptesTitres"),
               (Lines{"PEA|Main|4200"}));
     EXPECT_EQ(Rows(next, "SELECT * FROM MouvementsType"), (Lines{"O'Brien|Check|Car:Fuel|B"}));
-    EXPECT_EQ(Rows(next, "SELECT * FROM CompositeCategories"), (Lines{"Transport:Car:Fuel"}));
+    EXPECT_EQ(Rows(next, "SELECT * FROM CompositeCategories"), (Lines{"Transport:Car.Fuel"}));
     EXPECT_EQ(Rows(next, "SELECT * FROM CompositeTiers"), (Lines{"Trades:O'Brien"}));
 
-    // A rerun adds nothing twice and takes no number.
+    // A rerun adds nothing twice and takes no number. (Its upgrade of next
+    // year's file writes a general-ledger number 0 as empty, as every opening
+    // of a year does.)
+    ExecOne(next, "UPDATE Mouvements SET NumGrandLivre='' WHERE NumGrandLivre='0'");
     const Lines after = Snapshot();
     NextYearSync again;
     ASSERT_TRUE(Run("2026", 1, &again));
@@ -219,6 +223,86 @@ TEST_F(Synchronisation, AFailureAnywhereLeavesBothFilesAsTheyWere)
     EXPECT_EQ(result.pendingMoved + result.bookedMoved, 3);
     EXPECT_EQ(Count(next, "SELECT MIN(Ordinal) FROM Mouvements"), counter + 2);
     EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM Mouvements") + Count(next, "SELECT COUNT(*) FROM Mouvements"), 2);
+}
+
+// Next year's file made, then accounts created and renamed in the open year
+// with the account form, and transactions entered: the synchronisation lists
+// every account it brings, keeps every column of the moved rows, and next
+// year's opening balances come from the open year.
+TEST_F(Synchronisation, AccountsMadeOrRenamedAfterTheCreationAreListedAndCarried)
+{
+    Build("2025", "2026");
+    RecordAccount(yearDb, "Savings", "2500,00");
+    RecordAccount(yearDb, "Old name", "10,00", "USD");
+    RenameAccount(yearDb, "Old name", "New name");
+    const Lines ranks = Rows(open, "SELECT Compte,Type,Rank,Currency FROM TousLesComptes WHERE Compte IN"
+                                   " ('Savings','New name') ORDER BY Compte");
+    ASSERT_EQ(ranks.size(), 2u);
+    RecordRow(yearDb, globalDb, "Mouvements", {0, "New name", "2025-06-01", "Check", "Shop", "D", 300, "Food"});
+    RecordRow(yearDb, globalDb, "Mouvements",
+              {0, "Savings", "2026-01-05", "Check", "Shop", "D", 700, "", "", "lot", "Global"});
+    RecordRow(yearDb, globalDb, "Mouvements",
+              {0, "Savings", "2026-01-05", "Check", "Shop", "D", 700, "Food", "", "lot", "Detail"});
+    yearDb.ExecuteUpdate("UPDATE Mouvements SET NumGrandLivre = 12, NoteDetail = 'detail' WHERE Nature = 'Detail'");
+    RecordRow(yearDb, globalDb, "MouvementsEnAttente", {0, "New name", "2026-02-01", "Check", "Rent", "D", 800, "Home"});
+
+    NextYearSync result;
+    ASSERT_TRUE(Run("2026", 1, &result));
+
+    // Listed with their type, rank and currency: next year's lists show them
+    // and the account form knows them.
+    EXPECT_EQ(Rows(next, "SELECT Compte,Type,Rank,Currency FROM TousLesComptes WHERE Compte IN"
+                         " ('Savings','New name') ORDER BY Compte"),
+              ranks);
+    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM ComptesCourants c JOIN TousLesComptes t USING (Compte)"),
+              Count(next, "SELECT COUNT(*) FROM ComptesCourants"));
+    EXPECT_EQ(Rows(next, "SELECT Nature,NumGrandLivre,NoteDetail,Note FROM Mouvements WHERE Compte = 'Savings'"
+                         " ORDER BY Nature DESC"),
+              (Lines{"Global|0||lot", "Detail|12|detail|lot"}));
+    EXPECT_EQ(Rows(next, "SELECT Compte,Montant FROM MouvementsEnAttente"), (Lines{"New name|800"}));
+
+    // Opening balances of next year from the open year, every account held.
+    wxSQLite3Database nextDb;
+    nextDb.Open(next);
+    wxString blocking;
+    wxArrayString left;
+    ASSERT_EQ(CarryOpeningBalances(&nextDb, &yearDb, &blocking, &left), OpeningBalances::Done);
+    nextDb.Close();
+    EXPECT_TRUE(left.empty()) << wxJoin(left, ',');
+    EXPECT_EQ(Rows(next, "SELECT Compte,SoldeInitial FROM ComptesCourants ORDER BY Compte"),
+              (Lines{"Joint|900", "Main|500", "New name|700", "Savings|250000"}));
+}
+
+// A next year's file left in an older shape by an earlier version: it is
+// brought to the current shape before anything moves into it.
+TEST_F(Synchronisation, NextYearOfAnOlderShapeIsUpgradedFirst)
+{
+    Build("2025", "2026");
+    for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+        for (const char* column : {"Nature", "NumGrandLivre", "NoteDetail"})
+            ExecOne(next, wxString::Format("ALTER TABLE %s DROP COLUMN %s", table, column));
+    RecordRow(yearDb, globalDb, "Mouvements", {0, "Main", "2026-01-05", "Check", "Shop", "D", 300, "", "", "lot", "Global"});
+    RecordRow(yearDb, globalDb, "MouvementsEnAttente",
+              {0, "Main", "2026-03-05", "Check", "Shop", "D", 300, "Food", "", "lot", "Detail"});
+
+    NextYearSync result;
+    ASSERT_TRUE(Run("2026", 1, &result));
+    EXPECT_EQ(Rows(next, "SELECT Nature,Note FROM Mouvements"), (Lines{"Global|lot"}));
+    EXPECT_EQ(Rows(next, "SELECT Nature,Note FROM MouvementsEnAttente"), (Lines{"Detail|lot"}));
+}
+
+// A column of the open year that next year's file cannot take, even upgraded:
+// nothing moves and the failure is reported.
+TEST_F(Synchronisation, AColumnThatWouldBeLostStopsEverything)
+{
+    Build("2025", "2026");
+    ExecOne(open, "ALTER TABLE Mouvements ADD COLUMN Memo TEXT");
+    RecordRow(yearDb, globalDb, "Mouvements", {0, "Main", "2026-01-05", "Check", "Shop", "D", 300, "Food"});
+    const Lines before = Snapshot();
+    NextYearSync result;
+    EXPECT_FALSE(Run("2026", 1, &result));
+    EXPECT_EQ(result.failedStep, 2);
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST(OrdinalReservation, StaysAboveTheCounterAndTheFloor)
