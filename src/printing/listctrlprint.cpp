@@ -33,25 +33,6 @@ ListCtrlPrint::ListCtrlPrint(const ListSnapshot& list, const wxString& accountNa
     columns = LocateColumns(list.captions);
 }
 
-void ListCtrlPrint::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo)
-{
-    LayOut();
-    *minPage = 1;
-    *maxPage = pageCount;
-    *selFrom = 1;
-    *selTo = pageCount;
-}
-
-void ListCtrlPrint::OnBeginPrinting()
-{
-    LayOut();
-}
-
-bool ListCtrlPrint::HasPage(int page)
-{
-    return page >= 1 && page <= pageCount;
-}
-
 void ListCtrlPrint::ClassifyColumns()
 {
     // Caption, alignment in the column, shift of this and every later column.

@@ -36,11 +36,7 @@ public:
                   const wxString& accountType, bool separatorComma, int fontSize,
                   const wxPageSetupDialogData& pageSetup, const wxFont& font);
 
-    void OnBeginPrinting() override;
-    void OnEndPrinting() override {}
-    bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
-    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;
 
     // Fills columnWidths and gives the body font size at which every text
     // of a column fits it.

@@ -12,25 +12,6 @@ PrintGrid::PrintGrid(const GridTexts& grid, const wxString& title, bool flag, co
 {
 }
 
-void PrintGrid::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo)
-{
-    LayOut();
-    *minPage = 1;
-    *maxPage = pages;
-    *selFrom = 1;
-    *selTo = pages;
-}
-
-void PrintGrid::OnBeginPrinting()
-{
-    LayOut();
-}
-
-bool PrintGrid::HasPage(int page)
-{
-    return page >= 1 && page <= pages;
-}
-
 double PrintGrid::Alignment(int column)
 {
     if (column <= 0)

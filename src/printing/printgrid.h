@@ -16,11 +16,7 @@ public:
     PrintGrid(const GridTexts& grid, const wxString& title, bool flag, const wxPageSetupDialogData& pageSetup,
               int fontSize, const wxFont& font);
 
-    void OnBeginPrinting() override;
-    void OnEndPrinting() override {}
-    bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
-    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;
 
     // Fills the column widths and starts and gives the body font size.
     int CalibrateColumns();

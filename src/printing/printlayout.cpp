@@ -163,6 +163,15 @@ int TablePrintout::LayOut()
     return laidOutPages;
 }
 
+void TablePrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo)
+{
+    const int pages = LayOut();
+    *minPage = 1;
+    *maxPage = pages;
+    *selFrom = 1;
+    *selTo = pages;
+}
+
 wxSize TablePrintout::PageSize(const wxPageSetupDialogData& pageSetup)
 {
     int ppiX = 0, ppiY = 0;

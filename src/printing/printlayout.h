@@ -55,6 +55,12 @@ public:
     // Lays the pages out when not done yet and gives the page count.
     int LayOut();
 
+    // Pages 1 to the page count, laid out on first use.
+    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;
+    void OnBeginPrinting() override { LayOut(); }
+    void OnEndPrinting() override {}
+    bool HasPage(int page) override { return page >= 1 && page <= laidOutPages; }
+
 protected:
     // Fills the layout, measuring on dc; gives the page count.
     virtual int Prepare(wxDC& dc) = 0;

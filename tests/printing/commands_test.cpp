@@ -206,6 +206,7 @@ protected:
         accounts->compteType = "Checking";
         accounts->monthLabels = MonthLabels();
         accounts->displayPageSetupDialog = false;
+        accounts->separatorComma = true;
         // The list as the account view shows it.
         list->Reparent(accounts);
         accounts->listCtrlMouvements = list;
