@@ -700,6 +700,9 @@ public:
     int baseFontSize;
     int listControlFontSize;
     int printFontSize;
+    // Month of the year's latest transaction, set by the print command and
+    // the displayed-list export before they offer the months.
+    long latestTransactionMonth = 0;
     int applicationFontSize;
     int maxApplicationFontSize;
     bool separatorComma;

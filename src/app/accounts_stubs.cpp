@@ -110,18 +110,7 @@ void Accounts::OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent&)
 {
 }
 
-// ---- Printing and export
-void Accounts::OnMENUITEMGestionExportExcelClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBITMAPBUTTONImprimerClick(wxCommandEvent&)
-{
-}
-void Accounts::OnBITMAPBUTTONExcelClick(wxCommandEvent&)
-{
-}
 
-// ---- Association ledger and members
 void Accounts::OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent&)
 {
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Writing the ';'-separated files of the exports: where they go (one seam
+// for the file and folder dialogs), a question before an existing file is
+// replaced, and a write that either leaves the whole new file or the old one
+// untouched (a temporary file renamed when complete).
+
+#include <wx/string.h>
+
+#include <functional>
+
+class wxWindow;
+
+struct FileChooser
+{
+    // A file to write, from a save dialog; empty when cancelled.
+    std::function<wxString(wxWindow* parent, const wxString& message)> saveFile;
+    // A folder, from a folder dialog; empty when cancelled.
+    std::function<wxString(wxWindow* parent, const wxString& message)> folder;
+};
+
+// The seam in use; it starts with the toolkit's dialogs.
+FileChooser& Files();
+
+// The displayed-list export's file: the chosen path with ".XLS" added unless
+// its name already ends in ".xls" (any case).
+wxString ExportFilePath(const wxString& chosen);
+
+// When path exists, asks whether to replace it; true when it may be written.
+bool ConfirmReplace(wxWindow* parent, const wxString& path);
+
+// Writes content as UTF-8 (no byte-order mark) through a temporary file in
+// the same folder, renamed over path when complete. On failure path is left
+// as it was, the user is told (caption "Message") and false is given.
+bool WriteExportFile(wxWindow* parent, const wxString& path, const wxString& content);

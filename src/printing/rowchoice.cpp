@@ -1,0 +1,186 @@
+#include "printing/rowchoice.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+
+ListColumns LocateColumns(const wxArrayString& captions)
+{
+    ListColumns columns;
+    const wxString debit = _("Debit");
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        if (captions[i] == debit)
+        {
+            columns.debit = static_cast<int>(i);
+            if (i + 1 < captions.size())
+                columns.credit = static_cast<int>(i + 1);
+            break;
+        }
+    return columns;
+}
+
+namespace
+{
+
+bool AllDigits(const wxString& text, std::size_t from, std::size_t count)
+{
+    for (std::size_t i = from; i < from + count; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+wxString IsoDateOfLabel(const wxString& label, int dateMode)
+{
+    if (label.length() != 10)
+        return wxString();
+    wxString year, month, day;
+    switch (dateMode)
+    {
+    case 1:
+        day = label.Mid(0, 2), month = label.Mid(3, 2), year = label.Mid(6, 4);
+        break;
+    case 2:
+        month = label.Mid(0, 2), day = label.Mid(3, 2), year = label.Mid(6, 4);
+        break;
+    default:
+        year = label.Mid(0, 4), month = label.Mid(5, 2), day = label.Mid(8, 2);
+        break;
+    }
+    const wxString iso = year + "-" + month + "-" + day;
+    if (!AllDigits(iso, 0, 4) || !AllDigits(iso, 5, 2) || !AllDigits(iso, 8, 2))
+        return wxString();
+    return iso;
+}
+
+std::vector<int> MonthsToOffer(int startMonth, int latestMonth)
+{
+    std::vector<int> months;
+    if (latestMonth < 1 || latestMonth > 12)
+        return months;
+    if (startMonth < 1 || startMonth > 12)
+        startMonth = 1;
+    for (int i = 0; i < 12; ++i)
+    {
+        const int month = (startMonth - 1 + i) % 12 + 1;
+        months.push_back(month);
+        if (month == latestMonth)
+            break;
+    }
+    return months;
+}
+
+long CalendarYearOfMonth(const wxString& yearLabel, int startMonth, int month)
+{
+    long year = 0;
+    yearLabel.Left(4).ToLong(&year);
+    return startMonth > 1 && month < startMonth ? year + 1 : year;
+}
+
+long long CellCents(const wxString& text)
+{
+    wxString digits = text;
+    digits.Replace(".", "");
+    digits.Replace(",", "");
+    digits.Trim(true).Trim(false);
+    long long value = 0;
+    return digits.ToLongLong(&value) ? value : 0;
+}
+
+RowChoice ChooseRows(const TransactionRows& rows, long rowCount, const ListColumns& columns,
+                     const RowRequest& request)
+{
+    RowChoice choice;
+    const std::size_t count = std::min<std::size_t>(rows.Count(), static_cast<std::size_t>(std::max(rowCount, 0L)));
+    const std::size_t dateColumn = static_cast<std::size_t>(columns.date);
+    const bool balances = !request.stocks && columns.debit >= 0;
+    auto movement = [&](std::size_t r) {
+        long long cents = 0;
+        if (columns.credit >= 0)
+            cents += CellCents(rows.Cell(r, static_cast<std::size_t>(columns.credit)));
+        cents -= CellCents(rows.Cell(r, static_cast<std::size_t>(columns.debit)));
+        return cents;
+    };
+    auto isTransaction = [&](std::size_t r) { return !IsoDateOfLabel(rows.Cell(r, dateColumn), request.dateMode).empty(); };
+
+    choice.openingBalance = balances ? request.openingCents : 0;
+    long long block = 0; // movement of every transaction row from the first chosen to the last
+
+    switch (request.kind)
+    {
+    case RowRequest::All:
+    {
+        std::size_t end = count;
+        if (end > 0 && rows.Cell(end - 1, dateColumn) == _("Net"))
+            --end;
+        if (end > 0 && rows.Cell(end - 1, dateColumn) == _("Totals"))
+            --end;
+        for (std::size_t r = 0; r < end; ++r)
+            choice.rows.push_back(static_cast<long>(r));
+        if (balances)
+            for (std::size_t r = 0; r < end; ++r)
+                if (isTransaction(r))
+                    block += movement(r);
+        choice.periodText = request.yearLabel;
+        break;
+    }
+    case RowRequest::Month:
+    {
+        const long year = CalendarYearOfMonth(request.yearLabel, request.startMonth, request.month);
+        const wxString first = wxString::Format("%04ld-%02d-01", year, request.month);
+        const wxString prefix = first.Left(8);
+        for (std::size_t r = 0; r < count; ++r)
+        {
+            const wxString iso = IsoDateOfLabel(rows.Cell(r, dateColumn), request.dateMode);
+            if (iso.empty())
+                continue;
+            if (iso.StartsWith(prefix))
+            {
+                choice.rows.push_back(static_cast<long>(r));
+                if (balances)
+                    block += movement(r);
+            }
+            else if (balances && iso < first)
+                choice.openingBalance += movement(r);
+        }
+        if (request.monthLabels != nullptr && request.month < static_cast<int>(request.monthLabels->size()))
+            choice.periodText = (*request.monthLabels)[static_cast<std::size_t>(request.month)] + " " +
+                                wxString::Format("%ld", year);
+        break;
+    }
+    case RowRequest::Selection:
+    {
+        for (long r : request.selected)
+            if (r >= 0 && static_cast<std::size_t>(r) < count)
+                choice.rows.push_back(r);
+        std::sort(choice.rows.begin(), choice.rows.end());
+        choice.rows.erase(std::unique(choice.rows.begin(), choice.rows.end()), choice.rows.end());
+        if (balances && !choice.rows.empty())
+        {
+            const std::size_t first = static_cast<std::size_t>(choice.rows.front());
+            const std::size_t last = static_cast<std::size_t>(choice.rows.back());
+            for (std::size_t r = 0; r < first; ++r)
+                if (isTransaction(r))
+                    choice.openingBalance += movement(r);
+            for (std::size_t r = first; r <= last; ++r)
+                if (isTransaction(r))
+                    block += movement(r);
+        }
+        break;
+    }
+    }
+
+    if (balances)
+        for (long r : choice.rows)
+            if (isTransaction(static_cast<std::size_t>(r)))
+            {
+                choice.totalDebit += CellCents(rows.Cell(static_cast<std::size_t>(r), static_cast<std::size_t>(columns.debit)));
+                if (columns.credit >= 0)
+                    choice.totalCredit +=
+                        CellCents(rows.Cell(static_cast<std::size_t>(r), static_cast<std::size_t>(columns.credit)));
+            }
+    choice.closingBalance = choice.openingBalance + block;
+    return choice;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// In: which entries to offer (MonthList's "All", then the fiscal year's
+// months from FirstMonth up to LastMonth), whether "Page Setup" is enabled
+// or hidden, the font. Out: SelectedMonth (0 "All", else 1 to 12) and
+// PageSetup set when the user asked for the page setup.
+
+#include <wx/arrstr.h>
+#include <wx/font.h>
+#include <wx/object.h>
+
+class SelectMonthToPrintDTX : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(SelectMonthToPrintDTX);
+
+public:
+    SelectMonthToPrintDTX();
+    SelectMonthToPrintDTX(const SelectMonthToPrintDTX& other);
+    ~SelectMonthToPrintDTX() override = default;
+    SelectMonthToPrintDTX& operator=(const SelectMonthToPrintDTX& other);
+    bool operator==(const SelectMonthToPrintDTX& other) const;
+    void Copy(const SelectMonthToPrintDTX& other);
+    void Init();
+
+    bool PageSetup = false;
+    bool HidePageSetup = false;
+    wxFont Font;
+    int LastMonth = 0;  // month of the latest transaction, 0 for none
+    wxArrayString* MonthList = nullptr;
+    int SelectedMonth = 0;
+    int FirstMonth = 1; // the fiscal year's first month
+    bool PageSetupPressed = false; // out: "Page Setup" ended the chooser
+};

@@ -1,0 +1,248 @@
+// The exports' files: the displayed list's text, the file names, writes that
+// fail or meet an existing file, MyExcel and the year's transactions.
+
+#include "dbhelpers.h"
+#include "messages.h"
+#include "printfixture.h"
+
+#include "database/yearschema.h"
+#include "foundation/amounts.h"
+#include "foundation/ordinal.h"
+#include "printing/exportfiles.h"
+#include "printing/gridexport.h"
+#include "printing/listexport.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+
+using namespace printtest;
+using testsupport::AnswerMessage;
+using testsupport::ExpectMessage;
+using testsupport::SeenMessage;
+
+namespace
+{
+
+std::string ReadFile(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string bytes;
+    if (!file.IsOpened())
+        return "<missing>";
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = file.Read(buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+void WriteFile(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+class ExportTest : public ListFixture
+{
+protected:
+    std::string Export(RowRequest::Kind kind, int month, long long opening, const wxString& title = "Home",
+                       bool stocks = false)
+    {
+        const ListSnapshot snapshot = SnapshotOf(list);
+        wxArrayString labels;
+        for (const char* name : {"All", "January", "February", "March", "April", "May", "June", "July", "August",
+                                 "September", "October", "November", "December"})
+            labels.push_back(name);
+        RowRequest request;
+        request.kind = kind;
+        request.month = month;
+        request.openingCents = opening;
+        request.stocks = stocks;
+        request.yearLabel = "2025";
+        request.monthLabels = &labels;
+        const RowChoice choice =
+            ChooseRows(*snapshot.rows, snapshot.rowCount, LocateColumns(snapshot.captions), request);
+        return DisplayedListText(snapshot, choice,
+                                 kind == RowRequest::Month ? title + " " + choice.periodText : title, stocks)
+            .utf8_string();
+    }
+};
+
+const char* const Captions =
+    "Ordinal;Transaction date;Accounting date;Account;Operation;Third party;Debit;Credit;Rec;Category;Note\n";
+
+} // namespace
+
+TEST_F(ExportTest, DisplayedListWholeAndOneMonth)
+{
+    Fill({Tx(1, "2025-01-05", 1500, 0), Summary("Totals to-date", 1500, 0), Tx(2, "2025-03-09", 0, 4000),
+          Summary("Totals", 1500, 4000), Summary("Net", 0, 2500)});
+    EXPECT_EQ(Export(RowRequest::All, 0, 2500),
+              std::string("Home\n"
+                          "Opening balance;;;;;;;25,00\n") +
+                  Captions +
+                  "1;2025-01-05;2025-01-05;Home;Card debit;Shop;15,00;;;Food;\n"
+                  ";Totals to-date;;;;;15,00;;;;\n"
+                  "2;2025-03-09;2025-03-09;Home;Card debit;Shop;;40,00;;Food;\n"
+                  "Totals;;;;;;15,00;40,00\n"
+                  "Net;;;;;;;25,00\n"
+                  "Closing balance;;;;;;;50,00\n");
+    // March: the January row and the to-date line above it; only the first counts.
+    EXPECT_EQ(Export(RowRequest::Month, 3, 0),
+              std::string("Home March 2025\n"
+                          "Opening balance;;;;;;-15,00\n") +
+                  Captions +
+                  "2;2025-03-09;2025-03-09;Home;Card debit;Shop;;40,00;;Food;\n"
+                  "Totals;;;;;;;40,00\n"
+                  "Net;;;;;;;40,00\n"
+                  "Closing balance;;;;;;;25,00\n");
+    // A month without rows: its balance is what came before, nothing else.
+    EXPECT_EQ(Export(RowRequest::Month, 2, 0),
+              std::string("Home February 2025\n"
+                          "Opening balance;;;;;;-15,00\n") +
+                  Captions +
+                  "Totals;;;;;;;\n"
+                  "Net;;;;;;;\n"
+                  "Closing balance;;;;;;-15,00\n");
+}
+
+TEST_F(ExportTest, BalancesUseTheCommaRowsKeepTheirSeparator)
+{
+    std::vector<TransactionRow> rows = {Tx(1, "2025-01-05", 1234, 0)};
+    rows[0].cells[6] = MontantToEurosToString(1234L, false);
+    Fill(rows);
+    const std::string text = Export(RowRequest::All, 0, 0);
+    EXPECT_NE(text.find(";12.34;"), std::string::npos) << text;
+    EXPECT_NE(text.find("Totals;;;;;;12,34;\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Opening balance;;;;;;;\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Closing balance;;;;;;-12,34\n"), std::string::npos) << text;
+}
+
+TEST_F(ExportTest, SecuritiesListGetsNoBalanceLines)
+{
+    Fill({Tx(1, "2025-01-05", 1500, 0)});
+    const std::string text = Export(RowRequest::All, 0, 2500, "Shares", true);
+    EXPECT_EQ(text, std::string("Shares\n") + Captions + "1;2025-01-05;2025-01-05;Home;Card debit;Shop;15,00;;;Food;\n");
+}
+
+TEST(ExportFiles, NameGetsXlsUnlessItEndsWithIt)
+{
+    const std::pair<const char*, const char*> cases[] = {{"/tmp/report", "/tmp/report.XLS"},
+                                                         {"/tmp/report.XLS", "/tmp/report.XLS"},
+                                                         {"/tmp/report.xls", "/tmp/report.xls"},
+                                                         {"/tmp/a.XLS.txt", "/tmp/a.XLS.txt.XLS"},
+                                                         {"/tmp/XLS/report", "/tmp/XLS/report.XLS"}};
+    for (const auto& [chosen, written] : cases)
+        EXPECT_EQ(ExportFilePath(chosen), written) << chosen;
+}
+
+TEST(ExportFiles, ExistingFileAnsweredNoOrAFailedWriteStayAsTheyWere)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("old.XLS");
+    WriteFile(path, "precious;data\n");
+    wxTEST_DIALOG(EXPECT_FALSE(ConfirmReplace(nullptr, path)), AnswerMessage(wxNO));
+    EXPECT_EQ(ReadFile(path), "precious;data\n");
+    wxTEST_DIALOG(EXPECT_TRUE(ConfirmReplace(nullptr, temp.File("new.XLS"))), testsupport::ExpectNoDialog().Optional());
+
+    // A folder that is not there: an error, the file left alone.
+    SeenMessage seen;
+    wxTEST_DIALOG(EXPECT_FALSE(WriteExportFile(nullptr, temp.File("missing/x.XLS"), "a;b\n")),
+                  AnswerMessage(wxOK, &seen));
+    EXPECT_EQ(seen.caption, "Message");
+    EXPECT_TRUE(seen.text.Contains("could not be written"));
+    // A write replaces the whole file, UTF-8 without a byte-order mark.
+    EXPECT_TRUE(WriteExportFile(nullptr, path, wxString::FromUTF8("Crédit;é\n")));
+    EXPECT_EQ(ReadFile(path), "Cr\xc3\xa9" "dit;\xc3\xa9\n");
+    wxDir dir(temp.Path());
+    wxString name;
+    int files = 0;
+    for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+        ++files;
+    EXPECT_EQ(files, 1); // no temporary file left behind
+}
+
+TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)
+{
+    testsupport::TempDir temp;
+    ExportClock() = [] { return wxDateTime(5, wxDateTime::Mar, 2025, 14, 5, 42); };
+    GridTexts grid;
+    grid.labels = wxArrayString();
+    grid.labels.push_back("Name");
+    grid.labels.push_back("Card");
+    grid.cells = {{"Anne", "1"}, {"Paul;Marie", "2"}};
+
+    SeenMessage seen;
+    wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK, &seen));
+    const wxString name = "Members  Document produit le 2025-03-05 14h05";
+    EXPECT_EQ(seen.text, "Ecriture du fichier CSV Excel dans :\n\n" + temp.Path() + name);
+    const std::string once = ReadFile(temp.File(name + ".csv"));
+    EXPECT_EQ(once, name.utf8_string() + "\nName;Card;\nAnne;1;\nPaul;Marie;2;\n");
+
+    // Same title, same minute: the new lines go after the old ones.
+    wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK));
+    EXPECT_EQ(ReadFile(temp.File(name + ".csv")), once + once);
+
+    const wxString ledger = "Ledger 2024-09 - 2025-08  Document produit le 2025-03-05 14h05";
+    wxTEST_DIALOG(EXPECT_TRUE(MyExcel(GridTexts(), temp.Path(), "Ledger", "2024-09-01", "2025-08-31")),
+                  AnswerMessage(wxOK));
+    EXPECT_EQ(ReadFile(temp.File(ledger + ".csv")), ledger.utf8_string() + "\n\n");
+
+    wxTEST_DIALOG(EXPECT_FALSE(MyExcel(grid, temp.File("missing/"), "Members")),
+                  ExpectMessage("The file '" + temp.File("missing/") + name + ".csv' could not be written."));
+    ExportClock() = [] { return wxDateTime::Now(); };
+}
+
+namespace
+{
+
+// The program's catalogue in French for the life of the object.
+class French
+{
+public:
+    French()
+    {
+        wxFileName build(wxStandardPaths::Get().GetExecutablePath());
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
+        build.RemoveLastDir();
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
+        auto* translations = new wxTranslations;
+        translations->SetLanguage("fr_FR");
+        loaded = translations->AddCatalog("fr_FR");
+        wxTranslations::Set(translations);
+    }
+    ~French() { wxTranslations::Set(nullptr); }
+    bool loaded = false;
+};
+
+} // namespace
+
+TEST(AllTransactions, CaptionsTheColumnsWrittenAndAmountsWithAComma)
+{
+    testsupport::TempDir temp;
+    wxSQLite3Database db;
+    testsupport::OpenNewYearBase(db, temp.File("Tallora2025.db"));
+    const std::string english = "Ordinal;Account;Accounting date;Transaction date;Operation;Third party;"
+                                "Debit/Credit;Amount;Category;Rec;Note;Nature;NumGrandLivre;Note detail;\n";
+    EXPECT_EQ(AllTransactionsText(&db).utf8_string(), english);
+
+    db.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", "7", "Compte d'Anne", "2025-03-02", "2025-03-01",
+                                        "Check", "Boulangerie", "D", "123456", "Food:Bread", "", "pain; beurre", 0L,
+                                        "", ""));
+    db.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", "8", "Compte d'Anne", "2025-03-05", "2025-03-05",
+                                        "Transfer", "Work", "C", "5", "", "R-02", "", 0L, "", ""));
+    const std::string rows = "7;Compte d'Anne;2025-03-02;2025-03-01;Check;Boulangerie;D;1234,56;Food:Bread;;"
+                             "pain; beurre;;0;;\n"
+                             "8;Compte d'Anne;2025-03-05;2025-03-05;Transfer;Work;C;0,05;;R-02;;;0;;\n";
+    EXPECT_EQ(AllTransactionsText(&db).utf8_string(), english + rows);
+
+    French french;
+    ASSERT_TRUE(french.loaded);
+    const std::string text = AllTransactionsText(&db).utf8_string();
+    EXPECT_EQ(text.substr(text.find('\n') + 1), rows);
+    EXPECT_NE(text.find("Montant;"), std::string::npos) << text.substr(0, text.find('\n'));
+    EXPECT_EQ(text.find("Amount;"), std::string::npos);
+}
