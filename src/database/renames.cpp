@@ -244,9 +244,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
                 }
         for (Year& year : years)
         {
-            if (!category && column == "InfoDivers")
+            if (!category && rename.column == "InfoDivers")
             {
-                SetThirdPartyInfo(year.db.get(), "main", mode, newName);
+                SetThirdPartyInfo(year.db.get(), "main", rename.mode, rename.newName);
                 continue;
             }
             if (!category)
@@ -313,7 +313,7 @@ RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& tabl
 {
     // A name given its own name changes nothing (a merge into itself would
     // delete it).
-    if (oldName == newName)
+    if (oldName == newName && column != "InfoDivers")
         return RenameOutcome::Done;
     return ApplyInEveryYear(files, Rename{table, column, oldName, newName, mode}, GlobalFileOf(files), true);
 }
