@@ -382,11 +382,9 @@ bool Accounts::Create(wxWindow* parent, wxWindowID id, const wxString& caption, 
     headerFontLarge.SetPointSize(baseFontSize + 6);
     headerFontLarge.SetWeight(wxFONTWEIGHT_BOLD);
 
-    for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
-        button->SetInitialSize(wxSize(buttonWidth, wxDefaultCoord));
-
     listFilled = false;
     SetFont(searchFont);
+    FitCommandButtons();
     bitmapButtonNouveauMouvement->SetFocus();
 
     stocksAccountShown = false;

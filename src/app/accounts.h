@@ -263,6 +263,8 @@ public:
     void LoadCompteConsolidation(wxString account);
     void BuildCommandZone(wxString account, wxString type);
     void SetHeaderFont(wxSizer* sizer, const wxFont& font);
+    // Gives the four command buttons the screen's width, or their caption's.
+    void FitCommandButtons();
     // The display horizon and the settings of a current account (for a
     // securities account, its type, bank and associated account).
     void GetAccountData(wxString account, wxString label, wxString horizon, bool securities);

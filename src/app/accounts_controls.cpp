@@ -328,17 +328,18 @@ void Accounts::CreateControls()
     staticBoxFontSize->Show(false);
     sizerCommandZone->Add(sizerFontSize, wxGBPosition(1, 4), wxGBSpan(2, 1),
                           wxALIGN_CENTER_HORIZONTAL | wxALL | KEEP, 5);
-    staticBoxGeneral = new wxStaticBox(this, wxID_ANY, _("General"));
+    staticBoxGeneral = new wxStaticBox(staticBoxFontSize, wxID_ANY, _("General"));
     sizerGeneral = new wxStaticBoxSizer(staticBoxGeneral, wxHORIZONTAL);
     staticBoxGeneral->Show(false);
-    sizerFontSize->Add(sizerGeneral, 0, wxALIGN_CENTER_HORIZONTAL | KEEP, 0);
-    staticBoxTransactions = new wxStaticBox(this, wxID_ANY, _("Transactions"));
+    sizerFontSize->Add(sizerGeneral, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP | KEEP, 5);
+    staticBoxTransactions = new wxStaticBox(staticBoxFontSize, wxID_ANY, _("Transactions"));
     sizerTransactions = new wxStaticBoxSizer(staticBoxTransactions, wxHORIZONTAL);
     staticBoxTransactions->Show(false);
-    sizerFontSize->Add(sizerTransactions, 0, wxALIGN_CENTER_HORIZONTAL | KEEP, 0);
+    sizerFontSize->Add(sizerTransactions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL | KEEP, 5);
 
     const auto fontButton = [&](wxStaticBoxSizer* sizer, wxWindowID id, const char* picture) {
-        wxBitmapButton* button = new wxBitmapButton(this, id, GetBitmapResource(picture),
+        // A control drawn inside a static box is the box's child on GTK.
+        wxBitmapButton* button = new wxBitmapButton(sizer->GetStaticBox(), id, GetBitmapResource(picture),
                                                     wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
         button->Show(false);
         sizer->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | KEEP, 5);

@@ -12,6 +12,8 @@
 #include "view/columnsets.h"
 #include "view/viewsteps.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -126,7 +128,20 @@ void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
              staticInfo, staticSoldeEngage, staticCaptionToCome, staticCaptionProjected, staticCaptionReconciled,
              staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled, staticEncoursCarte})
         text->SetFont(headerFont);
+    FitCommandButtons();
     Layout();
+}
+
+void Accounts::FitCommandButtons()
+{
+    // The screen's button width is a floor: a larger font or a longer
+    // translation must not cut the caption.
+    for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
+    {
+        button->SetMinSize(wxDefaultSize);
+        button->InvalidateBestSize();
+        button->SetMinSize(wxSize(std::max(buttonWidth, button->GetBestSize().x), wxDefaultCoord));
+    }
 }
 
 void Accounts::AdjustColour(long row, bool future)

@@ -57,6 +57,9 @@ wxString AssociatedAccount(wxSQLite3Database* db, const wxString& account)
 
 wxString Accounts::LoadComptePret(wxString account, wxString)
 {
+    // The list is made when the first year opens; nothing is shown before.
+    if (listCtrlMouvements == nullptr)
+        return wxEmptyString;
     viewKind = ViewKind::loan;
     sizerBalances->Show(sizerBalancesBox, true, true);
     // These accounts have no card use.
@@ -124,6 +127,9 @@ wxString Accounts::LoadComptePret(wxString account, wxString)
 
 void Accounts::LoadCompteConsolidation(wxString account)
 {
+    // The list is made when the first year opens; nothing is shown before.
+    if (listCtrlMouvements == nullptr)
+        return;
     viewKind = ViewKind::consolidated;
     staticHeader2->SetLabel(wxGetTranslation("Consolidation"));
     staticHeader4->SetLabel(wxEmptyString);
@@ -224,6 +230,9 @@ void Accounts::LoadCompteConsolidation(wxString account)
 
 wxString Accounts::LoadCompteTitres(wxString account)
 {
+    // The list is made when the first year opens; nothing is shown before.
+    if (listCtrlMouvements == nullptr)
+        return wxEmptyString;
     viewKind = ViewKind::securities;
     nbRapprochesNonValides = nbMouvementsListed = nbNonRapproches = 0;
     if (menuGestion->FindItem(ID_MENUITEM_UPDATE_LOAN_LIMIT))

@@ -58,11 +58,15 @@ wxString Accounts::HorizonFor(const wxString& type) const
     const bool follows = type == "Checking" || type == "Checking Pro" || type == "Consolidation";
     if (!follows || baseFile != exerciseBaseFile)
         return noHorizon;
-    return DateFuture(todayIso, 0, static_cast<int>(daysInAdvance));
+    // A horizon past the calendar is none, never an empty one hiding every row.
+    return HorizonCutoff(todayIso, daysInAdvance);
 }
 
 wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
 {
+    // The list is made when the first year opens; nothing is shown before.
+    if (listCtrlMouvements == nullptr)
+        return wxEmptyString;
     db->GetDatabaseList(attachedDbNames, attachedDbFiles);
     buttonInterro->Enable(true);
     nbRapprochesNonValides = nbMouvementsListed = nbNonRapproches = 0;

@@ -4,6 +4,8 @@
 
 #include "app_support.h"
 
+#include <algorithm>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -401,7 +403,10 @@ TEST(FrameCreate, ScreenWidthClassesAndFonts)
         EXPECT_EQ(frame->headerFontLarge.GetPointSize(), c.baseFont + 6);
         EXPECT_EQ(frame->headerFontLarge.GetWeight(), wxFONTWEIGHT_BOLD);
         EXPECT_EQ(frame->GetFont().GetPointSize(), c.baseFont + 1);
-        EXPECT_EQ(frame->buttonUndo->GetMinSize().GetWidth(), c.buttonWidth);
+        // the screen's width is a floor, the caption is never cut
+        frame->buttonUndo->InvalidateBestSize();
+        EXPECT_EQ(frame->buttonUndo->GetMinSize().GetWidth(),
+                  std::max(c.buttonWidth, frame->buttonUndo->GetBestSize().GetWidth()));
         EXPECT_FALSE(frame->stocksAccountShown);
         EXPECT_TRUE(frame->currentAccountShown);
         EXPECT_EQ(frame->GetId(), ID_ACCOUNTS);

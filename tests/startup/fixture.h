@@ -67,8 +67,8 @@ inline void RecordAccount(wxSQLite3Database& year, const wxString& name, const w
     add.Bind(3, rank);
     add.ExecuteUpdate();
     wxSQLite3Statement current = year.PrepareStatement(
-        "INSERT INTO ComptesCourants (Compte, SoldeInitial, RANK, Type, Modifiable)"
-        " VALUES (?, 12000, ?, ?, 'Y')");
+        "INSERT INTO ComptesCourants (Compte, SoldeInitial, RANK, Type, Modifiable, JourReleve)"
+        " VALUES (?, 12000, ?, ?, 'Y', '99')");
     current.Bind(1, name);
     current.Bind(2, rank);
     current.Bind(3, type);

@@ -392,7 +392,9 @@ TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
     EXPECT_EQ(frame->baseFile, Year("2024"));
     EXPECT_TRUE(frame->db->IsOpen());
 
-    // back to the year holding today: its cut-off again, no year after it
+    // back to the year holding today: a checking account's cut-off again
+    // (a savings account has none), no year after it
+    frame->compte = "Main";
     wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
     EXPECT_EQ(frame->cutoffDate, "2025-03-30");
     EXPECT_EQ(frame->nextBaseFile, "");

@@ -9,6 +9,7 @@
 #include <wx/debug.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,9 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot start the toolkit (no display?)\n");
         return 1;
     }
+    // Logged errors go to the output: a log window would wait for a click
+    // when the program ends.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

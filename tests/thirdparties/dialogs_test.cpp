@@ -278,8 +278,8 @@ class ShortlistDialog : public DialogTest
 
 TEST_F(ShortlistDialog, DeleteTwiceAndRegenerate)
 {
-    AddMovements(year, std::vector<Movement>(12, Movement{"Gym"}));
-    AddMovements(year, std::vector<Movement>(4, Movement{"O'Neil"}));
+    AddMovements(year, std::vector<TestMovement>(12, TestMovement{"Gym"}));
+    AddMovements(year, std::vector<TestMovement>(4, TestMovement{"O'Neil"}));
     wxArrayString shortlist;
     shortlist.Add("Gym");
     shortlist.Add("O'Neil");

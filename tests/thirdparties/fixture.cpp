@@ -5,18 +5,18 @@
 namespace thirdpartiestest
 {
 
-void AddMovements(wxSQLite3Database& db, const std::vector<Movement>& rows, const wxString& table)
+void AddMovements(wxSQLite3Database& db, const std::vector<TestMovement>& rows, const wxString& table)
 {
     long ordinal = Count(db, "SELECT COALESCE(MAX(Ordinal), 0) FROM " + table) + 1;
     db.Begin();
-    for (const Movement& row : rows)
+    for (const TestMovement& row : rows)
         db.ExecuteUpdate(CreateSQLMouvement(false, table, wxString::Format("%ld", ordinal++), row.account,
                                             row.date, row.date, row.instrument, row.tier, row.sense, "1000",
                                             row.category, "", "", 0L, "", ""));
     db.Commit();
 }
 
-void AddMovements(const wxString& file, const std::vector<Movement>& rows, const wxString& table)
+void AddMovements(const wxString& file, const std::vector<TestMovement>& rows, const wxString& table)
 {
     wxSQLite3Database db;
     db.Open(file);

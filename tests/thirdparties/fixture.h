@@ -21,7 +21,7 @@ using testsupport::Rows;
 using testsupport::Scalar;
 
 // One booked or pending transaction.
-struct Movement
+struct TestMovement
 {
     wxString tier;
     wxString sense = "D";
@@ -33,9 +33,9 @@ struct Movement
 
 // Writes the rows with the program's row text, ordinals following those of
 // the file.
-void AddMovements(wxSQLite3Database& db, const std::vector<Movement>& rows,
+void AddMovements(wxSQLite3Database& db, const std::vector<TestMovement>& rows,
                   const wxString& table = "Mouvements");
-void AddMovements(const wxString& file, const std::vector<Movement>& rows,
+void AddMovements(const wxString& file, const std::vector<TestMovement>& rows,
                   const wxString& table = "Mouvements");
 
 // A UTF-8 literal.

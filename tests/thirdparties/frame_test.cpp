@@ -179,8 +179,8 @@ TEST_F(FrameTest, PrototypeAndBankCommandsReloadTheRememberedDefaults)
 TEST_F(FrameTest, StartUpRebuildsTheShortlistWithTheSameRule)
 {
     wxSQLite3Database& db = *frame->db;
-    AddMovements(db, std::vector<Movement>(10, Movement{"Gym"}));
-    AddMovements(db, std::vector<Movement>(3, Movement{"Bakery"}));
+    AddMovements(db, std::vector<TestMovement>(10, TestMovement{"Gym"}));
+    AddMovements(db, std::vector<TestMovement>(3, TestMovement{"Bakery"}));
     AddThirdParty(db, "Gym", "", &frame->tiers);
     AddThirdParty(db, "Bakery", "", &frame->tiers);
     frame->RefreshMostUsedTiers(); // empty table: rebuilt without a word

@@ -59,7 +59,7 @@ protected:
         global.Close();
     }
 
-    wxString MakeYear(const wxString& name, const std::vector<Movement>& rows, const wxString& folder = wxString())
+    wxString MakeYear(const wxString& name, const std::vector<TestMovement>& rows, const wxString& folder = wxString())
     {
         const wxString dir = temp.Path() + folder;
         if (!folder.empty())
@@ -91,14 +91,14 @@ protected:
     wxArrayString shortlist;
 };
 
-std::vector<Movement> Times(int count, Movement row)
+std::vector<TestMovement> Times(int count, TestMovement row)
 {
-    return std::vector<Movement>(count, row);
+    return std::vector<TestMovement>(count, row);
 }
 
-std::vector<Movement> Join(std::initializer_list<std::vector<Movement>> parts)
+std::vector<TestMovement> Join(std::initializer_list<std::vector<TestMovement>> parts)
 {
-    std::vector<Movement> all;
+    std::vector<TestMovement> all;
     for (const auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
@@ -114,11 +114,11 @@ TEST_F(ShortlistTest, CasesOverRealYearFiles)
         const char* folder;
         const char* thisFile;
         const char* lastFile; // "" none
-        std::vector<Movement> thisRows, lastRows;
+        std::vector<TestMovement> thisRows, lastRows;
         std::vector<std::string> list, table;
     };
     auto tier = [](const char* name, const char* sense = "D", const char* date = "2025-03-10") {
-        return Movement{U(name), sense, date};
+        return TestMovement{U(name), sense, date};
     };
     const std::vector<Case> cases = {
         {"thresholds 3 and 10", "", "Tallora2025.db", "",
@@ -171,7 +171,7 @@ TEST_F(ShortlistTest, CasesOverRealYearFiles)
 TEST_F(ShortlistTest, AgreesWithAPlainCountAndTwoRebuildsAreEqual)
 {
     std::mt19937 random(7);
-    std::vector<Movement> thisRows, lastRows;
+    std::vector<TestMovement> thisRows, lastRows;
     for (int i = 0; i < 600; ++i)
     {
         const wxString tier = wxString::Format("Tier %d", static_cast<int>(random() % 60)) +
