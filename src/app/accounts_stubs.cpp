@@ -29,17 +29,6 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 {
 }
 
-// ---- Pending and recurring transactions
-void Accounts::SyncMouvementsEnAttente(wxString, wxString)
-{
-}
-void Accounts::ProcessMouvementsEnAttente()
-{
-}
-void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
-{
-}
-
 // ---- Securities and portfolio
 void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
 {

@@ -74,6 +74,11 @@ void DetailDesOperations::CreateControls()
 
 bool DetailDesOperations::TransferDataToWindow()
 {
+    if (PendingMode())
+    {
+        SetUpPendingMode();
+        return wxDialog::TransferDataToWindow();
+    }
     wxString heading = dtx.Title;
     heading.Replace("Start", dtx.StartDate);
     heading.Replace("End", dtx.EndDate);

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 class TransactionList;
+class wxListEvent;
 class wxStaticText;
 
 enum DetailDesOperationsIds
@@ -45,7 +46,19 @@ public:
 
     bool TransferDataToWindow() override;
 
+    // Pending mode: dtx.Compte is the translated "Pending transactions". The
+    // list holds the pending rows of every account but composite elements,
+    // sorted on the date or the third party; a right click deletes or
+    // changes a row, its following copies or a composite group.
+    bool PendingMode() const;
+    void SetUpPendingMode();
+    // Lists the pending rows again; false when there is none.
+    bool FillPendingList();
+    void OnPendingColumnClick(wxListEvent& event);
+    void OnPendingRightClick(wxListEvent& event);
+
     DetailDesOperationsDTX dtx;
+    bool pendingByThirdParty = false;
     wxStaticText* staticHeading;
     TransactionList* listDetail;
 };

@@ -1,0 +1,58 @@
+// The frame's side of pending transactions: booking at start-up and the
+// re-placing of rows when the horizon changes.
+
+#include "app/accounts.h"
+#include "foundation/dberror.h"
+#include "pending/booking.h"
+#include "reports/detaildesoperations.h"
+
+void Accounts::SyncMouvementsEnAttente(wxString, wxString newCutoff)
+{
+    // Only the current year's file follows the horizon, and only the accounts
+    // the view shows up to it. The previous cut-off is not trusted: while an
+    // account without horizon is shown it holds the no-cut-off mark, so every
+    // row of those accounts is put on its side of the new cut-off instead.
+    if (baseFile != exerciseBaseFile || newCutoff == "9999-99-99")
+        return;
+    SyncPendingRows(db, newCutoff);
+}
+
+void Accounts::ProcessMouvementsEnAttente()
+{
+    DueBooking booking;
+    booking.cutoff = cutoffDate;
+    booking.lastDayOfYear = wxString::Format("%04ld-%02ld-31", exerciseEndYear, exerciseEndMonth);
+    booking.nextYearFile = nextBaseFile;
+    // A failure leaves every row pending under its old number; the start goes on.
+    GuardDatabase(this, {db, globalDb}, [&] { BookDuePendingRows(db, globalDb, booking); });
+}
+
+void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
+{
+    DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
+                               wxDefaultSize,
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
+                                   wxRESIZE_BORDER);
+    DetailDesOperationsDTX data;
+    data.Database = db;
+    data.TableName = "MouvementsEnAttente";
+    data.Compte = _("Pending transactions");
+    data.Title = _("Click on Column Header 'Transaction date' or on 'Third party' to sort the display "
+                   "accordingly. Right-click a transaction to Delete or Modify it");
+    data.Font = listFont;
+    data.SeparatorComma = separatorComma;
+    data.DateDisplayMode = dateYYYYMMDD;
+    data.Colour1 = lightBlue;
+    data.Colour2 = darkBlue;
+    data.Colour3 = lightGreen;
+    data.Colour4 = darkGreen;
+    data.ThirdPartyList = &tiers;
+    data.CategoryList = &categoryNames;
+    data.InstrumentList = &instruments;
+    data.InstrumentSenseList = &instrumentsSens;
+    data.DbTermsEnglish = &dbTermsEnglish;
+    data.DbTermsLocal = &dbTermsTranslated;
+    data.TimeClauseFlag = false;
+    window.dtx = data;
+    window.ShowModal();
+}

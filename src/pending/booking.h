@@ -1,0 +1,32 @@
+#pragma once
+// Booking of the pending rows that fell due, and the re-placing of rows
+// across a new display horizon.
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <functional>
+
+struct DueBooking
+{
+    wxString cutoff;         // rows dated on or before it are due
+    wxString lastDayOfYear;  // last day of the open fiscal year (ISO; day 31 is fine)
+    wxString nextYearFile;   // the following year's file; rows after lastDayOfYear go there when it exists
+};
+
+// Books every due row of the pending table of db under new numbers taken in
+// one batch from globalDb, in the order of the old numbers, into db's
+// Mouvements or into the next year's file (attached for the run). All or
+// nothing: one transaction over both files, so a failure or a crash leaves
+// every row pending under its old number. Throws wxSQLite3Exception after
+// rolling back (also when no numbers could be had). Gives the number of rows
+// booked. beforeCommit lets tests break in just before the commit.
+long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DueBooking& booking,
+                        const std::function<void()>& beforeCommit = {});
+
+// Puts the rows of the accounts that the view shows up to a horizon
+// (Checking and Checking Pro) on the right side of cutoff: later rows to the
+// pending table, rows on or before it back to Mouvements. Rows of other
+// accounts are left where they are. One transaction; throws after rolling back.
+// Gives the number of rows moved.
+long SyncPendingRows(wxSQLite3Database* db, const wxString& cutoff);

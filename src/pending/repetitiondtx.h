@@ -1,0 +1,39 @@
+#pragma once
+// The transaction the repetition dialog copies, as the transaction form
+// holds it.
+
+#include <wx/arrstr.h>
+#include <wx/font.h>
+#include <wx/object.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+class RepetitionDTX : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(RepetitionDTX);
+
+public:
+    RepetitionDTX();
+    RepetitionDTX(const RepetitionDTX& other);
+    ~RepetitionDTX() override;
+
+    void Init();
+    void Copy(const RepetitionDTX& other);
+    RepetitionDTX& operator=(const RepetitionDTX& other);
+    bool operator==(const RepetitionDTX& other) const;
+
+    wxSQLite3Database* Database = nullptr;       // the open year: searched, and written on OK
+    wxSQLite3Database* GlobalDatabase = nullptr; // transaction numbers
+    wxFont Font;
+    wxArrayString* DbTermsEnglish = nullptr;
+    wxArrayString* DbTermsLocal = nullptr;
+    wxString Compte;
+    wxString DateOperation;       // ISO
+    wxString DateComptabilisation; // ISO
+    wxString Tier;                // for a transfer, the other account
+    wxString Instrument;          // stored (English) form
+    wxString Montant;             // as the form shows it ("," or ".")
+    wxString DebitCredit;         // "D" or "C"
+    wxString Categorie;
+    wxString Note;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The rules behind the repetition dialog: the count typed, the count up to
+// the end of the year, and the recording of the copies as pending rows.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+// More copies than this at once are refused: a slip of the keyboard must not
+// write millions of rows (fifty years of monthly copies).
+constexpr long kMaxRepeatCount = 600;
+
+enum class CountText
+{
+    Empty,     // nothing typed
+    Number,    // a count (0 or less records nothing)
+    TooLarge,  // beyond kMaxRepeatCount, or beyond 64 bits
+    NotNumber, // "Must be a number"
+};
+
+// Reads the count field: an optional "+" or "-", then decimal digits only.
+// A lone sign gives Number with 0.
+CountText ReadRepeatCount(const wxString& text, long* count);
+
+// The transaction to repeat, in plain values.
+struct RepeatedTransaction
+{
+    wxString compte, dateOperation, dateComptabilisation, tier, instrument; // instrument stored (English)
+    wxString montant;                                                       // display text
+    wxString debitCredit, categorie, note;
+};
+
+// The end-of-year computation: from the booked rows matching the
+// transaction (amount, category, third party, instrument and note; any
+// account), newest first, the base dates and month and the interval.
+struct YearEndCount
+{
+    bool matched = false;               // a booked row matched: its dates replace the transaction's
+    wxString dateOperation, dateComptabilisation;
+    int monthStep = 0;                  // 0 when not taken from two matches
+    long count = 0;
+};
+YearEndCount CountToYearEnd(wxSQLite3Database* db, const RepeatedTransaction& transaction, int defaultStep);
+
+struct RepetitionResult
+{
+    long recorded = 0;             // copies written (counterparts not counted)
+    std::vector<wxString> skipped; // copy dates before today, not written
+};
+
+// Writes copies 1..count of the transaction, every monthStep months, into the
+// pending table, with the counterpart of an account-to-account transfer in
+// the other account; first removes the pending series that repeat the same
+// transaction and its counterpart. Copies dated before today are skipped.
+// Nothing at all is changed when no copy falls on or after today. One
+// transaction on db; the numbers come in one batch from globalDb. Throws
+// after the rollback.
+RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                                  const RepeatedTransaction& transaction, long count, int monthStep,
+                                  const wxString& todayIso);
+
+// The instrument and sense of a transfer's counterpart row.
+wxString CounterpartInstrument(const wxString& instrument);
