@@ -66,11 +66,6 @@ void Accounts::OnBUTTONValiderSoldeRightUp(wxMouseEvent&)
 {
 }
 
-// ---- Query
-void Accounts::OnBUTTONInterroClick(wxCommandEvent&)
-{
-}
-
 // ---- Reports
 void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
 {

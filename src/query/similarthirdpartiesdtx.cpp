@@ -1,0 +1,3 @@
+#include "query/similarthirdpartiesdtx.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(SimilarThirdPartiesDTX, wxObject);
