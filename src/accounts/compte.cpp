@@ -220,15 +220,15 @@ void Compte::CreateControls()
     staticBoxExercise = new wxStaticBox(staticBoxRequired, wxID_ANY, _("Exercise"));
     auto* exercise = new wxStaticBoxSizer(staticBoxExercise, wxVERTICAL);
     auto* startRow = new wxBoxSizer(wxHORIZONTAL);
-    labelMonthStart = new wxStaticText(staticBoxExercise, wxID_STATIC, _("Month start of exercise"));
+    labelMonthStart = new wxStaticText(staticBoxRequired, wxID_STATIC, _("Month start of exercise"));
     labelMonthStart->Show(false);
-    textMonthStart = digits(staticBoxExercise, ID_TEXTCTRL_MONTH_START, "1", 2, false);
+    textMonthStart = digits(staticBoxRequired, ID_TEXTCTRL_MONTH_START, "1", 2, false);
     startRow->Add(labelMonthStart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     startRow->Add(textMonthStart, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* endRow = new wxBoxSizer(wxHORIZONTAL);
-    labelMonthEnd = new wxStaticText(staticBoxExercise, wxID_STATIC, _("Month end of exercise"));
+    labelMonthEnd = new wxStaticText(staticBoxRequired, wxID_STATIC, _("Month end of exercise"));
     labelMonthEnd->Show(false);
-    textMonthEnd = digits(staticBoxExercise, ID_TEXTCTRL_MONTH_END, "12", 2, false);
+    textMonthEnd = digits(staticBoxRequired, ID_TEXTCTRL_MONTH_END, "12", 2, false);
     textMonthEnd->Show(false);
     endRow->Add(labelMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     endRow->Add(textMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -256,8 +256,10 @@ void Compte::CreateControls()
     labelCardDebit = label(_("Card debit day"), 8);
     staticBoxDebit = new wxStaticBox(staticBoxRequired, wxID_ANY, wxEmptyString);
     auto* debit = new wxStaticBoxSizer(staticBoxDebit, wxHORIZONTAL);
-    textCardDebit = digits(staticBoxDebit, ID_TEXTCTRL_DATE_COMPTA_CARTES, wxEmptyString, 2);
-    checkDebitMonthEnd = new wxCheckBox(staticBoxDebit, ID_CHECKBOX_DEBIT_MONTH_END, _("Month end"));
+    // Siblings of the frame, not its children: GTK's Tab does not enter
+    // controls of a frame that is itself inside a frame.
+    textCardDebit = digits(staticBoxRequired, ID_TEXTCTRL_DATE_COMPTA_CARTES, wxEmptyString, 2);
+    checkDebitMonthEnd = new wxCheckBox(staticBoxRequired, ID_CHECKBOX_DEBIT_MONTH_END, _("Month end"));
     debit->Add(textCardDebit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     debit->Add(checkDebitMonthEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     placeSizer(debit, 8);

@@ -265,6 +265,7 @@ public:
     void SetHeaderFont(wxSizer* sizer, const wxFont& font);
     // Gives the four command buttons the screen's width, or their caption's.
     void FitCommandButtons();
+    void ShowStatusText(const wxString& text);
     // The display horizon and the settings of a current account (for a
     // securities account, its type, bank and associated account).
     void GetAccountData(wxString account, wxString label, wxString horizon, bool securities);

@@ -168,12 +168,14 @@ void Accounts::CreateControls()
     staticBoxOptions->Show(false);
     sizerCommandZone->Add(sizerOptions, wxGBPosition(1, 0), wxGBSpan(1, 1),
                           wxALIGN_CENTER_HORIZONTAL | wxALL | KEEP, 5);
-    staticInfo = new wxStaticText(staticBoxOptions, ID_STATIC_INFO, wxEmptyString, wxDefaultPosition,
+    // Siblings of the box, not its children: the box starts hidden, and GTK's
+    // Tab would reach a hidden box's children only after the list.
+    staticInfo = new wxStaticText(this, ID_STATIC_INFO, wxEmptyString, wxDefaultPosition,
                                   wxDefaultSize, wxALIGN_CENTRE);
     staticInfo->Show(false);
     sizerOptions->Add(staticInfo, 0, wxALIGN_CENTER_HORIZONTAL | KEEP, 0);
     sizerOptions->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    checkBoxPreviousMonth = new wxCheckBox(staticBoxOptions, ID_CHECKBOX_PREVIOUS_MONTH,
+    checkBoxPreviousMonth = new wxCheckBox(this, ID_CHECKBOX_PREVIOUS_MONTH,
                                            _("Operations of previous month"));
     checkBoxPreviousMonth->SetValue(false);
     checkBoxPreviousMonth->Show(false);

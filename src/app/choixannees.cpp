@@ -49,10 +49,11 @@ void ChoixAnnees::CreateControls()
 
     auto* buttons = new wxStdDialogButtonSizer;
     sizerTop->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
+    // Made in the order the sizer shows them, which Tab follows.
     buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
     buttons->AddButton(buttonCancel);
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttons->AddButton(buttonOk);
     buttons->Realize();
 }
 
@@ -92,6 +93,8 @@ bool ChoixAnnees::TransferDataToWindow()
                 box->SetFont(dtx.Font);
             box->SetValue(i == count - 1);
             sizerTop->Insert(0, box, 0, wxALIGN_LEFT | wxALL, 5);
+            // Made after the buttons, shown above them.
+            box->MoveBeforeInTabOrder(yearBoxes.empty() ? static_cast<wxWindow*>(buttonCancel) : yearBoxes.front());
             yearBoxes.insert(yearBoxes.begin(), box);
         }
     }

@@ -121,6 +121,8 @@ bool CategorieDebitCredit::TransferDataToWindow()
     SetFontAll(this, dtx.Font, true, nullptr, nullptr);
     staticCategorie->SetFont(dtx.Font.Bold().Scaled(1.1f));
     staticCategorie->SetLabel(dtx.Categorie);
+    // Its font now: GTK measures a new font only later, a new text at once.
+    staticAccount->SetFont(dtx.Font.Bold().Scaled(1.2f));
     if (dtx.HideAllExpenditure)
     {
         staticNote->Hide();
@@ -144,7 +146,6 @@ bool CategorieDebitCredit::TransferDataFromWindow()
 
 void CategorieDebitCredit::OnLISTBOXBudgetAccountsListSelected(wxCommandEvent&)
 {
-    staticAccount->SetFont(dtx.Font.Bold().Scaled(1.2f));
     staticAccount->SetLabel(listAccounts->GetStringSelection());
     Refit(this);
 }

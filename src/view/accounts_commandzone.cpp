@@ -130,6 +130,20 @@ void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
         text->SetFont(headerFont);
     FitCommandButtons();
     Layout();
+    // GTK measures a control's new font in its own time: fit again then.
+    CallAfter([this] {
+        FitCommandButtons();
+        Layout();
+    });
+}
+
+void Accounts::ShowStatusText(const wxString& text)
+{
+    // Wrapped to the balances' width: on one line the help alone makes the
+    // command zone wider than a 1280-pixel screen.
+    staticStatus->SetLabel(text);
+    staticStatus->Wrap(std::max(staticBoxBalances->GetBestSize().x, 30 * staticStatus->GetCharWidth()));
+    staticStatus->Fit();
 }
 
 void Accounts::FitCommandButtons()

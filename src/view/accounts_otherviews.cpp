@@ -285,8 +285,7 @@ wxString Accounts::LoadCompteTitres(wxString account)
     accountModifiable = true;
     for (wxStaticText* text : {staticSoldeToCome, staticSoldeToDate, staticSoldeProjected, staticSoldeReconciled})
         text->SetLabel(wxEmptyString);
-    staticStatus->SetLabel(listHelpText);
-    staticStatus->Fit();
+    ShowStatusText(listHelpText);
     Layout();
     Refresh();
 

@@ -333,8 +333,7 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     status.Replace("%", openingBalance == 0 ? wxString("0") : CentsText(openingBalance, true));
     listHelpText = _("Right click:\nSingle row: Reconcile/unreconcile (in 'Rec' col), Modify, Delete/Move\n"
                      "Multiple selected rows: Calculate total");
-    staticStatus->SetLabel(status + "\n" + listHelpText);
-    staticStatus->Fit();
+    ShowStatusText(status + "\n" + listHelpText);
 
     sqlQuery2 = baseQuery;
     sqlQuery2.Replace("%", accountSlot);

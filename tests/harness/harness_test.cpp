@@ -129,7 +129,33 @@ TEST(Harness, CutOffControlsAreNamed)
     EXPECT_TRUE(Names(reports, "outside its parent's client area", "\"Far\"")) << ::testing::PrintToString(reports);
     EXPECT_TRUE(Names(reports, "covers", "\"First\"")) << ::testing::PrintToString(reports);
     EXPECT_FALSE(Names(reports, "", "\"Whole\"")) << ::testing::PrintToString(reports);
-    EXPECT_EQ(reports.size(), 4u) << ::testing::PrintToString(reports);
+    // Tab goes from "Far", at the bottom right, back up to "First".
+    EXPECT_TRUE(Names(reports, "against the reading order", "\"First\"")) << ::testing::PrintToString(reports);
+    EXPECT_EQ(reports.size(), 5u) << ::testing::PrintToString(reports);
+}
+
+TEST(Harness, FieldTabNeverReachesIsNamed)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Tab");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxTextCtrl(&dialog, wxID_ANY, "Name"), 0, wxALL, 5);
+    auto* unreachable = new wxTextCtrl(&dialog, wxID_ANY, "Hidden");
+    unreachable->SetCanFocus(false);
+    sizer->Add(unreachable, 0, wxALL | wxEXPAND, 5);
+    sizer->Add(new wxButton(&dialog, wxID_OK, "OK"), 0, wxALL, 5);
+    dialog.SetSizerAndFit(sizer);
+    dialog.Show();
+
+    std::vector<std::string> labels;
+    for (wxWindow* field : TabOrder(&dialog))
+    {
+        const auto* text = wxDynamicCast(field, wxTextCtrl);
+        labels.push_back((text != nullptr ? text->GetValue() : field->GetLabel()).utf8_string());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Name", "OK"}));
+    const std::vector<std::string> reports = CutOffReports(&dialog);
+    EXPECT_TRUE(Names(reports, "not reached with Tab", "\"Hidden\"")) << ::testing::PrintToString(reports);
+    EXPECT_EQ(reports.size(), 1u) << ::testing::PrintToString(reports);
 }
 
 TEST(Harness, FittedDialogIsWhole)

@@ -99,19 +99,6 @@ void ClickButton(wxWindow* parent, int id)
     control->GetEventHandler()->ProcessEvent(click);
 }
 
-namespace
-{
-
-// Lists, trees, grids and multi-line texts show their content by scrolling:
-// their best size is their whole content, and what is inside them is theirs.
-bool Scrolls(wxWindow* window)
-{
-    if (auto* text = wxDynamicCast(window, wxTextCtrl))
-        return text->IsMultiLine();
-    return wxDynamicCast(window, wxListBox) != nullptr || wxDynamicCast(window, wxListCtrl) != nullptr ||
-           wxDynamicCast(window, wxTreeCtrl) != nullptr || dynamic_cast<wxScrollHelperBase*>(window) != nullptr;
-}
-
 std::string Describe(wxWindow* window)
 {
     std::ostringstream out;
@@ -126,6 +113,19 @@ std::string Describe(wxWindow* window)
     if (wxWindow* parent = window->GetParent())
         out << " in " << wxString(parent->GetClassInfo()->GetClassName()).utf8_string() << " \"" << parent->GetLabel().utf8_string() << "\"";
     return out.str();
+}
+
+namespace
+{
+
+// Lists, trees, grids and multi-line texts show their content by scrolling:
+// their best size is their whole content, and what is inside them is theirs.
+bool Scrolls(wxWindow* window)
+{
+    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+        return text->IsMultiLine();
+    return wxDynamicCast(window, wxListBox) != nullptr || wxDynamicCast(window, wxListCtrl) != nullptr ||
+           wxDynamicCast(window, wxTreeCtrl) != nullptr || dynamic_cast<wxScrollHelperBase*>(window) != nullptr;
 }
 
 std::string Text(const wxSize& size)
@@ -273,7 +273,11 @@ void ExpectNothingCutOff(wxWindow* window)
     RunPendingEvents();
     RunEventLoopUntil([] { return false; }, 100);
     ASSERT_TRUE(window->IsShownOnScreen()) << Describe(window) << " is not shown";
+    window->Update();
+    RunPendingEvents();
     CheckChildren(window);
+    if (window->IsTopLevel())
+        ExpectTabReachesEveryField(window);
 }
 
 void TypeInto(wxTextCtrl* field, const wxString& text)

@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 class wxTextCtrl;
 
@@ -89,6 +91,21 @@ int Permissions(const wxString& path);
 // covers no sibling. Lists, trees, grids and multi-line texts scroll: they are
 // held only to their place, except that a grid's cells and column labels
 // show their texts whole.
+// A top-level window is also walked with Tab (ExpectTabReachesEveryField).
 void ExpectNothingCutOff(wxWindow* window);
+
+// A control named for failure messages: its class, id, label or value, parent.
+std::string Describe(wxWindow* window);
+
+// The fields inside window (controls a user fills or presses, shown and
+// enabled; a composite control counts once) in the order GTK's Tab key
+// reaches them, read from where the round goes back least against the
+// reading order.
+std::vector<wxWindow*> TabOrder(wxWindow* window);
+
+// Fails for each field Tab never reaches, and for each step of Tab that goes
+// back against the reading order (up, unless to a column further right, or
+// left along a row).
+void ExpectTabReachesEveryField(wxWindow* window);
 
 } // namespace testsupport
