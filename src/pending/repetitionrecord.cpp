@@ -143,17 +143,15 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     BindAll(own, {transaction.categorie, transaction.tier, transaction.instrument, transaction.note}, 3);
     own.ExecuteUpdate();
     own.Finalize();
-    if (transfer)
-    {
-        wxSQLite3Statement theirs = db->PrepareStatement(
-            "DELETE FROM MouvementsEnAttente WHERE Compte = ? AND Tier = ? AND Montant = ? AND Categorie = ? AND "
-            "Note = ? AND Instrument = ? AND Nature NOT IN ('Global', 'Detail')");
-        BindAll(theirs, {transaction.tier, transaction.compte});
-        theirs.Bind(3, cents);
-        BindAll(theirs, {transaction.categorie, transaction.note, other}, 4);
-        theirs.ExecuteUpdate();
-        theirs.Finalize();
-    }
+    // The other side's series of a transfer (for any other row there is none).
+    wxSQLite3Statement theirs = db->PrepareStatement(
+        "DELETE FROM MouvementsEnAttente WHERE Compte = ? AND Tier = ? AND Montant = ? AND Categorie = ? AND "
+        "Note = ? AND Instrument = ? AND Nature NOT IN ('Global', 'Detail')");
+    BindAll(theirs, {transaction.tier, transaction.compte});
+    theirs.Bind(3, cents);
+    BindAll(theirs, {transaction.categorie, transaction.note, other}, 4);
+    theirs.ExecuteUpdate();
+    theirs.Finalize();
 
     wxSQLite3Statement insert = db->PrepareStatement(
         "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier, "
