@@ -41,8 +41,8 @@ CountText ReadRepeatCount(const wxString& text, long* count)
     *count = 0;
     if (text.empty())
         return CountText::Empty;
-    const bool signed_ = text[0] == '+' || text[0] == '-';
-    const wxString digits = signed_ ? text.Mid(1) : text;
+    const bool withSign = text[0] == '+' || text[0] == '-';
+    const wxString digits = withSign ? text.Mid(1) : text;
     for (const wxUniChar c : digits)
         if (c < '0' || c > '9')
             return CountText::NotNumber;

@@ -327,6 +327,12 @@ TEST_F(PendingListTest, HorizonChangeWhileASavingsAccountIsShown)
     frame->SyncMouvementsEnAttente("9999-99-99", "2025-04-15");
     EXPECT_EQ(Pending(), Strings{"Main|2025-04-20|500"});
     EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Compte = 'Livret'"), 2);
+    // No cut-off, or a past year open: nothing moves.
+    frame->SyncMouvementsEnAttente("2025-04-15", "9999-99-99");
+    frame->exerciseBaseFile = NextYearFile();
+    frame->SyncMouvementsEnAttente("2025-04-15", "2025-04-30");
+    EXPECT_EQ(Pending(), Strings{"Main|2025-04-20|500"});
+    frame->exerciseBaseFile = frame->baseFile;
     frame->SyncMouvementsEnAttente("9999-99-99", "2025-04-30");
     EXPECT_TRUE(Pending().empty()) << "rows that should come back do";
 }
