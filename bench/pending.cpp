@@ -17,6 +17,8 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <stdexcept>
+
 namespace
 {
 
@@ -38,14 +40,18 @@ void AddAccount(wxSQLite3Database* db, const wxString& name, const wxString& typ
     form.separatorComma = true;
     form.cardCutoffDay = "25";
     form.bank = "Bank";
+    form.debitMonthEnd = true;
+    form.statementMonthEnd = true;
     form.rankInstrument = "1";
     form.rankDateOperation = "2";
     form.rankMontant = "3";
     form.monthStart = "1";
     form.monthEnd = "12";
     form.currency = "EUR";
-    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
-                            accounts::ShareCategories());
+    if (accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
+                                accounts::ShareCategories())
+            .outcome != accounts::RecordOutcome::Recorded)
+        throw std::runtime_error("account not recorded");
 }
 
 // A year file as the program makes it, with a checking and a savings account.
