@@ -5,6 +5,7 @@
 #include "messages.h"
 
 #include "foundation/amounts.h"
+#include "foundation/dberror.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/repetition.h"
@@ -266,6 +267,21 @@ TEST_F(RepetitionDialog, UpToDecemberFromTheBookedCopies)
     });
     EXPECT_EQ(dialog.ShowModal(), 5100);
     EXPECT_EQ(Pending(), Strings{"2029-04-15|Check|65000"});
+}
+
+TEST_F(RepetitionDialog, AFailedSearchIsToldAndLeavesTheCountToType)
+{
+    Repetition dialog(nullptr);
+    dialog.dtx = Data("2029-03-20");
+    dialog.CallAfter([&] {
+        db.ExecuteUpdate("ALTER TABLE Mouvements RENAME TO Gone");
+        wxTEST_DIALOG(Toggle(dialog.checkEndOfYear), ExpectMessage(DatabaseErrorMessage()));
+        EXPECT_FALSE(dialog.checkEndOfYear->GetValue());
+        EXPECT_TRUE(dialog.textRepeat->IsEnabled());
+        EXPECT_FALSE(dialog.buttonOk->IsEnabled());
+        ClickButton(&dialog, wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), kRepetitionCancelled);
 }
 
 TEST_F(RepetitionDialog, AbandonWritesNothing)
