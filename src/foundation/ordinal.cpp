@@ -81,6 +81,18 @@ long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor)
     }
 }
 
+long HighestYearOrdinal(wxSQLite3Database* yearDb)
+{
+    long highest = 0;
+    for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsTitres"})
+    {
+        wxSQLite3ResultSet rows = yearDb->ExecuteQuery(wxString("SELECT MAX(Ordinal) FROM main.") + table);
+        if (rows.NextRow() && !rows.IsNull(0))
+            highest = std::max(highest, rows.GetInt64(0).ToLong());
+    }
+    return highest;
+}
+
 wxString CreateSQLMouvement(bool update, wxString table, wxString ordinal, wxString compte,
                             wxString dateComptabilisation, wxString dateOperation,
                             wxString instrument, wxString tier, wxString debitCredit,

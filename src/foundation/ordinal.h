@@ -16,6 +16,10 @@ wxString GetNewOrdinal(wxSQLite3Database* globalDb);
 // ends on the last of them. Call it outside any transaction of globalDb.
 long ReserveOrdinals(wxSQLite3Database* globalDb, long count, long floor);
 
+// The highest transaction number a year base holds (booked, pending and
+// securities rows), 0 when it holds none: the floor of a batch of numbers.
+long HighestYearOrdinal(wxSQLite3Database* yearDb);
+
 // The INSERT (update false) or UPDATE (update true, the row with that Ordinal)
 // of one row of Mouvements or MouvementsEnAttente. Every value is written as a
 // quoted SQL text with its quotes doubled. Note the order: the accounting date

@@ -34,13 +34,6 @@ long CountDue(wxSQLite3Database* db, const wxString& cutoff)
     return row.NextRow() ? row.GetInt(0) : 0;
 }
 
-long HighestOrdinal(wxSQLite3Database* db)
-{
-    wxSQLite3ResultSet row = db->ExecuteQuery("SELECT MAX(m) FROM (SELECT MAX(Ordinal) AS m FROM Mouvements "
-                                              "UNION ALL SELECT MAX(Ordinal) FROM MouvementsEnAttente)");
-    return row.NextRow() && !row.IsNull(0) ? row.GetInt64(0).ToLong() : 0;
-}
-
 } // namespace
 
 long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DueBooking& booking,
@@ -50,7 +43,7 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
     if (due == 0)
         return 0;
     // Numbers first, in one batch: a failed counter books nothing.
-    const long first = ReserveOrdinals(globalDb, due, HighestOrdinal(db));
+    const long first = ReserveOrdinals(globalDb, due, HighestYearOrdinal(db));
     if (first < 0)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
 

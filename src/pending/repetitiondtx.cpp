@@ -19,6 +19,7 @@ void RepetitionDTX::Copy(const RepetitionDTX& other)
         return;
     Database = other.Database;
     GlobalDatabase = other.GlobalDatabase;
+    NextYearDatabase = other.NextYearDatabase;
     Font = other.Font;
     DbTermsEnglish = other.DbTermsEnglish;
     DbTermsLocal = other.DbTermsLocal;
@@ -41,7 +42,8 @@ RepetitionDTX& RepetitionDTX::operator=(const RepetitionDTX& other)
 
 bool RepetitionDTX::operator==(const RepetitionDTX& other) const
 {
-    return Database == other.Database && GlobalDatabase == other.GlobalDatabase && Font == other.Font &&
+    return Database == other.Database && GlobalDatabase == other.GlobalDatabase &&
+           NextYearDatabase == other.NextYearDatabase && Font == other.Font &&
            DbTermsEnglish == other.DbTermsEnglish && DbTermsLocal == other.DbTermsLocal && Compte == other.Compte &&
            DateOperation == other.DateOperation && DateComptabilisation == other.DateComptabilisation &&
            Tier == other.Tier && Instrument == other.Instrument && Montant == other.Montant &&

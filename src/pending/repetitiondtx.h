@@ -24,6 +24,7 @@ public:
 
     wxSQLite3Database* Database = nullptr;       // the open year: searched, and written on OK
     wxSQLite3Database* GlobalDatabase = nullptr; // transaction numbers
+    wxSQLite3Database* NextYearDatabase = nullptr; // kept for the form; copies go to the open year
     wxFont Font;
     wxArrayString* DbTermsEnglish = nullptr;
     wxArrayString* DbTermsLocal = nullptr;

@@ -16,19 +16,21 @@ enum class CountText
 {
     Empty,     // nothing typed
     Number,    // a count (0 or less records nothing)
-    TooLarge,  // beyond kMaxRepeatCount, or beyond 64 bits
+    TooLarge,  // above kMaxRepeatCount
     NotNumber, // "Must be a number"
 };
 
 // Reads the count field: an optional "+" or "-", then decimal digits only.
-// A lone sign gives Number with 0.
+// A lone sign, and a negative number beyond 64 bits, give Number with 0.
 CountText ReadRepeatCount(const wxString& text, long* count);
 
 // The transaction to repeat, in plain values.
 struct RepeatedTransaction
 {
-    wxString compte, dateOperation, dateComptabilisation, tier, instrument; // instrument stored (English)
-    wxString montant;                                                       // display text
+    wxString compte, dateOperation, dateComptabilisation; // dates ISO
+    wxString tier;                                        // for a transfer, the other account
+    wxString instrument;                                  // stored (English) form
+    wxString montant;                                     // display text, "," or "."
     wxString debitCredit, categorie, note;
 };
 
@@ -37,11 +39,12 @@ struct RepeatedTransaction
 // account), newest first, the base dates and month and the interval.
 struct YearEndCount
 {
-    bool matched = false;               // a booked row matched: its dates replace the transaction's
+    bool matched = false; // a booked row matched: its dates replace the transaction's
     wxString dateOperation, dateComptabilisation;
-    int monthStep = 0;                  // 0 when not taken from two matches
-    long count = 0;
+    int monthStep = 0;    // months between the two newest matches; 0 when not taken from them
+    long count = 0;       // copies up to December
 };
+// defaultStep (1 or 3) serves when fewer than two matches give an interval.
 YearEndCount CountToYearEnd(wxSQLite3Database* db, const RepeatedTransaction& transaction, int defaultStep);
 
 struct RepetitionResult
@@ -55,11 +58,11 @@ struct RepetitionResult
 // the other account; first removes the pending series that repeat the same
 // transaction and its counterpart. Copies dated before today are skipped.
 // Nothing at all is changed when no copy falls on or after today. One
-// transaction on db; the numbers come in one batch from globalDb. Throws
-// after the rollback.
+// transaction on db; the numbers come in one batch from globalDb, in the
+// order copy, counterpart, copy, ... Throws after the rollback.
 RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* globalDb,
                                   const RepeatedTransaction& transaction, long count, int monthStep,
                                   const wxString& todayIso);
 
-// The instrument and sense of a transfer's counterpart row.
+// The instrument of a transfer's counterpart row: the other side's.
 wxString CounterpartInstrument(const wxString& instrument);

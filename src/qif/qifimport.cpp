@@ -21,18 +21,6 @@ wxSQLite3ResultSet Query(wxSQLite3Database* db, const wxString& sql, const wxStr
     return statement.ExecuteQuery();
 }
 
-long HighestOrdinal(wxSQLite3Database* db)
-{
-    long highest = 0;
-    for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsTitres"})
-    {
-        wxSQLite3ResultSet rows = db->ExecuteQuery(wxString("SELECT MAX(Ordinal) FROM ") + table);
-        if (rows.NextRow() && !rows.IsNull(0))
-            highest = std::max(highest, static_cast<long>(rows.GetInt64(0).GetValue()));
-    }
-    return highest;
-}
-
 void InsertNames(wxSQLite3Database* db, const wxString& sql, wxArrayString names)
 {
     names.Sort();
@@ -171,7 +159,7 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
     long first = 0;
     if (count > 0)
     {
-        first = ReserveOrdinals(globalDb, count, HighestOrdinal(importDb));
+        first = ReserveOrdinals(globalDb, count, HighestYearOrdinal(importDb));
         if (first < 0)
             throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
     }

@@ -1,0 +1,99 @@
+#pragma once
+// Repeats the transaction being entered as future pending copies, monthly
+// or quarterly, a number of times or up to December. The copies come in
+// addition to the transaction itself, which the form records or not.
+
+#include "pending/repetitiondtx.h"
+#include "pending/repetitionrecord.h"
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxCheckBox;
+class wxRadioButton;
+class wxTextCtrl;
+
+enum RepetitionIds
+{
+    ID_REPETITION = 10486,
+    ID_TEXTCTRL_REP_DATE = 10487,
+    ID_TEXTCTRL_REP_TIER = 10488,
+    ID_TEXTCTRL_REP_INSTRUMENT = 10489,
+    ID_TEXTCTRL_REP_MONTANT = 10490,
+    ID_TEXTCTRL_REP_SENS = 10491,
+    ID_TEXTCTRL_REP_CATEGORIE = 10492,
+    ID_TEXTCTRL_REP_NOTE = 10493,
+    ID_CHECKBOX_END_OF_YEAR = 10494,
+    ID_TEXTCTRL_REP_REPEAT = 10495,
+    ID_RADIOBUTTON_MONTHLY = 10496,
+    ID_RADIOBUTTON_QUARTERLY = 10497,
+};
+
+// The dialog's result after "Abandon", Escape or the close box.
+constexpr int kRepetitionCancelled = 16;
+
+// Opens the dialog over a transaction, as the transaction form's
+// "Repetition" button does, and destroys it again. Gives 5100 after OK
+// (copies recorded or not) and 16 after "Abandon".
+int OpenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                   const RepeatedTransaction& transaction, const wxFont& font, wxArrayString* dbTermsEnglish,
+                   wxArrayString* dbTermsLocal);
+
+class Repetition : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(Repetition);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    Repetition();
+    Repetition(wxWindow* parent, wxWindowID id = ID_REPETITION, const wxString& caption = _("Repetition"),
+               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+               long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~Repetition() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = ID_REPETITION, const wxString& caption = _("Repetition"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void Init();
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+
+    void OnCHECKBOXEndOfYearClick(wxCommandEvent& event);
+    void OnTEXTCTRLRepRepeatTextUpdated(wxCommandEvent& event);
+    void OnRADIOBUTTONMonthlySelected(wxCommandEvent& event);
+    void OnRADIOBUTTONQuarterlySelected(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    void OnCancelClick(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+    // The count up to December, and the interval when two booked copies
+    // give one.
+    void CalculIterations();
+
+    RepetitionDTX dtx;
+    long repeatCount;
+    int monthStep;
+    wxString todayIso; // taken when the dialog is filled, unless set before
+
+    wxTextCtrl* textDate;
+    wxTextCtrl* textTier;
+    wxTextCtrl* textInstrument;
+    wxTextCtrl* textMontant;
+    wxTextCtrl* textSens;
+    wxTextCtrl* textCategorie;
+    wxTextCtrl* textNote;
+    wxCheckBox* checkEndOfYear;
+    wxTextCtrl* textRepeat;
+    wxRadioButton* radioMonthly;
+    wxRadioButton* radioQuarterly;
+    wxButton* buttonOk;
+    wxButton* buttonAbandon;
+
+private:
+    int ChosenStep() const;
+    RepeatedTransaction Transaction() const;
+};
