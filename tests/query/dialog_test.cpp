@@ -26,6 +26,8 @@
 #include <sys/resource.h>
 
 using querytest::Books;
+using querytest::Choose;
+using querytest::Select;
 using testsupport::RunEventLoopUntil;
 
 namespace
@@ -146,23 +148,6 @@ protected:
 private:
     wxDateTime day, first;
 };
-
-void Select(wxListBox* list, int at)
-{
-    list->SetSelection(at);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(at);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void Choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    radio->GetEventHandler()->ProcessEvent(event);
-}
 
 std::vector<wxString> Column(TransactionList* list, long column)
 {

@@ -24,6 +24,7 @@
 #include <wx/treectrl.h>
 
 using querytest::Books;
+using querytest::Choose;
 using testsupport::ClickButton;
 using testsupport::RunEventLoopUntil;
 using testsupport::RunPendingEvents;
@@ -85,11 +86,7 @@ void Select(wxListBox* list, const wxString& text)
 {
     const int at = list->FindString(text, true);
     ASSERT_NE(at, wxNOT_FOUND) << text;
-    list->SetSelection(at);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(at);
-    list->GetEventHandler()->ProcessEvent(event);
+    querytest::Select(list, at);
 }
 
 void Tick(wxCheckBox* box, bool value)
@@ -99,14 +96,6 @@ void Tick(wxCheckBox* box, bool value)
     event.SetEventObject(box);
     event.SetInt(value);
     box->GetEventHandler()->ProcessEvent(event);
-}
-
-void Choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    radio->GetEventHandler()->ProcessEvent(event);
 }
 
 void RightDown(wxWindow* window)
