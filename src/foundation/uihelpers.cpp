@@ -99,6 +99,11 @@ void RefitAfterPaint(wxPaintEvent& event)
 
 } // namespace
 
+void FitNow(wxWindow* window)
+{
+    FitAfresh(window);
+}
+
 void Refit(wxWindow* window)
 {
     FitAfresh(window);

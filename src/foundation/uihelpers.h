@@ -36,6 +36,10 @@ void SetFontAll(wxWindow* window, const wxFont& font, bool relayout = true,
 // then are those of the old texts, or of controls measured while hidden,
 // before GTK gave them their font, and would cut them off.
 void Refit(wxWindow* window);
+
+// Refit's first measure alone, with no second pass after painting: for a
+// window that its caller sizes itself afterwards, which that pass would undo.
+void FitNow(wxWindow* window);
 // Gives font to the windows of a sizer and the boxes of its static-box
 // sizers, without fitting anything.
 void SetFontAllSizer(wxSizer* sizer, const wxFont& font);

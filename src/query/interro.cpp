@@ -170,7 +170,9 @@ void Interro::CreateControls()
     SetSizer(sizerDialog);
     auto* grid = new wxGridBagSizer(0, 0);
     grid->SetEmptyCellSize(wxSize(10, 20));
-    sizerDialog->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
+    // The criteria share the window's width: the lists grow from a narrow
+    // minimum, so the whole row fits a 1024-pixel screen.
+    sizerDialog->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
 
     // Period.
     staticBoxPeriod = new wxStaticBox(this, wxID_ANY, _("Year"));
@@ -221,9 +223,9 @@ void Interro::CreateControls()
 
     staticMonthOrYear = new wxStaticText(this, wxID_STATIC, _("Month"));
     grid->Add(staticMonthOrYear, wxGBPosition(1, 2), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM | wxALL, 3);
-    listBoxMonthsOrYears = new wxListBox(this, ID_LISTBOX_MONTHS_OR_YEARS, wxDefaultPosition, wxSize(100, 155), 0,
+    listBoxMonthsOrYears = new wxListBox(this, ID_LISTBOX_MONTHS_OR_YEARS, wxDefaultPosition, wxSize(80, 155), 0,
                                          nullptr, wxLB_SINGLE);
-    grid->Add(listBoxMonthsOrYears, wxGBPosition(2, 2), wxDefaultSpan, wxALL, 3);
+    grid->Add(listBoxMonthsOrYears, wxGBPosition(2, 2), wxDefaultSpan, wxEXPAND | wxALL, 3);
 
     const auto column = [&](int col, wxStaticText** single, const wxString& singleText, wxStaticText** grouped,
                             const wxString& groupedText, wxBitmapButton** letter, int letterId) {
@@ -259,11 +261,12 @@ void Interro::CreateControls()
         grid->Add(both, wxGBPosition(2, col), wxDefaultSpan, wxEXPAND);
     };
     const long treeStyle = wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE;
+    const int listWidth = 100;
 
     column(3, &staticAccount, _("Account"), &staticGroupedAccounts, _("Grouped accounts"), nullptr, 0);
-    listBoxAccounts = new wxListBox(this, ID_LISTBOX_ACCOUNTS, wxDefaultPosition, wxSize(140, 155), 0, nullptr,
+    listBoxAccounts = new wxListBox(this, ID_LISTBOX_ACCOUNTS, wxDefaultPosition, wxSize(listWidth, 155), 0, nullptr,
                                     wxLB_SINGLE);
-    treeCtrlGroupedAccounts = new wxTreeCtrl(this, ID_TREECTRL_GROUPED_ACCOUNTS, wxDefaultPosition, wxSize(140, 155),
+    treeCtrlGroupedAccounts = new wxTreeCtrl(this, ID_TREECTRL_GROUPED_ACCOUNTS, wxDefaultPosition, wxSize(listWidth, 155),
                                              treeStyle);
     listAndTree(3, listBoxAccounts, treeCtrlGroupedAccounts);
     groupedRow(3, &checkBoxGroupedAccounts, ID_CHECKBOX_GROUPED_ACCOUNTS, &bitmapButtonPlusAccounts,
@@ -271,9 +274,9 @@ void Interro::CreateControls()
 
     column(4, &staticTiers, _("Third party"), &staticGroupedTiers, _("Grouped third parties"),
            &bitmapButtonTiersLetter, ID_BITMAPBUTTON_TIERS_LETTER);
-    listBoxTiers = new wxListBox(this, ID_LISTBOX_TIERS, wxDefaultPosition, wxSize(140, 155), 0, nullptr,
+    listBoxTiers = new wxListBox(this, ID_LISTBOX_TIERS, wxDefaultPosition, wxSize(listWidth, 155), 0, nullptr,
                                  wxLB_SINGLE);
-    treeCtrlGroupedTiers = new wxTreeCtrl(this, ID_TREECTRL_GROUPED_TIERS, wxDefaultPosition, wxSize(140, 155),
+    treeCtrlGroupedTiers = new wxTreeCtrl(this, ID_TREECTRL_GROUPED_TIERS, wxDefaultPosition, wxSize(listWidth, 155),
                                           treeStyle);
     listAndTree(4, listBoxTiers, treeCtrlGroupedTiers);
     groupedRow(4, &checkBoxGroupedTiers, ID_CHECKBOX_GROUPED_TIERS, &bitmapButtonPlusTiers, ID_BITMAPBUTTON_PLUS_TIERS);
@@ -282,16 +285,16 @@ void Interro::CreateControls()
 
     staticInstrument = new wxStaticText(this, wxID_STATIC, _("Instrument"));
     grid->Add(staticInstrument, wxGBPosition(1, 5), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM | wxALL, 3);
-    listBoxInstruments = new wxListBox(this, ID_LISTBOX_INSTRUMENTS, wxDefaultPosition, wxSize(140, 155), 0, nullptr,
+    listBoxInstruments = new wxListBox(this, ID_LISTBOX_INSTRUMENTS, wxDefaultPosition, wxSize(90, 155), 0, nullptr,
                                        wxLB_SINGLE | wxLB_SORT);
-    grid->Add(listBoxInstruments, wxGBPosition(2, 5), wxDefaultSpan, wxALL, 3);
+    grid->Add(listBoxInstruments, wxGBPosition(2, 5), wxDefaultSpan, wxEXPAND | wxALL, 3);
 
     column(6, &staticCategory, _("Category"), &staticGroupedCategories, _("Grouped categories"),
            &bitmapButtonCategoriesLetter, ID_BITMAPBUTTON_CATEGORIES_LETTER);
     treeCtrlCategories =
-        new wxTreeCtrl(this, ID_TREECTRL_CATEGORIES, wxDefaultPosition, wxSize(200, 155), treeStyle);
+        new wxTreeCtrl(this, ID_TREECTRL_CATEGORIES, wxDefaultPosition, wxSize(130, 155), treeStyle);
     treeCtrlGroupedCategories =
-        new wxTreeCtrl(this, ID_TREECTRL_GROUPED_CATEGORIES, wxDefaultPosition, wxSize(200, 155), treeStyle);
+        new wxTreeCtrl(this, ID_TREECTRL_GROUPED_CATEGORIES, wxDefaultPosition, wxSize(130, 155), treeStyle);
     {
         auto* both = new wxBoxSizer(wxHORIZONTAL);
         both->Add(treeCtrlCategories, 1, wxEXPAND | wxALL, 3);
@@ -301,6 +304,11 @@ void Interro::CreateControls()
     }
     groupedRow(6, &checkBoxGroupedCategories, ID_CHECKBOX_GROUPED_CATEGORIES, &bitmapButtonPlusCategories,
                ID_BITMAPBUTTON_PLUS_CATEGORIES);
+    grid->AddGrowableCol(2, 2);
+    grid->AddGrowableCol(3, 3);
+    grid->AddGrowableCol(4, 4);
+    grid->AddGrowableCol(5, 3);
+    grid->AddGrowableCol(6, 5);
 
     // Amount and reconciliation.
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Amount")), wxGBPosition(1, 7), wxDefaultSpan,
@@ -389,8 +397,16 @@ wxIcon Interro::GetIconResource(const wxString& name)
 
 bool Interro::TransferDataToWindow()
 {
+    // The font without SetFontAll's later fit to the sizer, which would undo
+    // the main window's size given at set-up (that set-up measures again).
     if (dtxInterro.Font.IsOk())
-        SetFontAll(this, dtxInterro.Font, false);
+    {
+        SetFont(dtxInterro.Font);
+        SetFontAllSizer(sizerDialog, dtxInterro.Font);
+    }
+    // The group captions are longer than their lists are wide: two lines.
+    for (wxStaticText* caption : {staticGroupedAccounts, staticGroupedTiers, staticGroupedCategories})
+        caption->Wrap(listBoxAccounts->GetMinSize().x);
     baseFilePrefix = dtxInterro.BaseFilePrefix;
     staticBoxPeriod->SetLabel(_("Year") + " (" + _("Current: ") + dtxInterro.CurrentYearCaption + ")");
     if (dtxInterro.Font.IsOk())
@@ -412,7 +428,8 @@ bool Interro::TransferDataToWindow()
     twoYearExercise = !yearLabels.empty() && yearLabels[0].Contains("-");
     sortColumn = "DateOperation";
     sortDirection = "DESC";
-    Refit(this);
+    // The set-up gives the window the main window's size: no later refit.
+    FitNow(this);
     timerStart.StartOnce(100);
     return wxDialog::TransferDataToWindow();
 }
@@ -420,6 +437,8 @@ bool Interro::TransferDataToWindow()
 void Interro::OnTimerStart(wxTimerEvent&)
 {
     staticItemCount->SetForegroundColour(wxColour(255, 0, 0));
+    // Measured again now that GTK has styled the controls.
+    FitNow(this);
     if (dtxInterro.FrameWidth > 0 && dtxInterro.FrameHeight > 0)
         SetSize(dtxInterro.FrameWidth, dtxInterro.FrameHeight);
     Move(0, 0);
@@ -1114,6 +1133,8 @@ void Interro::ProcessGroupedTiersClick(bool ticked)
     treeCtrlGroupedTiers->Show(ticked);
     staticTiers->Show(!ticked);
     listBoxTiers->Show(!ticked);
+    // A letter finds no group: the button gives its room to the longer caption.
+    bitmapButtonTiersLetter->Show(!ticked);
     Layout();
     CheckOk();
 }
@@ -1126,6 +1147,7 @@ void Interro::ProcessGroupedCategoriesClick(bool ticked)
     treeCtrlGroupedCategories->Show(ticked);
     staticCategory->Show(!ticked);
     treeCtrlCategories->Show(!ticked);
+    bitmapButtonCategoriesLetter->Show(!ticked);
     Layout();
     CheckOk();
 }
@@ -1139,13 +1161,11 @@ void Interro::OnCHECKBOXInterroGroupedTiersClick(wxCommandEvent&)
 {
     staticItemCount->SetLabel(wxEmptyString);
     ProcessGroupedTiersClick(checkBoxGroupedTiers->IsChecked());
-    bitmapButtonTiersLetter->Enable(!checkBoxGroupedTiers->IsChecked());
 }
 
 void Interro::OnCHECKBOXInterroGroupedCategoriesClick(wxCommandEvent&)
 {
     ProcessGroupedCategoriesClick(checkBoxGroupedCategories->IsChecked());
-    bitmapButtonCategoriesLetter->Enable(!checkBoxGroupedCategories->IsChecked());
 }
 
 void Interro::ShowGroupsManager(int kind)

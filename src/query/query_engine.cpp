@@ -149,9 +149,13 @@ bool BuildWhere(const Criteria& criteria, const Period& period, BoundWhere* wher
 
 Movements RunQuery(const wxArrayString& files, const BoundWhere& where, bool ordered)
 {
-    Movements all;
-    const wxString sql = "SELECT * FROM Mouvements" + where.sql;
+    // Each file sorts its own rows; the year files come in year order, so
+    // their rows put end to end are mostly in order already.
+    const wxString sql =
+        "SELECT * FROM Mouvements" + where.sql + (ordered ? " ORDER BY DateOperation, Montant" : "");
     const wxString detail = "Detail";
+    std::vector<Movements> parts;
+    std::size_t total = 0;
     for (const wxString& file : files)
     {
         if (LabelOf(file).empty() || !wxFileName::FileExists(file))
@@ -161,28 +165,32 @@ Movements RunQuery(const wxArrayString& files, const BoundWhere& where, bool ord
         wxSQLite3Statement statement = db.PrepareStatement(sql);
         Bind(statement, where);
         wxSQLite3ResultSet rows = statement.ExecuteQuery();
-        Movements some = ReadMovements(rows);
+        parts.push_back(ReadMovements(rows));
+        total += parts.back().size();
         rows.Finalize();
         statement.Finalize();
         db.Close();
-        if (all.empty())
-            all.swap(some);
-        else
-        {
-            all.reserve(all.size() + some.size());
-            for (Movement& row : some)
+    }
+    Movements all;
+    if (parts.size() == 1)
+        all.swap(parts.front());
+    else
+    {
+        all.reserve(total); // moved once, not again for each file
+        for (Movements& part : parts)
+            for (Movement& row : part)
                 all.push_back(std::move(row));
-        }
     }
     for (Movement& row : all)
         if (row.nature == detail)
             row.nature.clear();
-    if (ordered)
-        std::stable_sort(all.begin(), all.end(), [](const Movement& a, const Movement& b) {
-            if (a.dateOperation != b.dateOperation)
-                return a.dateOperation < b.dateOperation;
-            return a.montant < b.montant;
-        });
+    const auto byDate = [](const Movement& a, const Movement& b) {
+        if (a.dateOperation != b.dateOperation)
+            return a.dateOperation < b.dateOperation;
+        return a.montant < b.montant;
+    };
+    if (ordered && !std::is_sorted(all.begin(), all.end(), byDate))
+        std::stable_sort(all.begin(), all.end(), byDate);
     return all;
 }
 

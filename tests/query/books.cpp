@@ -126,4 +126,21 @@ std::map<std::string, std::vector<std::string>> Books::Dump() const
     return dump;
 }
 
+void Select(wxListBox* list, int at)
+{
+    list->SetSelection(at);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(at);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+void Choose(wxRadioButton* radio)
+{
+    radio->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+    event.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(event);
+}
+
 } // namespace querytest

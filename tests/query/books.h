@@ -6,6 +6,8 @@
 #include "harness.h"
 
 #include <wx/arrstr.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/string.h>
 
 #include <map>
@@ -42,5 +44,9 @@ public:
     wxString global;
     wxSQLite3Database globalDb;
 };
+
+// A user's choice in a list or of a radio button, with its event.
+void Select(wxListBox* list, int at);
+void Choose(wxRadioButton* radio);
 
 } // namespace querytest

@@ -14,6 +14,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -21,7 +22,12 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using querytest::Books;
+using querytest::Choose;
+using querytest::Select;
 using testsupport::RunEventLoopUntil;
 
 namespace
@@ -143,23 +149,6 @@ private:
     wxDateTime day, first;
 };
 
-void Select(wxListBox* list, int at)
-{
-    list->SetSelection(at);
-    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-    event.SetEventObject(list);
-    event.SetInt(at);
-    list->GetEventHandler()->ProcessEvent(event);
-}
-
-void Choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    radio->GetEventHandler()->ProcessEvent(event);
-}
-
 std::vector<wxString> Column(TransactionList* list, long column)
 {
     std::vector<wxString> cells;
@@ -167,6 +156,37 @@ std::vector<wxString> Column(TransactionList* list, long column)
         cells.push_back(list->Cell(r, column));
     return cells;
 }
+
+wxString ReadFile(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    wxString text;
+    file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+// Files written while alive cannot grow past bytes (a disk that fills up).
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = nullptr;
+};
 
 } // namespace
 
@@ -207,10 +227,20 @@ TEST_F(QueryDialog, FindsSortsTotalsAndExports)
         EXPECT_EQ(list->Cell(0, colTier), "Dr Lambert");
         list->GetEventHandler()->ProcessEvent(click);
         EXPECT_EQ(list->Cell(0, colTier), "Garage Lambert");
-        const std::vector<wxString> sorted = Column(list, colDate);
-        click.m_col = colOrdinal;
+        // "Rec" starts descending: the marked rows first; "Ordinal" and the
+        // hidden accounting date have no sort rule and change nothing.
+        click.m_col = colRec;
         list->GetEventHandler()->ProcessEvent(click);
-        EXPECT_EQ(Column(list, colDate), sorted);
+        EXPECT_EQ(list->Cell(0, colRec), "r");
+        EXPECT_EQ(list->Cell(2, colRec), "r");
+        EXPECT_EQ(list->Cell(3, colRec), "");
+        const std::vector<wxString> sorted = Column(list, colDate);
+        for (long column : {colOrdinal, colAccountingDate})
+        {
+            click.m_col = column;
+            list->GetEventHandler()->ProcessEvent(click);
+            EXPECT_EQ(Column(list, colDate), sorted) << column;
+        }
 
         // Totals of a selection: a debit of 12,50 and a credit of 20,00, the Totals line skipped.
         long debits = 0, credits = 0;
@@ -230,10 +260,7 @@ TEST_F(QueryDialog, FindsSortsTotalsAndExports)
                       testsupport::AnswerMessage(wxOK, &seen));
         EXPECT_TRUE(seen.text.Contains(path + ".XLS")) << seen.text;
         EXPECT_FALSE(dialog.bitmapButtonExcel->IsEnabled());
-        wxFFile file(path + ".XLS", "rb");
-        wxString text;
-        file.ReadAll(&text, wxConvUTF8);
-        file.Close();
+        const wxString text = ReadFile(path + ".XLS");
         EXPECT_TRUE(text.StartsWith(wxJoin(captions, ';', 0) + "\n"));
         EXPECT_EQ(text.Freq('\n'), 9u);
         // The same name again: the replacement is asked, and refused here.
@@ -242,6 +269,20 @@ TEST_F(QueryDialog, FindsSortsTotalsAndExports)
         wxTEST_DIALOG(testsupport::ClickButton(&dialog, ID_BITMAPBUTTON_INTERRO_EXCEL),
                       testsupport::AnswerMessage(wxNO));
         EXPECT_TRUE(dialog.bitmapButtonExcel->IsEnabled());
+        // A write that fails half-way (the file-size limit) is reported and
+        // the older file stays whole.
+        {
+            ScopedFileSizeLimit limit(64);
+            seen = testsupport::SeenMessage();
+            wxTEST_DIALOG(testsupport::ClickButton(&dialog, ID_BITMAPBUTTON_INTERRO_EXCEL),
+                          testsupport::AnswerMessage(wxYES), testsupport::AnswerMessage(wxOK, &seen));
+        }
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_FALSE(seen.text.Contains(wxGetTranslation("Fichier Excel cree : '*'").BeforeFirst('*')));
+        EXPECT_EQ(ReadFile(path + ".XLS"), text);
+        wxArrayString left;
+        wxDir::GetAllFiles(temp.Path(), &left, "*.XLS*", wxDIR_FILES);
+        EXPECT_EQ(left, wxArrayString(1, path + ".XLS")) << "no temporary file left";
         // A folder that cannot be written: reported, no success claimed.
         chosen = temp.File("missing/report");
         seen = testsupport::SeenMessage();

@@ -1,0 +1,69 @@
+#pragma once
+// The budget editor: one account's budget lines in a read-only grid, each
+// main category a coloured row with its sub-categories under it, a "Totals"
+// row at the end. A left click changes a line through the line dialog, a
+// right click deletes a line (or a group, after a question), "Add category"
+// picks a category and its amount. The lines' data is kept apart from the
+// grid's texts; every change is one transaction of budget_edits.
+
+#include "budget/budget_edits.h"
+#include "budget/budgetmanagementdtx.h"
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+class wxGrid;
+class wxGridEvent;
+
+enum BudgetManagementIds
+{
+    ID_BUDGETMANAGEMENT = 10102,
+    ID_BUTTON_ADD_CATEGORY = 10103,
+    ID_BUTTON_FINISHED = 10104,
+    ID_GRID_BUDGET = 10105,
+};
+
+class BudgetManagement : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(BudgetManagement);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    BudgetManagement();
+    BudgetManagement(wxWindow* parent, wxWindowID id = ID_BUDGETMANAGEMENT, const wxString& caption = wxEmptyString,
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~BudgetManagement() override = default;
+
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id = ID_BUDGETMANAGEMENT, const wxString& caption = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+
+    // Rebuilds the grid from the account's stored lines.
+    void GenerateBudgetTable();
+
+    void OnPaint(wxPaintEvent& event);
+    void OnCellLeftClick(wxGridEvent& event);
+    void OnCellRightClick(wxGridEvent& event);
+    void OnBUTTONAddCategoryClick(wxCommandEvent& event);
+    void OnBUTTONFinishedClick(wxCommandEvent& event);
+
+    // The clicks, by row (the handlers call them).
+    void ModifyRow(int row);
+    void DeleteRow(int row);
+
+    BudgetManagementDTX dtxBudgetManagement;
+    wxSQLite3Database* db;
+    wxGrid* gridBudget;
+    // The grid's lines, row by row; the "Totals" row comes after them.
+    std::vector<budget::Line> lines;
+    bool built = false;
+};
