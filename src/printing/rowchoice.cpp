@@ -22,36 +22,39 @@ ListColumns LocateColumns(const wxArrayString& captions)
 namespace
 {
 
-bool AllDigits(const wxString& text, std::size_t from, std::size_t count)
+bool IsDigit(wxUniChar c)
 {
-    for (std::size_t i = from; i < from + count; ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 } // namespace
 
+// Read for every row of a printout or an export: no temporary strings.
 wxString IsoDateOfLabel(const wxString& label, int dateMode)
 {
     if (label.length() != 10)
         return wxString();
-    wxString year, month, day;
-    switch (dateMode)
-    {
-    case 1:
-        day = label.Mid(0, 2), month = label.Mid(3, 2), year = label.Mid(6, 4);
-        break;
-    case 2:
-        month = label.Mid(0, 2), day = label.Mid(3, 2), year = label.Mid(6, 4);
-        break;
-    default:
-        year = label.Mid(0, 4), month = label.Mid(5, 2), day = label.Mid(8, 2);
-        break;
-    }
-    const wxString iso = year + "-" + month + "-" + day;
-    if (!AllDigits(iso, 0, 4) || !AllDigits(iso, 5, 2) || !AllDigits(iso, 8, 2))
-        return wxString();
+    // Where the year, month and day start in the label.
+    std::size_t year = 0, month = 5, day = 8;
+    if (dateMode == 1)
+        day = 0, month = 3, year = 6;
+    else if (dateMode == 2)
+        month = 0, day = 3, year = 6;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!IsDigit(label[year + i]))
+            return wxString();
+    for (std::size_t at : {month, month + 1, day, day + 1})
+        if (!IsDigit(label[at]))
+            return wxString();
+    wxString iso;
+    iso.reserve(10);
+    iso << label[year] << label[year + 1] << label[year + 2] << label[year + 3] << '-' << label[month]
+        << label[month + 1] << '-' << label[day] << label[day + 1];
     return iso;
 }
 
@@ -81,12 +84,35 @@ long CalendarYearOfMonth(const wxString& yearLabel, int startMonth, int month)
 
 long long CellCents(const wxString& text)
 {
-    wxString digits = text;
-    digits.Replace(".", "");
-    digits.Replace(",", "");
-    digits.Trim(true).Trim(false);
-    long long value = 0;
-    return digits.ToLongLong(&value) ? value : 0;
+    // The amount's digits, its separators left out; anything else, or a
+    // number beyond 64 bits, reads as 0.
+    std::size_t begin = 0, end = text.length();
+    auto skip = [&](std::size_t at) { return text[at] == '.' || text[at] == ','; };
+    while (begin < end && (skip(begin) || IsBlank(text[begin])))
+        ++begin;
+    while (end > begin && (skip(end - 1) || IsBlank(text[end - 1])))
+        --end;
+    bool negative = false;
+    if (begin < end && (text[begin] == '-' || text[begin] == '+'))
+        negative = text[begin++] == '-';
+    unsigned long long value = 0;
+    bool digits = false;
+    for (std::size_t at = begin; at < end; ++at)
+    {
+        const wxUniChar c = text[at];
+        if (c == '.' || c == ',')
+            continue;
+        if (!IsDigit(c))
+            return 0;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (value > (9223372036854775807ULL - digit) / 10)
+            return 0;
+        value = value * 10 + digit;
+        digits = true;
+    }
+    if (!digits)
+        return 0;
+    return negative ? -static_cast<long long>(value) : static_cast<long long>(value);
 }
 
 RowChoice ChooseRows(const TransactionRows& rows, long rowCount, const ListColumns& columns,

@@ -170,6 +170,10 @@ TEST(RowChoice, AmountTextsAndDates)
     EXPECT_EQ(CellCents("-12,00"), -1200);
     EXPECT_EQ(CellCents(""), 0);
     EXPECT_EQ(CellCents("abc"), 0);
+    EXPECT_EQ(CellCents(" 12,50 "), 1250);
+    EXPECT_EQ(CellCents("1 234,56"), 0);
+    EXPECT_EQ(CellCents("92233720368547758,08"), 0);
+    EXPECT_EQ(CellCents("92233720368547758,07"), 9223372036854775807LL);
     EXPECT_EQ(IsoDateOfLabel("15-03-2024", 1), "2024-03-15");
     EXPECT_EQ(IsoDateOfLabel("03-15-2024", 2), "2024-03-15");
     EXPECT_EQ(IsoDateOfLabel("Totals to-date", 0), "");
