@@ -71,6 +71,9 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
     buttonInterro->Enable(true);
     nbRapprochesNonValides = nbMouvementsListed = nbNonRapproches = 0;
     viewKind = ViewKind::current;
+    // The normal list: its rows are the open year's.
+    presentationReleve = false;
+    releveFile.clear();
 
     lastYearBaseFile = exerciseBaseFile;
     lastYearBaseFile.Replace(currentYearText, wxString::Format("%ld", currentYear - 1));
@@ -443,10 +446,8 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
         enteredOrdinals.Clear();
     }
 
-    if (releveShown)
-    {
-        // The statement presentation redraws itself once it exists.
-    }
+    if (releveShown && currentAccountShown && checkBoxPresentationReleve->GetValue())
+        DisplayReleveBancaire();
     else if (stocksAccountShown)
         SortAndDisplayTransactionsCT(sortOrder);
     else
