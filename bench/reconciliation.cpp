@@ -94,10 +94,10 @@ struct Fixture
         window = new Rapprochement(nullptr, ID_RAPPROCHEMENT, "Reconciliation");
         window->dtx.DbFilePrefix = folder + "Tallora";
         window->dtx.DataFolder = folder;
+        window->Show(); // showing refills the choices: the account comes after
         window->accountName = "Big";
         window->SetStatementFile(statementFile);
         window->ChooseYear("2025");
-        window->Show();
     }
     ~Fixture()
     {

@@ -331,6 +331,8 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
 {
     CloseOpenReports();
     soldeToDate = soldeProjected = soldeReconciled = openingBalance;
+    // These rows are the open year's, whatever the presentation read before.
+    releveFile.clear();
 
     wxString status = _("(*) Year start balance (%) - Debits + Credits up to today");
     status.Replace("%", openingBalance == 0 ? wxString("0") : CentsText(openingBalance, true));
