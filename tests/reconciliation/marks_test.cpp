@@ -14,6 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -260,21 +262,24 @@ TEST_F(MarksTest, MiddleClickValidatesOneRowWithTheStatementMonth)
     frame->Raise();
     testsupport::RunPendingEvents();
     TransactionList* list = frame->listCtrlMouvements;
-    const auto middleClickOn = [&](long row, int x) {
+    // The real pointer: the list's event carries no position.
+    const auto middleClickOn = [&](long row, int x, const std::function<bool()>& done) {
         wxRect rect;
         list->GetItemRect(row, rect);
+        const wxPoint target = list->ClientToScreen(wxPoint(x, rect.y + rect.height / 2));
         wxUIActionSimulator mouse;
-        mouse.MouseMove(list->ClientToScreen(wxPoint(x, rect.y + rect.height / 2)));
-        testsupport::RunPendingEvents();
+        mouse.MouseMove(target);
+        testsupport::RunEventLoopUntil([&] { return wxGetMousePosition() == target; }, 3000);
         mouse.MouseClick(wxMOUSE_BTN_MIDDLE);
-        testsupport::RunEventLoopUntil([] { return false; }, 300);
+        testsupport::RunEventLoopUntil(done, 1500);
     };
+    const auto never = [] { return false; };
     const int inRec = (frame->recColumnStart + frame->recColumnEnd) / 2;
-    middleClickOn(RowOf(open), inRec);
+    middleClickOn(RowOf(open), inRec, never);
     EXPECT_EQ(Mark(open), "");
-    middleClickOn(RowOf(ticked), frame->recColumnStart - 20);
+    middleClickOn(RowOf(ticked), frame->recColumnStart - 20, never);
     EXPECT_EQ(Mark(ticked), "r") << "outside the Rec column";
-    middleClickOn(RowOf(ticked), inRec);
+    middleClickOn(RowOf(ticked), inRec, [&] { return Mark(ticked) != "r"; });
     EXPECT_EQ(Mark(ticked), "R 03");
     EXPECT_EQ(list->Cell(RowOf(ticked), colRec), "R 03");
     EXPECT_EQ(frame->nbRapprochesNonValides, 0);
