@@ -365,6 +365,12 @@ public:
     // Whether the account has rows dated before limit that are not validated.
     bool CheckUnmatchedPrecedingMonthTransactions(wxSQLite3Database* database, wxString account,
                                                   wxString limit);
+    // Ticks or unticks one row of the list (a composite's bank line with its
+    // elements); categoryText empty: the row's own "Category" cell.
+    void ProcessReconcileClick(long row, int column, wxString categoryText);
+    // The statement presentation: the shown account's rows up to the end of
+    // last month still to be ticked, by instrument.
+    void DisplayReleveBancaire();
 
     // ---- Query
     void OnBUTTONInterroClick(wxCommandEvent& event);
@@ -596,6 +602,9 @@ public:
     wxString releveCheckBoxLabel;
     int answer;
     bool releveShown;
+    // The year file the statement presentation read its rows from when it is
+    // not the open one (last year's in January): their marks go there.
+    wxString releveFile;
     bool accountNCarte;
     bool accountNumGL;
     wxString premierJourReleve;

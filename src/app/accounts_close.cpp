@@ -5,6 +5,10 @@
 
 #include "app/information.h"
 #include "foundation/dberror.h"
+#include "reconciliation/rapprochement.h"
+#include "reconciliation/rapprochementdtx.h"
+#include "reconciliation/shownmarks.h"
+#include "reconciliation/statementperiod.h"
 #include "update/newversion.h"
 
 #include <wx/html/helpctrl.h>
@@ -49,25 +53,12 @@ void Accounts::CloseApplication()
             return;
         if (answer == wxYES)
         {
-            // The marks name the month before this one ("R-00" in January).
-            const wxString mark = wxString::Format("R-%02d", static_cast<int>(currentMonth - 1));
-            wxArrayString accounts = consolidatedMembers;
-            if (accounts.empty())
-                accounts.Add(compte);
-            wxString condition;
-            for (size_t i = 0; i < accounts.size(); ++i)
-                condition += i == 0 ? "Compte=?" : " OR Compte=?";
-            sqlQuery = "UPDATE Mouvements SET Rapprochement = ? WHERE (" + condition +
-                       ") AND Rapprochement = 'r'";
-            // A failed validation keeps the program open with its marks, so
-            // that the user can try again or close without validating.
-            const bool validated = GuardDatabase(this, {db}, [&]() {
-                wxSQLite3Statement statement = db->PrepareStatement(sqlQuery);
-                statement.Bind(1, mark);
-                for (size_t i = 0; i < accounts.size(); ++i)
-                    statement.Bind(static_cast<int>(i) + 2, accounts[i]);
-                statement.ExecuteUpdate();
-            });
+            // The marks name the month before this one (12 in January), in
+            // the file each shown row came from. A failed validation keeps
+            // the program open with its marks, so that the user can try
+            // again or close without validating.
+            const bool validated = GuardDatabase(
+                this, {db}, [&]() { MarkShownTicks(*this, ValidationMarkOfPreviousMonth(todayIso)); });
             if (!validated)
                 return;
             // The window goes now: the account is not shown again.
@@ -85,8 +76,15 @@ void Accounts::ReleaseResources()
     if (newVersion != nullptr)
         newVersion->StopRequest();
 
-    // The reconciliation window's data-transfer object is released here once
-    // the reconciliation subsystem creates it.
+    // The matching window goes with its connection before the frame's.
+    if (dialogRapprochement != nullptr)
+    {
+        dialogRapprochement->CloseYearDatabase();
+        dialogRapprochement->Destroy();
+        dialogRapprochement = nullptr;
+    }
+    delete dtxRapprochement;
+    dtxRapprochement = nullptr;
 
     delete helpController;
     helpController = nullptr;

@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "database/startupsteps.h"
 #include "foundation/dberror.h"
+#include "reconciliation/shownmarks.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -192,6 +193,5 @@ void Accounts::TimerStart()
     Layout();
     SetFocus();
     StartVersionCheck(50);
-    // The hidden reconciliation window is created here once its subsystem
-    // exists.
+    PrepareMatchingWindow(*this);
 }

@@ -43,29 +43,6 @@ void Accounts::UpdateActiveShares()
 {
 }
 
-// ---- Bank reconciliation
-void Accounts::OnMENUITEMGestionReconcileClick(wxCommandEvent&)
-{
-}
-void Accounts::OnCHECKBOXPresentationReleveClick(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLMouvmentsMiddleClick(wxListEvent&)
-{
-}
-void Accounts::OnLISTCTRLReconcile(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLInsert_r(wxCommandEvent&)
-{
-}
-void Accounts::OnBUTTONValiderSoldeLeftDown(wxMouseEvent&)
-{
-}
-void Accounts::OnBUTTONValiderSoldeRightUp(wxMouseEvent&)
-{
-}
-
 // ---- Reports
 void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
 {

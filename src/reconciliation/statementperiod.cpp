@@ -2,6 +2,8 @@
 
 #include "app/accounts.h"
 #include "foundation/dberror.h"
+#include "reconciliation/rapprochement.h"
+#include "reconciliation/shownmarks.h"
 
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -161,8 +163,7 @@ void Accounts::OnTimerRap(wxTimerEvent&)
         timerRap.Stop();
         return;
     }
-    wxWindow* matching = wxWindow::FindWindowById(10088, this);
-    if ((matching != nullptr && matching->IsShown()) || ModalWindowShown())
+    if ((dialogRapprochement != nullptr && dialogRapprochement->IsShown()) || ModalWindowShown())
         return;
     // Nothing written to the file since the last look: no query at all.
     const long counter = FileChangeCounter(baseFile);
@@ -174,6 +175,6 @@ void Accounts::OnTimerRap(wxTimerEvent&)
         if (version == refreshDataVersion)
             return;
         refreshDataVersion = version;
-        LoadCompteCourant(compte, baseFile);
+        ReloadShownAccount(*this);
     });
 }

@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "foundation/dberror.h"
 #include "foundation/text.h"
+#include "reconciliation/shownmarks.h"
 #include "reconciliation/statementperiod.h"
 
 #include <wx/checkbox.h>
@@ -78,12 +79,8 @@ void Accounts::OnBUTTONComptesClick(wxCommandEvent&)
         if (answer == wxYES)
         {
             const bool done = GuardDatabase(this, {db}, [&] {
-                const bool securities = stocksAccountShown;
-                ValidateTickedMarks(db, compte, securities, ValidationMarkOfPreviousMonth(todayIso));
-                if (securities)
-                    LoadCompteTitres(compte);
-                else
-                    LoadCompteCourant(compte, baseFile);
+                MarkShownTicks(*this, ValidationMarkOfPreviousMonth(todayIso));
+                ReloadShownAccount(*this);
             });
             if (!done)
                 return;

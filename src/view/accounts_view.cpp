@@ -71,6 +71,9 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
     buttonInterro->Enable(true);
     nbRapprochesNonValides = nbMouvementsListed = nbNonRapproches = 0;
     viewKind = ViewKind::current;
+    // The normal list: its rows are the open year's.
+    presentationReleve = false;
+    releveFile.clear();
 
     lastYearBaseFile = exerciseBaseFile;
     lastYearBaseFile.Replace(currentYearText, wxString::Format("%ld", currentYear - 1));
@@ -328,6 +331,8 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
 {
     CloseOpenReports();
     soldeToDate = soldeProjected = soldeReconciled = openingBalance;
+    // These rows are the open year's, whatever the presentation read before.
+    releveFile.clear();
 
     wxString status = _("(*) Year start balance (%) - Debits + Credits up to today");
     status.Replace("%", openingBalance == 0 ? wxString("0") : CentsText(openingBalance, true));
@@ -442,10 +447,8 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
         enteredOrdinals.Clear();
     }
 
-    if (releveShown)
-    {
-        // The statement presentation redraws itself once it exists.
-    }
+    if (releveShown && currentAccountShown && checkBoxPresentationReleve->GetValue())
+        DisplayReleveBancaire();
     else if (stocksAccountShown)
         SortAndDisplayTransactionsCT(sortOrder);
     else

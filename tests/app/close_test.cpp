@@ -104,11 +104,11 @@ TEST_F(CloseTest, YesValidatesTheDisplayedAccountsTicksWithLastMonth)
     EXPECT_EQ(marks[6], "r");
 }
 
-TEST_F(CloseTest, JanuaryMarksNameMonthZero)
+TEST_F(CloseTest, JanuaryMarksNameDecember)
 {
     frame->SetToday(wxDateTime(10, wxDateTime::Jan, 2026));
     EXPECT_TRUE(CloseAnswering(wxYES));
-    EXPECT_EQ(Marks()[1], "R-00");
+    EXPECT_EQ(Marks()[1], "R-12");
 }
 
 TEST_F(CloseTest, ConsolidatedViewValidatesEveryMember)
@@ -116,6 +116,7 @@ TEST_F(CloseTest, ConsolidatedViewValidatesEveryMember)
     frame->compte = "(Compte='Joe''s' OR Compte='Savings')";
     frame->consolidatedMembers.Add("Joe's");
     frame->consolidatedMembers.Add("Savings");
+    frame->viewKind = Accounts::ViewKind::consolidated;
     EXPECT_TRUE(CloseAnswering(wxYES));
     auto marks = Marks();
     EXPECT_EQ(marks[1], "R-02");

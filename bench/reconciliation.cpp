@@ -1,0 +1,155 @@
+// Matching a bank statement of 1,000 lines against an account of 50,000
+// transactions, from "Process" to the filled grid, marks written included.
+//   xvfb-run -a build-bench/bench/bench_reconciliation
+
+#include "accounts/account_recording.h"
+#include "database/transaction.h"
+#include "database/yearschema.h"
+#include "database/yearupgrade.h"
+#include "foundation/ordinal.h"
+#include "reconciliation/rapprochement.h"
+
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/init.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+const long accountRows = 50000;
+const long statementLines = 1000;
+
+void AddAccount(wxSQLite3Database* db, const wxString& name)
+{
+    accounts::AccountForm form;
+    form.name = name;
+    form.type = "Checking";
+    form.typeChosen = true;
+    form.balance = "1000,00";
+    form.separatorComma = true;
+    form.cardCutoffDay = "5";
+    form.cardDebitDay = "10";
+    form.statementDay = "15";
+    form.rankInstrument = "1";
+    form.rankDateOperation = "2";
+    form.rankMontant = "3";
+    form.monthStart = "1";
+    form.monthEnd = "12";
+    form.currency = "EUR";
+    form.bank = "Bank";
+    form.accountNumber = "1";
+    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
+                            accounts::ShareCategories());
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        folder = wxFileName::CreateTempFileName("tallora-bench");
+        wxRemoveFile(folder);
+        wxFileName::Mkdir(folder, 0700);
+        folder += "/";
+        const wxString yearFile = folder + "Tallora2025.db";
+        wxString statement = "RELEVE DE COMPTE\nCHEQUES EMIS\n";
+        {
+            wxSQLite3Database year;
+            year.Open(yearFile);
+            const auto same = [](const wxString& term) { return term; };
+            CreateYearBaseTables(year, same);
+            YearUpgradeSettings settings;
+            settings.yearFile = yearFile;
+            settings.principalCurrency = "EUR";
+            settings.translate = same;
+            wxString log;
+            UpgradeYearBase(year, settings, log);
+            AddAccount(&year, "Big");
+            DbTransaction transaction(&year);
+            for (long i = 0; i < accountRows; ++i)
+            {
+                const long month = 1 + i % 12, day = 1 + i % 28, cents = 100 + i % 9000;
+                const wxString date = wxString::Format("2025-%02ld-%02ld", month, day);
+                year.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", wxString::Format("%ld", i + 1), "Big",
+                                                      date, date, "Check", "Shop", "D",
+                                                      wxString::Format("%ld", cents), "Food", "", "", "0",
+                                                      wxString(), wxString()));
+                if (i % (accountRows / statementLines) == 0)
+                    statement += wxString::Format("%02ld.%02ld %02ld.%02ld CHEQUE %07ld %ld,%02ld\n", day, month, day,
+                                                  month, i, cents / 100, cents % 100);
+            }
+            transaction.Commit();
+            year.Close();
+        }
+        statementFile = folder + "statement.txt";
+        wxFFile file(statementFile, "wb");
+        file.Write(statement, wxConvUTF8);
+        file.Close();
+
+        window = new Rapprochement(nullptr, ID_RAPPROCHEMENT, "Reconciliation");
+        window->dtx.DbFilePrefix = folder + "Tallora";
+        window->dtx.DataFolder = folder;
+        window->Show(); // showing refills the choices: the account comes after
+        window->accountName = "Big";
+        window->SetStatementFile(statementFile);
+        window->ChooseYear("2025");
+    }
+    ~Fixture()
+    {
+        window->CloseYearDatabase();
+        window->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+    wxString folder;
+    wxString statementFile;
+    Rapprochement* window = nullptr;
+};
+
+std::unique_ptr<Fixture> shared;
+
+Fixture& Shared()
+{
+    if (!shared)
+        shared.reset(new Fixture);
+    return *shared;
+}
+
+void ProcessStatement(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        f.window->yearDb.ExecuteUpdate("UPDATE Mouvements SET Rapprochement = ''");
+        state.ResumeTiming();
+        f.window->ProcessStatement();
+        f.window->Update();
+    }
+    state.counters["ticked"] = static_cast<double>(
+        f.window->yearDb.ExecuteScalar("SELECT COUNT(*) FROM Mouvements WHERE Rapprochement = 'r'"));
+    state.counters["rows"] = static_cast<double>(f.window->gridRap->GetNumberRows());
+}
+BENCHMARK(ProcessStatement)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxTheApp->CallOnInit();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared.reset();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The modeless statement-matching window: the user picks an account, a
+// fiscal year and a bank statement converted to text; "Process" lists the
+// statement's transactions and ticks the matching ones in that year's file;
+// closing appends the list to a ';'-separated results file.
+
+#include "reconciliation/rapprochementdtx.h"
+#include "reconciliation/statementmatch.h"
+
+#include <wx/dialog.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+class wxButton;
+class wxChoice;
+class wxFileDirPickerEvent;
+class wxFilePickerCtrl;
+class wxGrid;
+class wxGridEvent;
+
+enum RapprochementIds
+{
+    ID_RAPPROCHEMENT = 10088,
+    ID_CHOICE_RAP_COMPTE = 10480,
+    ID_FILECTRL_RAP_FILE_PICKER = 10481,
+    ID_CHOICE_RAP_BANQUE = 10482,
+    ID_BUTTON_RAP_PROCESS = 10483,
+    ID_GRID_RAP = 10484,
+    ID_BUTTON_RAP_CLOSE = 10485,
+    ID_CHOICE_RAP_ANNEE = 10000,
+};
+
+class Rapprochement : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(Rapprochement);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    Rapprochement();
+    Rapprochement(wxWindow* parent, wxWindowID id = ID_RAPPROCHEMENT, const wxString& caption = wxEmptyString,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(700, 300),
+                  long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP |
+                               wxTAB_TRAVERSAL);
+    ~Rapprochement() override;
+
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id = ID_RAPPROCHEMENT, const wxString& caption = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(700, 300),
+                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP |
+                             wxTAB_TRAVERSAL);
+    void CreateControls();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    void OnChoiceSelected(wxCommandEvent& event);
+    void OnFILECTRLRapFilePickerChanged(wxFileDirPickerEvent& event);
+    void OnCHOICE2AnneeSelected(wxCommandEvent& event);
+    void OnBUTTONRapProcessClick(wxCommandEvent& event);
+    void OnCellRightClick(wxGridEvent& event);
+    void OnBUTTONRapCloseClick(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+
+    // Appends one row to the grid and gives its index.
+    int AppendNewRow(wxGrid* grid);
+    // Reads one statement line into the rows of the run; true for a
+    // transaction line with an amount (the next line then starts a row).
+    bool ProcessLine(const wxString& line);
+    bool IsDate(const wxString& text);
+
+    // The steps of the handlers, for the handlers and the tests.
+    void SetStatementFile(const wxString& path);
+    // Opens the year's file (never made when missing); false when it failed.
+    bool ChooseYear(const wxString& label);
+    // Reads the statement, ticks the matched transactions in one
+    // transaction and lists the lines; false when the base failed.
+    bool ProcessStatement();
+    // Appends the grid to the results file; false when it cannot be written.
+    bool WriteResults();
+    void CloseYearDatabase();
+    void ApplyEnablingRule();
+
+    RapprochementDTX dtx;
+    wxChoice* choiceCompte;
+    wxFilePickerCtrl* filePickerRap;
+    wxChoice* choiceBanque;
+    wxChoice* choiceAnnee;
+    wxButton* buttonRapProcess;
+    wxGrid* gridRap;
+    wxButton* buttonRapClose;
+
+    wxString accountName;
+    wxString statementFile;
+    wxString yearLabel;
+    wxString yearBaseFile;
+    wxSQLite3Database yearDb;
+    std::vector<wxString> statementLines;
+    size_t statementCursor = 0;
+    int currentRow = 0;
+    wxString currentInstrument;
+    wxString resultFile;
+
+private:
+    void MoveToRightEdge();
+    // The run's lines and the row being filled.
+    std::vector<ParsedStatementLine> runLines;
+    StatementRow pendingRow;
+};

@@ -1,0 +1,413 @@
+#include "reconciliation/statementmatch.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/strconv.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace
+{
+
+struct SectionTitle
+{
+    const char* text;
+    const char* instrument;
+};
+
+const SectionTitle sectionTitles[] = {
+    {"VIREMENTS RECUS", "Transfer received"},
+    {"VIREMENTS EMIS", "Transfer sent"},
+    {"PRELEVEMENTS/AMORTISSEMENTS DE PRETS", "Direct debit"},
+    {"CHEQUES EMIS", "Check"},
+    {"RETRAITS ESPECES", "Withdrawal"},
+    {"PAIEMENTS PAR CARTE", "Card debit"},
+    {"SERVICES BANCAIRES-COTISATIONS ET FRAIS", "Bank services"},
+    {"DEPOT CHEQUES", "Check deposit"},
+    {"DIVERS", "Direct debit"},
+    {"GROUPEE DE SERVICES ESPRIT LIBRE", "Direct debit"},
+};
+
+bool IsAsciiLetter(wxUniChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool AllDigits(const wxString& text)
+{
+    if (text.empty())
+        return false;
+    for (wxUniChar c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The text between start and end (end excluded), nothing when they cross.
+wxString Between(const wxString& line, long start, long end)
+{
+    if (start < 0)
+        start = 0;
+    if (end <= start)
+        return wxString();
+    return line.Mid(static_cast<size_t>(start), static_cast<size_t>(end - start));
+}
+
+long FindIn(const wxString& line, const char* text)
+{
+    return static_cast<long>(line.Find(text));
+}
+
+std::vector<wxString> SplitLines(const wxString& text)
+{
+    std::vector<wxString> lines;
+    wxString line;
+    const size_t n = text.length();
+    for (size_t i = 0; i < n; ++i)
+    {
+        const wxUniChar c = text[i];
+        if (c == '\r' || c == '\n')
+        {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        line += c;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+int MarkRank(const wxString& mark)
+{
+    if (mark == "r")
+        return 0;
+    return mark.empty() ? 1 : 2;
+}
+
+long long OrdinalNumber(const wxString& ordinal)
+{
+    long long number = 0;
+    return ordinal.ToLongLong(&number) ? number : 0;
+}
+
+} // namespace
+
+bool IsStatementDate(const wxString& text)
+{
+    if (text.length() != 5 || text[2] != '.')
+        return false;
+    long number = 0;
+    return text.Mid(0, 2).ToLong(&number) && text.Mid(3, 2).ToLong(&number);
+}
+
+wxString StatementAmountText(wxString text, bool afterSlash)
+{
+    text.Trim(false);
+    bool first = true;
+    for (;;)
+    {
+        const int blank = text.Find(' ');
+        if (blank == wxNOT_FOUND)
+            break;
+        const wxString word = text.Left(static_cast<size_t>(blank));
+        wxString rest = text.Mid(static_cast<size_t>(blank));
+        rest.Trim(false);
+        // A thousands group is one to three digits followed by a group of three.
+        wxString next = rest;
+        const int end = next.find_first_of(" ,");
+        if (end != wxNOT_FOUND)
+            next = next.Left(static_cast<size_t>(end));
+        const bool cardMonth = first && afterSlash;
+        const bool group = AllDigits(word) && word.length() <= 3 && next.length() == 3 && AllDigits(next);
+        first = false;
+        if (!cardMonth && group)
+            break;
+        text = rest;
+    }
+    text.Replace(" ", "");
+    return text;
+}
+
+ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentInstrument, const wxString* nextLine)
+{
+    ParsedStatementLine parsed;
+    if (line.empty())
+        return parsed;
+    if (!IsStatementDate(line.Mid(0, 5)))
+    {
+        for (const SectionTitle& title : sectionTitles)
+            if (line == title.text)
+                currentInstrument = title.instrument;
+        return parsed;
+    }
+    if (!IsStatementDate(line.Mid(6, 5)))
+        return parsed;
+
+    parsed.kind = StatementLineKind::incomplete;
+    parsed.row.date = line.Mid(0, 5);
+    parsed.row.instrument = currentInstrument;
+
+    // The cents: two characters after the line's first comma.
+    const int comma = line.Find(',');
+    long centsPart = 0;
+    if (comma == wxNOT_FOUND || !line.Mid(static_cast<size_t>(comma) + 1, 2).ToLong(&centsPart))
+        return parsed;
+    parsed.kind = StatementLineKind::transaction;
+
+    // The amount starts after the last letter or '/' before the comma.
+    long amountStart = 0;
+    bool afterSlash = false;
+    for (long i = comma - 1; i >= 0; --i)
+    {
+        const wxUniChar c = line[static_cast<size_t>(i)];
+        if (IsAsciiLetter(c) || c == '/')
+        {
+            amountStart = i + 1;
+            afterSlash = c == '/';
+            break;
+        }
+    }
+    const wxString amount = StatementAmountText(line.Mid(static_cast<size_t>(amountStart)), afterSlash);
+
+    bool credit = currentInstrument == "Transfer received" || currentInstrument == "Check deposit";
+    wxString label;
+    if (currentInstrument == "Transfer received")
+    {
+        const long at = FindIn(line, "/DE");
+        label = Between(line, at == -1 ? 0 : at + 1, amountStart);
+    }
+    else if (currentInstrument == "Transfer sent")
+    {
+        if (line.Contains("VIRT CPTE A CPTE"))
+            label = "VIRT CPTE A CPTE";
+        else if (line.Contains("VIR INSTANTANE EMI"))
+        {
+            if (nextLine != nullptr)
+            {
+                parsed.usedNextLine = true;
+                label = nextLine->Mid(static_cast<size_t>(FindIn(*nextLine, "/BEN") + 4));
+            }
+        }
+        else if (line.Contains("VIREMENT ETRANGER"))
+            label = line.Mid(static_cast<size_t>(FindIn(line, "/BEN") + 6));
+    }
+    else if (currentInstrument == "Direct debit")
+    {
+        const long at = FindIn(line, "PRELEVEMENT SEPA");
+        label = Between(line, at == -1 ? 12 : at + 16, amountStart);
+        if (label.Contains("REMBOURST"))
+            credit = true;
+    }
+    else if (currentInstrument == "Withdrawal")
+        label = "Retrait DAB";
+    else
+        label = Between(line, FindIn(line, "/DE") + 4, amountStart);
+    label.Trim(true).Trim(false);
+
+    parsed.row.label = label;
+    (credit ? parsed.row.credit : parsed.row.debit) = amount;
+    parsed.sense = parsed.row.debit.empty() ? "C" : "D";
+    wxString digits = amount;
+    digits.Replace(",", "");
+    long long cents = 0;
+    if (!digits.empty() && digits.ToLongLong(&cents) && cents >= 0)
+        parsed.cents = cents;
+    return parsed;
+}
+
+wxString DecodeStatementBytes(const std::string& bytes)
+{
+    const auto starts = [&](std::initializer_list<unsigned char> mark) {
+        if (bytes.size() < mark.size())
+            return false;
+        size_t i = 0;
+        for (unsigned char c : mark)
+            if (static_cast<unsigned char>(bytes[i++]) != c)
+                return false;
+        return true;
+    };
+    const char* data = bytes.data();
+    const size_t size = bytes.size();
+    // UTF-32 first: its little-endian mark begins like UTF-16's.
+    if (starts({0xFF, 0xFE, 0x00, 0x00}))
+        return wxString(data + 4, wxMBConvUTF32LE(), size - 4);
+    if (starts({0x00, 0x00, 0xFE, 0xFF}))
+        return wxString(data + 4, wxMBConvUTF32BE(), size - 4);
+    if (starts({0xFF, 0xFE}))
+        return wxString(data + 2, wxMBConvUTF16LE(), size - 2);
+    if (starts({0xFE, 0xFF}))
+        return wxString(data + 2, wxMBConvUTF16BE(), size - 2);
+    size_t start = starts({0xEF, 0xBB, 0xBF}) ? 3 : 0;
+    const wxString text = wxString::FromUTF8(data + start, size - start);
+    if (!text.empty() || size == start)
+        return text;
+    return wxString(data + start, wxConvISO8859_1, size - start);
+}
+
+std::vector<wxString> DecodeStatementText(const std::string& bytes)
+{
+    return SplitLines(DecodeStatementBytes(bytes));
+}
+
+namespace
+{
+
+bool ReadBytes(const wxString& path, std::string* bytes)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes->assign(static_cast<size_t>(length), '\0');
+    return length == 0 || file.Read(&(*bytes)[0], bytes->size()) == bytes->size();
+}
+
+} // namespace
+
+bool ReadStatementFile(const wxString& path, std::vector<wxString>* lines)
+{
+    std::string bytes;
+    if (!ReadBytes(path, &bytes))
+        return false;
+    *lines = DecodeStatementText(bytes);
+    return true;
+}
+
+wxString StatementYear(const wxString& yearLabel, long month, long firstMonth)
+{
+    if (yearLabel.length() < 9 || yearLabel[4] != '-')
+        return yearLabel;
+    return month >= firstMonth ? yearLabel.Left(4) : yearLabel.Mid(5, 4);
+}
+
+std::vector<MatchCandidate> ReadMatchCandidates(wxSQLite3Database* db, const wxString& account)
+{
+    std::vector<MatchCandidate> candidates;
+    wxSQLite3Statement statement = db->PrepareStatement(
+        "SELECT Ordinal, DateOperation, DebitCredit, Montant, Rapprochement FROM Mouvements WHERE Compte = ?");
+    statement.Bind(1, account);
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    while (rows.NextRow())
+    {
+        MatchCandidate candidate;
+        candidate.ordinal = rows.GetAsString(0);
+        candidate.date = rows.GetAsString(1);
+        candidate.sense = rows.GetAsString(2);
+        candidate.cents = rows.GetInt64(3).GetValue();
+        candidate.mark = rows.GetAsString(4);
+        candidates.push_back(std::move(candidate));
+    }
+    rows.Finalize();
+    return candidates;
+}
+
+long FirstMonthOfYear(wxSQLite3Database* db, const wxString& account)
+{
+    wxSQLite3Statement statement =
+        db->PrepareStatement("SELECT MonthStartOfExercise FROM ComptesCourants WHERE Compte = ?");
+    statement.Bind(1, account);
+    wxSQLite3ResultSet row = statement.ExecuteQuery();
+    long month = 1;
+    if (row.NextRow() && !row.IsNull(0))
+        month = row.GetInt(0);
+    row.Finalize();
+    return month >= 1 && month <= 12 ? month : 1;
+}
+
+std::vector<long> MatchStatement(const std::vector<ParsedStatementLine>& lines,
+                                 const std::vector<MatchCandidate>& candidates, const wxString& yearLabel,
+                                 long firstMonth)
+{
+    // Candidates by amount and sense, in the order lines take them.
+    std::map<std::pair<long long, wxString>, std::vector<long>> byAmount;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        byAmount[{candidates[i].cents, candidates[i].sense}].push_back(static_cast<long>(i));
+    for (auto& entry : byAmount)
+        std::sort(entry.second.begin(), entry.second.end(), [&](long a, long b) {
+            const MatchCandidate& x = candidates[static_cast<size_t>(a)];
+            const MatchCandidate& y = candidates[static_cast<size_t>(b)];
+            const int rankX = MarkRank(x.mark), rankY = MarkRank(y.mark);
+            if (rankX != rankY)
+                return rankX < rankY;
+            return OrdinalNumber(x.ordinal) < OrdinalNumber(y.ordinal);
+        });
+
+    std::vector<bool> taken(candidates.size(), false);
+    std::vector<long> chosen(lines.size(), -1);
+    for (size_t l = 0; l < lines.size(); ++l)
+    {
+        const ParsedStatementLine& line = lines[l];
+        if (line.kind != StatementLineKind::transaction || line.cents < 0)
+            continue;
+        const auto found = byAmount.find({line.cents, line.sense});
+        if (found == byAmount.end())
+            continue;
+        long day = 0, month = 0;
+        line.row.date.Mid(0, 2).ToLong(&day);
+        line.row.date.Mid(3, 2).ToLong(&month);
+        const wxString prefix = StatementYear(yearLabel, month, firstMonth) + "-" + line.row.date.Mid(3, 2) + "-";
+        const wxString lower = prefix + wxString::Format("%02ld", day - 1);
+        const wxString upper = prefix + wxString::Format("%02ld", day + 1);
+        for (long index : found->second)
+        {
+            const MatchCandidate& candidate = candidates[static_cast<size_t>(index)];
+            if (taken[static_cast<size_t>(index)] || candidate.date < lower || candidate.date > upper)
+                continue;
+            taken[static_cast<size_t>(index)] = true;
+            chosen[l] = index;
+            break;
+        }
+    }
+    return chosen;
+}
+
+wxString ResultsRecord(const std::vector<wxString>& fields)
+{
+    wxString record;
+    for (size_t i = 0; i < fields.size(); ++i)
+    {
+        if (i > 0)
+            record += ";";
+        wxString field = fields[i];
+        if (field.find_first_of(";\"\r\n") != wxString::npos)
+        {
+            field.Replace("\"", "\"\"");
+            field = "\"" + field + "\"";
+        }
+        record += field;
+    }
+    return record;
+}
+
+bool AppendResultLines(const wxString& path, const wxString& lines)
+{
+    wxLogNull quiet;
+    const wxFileName name(path);
+    if (!name.DirExists() && !wxFileName::Mkdir(name.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    wxString text;
+    if (name.FileExists())
+    {
+        std::string bytes;
+        if (!ReadBytes(path, &bytes))
+            return false;
+        text = DecodeStatementBytes(bytes);
+        if (!text.empty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
+            text += "\n";
+    }
+    text += lines;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    wxFFile file(path, "wb");
+    if (!file.IsOpened())
+        return false;
+    const bool written = file.Write(utf8.data(), utf8.length()) == utf8.length();
+    return file.Close() && written;
+}
