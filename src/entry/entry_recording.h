@@ -62,3 +62,48 @@ struct CreationResult
 CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const NewTransaction& t);
 
 } // namespace entry
+
+namespace entry
+{
+
+// A listed transaction as the form opened it and as it is now (instrument
+// and category stored, amounts in cents).
+struct ModifiedTransaction
+{
+    wxString ordinal, compte;
+    wxString initialDateOperation, initialInstrument, initialTier, initialMontant, initialCategorie, initialNote;
+    wxString dateOperation, instrument, debitCredit, tier, montant, categorie, note, numGrandLivre;
+    bool dateChanged = false;
+    bool ledgerNumberChanged = false;
+    bool cardNumberShown = false; // the card field is on the form
+    bool cardNumberChanged = false;
+    wxString cardNumber;          // as typed
+    bool applyToPending = false;  // the user asked for the pending copies too
+    bool transfer = false;        // an account-to-account transfer: its twin follows
+    Exercise exercise;
+    wxString nextYearFile;        // next year's base, written in the same transaction when it exists
+    wxString originalDateNote;    // "Original date '*' ", translated
+};
+
+struct ModificationResult
+{
+    bool rebuildList = false;      // the row's date changed
+    wxString dateOperation, dateComptabilisation, note;
+    wxString movedTo;              // "NextYear" or "MouvementsEnAttente" when a card purchase left the year
+    bool tierAdded = false;
+};
+
+// The columns that changed (and only those) on the row, its transfer twin
+// (date, amount, category and note) and, when asked, its pending copies
+// (every changed column; their dates shifted as the row's was, in this
+// year's base and next year's). A card purchase debited after the fiscal
+// year moves, whole, to next year's base or the pending table. Values are
+// bound; one transaction over both files.
+ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTransaction& t);
+
+// Whether the row has pending copies (same account, third party,
+// instrument, amount and category).
+bool PendingCopiesExist(wxSQLite3Database& db, const wxString& compte, const wxString& tier,
+                        const wxString& instrument, const wxString& montant, const wxString& categorie);
+
+} // namespace entry

@@ -1522,7 +1522,9 @@ void MouvementCC::OnBUTTONOkClick(wxCommandEvent&)
     int code = 0;
     try
     {
-        code = modifying ? RecordModificationOfGlobalRecord() : RecordCreation();
+        const bool anyChange = dateChanged || tierChanged || amountChanged || instrumentChanged || categoryChanged ||
+                               noteChanged || ledgerNumberChanged || cardNumberChanged || groupChanged;
+        code = !modifying ? RecordCreation() : anyChange ? RecordModificationOfGlobalRecord() : 0;
     }
     catch (const wxSQLite3Exception&)
     {
@@ -1641,11 +1643,74 @@ int MouvementCC::RecordCreation()
 
 int MouvementCC::RecordModificationOfGlobalRecord()
 {
-    return 5100;
+    CheckOk();
+    if (!buttonOk->IsEnabled())
+        return 2;
+    entry::ModifiedTransaction t;
+    t.ordinal = dtx.Ordinal;
+    t.compte = dtx.Compte;
+    t.initialDateOperation = initialDateOperation;
+    t.initialInstrument = initialInstrument;
+    t.initialTier = initialTier;
+    t.initialMontant = MontantToCentimesToString(initialMontant, dtx.SeparatorComma);
+    t.initialCategorie = StoredTerm(initialCategorie);
+    t.initialNote = initialNote;
+    t.dateOperation = dtx.DateOperation.empty() ? initialDateOperation : dtx.DateOperation;
+    t.instrument = dtx.Instrument.empty() ? initialInstrument : StoredTerm(dtx.Instrument);
+    // A modification keeps the row's sense when its instrument is not offered here.
+    t.debitCredit = entry::SenseOf(t.instrument, instrumentNames, instrumentSenses, dtx.DebitCredit);
+    t.tier = wxString(textCtrlMVTiers->GetValue()).Trim(true).Trim(false);
+    t.montant = MontantToCentimesToString(textCtrlMVMontant->GetValue(), dtx.SeparatorComma);
+    t.categorie = StoredTerm(textCtrlMVCategorie->GetValue());
+    t.note = textCtrlMVCCNote->GetValue();
+    t.numGrandLivre = textCtrlCCNumGL->GetValue();
+    t.dateChanged = dateChanged && t.dateOperation != initialDateOperation;
+    t.ledgerNumberChanged = ledgerNumberChanged;
+    t.cardNumberShown = textCtrlCCNumCarte->IsShown();
+    t.cardNumberChanged = cardNumberChanged && textCtrlCCNumCarte->GetValue() != initialCardNumber;
+    t.cardNumber = textCtrlCCNumCarte->GetValue();
+    t.transfer = t.categorie == StoredTerm(_("Account to account transfer"));
+    t.exercise = ExerciseOf();
+    t.nextYearFile = dtx.NextBaseFile;
+    t.originalDateNote = _("Original date '*' ");
+    const bool changes = t.dateChanged || t.montant != t.initialMontant || t.instrument != t.initialInstrument ||
+                         t.tier != t.initialTier || t.categorie != t.initialCategorie || t.note != t.initialNote;
+    if (pendingCopiesExist && !groupRow && changes)
+        t.applyToPending =
+            wxMessageBox(_("Apply to pending transactions?"), wxEmptyString, wxYES_NO, this) == wxYES;
+
+    const entry::ModificationResult result = entry::RecordModification(database, t);
+    if (result.tierAdded && dtx.ThirdPartyList != nullptr && dtx.ThirdPartyList->Index(t.tier, true) == wxNOT_FOUND)
+    {
+        dtx.ThirdPartyList->Add(t.tier);
+        dtx.ThirdPartyList->Sort();
+    }
+    dtx.DateOperation = result.dateOperation;
+    if (!result.dateComptabilisation.empty())
+        dtx.DateComptabilisation = result.dateComptabilisation;
+    dtx.Tier = t.tier;
+    dtx.Montant = textCtrlMVMontant->GetValue();
+    dtx.Instrument = t.instrument;
+    dtx.DebitCredit = t.debitCredit;
+    dtx.Categorie = t.categorie;
+    dtx.Note = result.note;
+    dtx.NumGrandLivre = t.numGrandLivre;
+    dtx.RebuildList = dtx.RebuildList || result.rebuildList;
+    if (!result.movedTo.empty())
+    {
+        wxString message = result.movedTo == "NextYear"
+                               ? _("Transaction recorded in next year base, dated *")
+                               : _("Transaction recorded in 'Pending future transactions', dated *");
+        message.Replace("*", result.dateOperation);
+        wxMessageBox(message, _("Message"), wxOK | wxCENTRE, this);
+    }
+    return 0;
 }
 
 int MouvementCC::TraitementOperationCarte(wxString, long)
 {
+    // A card purchase is rewritten inside the modification's own transaction
+    // (entry::RecordModification), both year files together.
     return 0;
 }
 
