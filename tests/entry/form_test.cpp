@@ -346,3 +346,75 @@ TEST(FutureWarning, RememberWritesTheChoice)
         EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), tickTwice ? "Y" : "N");
     }
 }
+
+TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
+{
+    const wxString ordinal = Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Tier = 'Leclerc'");
+    MouvementCC form(frame, ID_MOUVEMENTCC, "Financial account operation");
+    MouvementCCDTX& d = form.dtx;
+    d.AccountType = "Checking";
+    d.Database = frame->db;
+    d.GlobalDatabase = frame->globalDb;
+    d.Compte = "Main";
+    d.NewTransaction = false;
+    d.Ordinal = ordinal;
+    d.TableName = "Mouvements";
+    d.DateOperation = d.DateComptabilisation = PastDate("01-01");
+    d.Instrument = Shown("Check");
+    d.Tier = "Leclerc";
+    d.DebitCredit = "D";
+    d.Montant = "10,00";
+    d.Categorie = "Food:Groceries";
+    d.Note = "";
+    d.SeparatorComma = true;
+    d.ExerciseLabel = Year();
+    d.ExerciseStartYear = d.ExerciseEndYear = frame->exerciseStartYear;
+    d.MonthStartOfExercise = 1;
+    d.MonthEndOfExercise = 12;
+    d.ThirdPartyList = &frame->tiers;
+    d.MostUsedThirdParties = &frame->mostUsedTiers;
+    d.CategoryList = &frame->categoryNames;
+    d.InstrumentList = &frame->instruments;
+    d.InstrumentDisplayList = &frame->instrumentsDisplayed;
+    d.InstrumentSenseList = &frame->instrumentsSens;
+    d.PrototypeTiers = &frame->prototypeTiers;
+    d.PrototypeInstruments = &frame->prototypeInstruments;
+    d.PrototypeCategories = &frame->prototypeCategories;
+    d.PrototypeBanks = &frame->prototypeBanks;
+    d.DbTermsEnglish = &frame->dbTermsEnglish;
+    d.DbTermsLocal = &frame->dbTermsTranslated;
+    d.LineHeight = 14;
+    form.CallAfter([&form] {
+        RunEventLoopUntil([&form] { return form.listBoxMVTiers->GetCount() > 0; });
+        EXPECT_EQ(form.textCtrlMVTiers->GetValue(), "Leclerc");
+        EXPECT_EQ(form.textCtrlMVMontant->GetValue(), "10,00");
+        EXPECT_TRUE(form.buttonOk->IsEnabled());
+        ExpectNothingCutOff(&form);
+        TypeInto(form.textCtrlMVCCNote, "it's WHERE");
+        ClickButton(&form, wxID_OK);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_OK);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Note, Montant, Tier FROM Mouvements WHERE Ordinal = " + ordinal),
+              std::vector<std::string>{"it's WHERE|1000|Leclerc"});
+}
+
+TEST_F(EntryFormTest, TheCompactLayoutBesideTheReconciliationWindow)
+{
+    MouvementCC form(frame, ID_MOUVEMENTCC, "Financial account operation");
+    form.dtx.AccountType = "Checking";
+    form.dtx.Database = frame->db;
+    form.dtx.GlobalDatabase = frame->globalDb;
+    form.dtx.Compte = "Main";
+    form.dtx.NewTransaction = true;
+    form.dtx.ReconciliationShown = true;
+    form.dtx.ThirdPartyList = &frame->tiers;
+    form.dtx.InstrumentDisplayList = &frame->instrumentsDisplayed;
+    form.CallAfter([&form] {
+        RunEventLoopUntil([&form] { return form.listBoxMVTiers->GetCount() > 0; });
+        EXPECT_EQ(form.GetPosition(), wxPoint(0, 0));
+        EXPECT_GT(form.listBoxMVInstrument->GetPosition().y, form.listBoxMVTiers->GetPosition().y + 100);
+        ExpectNothingCutOff(&form);
+        ClickButton(&form, wxID_CANCEL);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+}

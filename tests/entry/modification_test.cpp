@@ -138,6 +138,15 @@ TEST_F(ModificationTest, PendingCopiesShiftInBothFilesOrNotAtAll)
     t.nextYearFile = NextFile();
     t.note = "moved";
 
+    // Answered No: the copies stay as they were.
+    t.applyToPending = false;
+    RecordModification(&db, t);
+    EXPECT_EQ(Rows(db, "SELECT DateOperation, Note FROM MouvementsEnAttente"),
+              std::vector<std::string>{"2026-01-05|n"});
+    db.ExecuteUpdate("UPDATE Mouvements SET DateOperation = '2025-03-05', DateComptabilisation = '2025-03-05', "
+                     "Note = 'n'");
+    t.applyToPending = true;
+
     // A failure in next year's file leaves both files as they were.
     OnNextFile("CREATE TRIGGER Injected BEFORE UPDATE ON MouvementsEnAttente BEGIN SELECT RAISE(ABORT, 'x'); END");
     const std::vector<std::string> before = Dump();
