@@ -112,15 +112,8 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
         result.defaultsAdded = true;
     }
     if (!t.cardNumber.empty())
-    {
-        long number = 0;
-        size_t n = 0;
-        while (n < t.cardNumber.length() && t.cardNumber[n] >= '0' && t.cardNumber[n] <= '9')
-            ++n;
-        t.cardNumber.Left(n).ToLong(&number);
         ExecuteBound(*db, "UPDATE Tiers SET NCarte = ?1 WHERE Tier = ?2",
-                     {wxString::Format("%ld-%03ld", ex.startYear, number), t.tier});
-    }
+                     {CardNumberText(ex.startYear, t.cardNumber), t.tier});
     transaction.Commit();
     return result;
 }
@@ -374,19 +367,8 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
     }
 
     if (t.cardNumberShown && t.cardNumberChanged)
-    {
-        wxString card;
-        if (!t.cardNumber.empty())
-        {
-            long number = 0;
-            size_t n = 0;
-            while (n < t.cardNumber.length() && t.cardNumber[n] >= '0' && t.cardNumber[n] <= '9')
-                ++n;
-            t.cardNumber.Left(n).ToLong(&number);
-            card = wxString::Format("%ld-%03ld", t.exercise.startYear, number);
-        }
-        ExecuteBound(*db, "UPDATE Tiers SET NCarte = ?1 WHERE Tier = ?2", {card, t.tier});
-    }
+        ExecuteBound(*db, "UPDATE Tiers SET NCarte = ?1 WHERE Tier = ?2",
+                     {CardNumberText(t.exercise.startYear, t.cardNumber), t.tier});
     transaction.Commit();
     return result;
 }

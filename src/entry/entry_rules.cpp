@@ -268,6 +268,18 @@ long NextCardNumber(const wxString& highest)
     return number + 1;
 }
 
+wxString CardNumberText(long startYear, const wxString& typed)
+{
+    if (typed.empty())
+        return wxString();
+    size_t n = 0;
+    while (n < typed.length() && typed[n] >= '0' && typed[n] <= '9')
+        ++n;
+    long number = 0;
+    typed.Left(n).ToLong(&number);
+    return wxString::Format("%ld-%03ld", startYear, number);
+}
+
 int BankCompleting(const wxArrayString& banks, const wxString& prefix)
 {
     const wxString lower = prefix.Lower();

@@ -116,6 +116,11 @@ bool CardNumberAccepted(const wxString& text);
 // gives 16), 0 when none can be read.
 long NextCardNumber(const wxString& highest);
 
+// The stored member card number of a typed one: the fiscal year's first
+// year, "-" and the typed leading digits on three places ("2024-017");
+// empty for an empty text.
+wxString CardNumberText(long startYear, const wxString& typed);
+
 // The bank completing a prefix (case ignored), or -1.
 int BankCompleting(const wxArrayString& banks, const wxString& prefix);
 

@@ -528,18 +528,12 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         Move(GetPosition().x, y);
     }
 
-    GuardDatabase(this, {}, [&] {
-        if (accountType != "Life Insurance" && database != nullptr)
-        {
-            wxSQLite3ResultSet rows = database->ExecuteQuery("SELECT Compte FROM TousLesComptes");
-            while (rows.NextRow())
-                if (rows.GetAsString(0) != dtx.Compte)
-                    otherAccounts.Add(rows.GetAsString(0));
-            rows.Finalize();
-            if (otherAccounts.IsEmpty())
-                buttonAccountToAccount->Hide();
-        }
-    });
+    if (accountType != "Life Insurance" && database != nullptr)
+    {
+        ReadOtherAccounts();
+        if (otherAccounts.IsEmpty())
+            buttonAccountToAccount->Hide();
+    }
 
     if (dtx.InstrumentDisplayList != nullptr)
         listBoxMVInstrument->Append(*dtx.InstrumentDisplayList);
@@ -630,6 +624,28 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
     newThirdParty = false;
     Refit(this);
     CheckOk();
+}
+
+void MouvementCC::ReadOtherAccounts()
+{
+    GuardDatabase(this, {}, [&] {
+        wxSQLite3ResultSet rows = database->ExecuteQuery("SELECT Compte FROM TousLesComptes");
+        while (rows.NextRow())
+            if (rows.GetAsString(0) != dtx.Compte)
+                otherAccounts.Add(rows.GetAsString(0));
+        rows.Finalize();
+    });
+}
+
+void MouvementCC::EnsureCategory(const wxString& category)
+{
+    // Created at once: the category stays even when the form is abandoned.
+    GuardDatabase(this, {}, [&] {
+        bool found = false;
+        FirstBound(*database, "SELECT Categorie FROM Categories WHERE Categorie = ?", category, &found);
+        if (!found)
+            ExecuteBound(*database, "INSERT INTO Categories (Categorie) VALUES (?)", {category});
+    });
 }
 
 // ---- Dates
@@ -972,22 +988,11 @@ void MouvementCC::OnLISTBOXMVInstrumentSelected(wxCommandEvent&)
         {
             const wxString category = _("Investment") + ":" + textCtrlMVInstrument->GetValue();
             SetQuietly(textCtrlMVCategorie, category);
-            GuardDatabase(this, {}, [&] {
-                bool found = false;
-                FirstBound(*database, "SELECT Categorie FROM Categories WHERE Categorie = ?", category, &found);
-                if (!found)
-                    ExecuteBound(*database, "INSERT INTO Categories (Categorie) VALUES (?)", {category});
-            });
+            EnsureCategory(category);
         }
         const wxArrayString kept = otherAccounts;
         otherAccounts.Clear();
-        GuardDatabase(this, {}, [&] {
-            wxSQLite3ResultSet rows = database->ExecuteQuery("SELECT Compte FROM TousLesComptes");
-            while (rows.NextRow())
-                if (rows.GetAsString(0) != dtx.Compte)
-                    otherAccounts.Add(rows.GetAsString(0));
-            rows.Finalize();
-        });
+        ReadOtherAccounts();
         ChoixCompteDTX chooserData;
         chooserData.Database = database;
         chooserData.AccountList = dtx.AccountList;
@@ -1018,14 +1023,7 @@ void MouvementCC::OnLISTBOXMVInstrumentSelected(wxCommandEvent&)
                 if (credit.ShowModal() == wxID_OK)
                 {
                     twin.categorie = _("Investment") + ":" + credit.dtx.CreditKind;
-                    GuardDatabase(this, {}, [&] {
-                        bool found = false;
-                        FirstBound(*database, "SELECT Categorie FROM Categories WHERE Categorie = ?",
-                                   twin.categorie, &found);
-                        if (!found)
-                            ExecuteBound(*database, "INSERT INTO Categories (Categorie) VALUES (?)",
-                                         {twin.categorie});
-                    });
+                    EnsureCategory(twin.categorie);
                 }
             }
         }
@@ -1443,12 +1441,7 @@ int MouvementCC::ProcessAccountToAccount()
             twin.categorie = category;
             dtx.Categorie = category;
             SetQuietly(textCtrlMVCategorie, category);
-            GuardDatabase(this, {}, [&] {
-                bool found = false;
-                FirstBound(*database, "SELECT Categorie FROM Categories WHERE Categorie = ?", category, &found);
-                if (!found)
-                    ExecuteBound(*database, "INSERT INTO Categories (Categorie) VALUES (?)", {category});
-            });
+            EnsureCategory(category);
         }
         else
             result = wxID_CANCEL;

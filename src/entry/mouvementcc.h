@@ -254,4 +254,8 @@ private:
     void ApplyPrototype(const wxString& name, bool fromPick);
     void ApplyLists(const entry::CreationResult& result, const entry::NewTransaction& t);
     void FillTiersList();
+    // Every account of the year but the form's own, into otherAccounts.
+    void ReadOtherAccounts();
+    // Adds the category to the year's Categories when it is missing.
+    void EnsureCategory(const wxString& category);
 };

@@ -209,6 +209,8 @@ TEST(EntryChecks, LedgerAndCardNumbers)
     EXPECT_EQ(NextCardNumber("0"), 1);
     EXPECT_EQ(NextCardNumber(""), 0);
     EXPECT_EQ(NextCardNumber("2024-"), 0);
+    EXPECT_EQ(CardNumberText(2024, "17"), "2024-017");
+    EXPECT_EQ(CardNumberText(2024, ""), "");
 }
 
 TEST(EntryChecks, BankCompletionIgnoresCase)
