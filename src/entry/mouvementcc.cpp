@@ -410,6 +410,8 @@ bool MouvementCC::TransferDataToWindow()
     if (!dtx.UseMemberCards && !dtx.UseLedgerNumbers)
         sizerMontant->Show(sizerAssociation, false, true);
 
+    // The calendar's own month events do not withdraw the row's date.
+    settingFields = true;
     if (modifying)
     {
         wxDateTime date;
@@ -436,6 +438,7 @@ bool MouvementCC::TransferDataToWindow()
         }
         calendarCtrl->SetDate(formDate);
     }
+    settingFields = false;
 
     staticTextNumCarte->Show(dtx.UseMemberCards);
     textCtrlCCNumCarte->Show(dtx.UseMemberCards);
@@ -704,6 +707,8 @@ void MouvementCC::OnCalendarctrlDayChanged(wxCalendarEvent&)
 
 void MouvementCC::OnCalendarctrlMonthChanged(wxCalendarEvent&)
 {
+    if (settingFields)
+        return;
     SetQuietly(textCtrlMVDate, wxString());
     textCtrlMVDate->SetBackgroundColour(red);
     textCtrlMVDate->Refresh();

@@ -394,8 +394,9 @@ TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
         ClickButton(&form, wxID_OK);
     });
     EXPECT_EQ(form.ShowModal(), wxID_OK);
-    EXPECT_EQ(Rows(*frame->db, "SELECT Note, Montant, Tier FROM Mouvements WHERE Ordinal = " + ordinal),
-              std::vector<std::string>{"it's WHERE|1000|Leclerc"});
+    EXPECT_EQ(Rows(*frame->db, "SELECT Note, Montant, Tier, DateOperation FROM Mouvements WHERE Ordinal = " + ordinal),
+              std::vector<std::string>{("it's WHERE|1000|Leclerc|" + PastDate("01-01")).utf8_string()});
+    EXPECT_FALSE(form.dtx.RebuildList);
 }
 
 TEST_F(EntryFormTest, TheCompactLayoutBesideTheReconciliationWindow)
