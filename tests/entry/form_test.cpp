@@ -128,6 +128,15 @@ protected:
         FAIL() << "no category " << sub.utf8_string();
     }
 
+    // The account chooser of a transfer: "Savings", then OK.
+    static void ChooseSavings(wxDialog* chooser)
+    {
+        for (wxWindow* child : chooser->GetChildren())
+            if (auto* box = dynamic_cast<wxListBox*>(child))
+                Choose(box, "Savings");
+        ClickButton(chooser, wxID_OK);
+    }
+
     wxString Soldes() const
     {
         return frame->staticSoldeToDate->GetLabel() + "/" + frame->staticSoldeProjected->GetLabel();
@@ -221,20 +230,7 @@ TEST_F(EntryFormTest, AListedNameTypedWithATrailingBlankIsThatThirdParty)
 TEST_F(EntryFormTest, ATransferWritesBothRows)
 {
     DialogScript script;
-    script.On(10134, [](wxDialog* chooser) {
-        wxWindowList& children = chooser->GetChildren();
-        for (wxWindow* child : children)
-            if (auto* box = dynamic_cast<wxListBox*>(child))
-            {
-                const int row = box->FindString("Savings");
-                box->SetSelection(row);
-                wxCommandEvent event(wxEVT_LISTBOX, box->GetId());
-                event.SetInt(row);
-                event.SetEventObject(box);
-                box->GetEventHandler()->ProcessEvent(event);
-            }
-        ClickButton(chooser, wxID_OK);
-    });
+    script.On(10134, ChooseSavings);
     script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
         MouvementCC* form = Form(dialog);
         PickDay(form, PastDate("02-11"));
@@ -418,4 +414,24 @@ TEST_F(EntryFormTest, TheCompactLayoutBesideTheReconciliationWindow)
         ClickButton(&form, wxID_CANCEL);
     });
     EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(EntryFormTest, ACancelledSecondTransferSetUpKeepsTheFirst)
+{
+    DialogScript script;
+    script.On(10134, ChooseSavings);
+    script.On(10134, [](wxDialog* chooser) { ClickButton(chooser, wxID_CANCEL); });
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-12"));
+        ClickButton(form, ID_BUTTON_ACCOUNT_TO_ACCOUNT);
+        ClickButton(form, ID_BUTTON_ACCOUNT_TO_ACCOUNT);
+        EXPECT_TRUE(form->isTransfer);
+        TypeInto(form->textCtrlMVMontant, "20");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    EXPECT_EQ(script.seen(10134), 2);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Instrument FROM Mouvements WHERE Montant = 2000 ORDER BY Compte"),
+              (std::vector<std::string>{"Main|Transfer sent", "Savings|Transfer received"}));
 }

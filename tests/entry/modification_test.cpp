@@ -220,3 +220,31 @@ TEST_F(ModificationTest, ACardPurchaseDebitedNextYearMovesWhole)
         }
     }
 }
+
+TEST_F(ModificationTest, TheMemberCardIsWrittenOnlyWhenShownAndChanged)
+{
+    const NewTransaction n = Row("2025-03-05");
+    const wxString ordinal = RecordNewTransaction(&db, &global, n).ordinal;
+    struct Case
+    {
+        bool shown, changed;
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {true, false, "", "0"},
+        {false, true, "17", "0"},
+        {true, true, "17", "2025-017"},
+        {true, true, "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        ModifiedTransaction t = Unchanged(n, ordinal);
+        t.cardNumberShown = c.shown;
+        t.cardNumberChanged = c.changed;
+        t.cardNumber = c.typed;
+        RecordModification(&db, t);
+        EXPECT_EQ(testsupport::Scalar(db, "SELECT NCarte FROM Tiers WHERE Tier = 'Shop'"), c.stored);
+    }
+}
