@@ -6,6 +6,7 @@
 
 #include "categories/category_edits.h"
 #include "entry/entry_recording.h"
+#include "entry/cavcredittransaction.h"
 #include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
 #include "view/transactionlist.h"
@@ -13,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -434,4 +436,21 @@ TEST_F(EntryFormTest, ACancelledSecondTransferSetUpKeepsTheFirst)
     EXPECT_EQ(script.seen(10134), 2);
     EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Instrument FROM Mouvements WHERE Montant = 2000 ORDER BY Compte"),
               (std::vector<std::string>{"Main|Transfer sent", "Savings|Transfer received"}));
+}
+
+TEST(LifeInsuranceCredit, TheKindChosenIsItsLabel)
+{
+    for (bool reimbursement : {false, true})
+    {
+        CAVCreditTransaction dialog(nullptr, ID_CAVCREDITTRANSACTION, "Transaction object");
+        dialog.CallAfter([&dialog, reimbursement] {
+            ExpectNothingCutOff(&dialog);
+            if (reimbursement)
+                dialog.radioButtonReimbursement->SetValue(true);
+            ClickButton(&dialog, wxID_OK);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        EXPECT_EQ(dialog.dtx.CreditKind,
+                  reimbursement ? "Reimbursement of advanced funds" : "New funds deposited");
+    }
 }
