@@ -454,3 +454,21 @@ TEST(LifeInsuranceCredit, TheKindChosenIsItsLabel)
                   reimbursement ? "Reimbursement of advanced funds" : "New funds deposited");
     }
 }
+
+TEST_F(EntryFormTest, ACardPurchaseOfTodayCountsInTheCardUse)
+{
+    const long before = frame->encoursCarte;
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, Today());
+        TypeTier(form, "le");
+        Choose(form->listBoxMVInstrument, Shown("Card debit"));
+        TypeInto(form->textCtrlMVMontant, "30");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    ASSERT_EQ(frame->answer, wxID_OK);
+    EXPECT_EQ(frame->encoursCarte, before - 3000);
+    EXPECT_EQ(frame->enteredOrdinals.size(), 1u);
+}
