@@ -4,11 +4,6 @@
 
 #include "app/accounts.h"
 
-// ---- Transaction entry
-void Accounts::OnBITMAPBUTTONNouveauMouvementClick(wxCommandEvent&)
-{
-}
-
 // ---- Transaction list actions
 void Accounts::OnBUTTONUndoClick(wxCommandEvent&)
 {

@@ -1,0 +1,114 @@
+// The main window's "New transaction" button: the transaction form filled
+// from the frame's state, then the new row appended to the list in place.
+
+#include "app/accounts.h"
+#include "entry/entry_appending.h"
+#include "entry/mouvementcc.h"
+#include "foundation/dberror.h"
+#include "foundation/text.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+void Accounts::OnBITMAPBUTTONNouveauMouvementClick(wxCommandEvent&)
+{
+    CloseOpenReports();
+    if (stocksAccountShown)
+    {
+        // Securities transactions connect their own form here.
+        buttonOrdonner->Enable(true);
+        return;
+    }
+    tiers.Sort();
+
+    dtxMouvementCC = new MouvementCCDTX();
+    MouvementCCDTX& d = *dtxMouvementCC;
+    d.AccountType = compteType;
+    d.Database = db;
+    d.ExerciseLabel = exerciseLabel;
+    d.BankList = &banks;
+    d.MemberCardNumbers = &memberCardNumbers;
+    d.CardPaymentSystem = cardPaymentSystem;
+    d.MembershipCategory = categorieCotisation;
+    d.Compte = compte;
+    d.AssociationMode = associationView;
+    d.NewTransaction = true;
+    d.DataFolder = dataFolder;
+    d.DateDisplayMode = dateYYYYMMDD;
+    d.UseMemberCards = accountNCarte;
+    d.UseLedgerNumbers = accountNumGL;
+    d.DbTermsEnglish = &dbTermsEnglish;
+    d.Etablissement = etablissement;
+    d.Font = applicationFont;
+    d.ReconciliationShown = ReconciliationWindowShown();
+    d.LedgerNumberList = &numGrandLivreList;
+    d.GlobalDatabase = globalDb;
+    d.CardCutoffDay = cardCutoffDay;
+    d.CategoryList = &categoryNames;
+    d.AccountList = &currentAccounts;
+    d.InstrumentList = &instruments;
+    d.InstrumentDisplayList = &instrumentsDisplayed;
+    d.InstrumentSenseList = &instrumentsSens;
+    d.ThirdPartyList = &tiers;
+    d.MonthEndOfExercise = static_cast<int>(exerciseEndMonth);
+    d.MonthStartOfExercise = static_cast<int>(exerciseStartMonth);
+    d.MostUsedThirdParties = &mostUsedTiers;
+    d.OtherYearMessage = messageOtherYear;
+    d.NextBaseFile = nextBaseFile;
+    d.Ordinal = "-1";
+    d.PreviousMonth = checkBoxPreviousMonth != nullptr && checkBoxPreviousMonth->GetValue();
+    d.PrototypeBanks = &prototypeBanks;
+    d.PrototypeCategories = &prototypeCategories;
+    d.PrototypeInstruments = &prototypeInstruments;
+    d.PrototypeTiers = &prototypeTiers;
+    d.LineHeight = paintValue2;
+    d.DisplayWidth = textWidth;
+    d.SeparatorComma = separatorComma;
+    d.DbTermsLocal = &dbTermsTranslated;
+    d.RowTop = 0;
+    d.ExerciseEndYear = exerciseEndYear;
+    d.ExerciseStartYear = exerciseStartYear;
+
+    dialogMouvementCC = new MouvementCC(this, ID_MOUVEMENTCC, _("Financial account operation"));
+    dialogMouvementCC->dtx = d;
+    answer = dialogMouvementCC->ShowModal();
+    bool checkMenus = false;
+    if (answer == wxID_OK || answer == wxID_CANCEL)
+        d = dialogMouvementCC->dtx;
+    GuardDatabase(this, {db}, [&] {
+        if (answer == wxID_OK)
+        {
+            if (compteType == "Life Insurance")
+                RefreshDisplay(compte, cutoffDate, checkBoxPresentationReleve->GetValue(), false);
+            else
+            {
+                AppendEnteredTransaction(*this, d);
+                checkMenus = true;
+            }
+        }
+        else if (answer == wxID_CANCEL)
+        {
+            if (d.RebuildList)
+            {
+                sortOrder = " DateOperation ASC, Montant ASC";
+                displayTotalsToDate = false;
+                SortAndDisplayTransactionsCC(OneQuoteToTwo(compte), compteType, soldeInitial, displayTotalsToDate,
+                                             &sortOrder, cutoffDate, false, wxString());
+            }
+        }
+        else
+        {
+            RollbackQuietly(db);
+            wxMessageBox(_("Updatefailed. Please retry"), _("Message"), wxOK | wxCENTRE, this);
+        }
+    });
+    dialogMouvementCC->Destroy();
+    dialogMouvementCC = nullptr;
+    delete dtxMouvementCC;
+    dtxMouvementCC = nullptr;
+    if (checkMenus)
+        GuardDatabase(this, {}, [&] { CheckMenus(db); });
+    buttonOrdonner->Enable(true);
+}

@@ -1,0 +1,110 @@
+#include "entry/cavcredittransaction.h"
+
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+
+#include "doz32.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CAVCreditTransaction, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CAVCreditTransaction, wxDialog)
+    EVT_BUTTON(wxID_OK, CAVCreditTransaction::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, CAVCreditTransaction::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+CAVCreditTransaction::CAVCreditTransaction()
+{
+    Init();
+}
+
+CAVCreditTransaction::CAVCreditTransaction(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                           const wxPoint& pos, const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+CAVCreditTransaction::~CAVCreditTransaction() = default;
+
+void CAVCreditTransaction::Init()
+{
+    radioButtonNewFunds = nullptr;
+    radioButtonReimbursement = nullptr;
+    buttonOk = nullptr;
+    buttonCancel = nullptr;
+}
+
+bool CAVCreditTransaction::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                  const wxSize& size, long style)
+{
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
+                GetIconResource("doz32.xpm"));
+    return true;
+}
+
+void CAVCreditTransaction::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    radioButtonNewFunds = new wxRadioButton(this, ID_RADIOBUTTON_NEW_FUNDS, _("New funds deposited"),
+                                            wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    sizer->Add(radioButtonNewFunds, 0, wxALL, 5);
+    radioButtonReimbursement =
+        new wxRadioButton(this, ID_RADIOBUTTON_REIMBURSEMENT, _("Reimbursement of advanced funds"));
+    sizer->Add(radioButtonReimbursement, 0, wxALL, 5);
+    // The first choice is the usual one; the keyboard reaches both.
+    radioButtonNewFunds->SetValue(true);
+    auto* buttons = new wxStdDialogButtonSizer;
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttons->AddButton(buttonOk);
+    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
+    buttons->AddButton(buttonCancel);
+    buttons->Realize();
+}
+
+bool CAVCreditTransaction::TransferDataToWindow()
+{
+    if (dtx.Font.IsOk())
+        SetFontAll(this, dtx.Font, true, nullptr, nullptr);
+    Refit(this);
+    return wxDialog::TransferDataToWindow();
+}
+
+bool CAVCreditTransaction::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void CAVCreditTransaction::OnOkClick(wxCommandEvent&)
+{
+    dtx.CreditKind = radioButtonNewFunds->GetValue() ? radioButtonNewFunds->GetLabel()
+                                                     : radioButtonReimbursement->GetLabel();
+    EndModal(wxID_OK);
+}
+
+void CAVCreditTransaction::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}
+
+wxBitmap CAVCreditTransaction::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon CAVCreditTransaction::GetIconResource(const wxString& name)
+{
+    if (name == "doz32.xpm")
+        return wxIcon(doz32_xpm);
+    return wxNullIcon;
+}
+
+bool CAVCreditTransaction::ShowToolTips()
+{
+    return true;
+}

@@ -1,0 +1,135 @@
+#include "entry/entry_appending.h"
+
+#include "app/accounts.h"
+#include "entry/mouvementccdtx.h"
+#include "foundation/amounts.h"
+#include "foundation/dates.h"
+#include "foundation/text.h"
+#include "view/columnsets.h"
+#include "view/transactionlist.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/stattext.h>
+
+namespace
+{
+constexpr int kReconciliationWindowId = 10088;
+}
+
+long RemoveTrailingSummaryLines(TransactionList* list)
+{
+    const wxString net = _("Net");
+    const wxString totals = _("Totals");
+    const wxString toDate = _("Totals to-date");
+    long removed = 0;
+    while (list->RowCount() > 0)
+    {
+        const long last = list->RowCount() - 1;
+        const wxString caption = list->Cell(last, colDate);
+        if (!list->RowOrdinal(last).empty() || (caption != net && caption != totals && caption != toDate))
+            break;
+        list->RemoveRow(last);
+        ++removed;
+    }
+    return removed;
+}
+
+bool ReconciliationWindowShown()
+{
+    const wxWindow* window = wxWindow::FindWindowById(kReconciliationWindowId);
+    return window != nullptr && window->IsShown();
+}
+
+void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
+{
+    frame.enteredOrdinals.Add(d.Ordinal);
+    long cents = 0;
+    d.Montant.ToLong(&cents);
+    const long signedCents = d.DebitCredit == "C" ? cents : -cents;
+
+    if (d.RebuildList)
+    {
+        frame.sortOrder = " DateOperation ASC, Montant ASC";
+        frame.displayTotalsToDate = false;
+        frame.SortAndDisplayTransactionsCC(OneQuoteToTwo(frame.compte), frame.compteType, frame.soldeInitial,
+                                           frame.displayTotalsToDate, &frame.sortOrder, frame.cutoffDate, false,
+                                           wxString());
+    }
+    else
+    {
+        TransactionList* list = frame.listCtrlMouvements;
+        list->BeginUpdate();
+        RemoveTrailingSummaryLines(list);
+        if (frame.totalsToDateOrdinal >= list->RowCount())
+            frame.totalsToDateOrdinal = -1;
+        frame.listRowCount = list->RowCount();
+        frame.listRowTexts.Add(d.DateComptabilisation);
+
+        TransactionRow row(std::vector<wxString>(11), d.Ordinal);
+        row.cells[colOrdinal] = d.Ordinal;
+        row.cells[colDate] = ConvertFromYMD(d.DateOperation, frame.dateYYYYMMDD);
+        row.cells[colAccountingDate] = ConvertFromYMD(d.DateComptabilisation, frame.dateYYYYMMDD);
+        row.cells[colOperation] = wxGetTranslation(d.Instrument);
+        row.cells[colTier] = d.Tier;
+        const wxString amount = MontantToEurosToString(cents, frame.separatorComma);
+        row.cells[d.DebitCredit == "C" ? colCredit : colDebit] = amount;
+        row.cells[colRec] = d.Rapprochement.Lower();
+        row.cells[colCategory] = wxGetTranslation(d.Categorie);
+        row.cells[colNote] = d.Note;
+
+        if (d.Instrument == "Year-end value")
+        {
+            frame.staticSoldeReconciled->SetLabel(MontantToEurosToString(cents, true));
+            frame.staticCaptionReconciled->SetForegroundColour(*wxBLACK);
+        }
+        else
+        {
+            frame.soldeProjected += signedCents;
+            if (d.DateOperation <= frame.todayIso)
+                frame.soldeToDate += signedCents;
+            if (d.Rapprochement == "r")
+            {
+                frame.buttonValiderSolde->Enable(true);
+                frame.buttonValiderSolde->SetBackgroundColour(frame.darkGreen);
+                frame.soldeReconciled += signedCents;
+            }
+        }
+        const bool alone = list->RowCount() == 0;
+        row.background = alone ? (d.DateOperation <= frame.todayIso ? frame.lightGreen : frame.lightBlue)
+                               : frame.lightRed;
+        const long at = list->AppendRow(std::move(row));
+        list->EndUpdate();
+        frame.listRowCount = list->RowCount();
+        list->EnsureVisible(at);
+        if (frame.listRowCount > 1)
+            frame.buttonOrdonner->Enable(true);
+
+        // A later sort of the rows in memory keeps the new one.
+        if (frame.listedValid)
+        {
+            Movement movement;
+            movement.ordinal = d.Ordinal;
+            movement.compte = d.Compte;
+            movement.dateComptabilisation = d.DateComptabilisation;
+            movement.dateOperation = d.DateOperation;
+            movement.instrument = d.Instrument;
+            movement.tier = d.Tier;
+            movement.debitCredit = d.DebitCredit;
+            movement.montant = cents;
+            movement.categorie = d.Categorie;
+            movement.rapprochement = d.Rapprochement;
+            movement.note = d.Note;
+            frame.listedOrder.push_back(frame.listedMovements.size());
+            frame.listedMovements.push_back(std::move(movement));
+        }
+        frame.SetSoldes(frame.compteType, frame.soldeToDate, frame.soldeProjected, frame.soldeReconciled);
+    }
+
+    if ((d.Instrument == "Card debit" || d.Instrument == "Card credit") && d.DateOperation >= frame.thirtyDaysBack &&
+        d.DateOperation <= frame.todayIso)
+        frame.encoursCarte = frame.UpdateEncoursCarte(frame.buttonEncoursCarte, d.DebitCredit, signedCents);
+    if (d.Instrument == "Update value")
+        frame.RefreshDisplay(frame.compte, frame.cutoffDate, frame.checkBoxPresentationReleve->GetValue(), false);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the main window does with a transaction the form has just recorded:
+// the row appended at the end of the list (the summary lines go until the
+// list is next built), the balances and the card use brought up to date,
+// without reading the account again.
+
+#include <wx/string.h>
+
+class Accounts;
+class MouvementCCDTX;
+class TransactionList;
+
+// Removes the "Net", "Totals" and "Totals to-date" lines from the end of the
+// list (they carry no transaction number); gives how many went.
+long RemoveTrailingSummaryLines(TransactionList* list);
+
+// Whether the reconciliation window is on screen.
+bool ReconciliationWindowShown();
+
+// Appends the recorded transaction of d to the frame's list (or has the list
+// rebuilt when d asks for it) and updates the balances and the card use.
+void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d);

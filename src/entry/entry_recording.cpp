@@ -1,0 +1,376 @@
+#include "entry/entry_recording.h"
+
+#include "database/transaction.h"
+#include "foundation/dates.h"
+#include "foundation/ordinal.h"
+#include "thirdparties/bound.h"
+
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include <utility>
+#include <vector>
+
+namespace entry
+{
+
+static bool RowExists(wxSQLite3Database& db, const wxString& sql, const wxString& value)
+{
+    bool found = false;
+    FirstBound(db, sql, value, &found);
+    return found;
+}
+
+static void InsertRow(wxSQLite3Database& db, const wxString& table, const wxString& ordinal, const wxString& compte,
+                      const wxString& dateComptabilisation, const wxString& dateOperation, const wxString& instrument,
+                      const wxString& tier, const wxString& sense, const wxString& montant, const wxString& categorie,
+                      const wxString& mark, const wxString& note, const wxString& ledger)
+{
+    ExecuteBound(db,
+                 "INSERT INTO " + table +
+                     " (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier, DebitCredit, Montant, "
+                     "Categorie, Rapprochement, Note, Nature, NumGrandLivre, NoteDetail) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, '', ?12, '')",
+                 {ordinal, compte, dateComptabilisation, dateOperation, instrument, tier, sense, montant, categorie,
+                  mark, note, ledger});
+}
+
+CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const NewTransaction& t)
+{
+    CreationResult result;
+    result.lastCardNumber = t.lastCardNumber;
+    const Exercise& ex = t.exercise;
+    const bool within = WithinExercise(ex.startYear, ex.startMonth, ex.endYear, ex.endMonth, t.dateOperation);
+    if (!within && DateBeforeExercise(t.dateOperation, ex))
+    {
+        result.outcome = CreationOutcome::BeforeYear;
+        return result;
+    }
+    result.table = within ? "Mouvements" : "MouvementsEnAttente";
+
+    DbTransaction transaction(db);
+    if (!t.bank.empty() && !RowExists(*db, "SELECT Name FROM Banks WHERE Name = ?", t.bank))
+    {
+        ExecuteBound(*db, "INSERT INTO Banks (Name) VALUES (?)", {t.bank});
+        result.bankAdded = true;
+    }
+    if (t.groupRow)
+        ExecuteBound(*db, "UPDATE MouvementsType SET Categorie = ?1 WHERE Tier = ?2", {t.categorie, t.tier});
+    if (!RowExists(*db, "SELECT Tier FROM Tiers WHERE Tier = ?", t.tier))
+    {
+        wxString card = "0";
+        if (t.associationMode)
+        {
+            ++result.lastCardNumber;
+            card = wxString::Format("%ld-%03ld", ex.startYear, result.lastCardNumber);
+        }
+        ExecuteBound(*db, "INSERT INTO Tiers (Tier, InfoDivers, NCarte) VALUES (?1, '', ?2)", {t.tier, card});
+        result.tierAdded = true;
+    }
+
+    result.ordinal = GetNewOrdinal(globalDb);
+    if (result.ordinal == "-1")
+    {
+        result.outcome = CreationOutcome::NoOrdinal;
+        return result;
+    }
+    InsertRow(*db, result.table, result.ordinal, t.compte, t.dateComptabilisation, t.dateOperation, t.instrument,
+              t.tier, t.debitCredit, t.montant, t.categorie, t.rapprochement, t.note, t.numGrandLivre);
+
+    long month = 0;
+    t.dateOperation.Mid(5, 2).ToLong(&month);
+    if (within && !t.membershipCategory.empty() && t.categorie == t.membershipCategory && month == ex.endMonth)
+    {
+        const wxString feeOrdinal = GetNewOrdinal(globalDb);
+        if (feeOrdinal == "-1")
+        {
+            result.outcome = CreationOutcome::NoOrdinal;
+            return result;
+        }
+        const wxString day = DayAfterExercise(ex);
+        InsertRow(*db, "MouvementsEnAttente", feeOrdinal, t.compte, day, day, t.instrument, t.tier, "C", "0",
+                  t.categorie, wxString(), _("Anticipated fee"), t.numGrandLivre);
+    }
+    if (t.isTransfer)
+    {
+        // The twin goes where the row goes, so that both leave the pending
+        // table together.
+        result.twinOrdinal = GetNewOrdinal(globalDb);
+        if (result.twinOrdinal == "-1")
+        {
+            result.outcome = CreationOutcome::NoOrdinal;
+            return result;
+        }
+        InsertRow(*db, result.table, result.twinOrdinal, t.twin.compte, t.dateComptabilisation, t.dateOperation,
+                  t.twin.instrument, t.twin.tier, "C", t.montant, t.twin.categorie, t.rapprochement, t.note, "0");
+    }
+    if (t.rememberDefaults && !t.tier.empty() && !t.instrument.empty() && !t.categorie.empty() &&
+        !RowExists(*db, "SELECT Tier FROM MouvementsType WHERE Tier = ?", t.tier))
+    {
+        ExecuteBound(*db, "INSERT INTO MouvementsType (Tier, Instrument, Categorie, Banque) VALUES (?1, ?2, ?3, ?4)",
+                     {t.tier, t.instrument, t.categorie, t.bank});
+        result.defaultsAdded = true;
+    }
+    if (!t.cardNumber.empty())
+        ExecuteBound(*db, "UPDATE Tiers SET NCarte = ?1 WHERE Tier = ?2",
+                     {CardNumberText(ex.startYear, t.cardNumber), t.tier});
+    transaction.Commit();
+    return result;
+}
+
+} // namespace entry
+
+namespace entry
+{
+
+namespace
+{
+
+using Values = std::vector<std::pair<wxString, wxString>>;
+
+int RunBound(wxSQLite3Database& db, const wxString& sql, const std::vector<wxString>& values)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(sql);
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.Bind(static_cast<int>(i + 1), values[i]);
+    return statement.ExecuteUpdate();
+}
+
+// "A = ?, B = ?" and the values, in order.
+wxString SetList(const Values& columns, std::vector<wxString>* values)
+{
+    wxString set;
+    for (const auto& column : columns)
+    {
+        set += (set.empty() ? "" : ", ") + column.first + " = ?";
+        values->push_back(column.second);
+    }
+    return set;
+}
+
+wxString ShiftDate(const wxString& iso, const wxDateSpan& span)
+{
+    wxDateTime date = IsoToDateTime(iso);
+    if (!date.IsValid())
+        return iso;
+    date.Add(span);
+    return date.FormatISODate();
+}
+
+// Detaches next year's base when the recording ends, after its transaction.
+struct Attachment
+{
+    wxSQLite3Database* db = nullptr;
+    ~Attachment()
+    {
+        if (db == nullptr)
+            return;
+        try
+        {
+            db->ExecuteUpdate("DETACH DATABASE NextYear");
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }
+};
+
+} // namespace
+
+bool PendingCopiesExist(wxSQLite3Database& db, const wxString& compte, const wxString& tier,
+                        const wxString& instrument, const wxString& montant, const wxString& categorie)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(
+        "SELECT COUNT(*) FROM MouvementsEnAttente WHERE Compte = ?1 AND Tier = ?2 AND Instrument = ?3 AND "
+        "Montant = ?4 AND Categorie = ?5");
+    statement.Bind(1, compte);
+    statement.Bind(2, tier);
+    statement.Bind(3, instrument);
+    statement.Bind(4, montant);
+    statement.Bind(5, categorie);
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    const bool found = rows.NextRow() && rows.GetInt(0) > 0;
+    rows.Finalize();
+    return found;
+}
+
+ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTransaction& t)
+{
+    ModificationResult result;
+    result.dateOperation = t.dateOperation;
+    result.note = t.note;
+    const bool nextYear = !t.nextYearFile.empty() && wxFileExists(t.nextYearFile);
+
+    Attachment attachment;
+    if (nextYear && (t.dateChanged || t.instrument != t.initialInstrument))
+    {
+        ExecuteBound(*db, "ATTACH DATABASE ? AS NextYear", {t.nextYearFile});
+        attachment.db = db;
+    }
+    DbTransaction transaction(db);
+
+    Values row;     // the row's changed columns
+    Values twin;    // what the twin of a transfer takes
+    Values copies;  // what the pending copies take, dates apart
+    const CardDays days = ReadCardDays(*db, t.compte);
+    wxString table = "Mouvements";
+    if (t.dateChanged || t.instrument != t.initialInstrument)
+    {
+        result.dateComptabilisation = AccountingDate(t.dateOperation, t.instrument, days);
+        if (t.instrument == "Card debit" && result.dateComptabilisation > LastDayOfExercise(t.exercise))
+        {
+            // Debited after the fiscal year: the purchase belongs to the next one.
+            wxString prefix = t.originalDateNote;
+            prefix.Replace("*", t.dateOperation);
+            result.note = prefix + t.note;
+            result.dateOperation = DayAfterExercise(t.exercise);
+            result.movedTo = nextYear && attachment.db != nullptr ? "NextYear" : "MouvementsEnAttente";
+            table = result.movedTo == "NextYear" ? "NextYear.Mouvements" : "MouvementsEnAttente";
+            RunBound(*db, "INSERT INTO " + table + " SELECT * FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
+            RunBound(*db, "DELETE FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
+        }
+        row.emplace_back("DateOperation", result.dateOperation);
+        row.emplace_back("DateComptabilisation", result.dateComptabilisation);
+    }
+    if (t.ledgerNumberChanged)
+        row.emplace_back("NumGrandLivre", t.numGrandLivre);
+    if (t.montant != t.initialMontant)
+    {
+        row.emplace_back("Montant", t.montant);
+        twin.emplace_back("Montant", t.montant);
+        copies.emplace_back("Montant", t.montant);
+    }
+    if (t.instrument != t.initialInstrument)
+    {
+        row.emplace_back("Instrument", t.instrument);
+        row.emplace_back("DebitCredit", t.debitCredit);
+        copies.emplace_back("Instrument", t.instrument);
+        copies.emplace_back("DebitCredit", t.debitCredit);
+    }
+    if (t.tier != t.initialTier)
+    {
+        row.emplace_back("Tier", t.tier);
+        copies.emplace_back("Tier", t.tier);
+        bool known = false;
+        FirstBound(*db, "SELECT Tier FROM Tiers WHERE Tier = ?", t.tier, &known);
+        if (!known)
+        {
+            ExecuteBound(*db, "INSERT INTO Tiers (Tier) VALUES (?)", {t.tier});
+            result.tierAdded = true;
+        }
+    }
+    if (t.categorie != t.initialCategorie)
+    {
+        row.emplace_back("Categorie", t.categorie);
+        twin.emplace_back("Categorie", t.categorie);
+        copies.emplace_back("Categorie", t.categorie);
+    }
+    if (result.note != t.initialNote)
+    {
+        row.emplace_back("Note", result.note);
+        twin.emplace_back("Note", t.note);
+        copies.emplace_back("Note", t.note);
+    }
+
+    if (!row.empty())
+    {
+        std::vector<wxString> values;
+        const wxString set = SetList(row, &values);
+        values.push_back(t.ordinal);
+        const int changed = RunBound(*db, "UPDATE " + table + " SET " + set + " WHERE Ordinal = ?", values);
+        result.rebuildList = (changed == 1 && t.dateOperation != t.initialDateOperation) || !result.movedTo.empty();
+
+        if (t.transfer)
+        {
+            if (t.dateChanged)
+            {
+                twin.emplace_back("DateOperation", t.dateOperation);
+                twin.emplace_back("DateComptabilisation", t.dateOperation);
+            }
+            if (!twin.empty())
+            {
+                std::vector<wxString> twinValues;
+                const wxString twinSet = SetList(twin, &twinValues);
+                for (const wxString& v : {t.initialDateOperation, t.initialTier, t.compte,
+                                          wxString(t.initialInstrument == "Transfer sent" ? "Transfer received"
+                                                                                          : "Transfer sent"),
+                                          t.initialCategorie, t.initialMontant})
+                    twinValues.push_back(v);
+                RunBound(*db,
+                         "UPDATE Mouvements SET " + twinSet +
+                             " WHERE DateOperation = ? AND Compte = ? AND Tier = ? AND Instrument = ? AND "
+                             "Categorie = ? AND Montant = ?",
+                         twinValues);
+            }
+        }
+
+        if (t.applyToPending && (!copies.empty() || t.dateChanged))
+        {
+            const std::vector<wxString> condition = {t.compte, t.initialTier, t.initialInstrument, t.initialCategorie,
+                                                     t.initialMontant};
+            const wxString where =
+                " WHERE Compte = ? AND Tier = ? AND Instrument = ? AND Categorie = ? AND Montant = ?";
+            if (!t.dateChanged)
+            {
+                std::vector<wxString> values2;
+                const wxString copySet = SetList(copies, &values2);
+                values2.insert(values2.end(), condition.begin(), condition.end());
+                RunBound(*db, "UPDATE MouvementsEnAttente SET " + copySet + where, values2);
+            }
+            else
+            {
+                const wxDateSpan span =
+                    IsoToDateTime(t.dateOperation).DiffAsDateSpan(IsoToDateTime(t.initialDateOperation));
+                const wxString schemas[] = {"main", "NextYear"};
+                for (const wxString& schema : schemas)
+                {
+                    if (schema == "NextYear" && attachment.db == nullptr)
+                        continue;
+                    struct Copy
+                    {
+                        wxString ordinal, operation, accounting;
+                    };
+                    std::vector<Copy> found;
+                    {
+                        wxSQLite3Statement select = db->PrepareStatement(
+                            "SELECT Ordinal, DateOperation, DateComptabilisation FROM " + schema +
+                            ".MouvementsEnAttente" + where + " ORDER BY DateOperation");
+                        for (size_t i = 0; i < condition.size(); ++i)
+                            select.Bind(static_cast<int>(i + 1), condition[i]);
+                        wxSQLite3ResultSet rows = select.ExecuteQuery();
+                        while (rows.NextRow())
+                            found.push_back({rows.GetAsString(0), rows.GetAsString(1), rows.GetAsString(2)});
+                        rows.Finalize();
+                    }
+                    wxSQLite3Statement update = db->PrepareStatement(
+                        "UPDATE " + schema + ".MouvementsEnAttente SET " +
+                        [&] {
+                            std::vector<wxString> unused;
+                            const wxString s = SetList(copies, &unused);
+                            return s.empty() ? wxString() : s + ", ";
+                        }() +
+                        "DateOperation = ?, DateComptabilisation = ? WHERE Ordinal = ?");
+                    for (const Copy& copy : found)
+                    {
+                        update.Reset();
+                        int n = 1;
+                        for (const auto& column : copies)
+                            update.Bind(n++, column.second);
+                        update.Bind(n++, ShiftDate(copy.operation, span));
+                        update.Bind(n++, ShiftDate(copy.accounting, span));
+                        update.Bind(n++, copy.ordinal);
+                        update.ExecuteUpdate();
+                    }
+                }
+            }
+        }
+    }
+
+    if (t.cardNumberShown && t.cardNumberChanged)
+        ExecuteBound(*db, "UPDATE Tiers SET NCarte = ?1 WHERE Tier = ?2",
+                     {CardNumberText(t.exercise.startYear, t.cardNumber), t.tier});
+    transaction.Commit();
+    return result;
+}
+
+} // namespace entry

@@ -1,0 +1,131 @@
+#include "entry/futuretransaction.h"
+
+#include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+#include "thirdparties/bound.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "doz32.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(FutureTransaction, wxDialog);
+
+wxBEGIN_EVENT_TABLE(FutureTransaction, wxDialog)
+    EVT_CHECKBOX(ID_CHECKBOX_DISPLAY, FutureTransaction::OnCHECKBOXDisplayClick)
+    EVT_BUTTON(wxID_OK, FutureTransaction::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, FutureTransaction::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+void StoreFutureWarning(wxSQLite3Database& globalDb, bool display)
+{
+    ExecuteBoundAlone(globalDb, "UPDATE Preferences SET DisplayFutureTransactionWarning = ?",
+                      {display ? wxString("Y") : wxString("N")});
+}
+
+FutureTransaction::FutureTransaction()
+{
+    Init();
+}
+
+FutureTransaction::FutureTransaction(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                     const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+FutureTransaction::~FutureTransaction() = default;
+
+void FutureTransaction::Init()
+{
+    staticTextFutureTitle = nullptr;
+    checkBoxDisplay = nullptr;
+    buttonRemember = nullptr;
+    preferencesDb = nullptr;
+}
+
+bool FutureTransaction::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
+                GetIconResource("doz32.xpm"));
+    return true;
+}
+
+void FutureTransaction::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    staticTextFutureTitle = new wxStaticText(this, wxID_STATIC, _("Attention - transaction in a future date"));
+    sizer->Add(staticTextFutureTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    checkBoxDisplay = new wxCheckBox(this, ID_CHECKBOX_DISPLAY,
+                                     _("Do not display this warning anymore\n(Can be reset in Preferences)"));
+    checkBoxDisplay->SetValue(false);
+    sizer->Add(checkBoxDisplay, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonRemember = new wxButton(this, wxID_OK, _("Remember"));
+    buttonRemember->Enable(false);
+    buttons->AddButton(buttonRemember);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Seen")));
+    buttons->Realize();
+}
+
+bool FutureTransaction::TransferDataToWindow()
+{
+    if (futureTransactionData.PositionX != 0 || futureTransactionData.PositionY != 0)
+        Move(futureTransactionData.PositionX, futureTransactionData.PositionY);
+    if (futureTransactionData.Font.IsOk())
+    {
+        SetFontAll(this, futureTransactionData.Font, true, nullptr, nullptr);
+        staticTextFutureTitle->SetFont(futureTransactionData.Font.Bold());
+    }
+    preferencesDb = futureTransactionData.GlobalDatabase;
+    Refit(this);
+    return wxDialog::TransferDataToWindow();
+}
+
+bool FutureTransaction::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void FutureTransaction::OnCHECKBOXDisplayClick(wxCommandEvent&)
+{
+    buttonRemember->Enable(true);
+}
+
+void FutureTransaction::OnOkClick(wxCommandEvent&)
+{
+    futureTransactionData.DisplayWarning = !checkBoxDisplay->GetValue();
+    if (preferencesDb != nullptr &&
+        !GuardDatabase(this, {preferencesDb}, [&] { StoreFutureWarning(*preferencesDb, futureTransactionData.DisplayWarning); }))
+        return;
+    EndModal(wxID_OK);
+}
+
+void FutureTransaction::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}
+
+wxBitmap FutureTransaction::GetBitmapResource(const wxString&)
+{
+    return wxNullBitmap;
+}
+
+wxIcon FutureTransaction::GetIconResource(const wxString& name)
+{
+    if (name == "doz32.xpm")
+        return wxIcon(doz32_xpm);
+    return wxNullIcon;
+}
+
+bool FutureTransaction::ShowToolTips()
+{
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The future-date warning's inputs (font, global base, position) and its
+// answer: whether the warning stays on.
+
+#include <wx/font.h>
+#include <wx/object.h>
+#include <wx/wxsqlite3.h>
+
+class FutureTransactionDTX : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(FutureTransactionDTX);
+
+public:
+    FutureTransactionDTX();
+    FutureTransactionDTX(const FutureTransactionDTX& other);
+    ~FutureTransactionDTX() override;
+
+    void Init();
+    void Copy(const FutureTransactionDTX& other);
+    FutureTransactionDTX& operator=(const FutureTransactionDTX& other);
+    bool operator==(const FutureTransactionDTX& other) const;
+
+    bool DisplayWarning = false; // out, after "Remember"
+    wxFont Font;
+    wxSQLite3Database* GlobalDatabase = nullptr;
+    int PositionX = 0;
+    int PositionY = 0;
+};

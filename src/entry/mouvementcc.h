@@ -1,0 +1,261 @@
+#pragma once
+// The transaction form of a current account: a day from the calendar, a
+// third party typed ahead or picked, an amount, a payment instrument and a
+// category, recorded in one transaction by OK. Opened by the "New
+// transaction" button and by the list's modify action.
+
+#include "entry/entry_recording.h"
+#include "entry/entry_rules.h"
+#include "entry/mouvementccdtx.h"
+
+#include <wx/bitmap.h>
+#include <wx/calctrl.h>
+#include <wx/datetime.h>
+#include <wx/dialog.h>
+#include <wx/icon.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxGrid;
+class wxGridBagSizer;
+class wxListBox;
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class ChoixCompte;
+class ChoixCompteDTX;
+
+enum MouvementCCIds
+{
+    ID_MOUVEMENTCC = 10361,
+    ID_TEXTCTRL_MV_DATE = 10362,
+    ID_CALENDARCTRL = 10363,
+    ID_BUTTON_ACCOUNT_TO_ACCOUNT = 10364,
+    ID_BITMAPBUTTON_LETTRES_TIERS = 10365,
+    ID_TEXTCTRL_MV_TIERS = 10366,
+    ID_LISTBOX_MV_TIERS = 10367,
+    ID_TEXTCTRL_MV_MONTANT = 10368,
+    ID_BUTTON_COMPOSITE_AMOUNT = 10369,
+    ID_STATICBOX_ASSOCIATION = 10375,
+    ID_TEXTCTRL_CC_NUM_GL = 10376,
+    ID_TEXTCTRL_CC_NUM_CARTE = 10377,
+    ID_TEXTCTRL_MV_CC_NOTE = 10000,
+    ID_BUTTON_MV_CC_REPETITION = 10001,
+    ID_TEXTCTRL_MV_INSTRUMENT = 10378,
+    ID_LISTBOX_MV_INSTRUMENT = 10379,
+    ID_BITMAPBUTTON_LETTRES_CATEGORIE = 10380,
+    ID_TEXTCTRL_MV_CATEGORIE = 10381,
+    ID_BITMAPBUTTON_ADD_CATEGORIE = 10382,
+    ID_TREECTRL_CATEGORIES_MV = 10383,
+    ID_TEXTCTRL_MV_BANK = 10384,
+    ID_LISTBOX_MV_BANKS = 10385,
+    ID_GRID_COMPOSITE_ITEMS = 10386,
+    ID_TIMER_MV_START = 10387,
+};
+
+class MouvementCC : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(MouvementCC);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    MouvementCC();
+    MouvementCC(wxWindow* parent, wxWindowID id = ID_MOUVEMENTCC, const wxString& caption = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    ~MouvementCC() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                long style);
+    void Init();
+    void CreateControls();
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    // Set-up 100 ms after the form shows: lists, tree, placement.
+    void OnTimerStart(wxTimerEvent& event);
+
+    // Dates
+    void OnCalendarctrlDoubleClicked(wxCalendarEvent& event);
+    void OnCalendarctrlDayChanged(wxCalendarEvent& event);
+    void OnCalendarctrlMonthChanged(wxCalendarEvent& event);
+    void OnCalendarctrlYearChanged(wxCalendarEvent& event);
+    static bool IsDateInExercise(wxString date, long startYear, long startMonth, long endYear, long endMonth);
+
+    // Third party
+    wxString ProcessKeyEvent(wchar_t character, int keyCode, wxTextCtrl* field, wxListBox* list, wxString* prefix,
+                             long* acceptedLength, bool* newTier);
+    void OnTEXTCTRLMVTiersKeyDown(wxKeyEvent& event);
+    void OnTEXTCTRLMVTiersKeyUp(wxKeyEvent& event);
+    void OnTEXTCTRLMVTiersChar(wxKeyEvent& event);
+    void OnLISTBOXMVTiersSelected(wxCommandEvent& event);
+    void OnLbTiersRightUp(wxMouseEvent& event);
+    void OnBITMAPBUTTONLettresTiersClick(wxCommandEvent& event);
+
+    // Instruments, amounts and other fields
+    void OnLISTBOXMVInstrumentSelected(wxCommandEvent& event);
+    void OnTEXTCTRLMVInstrumentTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLMVMontantTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLCCNumGLTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLCCNumCarteTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLMVCCNoteTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLMVBankTextUpdated(wxCommandEvent& event);
+    void OnLISTBOXMVBanksSelected(wxCommandEvent& event);
+    void OnTEXTCTRLMVCategorieTextUpdated(wxCommandEvent& event);
+    void CheckOk();
+    bool CheckTiers();
+
+    // Categories
+    void OnTREECTRLCategoriesMvSelChanged(wxTreeEvent& event);
+    void OnTREECTRLCategoriesMvItemRightClick(wxTreeEvent& event);
+    void OnBITMAPBUTTONLettresCategorieClick(wxCommandEvent& event);
+    void OnBITMAPBUTTONAddCategorieClick(wxCommandEvent& event);
+    static void PositionTreeItem(wxTreeCtrl* tree, wxString path);
+
+    // Transfers
+    void OnBUTTONAccountToAccountClick(wxCommandEvent& event);
+    int ProcessAccountToAccount();
+
+    // Card debits
+    wxString GetCardDebitDate(wxString date, wxString account);
+    int TraitementOperationCarte(wxString ordinal, long cutoff);
+
+    // Recording
+    void OnBUTTONOkClick(wxCommandEvent& event);
+    void OnBUTTONCancelClick(wxCommandEvent& event);
+    int RecordCreation();
+    int RecordModificationOfGlobalRecord();
+
+    // Built with the composite amounts and the repetition dialog.
+    void OnBUTTONCompositeAmountClick(wxCommandEvent& event);
+    int RecordAddedDetailItem(int row);
+    void RecordModifiedDetailItem(int row);
+    void OnBUTTONMVCCRepetitionClick(wxCommandEvent& event);
+
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    // Controls
+    wxStaticText* staticTextDate;
+    wxTextCtrl* textCtrlMVDate;
+    wxStaticText* staticTextMVOtherYear;
+    wxCalendarCtrl* calendarCtrl;
+    wxButton* buttonAccountToAccount;
+    wxStaticText* staticTextTiers;
+    wxBitmapButton* bitmapButtonLettresTiers;
+    wxTextCtrl* textCtrlMVTiers;
+    wxListBox* listBoxMVTiers;
+    wxStaticText* staticTextMontant;
+    wxTextCtrl* textCtrlMVMontant;
+    wxButton* buttonCompositeAmount;
+    wxStaticBox* staticBoxAssociation;
+    wxStaticText* staticTextNumGL;
+    wxTextCtrl* textCtrlCCNumGL;
+    wxStaticText* staticTextNumCarte;
+    wxTextCtrl* textCtrlCCNumCarte;
+    wxTextCtrl* textCtrlMVCCNote;
+    wxButton* buttonMVCCRepetition;
+    wxStaticText* staticTextInstrument;
+    wxTextCtrl* textCtrlMVInstrument;
+    wxListBox* listBoxMVInstrument;
+    wxStaticText* staticTextCategorie;
+    wxBitmapButton* bitmapButtonLettresCategorie;
+    wxTextCtrl* textCtrlMVCategorie;
+    wxBitmapButton* bitmapButtonAddCategorie;
+    wxTreeCtrl* treeCtrlCategoriesMv;
+    wxStaticText* staticTextBank;
+    wxTextCtrl* textCtrlMVBank;
+    wxListBox* listBoxMVBanks;
+    wxGrid* gridCompositeItems;
+    wxButton* buttonOk;
+    wxButton* buttonCancel;
+    wxGridBagSizer* sizerColumns;
+    wxBoxSizer* sizerDate;
+    wxBoxSizer* sizerTiers;
+    wxBoxSizer* sizerTiersEntry;
+    wxBoxSizer* sizerMontant;
+    wxBoxSizer* sizerNote;
+    wxBoxSizer* sizerInstrument;
+    wxBoxSizer* sizerCategorie;
+    wxBoxSizer* sizerCategorieEntry;
+    wxBoxSizer* sizerBank;
+    wxStaticBoxSizer* sizerAssociation = nullptr;
+
+    MouvementCCDTX dtx;
+
+    // State
+    wxSQLite3Database* database = nullptr;
+    wxSQLite3Database* nextYearDatabase = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
+    wxTimer timerStart;
+    ChoixCompte* dialogChoixCompte = nullptr;
+    ChoixCompteDTX* dtxChoixCompte = nullptr;
+    entry::TypeAhead typeAhead;
+    wxTreeItemId categoryRoot;
+    wxArrayString instrumentNames;
+    wxArrayString instrumentSenses;
+    wxArrayString otherAccounts;
+    wxString initialDateOperation, initialInstrument, initialCompte, initialTier, initialMontant,
+        initialCategorie, initialNote, initialCardNumber;
+    wxString accountType;
+    long bankInsertionPoint = 0;
+    bool newThirdParty = false;
+    int prototypeIndex = -1;
+    wxRect categoryFieldRect;
+    bool amountEmpty = true;
+    bool amountValid = true;
+    entry::TwinRow twin;
+    bool isTransfer = false;
+    bool modifying = false;
+    wxDateTime formDate;
+    wxString todayIso;
+    bool tierFromList = false;
+    wxString newOrdinal;
+    wxString transferAccount;
+    wxString groupInitialNote, groupInitialMontant;
+    bool futureWarning = false;
+    bool dateChanged = false, tierChanged = false, amountChanged = false, instrumentChanged = false,
+         categoryChanged = false, noteChanged = false, ledgerNumberChanged = false, cardNumberChanged = false;
+    bool pendingCopiesExist = false;
+    bool groupChanged = false;
+    bool groupRow = false;
+    wxString prototypeCategory;
+    long dateYear = 0, dateMonth = 0, dateDay = 0;
+    bool ledgerNumberValid = true;
+    std::vector<int> modifiedElements, addedElements;
+    wxArrayString deletedElements;
+    int thirdPartyCount = 0;
+    wxString separatorLine;
+    int clickedTierRow = -1;
+    int mostUsedShown = 0; // rows of the most-used block above the separator
+    long lastCardNumber = 0;
+    wxString tierCardNumber;
+    // Writes of the form fields without their change handlers running.
+    bool settingFields = false;
+
+private:
+    void SetQuietly(wxTextCtrl* field, const wxString& text);
+    // The accounting date the chosen day and instrument give.
+    wxString AccountingDateNow();
+    // The ledger number to add to the frame's list once recorded.
+    wxString pendingLedgerNumber;
+    void EnableOk(bool enable);
+    wxString StoredTerm(const wxString& shown) const;
+    entry::Exercise ExerciseOf() const;
+    int SeparatorRow() const;
+    void ApplyPrototype(const wxString& name, bool fromPick);
+    void ApplyLists(const entry::CreationResult& result, const entry::NewTransaction& t);
+    void FillTiersList();
+    // Every account of the year but the form's own, into otherAccounts.
+    void ReadOtherAccounts();
+    // Adds the category to the year's Categories when it is missing.
+    void EnsureCategory(const wxString& category);
+};

@@ -1,0 +1,474 @@
+// The transaction form as a user meets it, in the real main frame over real
+// files: a day, a third party typed ahead, an instrument, a sub-category and
+// an amount, then OK; what the files and the list show afterwards.
+
+#include "fixture.h"
+
+#include "categories/category_edits.h"
+#include "entry/entry_recording.h"
+#include "entry/cavcredittransaction.h"
+#include "entry/futuretransaction.h"
+#include "entry/mouvementcc.h"
+#include "view/transactionlist.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+using namespace entrytest;
+using namespace testsupport;
+
+namespace
+{
+
+class EntryFormTest : public FormTest
+{
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        wxSQLite3Database& db = *frame->db;
+        RecordAccount(db, "Main", "Checking", "15", "5");
+        RecordAccount(db, "Savings", "Savings");
+        wxArrayString none;
+        categories::AddCategory(&db, wxString(), "Food", none);
+        wxArrayString food;
+        food.Add("Food");
+        categories::AddCategory(&db, "Food", "Groceries", food);
+        // A known third party with its defaults, recorded by the program.
+        entry::NewTransaction t;
+        t.compte = "Main";
+        t.dateOperation = t.dateComptabilisation = PastDate("01-01");
+        t.instrument = "Check";
+        t.tier = "Leclerc";
+        t.debitCredit = "D";
+        t.montant = "1000";
+        t.categorie = "Food:Groceries";
+        t.numGrandLivre = "0";
+        t.rememberDefaults = true;
+        long year = 0;
+        Year().ToLong(&year);
+        t.exercise = {year, 1, year, 12, Year()};
+        ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome,
+                  entry::CreationOutcome::Recorded);
+        t.instrument = "Deposit Check or Cash";
+        t.tier = "Employer";
+        t.debitCredit = "C";
+        t.montant = "5000";
+        ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome,
+                  entry::CreationOutcome::Recorded);
+        Show("Main");
+    }
+
+    static MouvementCC* Form(wxDialog* dialog) { return static_cast<MouvementCC*>(dialog); }
+
+    static void PickDay(MouvementCC* form, const wxString& iso)
+    {
+        wxDateTime date;
+        date.ParseISODate(iso);
+        form->calendarCtrl->SetDate(date);
+        wxCalendarEvent event(form->calendarCtrl, date, wxEVT_CALENDAR_SEL_CHANGED);
+        form->calendarCtrl->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void Key(MouvementCC* form, wchar_t character, int code)
+    {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        event.m_uniChar = character;
+        event.SetEventObject(form->textCtrlMVTiers);
+        form->textCtrlMVTiers->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void TypeTier(MouvementCC* form, const wxString& text)
+    {
+        for (wxChar c : text)
+            Key(form, static_cast<wchar_t>(c), static_cast<int>(wxToupper(c)));
+    }
+
+    // The name the instrument list shows for a stored instrument.
+    wxString Shown(const wxString& stored) const
+    {
+        const int at = frame->dbTermsEnglish.Index(stored);
+        return at == wxNOT_FOUND ? stored : frame->dbTermsTranslated[static_cast<size_t>(at)];
+    }
+
+    static void Choose(wxListBox* list, const wxString& text)
+    {
+        const int row = list->FindString(text, true);
+        ASSERT_NE(row, wxNOT_FOUND) << text.utf8_string();
+        list->SetSelection(row);
+        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(row);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void ChooseCategory(MouvementCC* form, const wxString& main, const wxString& sub)
+    {
+        wxTreeCtrl* tree = form->treeCtrlCategoriesMv;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(form->categoryRoot, cookie); item.IsOk();
+             item = tree->GetNextChild(form->categoryRoot, cookie))
+        {
+            if (tree->GetItemText(item) != main)
+                continue;
+            wxTreeItemIdValue inner;
+            for (wxTreeItemId leaf = tree->GetFirstChild(item, inner); leaf.IsOk();
+                 leaf = tree->GetNextChild(item, inner))
+                if (tree->GetItemText(leaf) == sub)
+                {
+                    tree->SelectItem(leaf); // raises the selection event
+                    return;
+                }
+        }
+        FAIL() << "no category " << sub.utf8_string();
+    }
+
+    // The account chooser of a transfer: "Savings", then OK.
+    static void ChooseSavings(wxDialog* chooser)
+    {
+        for (wxWindow* child : chooser->GetChildren())
+            if (auto* box = dynamic_cast<wxListBox*>(child))
+                Choose(box, "Savings");
+        ClickButton(chooser, wxID_OK);
+    }
+
+    wxString Soldes() const
+    {
+        return frame->staticSoldeToDate->GetLabel() + "/" + frame->staticSoldeProjected->GetLabel();
+    }
+};
+
+} // namespace
+
+TEST_F(EntryFormTest, ANewUserEntersACardPurchaseOfAKnownThirdParty)
+{
+    frame->separatorComma = true;
+    const wxString day = PastDate("03-20");
+    const long listed = frame->listCtrlMouvements->RowCount();
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        ASSERT_GT(form->listBoxMVTiers->GetCount(), 0u);
+        EXPECT_FALSE(form->buttonOk->IsEnabled());
+        ExpectNothingCutOff(form);
+        PickDay(form, day);
+        TypeTier(form, "le");
+        EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Leclerc");
+        EXPECT_EQ(form->textCtrlMVInstrument->GetValue(), wxGetTranslation("Check")); // remembered
+        EXPECT_EQ(form->textCtrlMVCategorie->GetValue(), "Food:Groceries");
+        Choose(form->listBoxMVInstrument, Shown("Card debit"));
+        ChooseCategory(form, "Food", "Groceries");
+        TypeInto(form->textCtrlMVMontant, "12,50");
+        EXPECT_TRUE(form->buttonOk->IsEnabled());
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    ASSERT_EQ(frame->answer, wxID_OK);
+
+    const entry::CardDays days{15, 5};
+    const wxString debit = entry::CardDebitDate(day, days);
+    const std::vector<std::string> rows =
+        Rows(*frame->db, "SELECT DateComptabilisation, DateOperation, Instrument, Tier, DebitCredit, Montant, "
+                         "Categorie FROM Mouvements WHERE Montant = 1250");
+    EXPECT_EQ(rows, std::vector<std::string>{(debit + "|" + day + "|Card debit|Leclerc|D|1250|Food:Groceries")
+                                                 .utf8_string()});
+    // The new line stands last, below no summary line, and the balances count it.
+    EXPECT_EQ(listed, 4); // two rows, "Totals" and "Net"
+    ASSERT_EQ(frame->listCtrlMouvements->RowCount(), 3);
+    EXPECT_EQ(Line(2), frame->dtxMouvementCC == nullptr
+                           ? Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Montant = 1250") + "|" + day + "|" +
+                                 debit + "||Card debit|Leclerc|12,50|||Food:Groceries|"
+                           : wxString());
+    EXPECT_EQ(Soldes(), "27,50/27,50");
+}
+
+TEST_F(EntryFormTest, ANewThirdPartyIsRecordedWithItsDefaultsAndListedAfterward)
+{
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-10"));
+        TypeTier(form, "jean dupont");
+        EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Jean Dupont");
+        EXPECT_TRUE(form->newThirdParty);
+        Choose(form->listBoxMVInstrument, Shown("Check"));
+        ChooseCategory(form, "Food", "Groceries");
+        TypeInto(form->textCtrlMVMontant, "3");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    EXPECT_EQ(Scalar(*frame->db, "SELECT NCarte FROM Tiers WHERE Tier='Jean Dupont'"), "0");
+    EXPECT_EQ(Rows(*frame->db, "SELECT * FROM MouvementsType WHERE Tier='Jean Dupont'"),
+              std::vector<std::string>{"Jean Dupont|Check|Food:Groceries|"});
+    EXPECT_NE(frame->tiers.Index("Jean Dupont"), wxNOT_FOUND);
+    EXPECT_NE(frame->prototypeTiers.Index("Jean Dupont"), wxNOT_FOUND);
+}
+
+TEST_F(EntryFormTest, AListedNameTypedWithATrailingBlankIsThatThirdParty)
+{
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-10"));
+        TypeTier(form, "leclerc ");
+        Choose(form->listBoxMVInstrument, Shown("Check"));
+        ChooseCategory(form, "Food", "Groceries");
+        TypeInto(form->textCtrlMVMontant, "4");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    EXPECT_EQ(frame->answer, wxID_OK);
+    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Tiers"), 2);
+    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Mouvements WHERE Tier='Leclerc'"), 2);
+}
+
+TEST_F(EntryFormTest, ATransferWritesBothRows)
+{
+    DialogScript script;
+    script.On(10134, ChooseSavings);
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-11"));
+        ClickButton(form, ID_BUTTON_ACCOUNT_TO_ACCOUNT);
+        EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Savings");
+        TypeInto(form->textCtrlMVMontant, "100");
+        EXPECT_TRUE(form->buttonOk->IsEnabled());
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Instrument, Tier, DebitCredit, Montant FROM Mouvements WHERE "
+                               "Montant = 10000 ORDER BY Compte"),
+              (std::vector<std::string>{"Main|Transfer sent|Savings|D|10000",
+                                        "Savings|Transfer received|Main|C|10000"}));
+}
+
+TEST_F(EntryFormTest, AFailedRecordingChangesNeitherFileNorLists)
+{
+    frame->db->ExecuteUpdate("CREATE TRIGGER Injected BEFORE INSERT ON Mouvements BEGIN SELECT RAISE(ABORT, 'x'); END");
+    const long listed = frame->listCtrlMouvements->RowCount();
+    const size_t tiers = frame->tiers.size();
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-10"));
+        TypeTier(form, "newcomer");
+        Choose(form->listBoxMVInstrument, Shown("Check"));
+        ChooseCategory(form, "Food", "Groceries");
+        TypeInto(form->textCtrlMVMontant, "5");
+        wxTEST_DIALOG(ClickButton(form, wxID_OK), ExpectMessage("Database Error\n\nTransaction not recorded"));
+    });
+    PressNew();
+    EXPECT_EQ(frame->answer, wxID_CANCEL);
+    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Tiers"), 2);
+    EXPECT_EQ(frame->tiers.size(), tiers);
+    EXPECT_EQ(frame->listCtrlMouvements->RowCount(), listed);
+}
+
+TEST_F(EntryFormTest, AmountEmptiedOrRefusedDisablesOk)
+{
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-10"));
+        TypeTier(form, "le");
+        TypeInto(form->textCtrlMVMontant, "7");
+        EXPECT_TRUE(form->buttonOk->IsEnabled());
+        form->textCtrlMVMontant->SetValue("");
+        EXPECT_FALSE(form->buttonOk->IsEnabled());
+        form->textCtrlMVMontant->SetValue("abc");
+        EXPECT_FALSE(form->buttonOk->IsEnabled());
+        // The separator of the list box picks no third party.
+        const int separator = form->listBoxMVTiers->FindString(form->separatorLine);
+        if (separator != wxNOT_FOUND)
+        {
+            Choose(form->listBoxMVTiers, form->separatorLine);
+            EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Leclerc");
+        }
+        wxMouseEvent rightUp(wxEVT_RIGHT_UP);
+        form->listBoxMVTiers->SetSelection(wxNOT_FOUND);
+        form->listBoxMVTiers->GetEventHandler()->ProcessEvent(rightUp);
+        ClickButton(form, wxID_CANCEL);
+    });
+    PressNew();
+    EXPECT_EQ(frame->answer, wxID_CANCEL);
+    EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Mouvements"), 2);
+}
+
+TEST_F(EntryFormTest, ADateBeforeTheYearIsRefused)
+{
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        long year = 0;
+        Year().ToLong(&year);
+        wxTEST_DIALOG(PickDay(form, wxString::Format("%ld-12-31", year - 1)),
+                      ExpectMessage("To enter a transaction for a different exercise, open the base for that "
+                                    "exercise (menu Years)"));
+        EXPECT_EQ(form->textCtrlMVDate->GetValue(), "");
+        EXPECT_EQ(form->dtx.DateOperation, "");
+        ClickButton(form, wxID_CANCEL);
+    });
+    PressNew();
+}
+
+TEST(FutureWarning, RememberWritesTheChoice)
+{
+    TempDir temp;
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, temp.File("Tallora.db"));
+    for (bool tickTwice : {false, true})
+    {
+        FutureTransaction dialog(nullptr, ID_FUTURETRANSACTION, "Future transaction");
+        dialog.futureTransactionData.GlobalDatabase = &global;
+        dialog.CallAfter([&dialog, tickTwice] {
+            EXPECT_FALSE(dialog.buttonRemember->IsEnabled());
+            ExpectNothingCutOff(&dialog);
+            for (int i = 0; i < (tickTwice ? 2 : 1); ++i)
+            {
+                dialog.checkBoxDisplay->SetValue(!dialog.checkBoxDisplay->GetValue());
+                wxCommandEvent event(wxEVT_CHECKBOX, ID_CHECKBOX_DISPLAY);
+                event.SetEventObject(dialog.checkBoxDisplay);
+                dialog.GetEventHandler()->ProcessEvent(event);
+            }
+            ClickButton(&dialog, wxID_OK);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        EXPECT_EQ(dialog.futureTransactionData.DisplayWarning, tickTwice);
+        EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), tickTwice ? "Y" : "N");
+    }
+}
+
+TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
+{
+    const wxString ordinal = Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Tier = 'Leclerc'");
+    MouvementCC form(frame, ID_MOUVEMENTCC, "Financial account operation");
+    MouvementCCDTX& d = form.dtx;
+    d.AccountType = "Checking";
+    d.Database = frame->db;
+    d.GlobalDatabase = frame->globalDb;
+    d.Compte = "Main";
+    d.NewTransaction = false;
+    d.Ordinal = ordinal;
+    d.TableName = "Mouvements";
+    d.DateOperation = d.DateComptabilisation = PastDate("01-01");
+    d.Instrument = Shown("Check");
+    d.Tier = "Leclerc";
+    d.DebitCredit = "D";
+    d.Montant = "10,00";
+    d.Categorie = "Food:Groceries";
+    d.Note = "";
+    d.SeparatorComma = true;
+    d.ExerciseLabel = Year();
+    d.ExerciseStartYear = d.ExerciseEndYear = frame->exerciseStartYear;
+    d.MonthStartOfExercise = 1;
+    d.MonthEndOfExercise = 12;
+    d.ThirdPartyList = &frame->tiers;
+    d.MostUsedThirdParties = &frame->mostUsedTiers;
+    d.CategoryList = &frame->categoryNames;
+    d.InstrumentList = &frame->instruments;
+    d.InstrumentDisplayList = &frame->instrumentsDisplayed;
+    d.InstrumentSenseList = &frame->instrumentsSens;
+    d.PrototypeTiers = &frame->prototypeTiers;
+    d.PrototypeInstruments = &frame->prototypeInstruments;
+    d.PrototypeCategories = &frame->prototypeCategories;
+    d.PrototypeBanks = &frame->prototypeBanks;
+    d.DbTermsEnglish = &frame->dbTermsEnglish;
+    d.DbTermsLocal = &frame->dbTermsTranslated;
+    d.LineHeight = 14;
+    form.CallAfter([&form] {
+        RunEventLoopUntil([&form] { return form.listBoxMVTiers->GetCount() > 0; });
+        EXPECT_EQ(form.textCtrlMVTiers->GetValue(), "Leclerc");
+        EXPECT_EQ(form.textCtrlMVMontant->GetValue(), "10,00");
+        EXPECT_TRUE(form.buttonOk->IsEnabled());
+        ExpectNothingCutOff(&form);
+        TypeInto(form.textCtrlMVCCNote, "it's WHERE");
+        ClickButton(&form, wxID_OK);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_OK);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Note, Montant, Tier, DateOperation FROM Mouvements WHERE Ordinal = " + ordinal),
+              std::vector<std::string>{("it's WHERE|1000|Leclerc|" + PastDate("01-01")).utf8_string()});
+    EXPECT_FALSE(form.dtx.RebuildList);
+}
+
+TEST_F(EntryFormTest, TheCompactLayoutBesideTheReconciliationWindow)
+{
+    MouvementCC form(frame, ID_MOUVEMENTCC, "Financial account operation");
+    form.dtx.AccountType = "Checking";
+    form.dtx.Database = frame->db;
+    form.dtx.GlobalDatabase = frame->globalDb;
+    form.dtx.Compte = "Main";
+    form.dtx.NewTransaction = true;
+    form.dtx.ReconciliationShown = true;
+    form.dtx.ThirdPartyList = &frame->tiers;
+    form.dtx.InstrumentDisplayList = &frame->instrumentsDisplayed;
+    form.CallAfter([&form] {
+        RunEventLoopUntil([&form] { return form.listBoxMVTiers->GetCount() > 0; });
+        EXPECT_EQ(form.GetPosition(), wxPoint(0, 0));
+        EXPECT_GT(form.listBoxMVInstrument->GetPosition().y, form.listBoxMVTiers->GetPosition().y + 100);
+        ExpectNothingCutOff(&form);
+        ClickButton(&form, wxID_CANCEL);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(EntryFormTest, ACancelledSecondTransferSetUpKeepsTheFirst)
+{
+    DialogScript script;
+    script.On(10134, ChooseSavings);
+    script.On(10134, [](wxDialog* chooser) { ClickButton(chooser, wxID_CANCEL); });
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, PastDate("02-12"));
+        ClickButton(form, ID_BUTTON_ACCOUNT_TO_ACCOUNT);
+        ClickButton(form, ID_BUTTON_ACCOUNT_TO_ACCOUNT);
+        EXPECT_TRUE(form->isTransfer);
+        TypeInto(form->textCtrlMVMontant, "20");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    EXPECT_EQ(script.seen(10134), 2);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Instrument FROM Mouvements WHERE Montant = 2000 ORDER BY Compte"),
+              (std::vector<std::string>{"Main|Transfer sent", "Savings|Transfer received"}));
+}
+
+TEST(LifeInsuranceCredit, TheKindChosenIsItsLabel)
+{
+    for (bool reimbursement : {false, true})
+    {
+        CAVCreditTransaction dialog(nullptr, ID_CAVCREDITTRANSACTION, "Transaction object");
+        dialog.CallAfter([&dialog, reimbursement] {
+            ExpectNothingCutOff(&dialog);
+            if (reimbursement)
+                dialog.radioButtonReimbursement->SetValue(true);
+            ClickButton(&dialog, wxID_OK);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        EXPECT_EQ(dialog.dtx.CreditKind,
+                  reimbursement ? "Reimbursement of advanced funds" : "New funds deposited");
+    }
+}
+
+TEST_F(EntryFormTest, ACardPurchaseOfTodayCountsInTheCardUse)
+{
+    const long before = frame->encoursCarte;
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, Today());
+        TypeTier(form, "le");
+        Choose(form->listBoxMVInstrument, Shown("Card debit"));
+        TypeInto(form->textCtrlMVMontant, "30");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    ASSERT_EQ(frame->answer, wxID_OK);
+    EXPECT_EQ(frame->encoursCarte, before - 3000);
+    EXPECT_EQ(frame->enteredOrdinals.size(), 1u);
+}
