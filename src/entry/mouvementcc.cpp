@@ -14,6 +14,7 @@
 #include "foundation/text.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
+#include "pending/repetition.h"
 #include "thirdparties/bound.h"
 #include "thirdparties/shortlist.h"
 
@@ -512,6 +513,14 @@ void MouvementCC::FillTiersList()
         for (const wxString& name : *dtx.ThirdPartyList)
             rows.Add(name);
     listBoxMVTiers->Append(rows);
+    // The form's third party stands chosen: the list taking the keyboard
+    // focus then keeps it, where GTK would choose its first row.
+    if (!dtx.Tier.empty() && dtx.ThirdPartyList != nullptr)
+    {
+        const int at = dtx.ThirdPartyList->Index(dtx.Tier);
+        if (at != wxNOT_FOUND)
+            listBoxMVTiers->SetSelection(at + (mostUsedShown > 0 ? mostUsedShown + 1 : 0));
+    }
     thirdPartyCount = dtx.ThirdPartyList != nullptr ? static_cast<int>(dtx.ThirdPartyList->size()) : 0;
 }
 
@@ -1730,8 +1739,20 @@ void MouvementCC::RecordModifiedDetailItem(int)
 
 void MouvementCC::OnBUTTONMVCCRepetitionClick(wxCommandEvent&)
 {
-    // Opens the repetition dialog on the form's transaction once that dialog
-    // is in the program.
+    // Enabled only while OK is: the fields hold a recordable transaction.
+    // The copies are written by the dialog; the form stays as it is.
+    RepeatedTransaction t;
+    t.compte = dtx.Compte;
+    t.dateOperation = dtx.DateOperation;
+    t.dateComptabilisation = AccountingDateNow();
+    t.tier = wxString(textCtrlMVTiers->GetValue()).Trim(true).Trim(false);
+    t.instrument = dtx.Instrument;
+    t.montant = textCtrlMVMontant->GetValue();
+    t.debitCredit = entry::SenseOf(dtx.Instrument, instrumentNames, instrumentSenses,
+                                   dtx.DebitCredit.empty() ? wxString("D") : dtx.DebitCredit);
+    t.categorie = StoredTerm(textCtrlMVCategorie->GetValue());
+    t.note = textCtrlMVCCNote->GetValue();
+    OpenRepetition(this, database, globalDatabase, t, dtx.Font, dtx.DbTermsEnglish, dtx.DbTermsLocal);
 }
 
 wxBitmap MouvementCC::GetBitmapResource(const wxString& name)

@@ -9,6 +9,7 @@
 #include "entry/cavcredittransaction.h"
 #include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
+#include "pending/repetition.h"
 #include "view/transactionlist.h"
 
 #include <wx/app.h>
@@ -471,4 +472,57 @@ TEST_F(EntryFormTest, ACardPurchaseOfTodayCountsInTheCardUse)
     ASSERT_EQ(frame->answer, wxID_OK);
     EXPECT_EQ(frame->encoursCarte, before - 3000);
     EXPECT_EQ(frame->enteredOrdinals.size(), 1u);
+}
+
+TEST_F(EntryFormTest, RepetitionWritesPendingCopiesAndTheFormStaysAsItWas)
+{
+    const wxString day = PastDate("01-10");
+    const long booked = std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString());
+    DialogScript script;
+    bool repeated = false;
+    script.On(ID_REPETITION, [&](wxDialog* dialog) {
+        auto* repetition = static_cast<Repetition*>(dialog);
+        EXPECT_EQ(repetition->textTier->GetValue(), "Leclerc");
+        EXPECT_EQ(repetition->textMontant->GetValue(), "12,50");
+        ExpectNothingCutOff(repetition);
+        repetition->radioQuarterly->SetValue(true);
+        wxCommandEvent quarterly(wxEVT_RADIOBUTTON, ID_RADIOBUTTON_QUARTERLY);
+        quarterly.SetEventObject(repetition->radioQuarterly);
+        repetition->radioQuarterly->GetEventHandler()->ProcessEvent(quarterly);
+        TypeInto(repetition->textRepeat, "5");
+        // A copy before today is told and skipped, then the summary.
+        wxTEST_DIALOG(ClickButton(repetition, wxID_OK), AnswerMessage().Optional(), AnswerMessage().Optional(),
+                      AnswerMessage().Optional(), AnswerMessage().Optional(), AnswerMessage().Optional());
+        repeated = true;
+    });
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        PickDay(form, day);
+        TypeTier(form, "le");
+        ChooseCategory(form, "Food", "Groceries");
+        TypeInto(form->textCtrlMVMontant, "12,50");
+        ASSERT_TRUE(form->buttonOk->IsEnabled());
+        ClickButton(form, ID_BUTTON_MV_CC_REPETITION);
+        EXPECT_EQ(form->textCtrlMVMontant->GetValue(), "12,50");
+        EXPECT_TRUE(form->buttonOk->IsEnabled());
+        ClickButton(form, wxID_CANCEL);
+    });
+    PressNew();
+    EXPECT_TRUE(repeated);
+
+    // Every quarterly copy after today is pending; the form's own row was
+    // abandoned, the copies stay.
+    std::vector<std::string> expected;
+    wxDateTime date;
+    date.ParseISODate(day);
+    for (int i = 1; i <= 5; ++i)
+    {
+        const wxString copy = (wxDateTime(date) + wxDateSpan::Months(3 * i)).FormatISODate();
+        if (copy > Today())
+            expected.push_back((copy + "|Leclerc|1250").utf8_string());
+    }
+    EXPECT_EQ(Rows(*frame->db, "SELECT DateOperation, Tier, Montant FROM MouvementsEnAttente WHERE Tier = 'Leclerc' "
+                               "ORDER BY DateOperation"),
+              expected);
+    EXPECT_EQ(std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString()), booked);
 }
