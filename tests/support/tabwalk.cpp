@@ -29,6 +29,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace testsupport
@@ -149,6 +151,37 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// The walk only looks: while it runs, no handler of the window hears of it,
+// and the lists get back the selection GTK gives a list taking the focus.
+class Observer
+{
+public:
+    explicit Observer(wxWindow* window) { Watch(window); }
+    ~Observer()
+    {
+        for (auto& [list, rows] : selections)
+        {
+            list->SetSelection(wxNOT_FOUND);
+            for (int row : rows)
+                list->SetSelection(row);
+        }
+    }
+
+private:
+    void Watch(wxWindow* window)
+    {
+        blockers.push_back(std::make_unique<wxEventBlocker>(window));
+        if (auto* list = wxDynamicCast(window, wxListBox))
+            list->GetSelections(selections[list]);
+        for (wxWindow* child : window->GetChildren())
+            if (!child->IsTopLevel())
+                Watch(child);
+    }
+
+    std::vector<std::unique_ptr<wxEventBlocker>> blockers;
+    std::map<wxListBox*, wxArrayInt> selections;
+};
+
 } // namespace
 
 std::vector<wxWindow*> TabOrder(wxWindow* window)
@@ -173,6 +206,7 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
     gtk.setFocus(gtkWindow, nullptr);
     std::set<wxWindow*> seen;
     CancelEveryDialog noDialogs;
+    auto observer = std::make_unique<Observer>(top);
     const size_t most = fields.size() * 4 + 20;
     for (size_t step = 0; step < most; ++step)
     {
@@ -190,6 +224,7 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
     }
     gtk.setFocus(gtkWindow, focusBefore);
     RunPendingEvents();
+    observer.reset();
 
     // Tab goes round, and one step of the round takes the reader back to the
     // start: read it from the field that makes the fewest steps back.
