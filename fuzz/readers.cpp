@@ -80,6 +80,16 @@ wxString Same(const wxString& term)
     return term;
 }
 
+// A toolkit assertion is a fault of ours: the program would show its dialog.
+void AbortOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                   const wxString& message)
+{
+    std::fprintf(stderr, "assertion %s at %s:%d in %s: %s\n", static_cast<const char*>(condition.utf8_str()),
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(message.utf8_str()));
+    std::abort();
+}
+
 } // namespace
 
 void SetUp()
@@ -87,6 +97,7 @@ void SetUp()
     static bool done = false;
     if (!done)
         done = wxInitialize();
+    wxSetAssertHandler(AbortOnAssert);
 }
 
 void QifText(const uint8_t* data, size_t size)
@@ -225,6 +236,8 @@ void AmountText(const uint8_t* data, size_t size)
             Check(EurosToLong(MontantToEurosToString(read, false)) == read, "an amount shows as itself");
         MontantToCentimesToString(value, typed, comma);
         Ttc2Ht(value, 20.0);
+        Ttc2Ht(read, 19.6);
+        Ht2Ttc(read, 19.6);
         Ht2Ttc(value, 5.5);
         MontantToEurosToString(static_cast<double>(read) / 100.0, comma, 4);
     }
