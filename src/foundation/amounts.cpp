@@ -245,7 +245,10 @@ wxString MontantToCentimesToString(long cents)
 
 wxString MontantToCentimesToString(wxString a, wxString b, bool /*comma*/)
 {
-    return wxString::Format("%.2ld", EurosToLong(a) + EurosToLong(b));
+    long sum = 0;
+    if (__builtin_add_overflow(EurosToLong(a), EurosToLong(b), &sum))
+        return wxString(); // past the range of cents: no amount, never a wrapped one
+    return wxString::Format("%.2ld", sum);
 }
 
 long EurosToLong(wxString text)
@@ -333,8 +336,12 @@ wxString Ht2Ttc(long centsWithoutVat, double rate)
 {
     // A rate such as 19.6 has no exact binary form; the nudge keeps an exact
     // result from being cut one cent short.
-    const double v = static_cast<double>(centsWithoutVat) * (100.0 + rate) / 100.0;
-    return wxString::Format("%ld", static_cast<long>(std::trunc(v + (v >= 0 ? 1e-6 : -1e-6))));
+    double v = static_cast<double>(centsWithoutVat) * (100.0 + rate) / 100.0;
+    v = std::trunc(v + (v >= 0 ? 1e-6 : -1e-6));
+    // Past the range of cents (or no number at all): no amount.
+    if (!(v > -9.2e18 && v < 9.2e18))
+        return wxString();
+    return wxString::Format("%ld", static_cast<long>(v));
 }
 
 wxString Ht2Ttc(wxString amount, double rate)

@@ -31,7 +31,7 @@ void WatchAmountPaste(wxTextCtrl* field);
 wxString MontantToCentimesToString(wxString text, bool comma);
 wxString MontantToCentimesToString(wxTextCtrl* field, bool comma);
 wxString MontantToCentimesToString(long cents);
-// The sum of two typed amounts, as a cents text.
+// The sum of two typed amounts, as a cents text; empty past the range of cents.
 wxString MontantToCentimesToString(wxString a, wxString b, bool comma);
 
 // A typed amount as cents; 0 for a text that is not an amount.
@@ -51,6 +51,6 @@ wxString MontantToEurosToString(double value, bool comma, int decimals);
 wxString Ttc2Ht(long centsWithVat, double rate);
 wxString Ttc2Ht(wxString amount, double rate);
 wxString Ttc2Ht(wxTextCtrl* field, double rate);
-wxString Ht2Ttc(long centsWithoutVat, double rate);
+wxString Ht2Ttc(long centsWithoutVat, double rate); // empty past the range of cents
 wxString Ht2Ttc(wxString amount, double rate);
 wxString Ht2Ttc(wxTextCtrl* field, double rate);

@@ -369,7 +369,7 @@ int ReadQifRecord(QifReader& reader, QifRecord& record)
             break;
         const wxString value = line.Mid(1);
         bool field = true;
-        switch (static_cast<char>(letter))
+        switch (letter.GetValue()) // never narrowed: a line may start with any character
         {
         case 'D':
             if (!ParseQifDate(value, reader.dayFirst, reader.todayYear, &record.dateOperation))

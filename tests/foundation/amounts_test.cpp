@@ -171,6 +171,11 @@ TEST(Amounts, TypedTextToCents)
     EXPECT_EQ(MontantToCentimesToString(300000000000L), "300000000000");
     EXPECT_EQ(MontantToCentimesToString("12,50", "0,5", Comma), "1300");
     EXPECT_EQ(MontantToCentimesToString("0,01", "0,03", Comma), "04");
+    // Two amounts each near the largest number of cents: their sum is none,
+    // never a wrapped negative one.
+    EXPECT_EQ(MontantToCentimesToString("92233720368547758", "92233720368547758", Comma), "");
+    EXPECT_EQ(MontantToCentimesToString("-92233720368547758,08", "-0,01", Comma), "");
+    EXPECT_EQ(MontantToCentimesToString("92233720368547758", "-92233720368547758", Comma), "00");
 }
 
 TEST(Amounts, CentsToDisplay)
@@ -263,6 +268,9 @@ TEST(Amounts, Vat)
     EXPECT_EQ(Ht2Ttc(10000L, 20), "12000");
     EXPECT_EQ(Ht2Ttc(10000L, 19.6), "11960"); // not one cent short
     EXPECT_EQ(Ht2Ttc(-999L, 20), "-1198");
+    // Amounts whose tax-inclusive value no number of cents holds.
+    EXPECT_EQ(Ht2Ttc(9000000000000000000L, 20), "");
+    EXPECT_EQ(Ht2Ttc(-9000000000000000000L, 20), "");
     EXPECT_EQ(Ttc2Ht(wxString("120,00"), 20), "100.00");
     EXPECT_EQ(Ht2Ttc(wxString("100"), 5.5), "105.50");
 }

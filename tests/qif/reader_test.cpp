@@ -114,6 +114,22 @@ TEST(QifRecords, FieldsInAnyOrderSplitsAndTheSecondAmountForm)
     EXPECT_EQ(reading.records[1].debitCredit, "C");
 }
 
+TEST(QifRecords, LinesStartingWithALetterBeyondAsciiArePassedOver)
+{
+    // Field letters are ASCII; a line starting with a euro sign (from a
+    // Windows-1252 file), an accented or a non-Latin letter is not a field.
+    Reading reading;
+    Read(reading, wxString::FromUTF8("!Type:Bank\nD1/2/25\n\u20ac 12\nT-1\n\u00c9ric\n\u0141\u00f3d\u017a\nPShop\n^\n"));
+    ASSERT_EQ(reading.result, QifLast);
+    ASSERT_EQ(reading.records.size(), 1u);
+    EXPECT_EQ(reading.records[0].montant, 100);
+    EXPECT_EQ(reading.records[0].tier, "Shop");
+
+    Reading windows;
+    windows.section = FindQifSection(DecodeQifText("!Type:Bank\nD1/2/25\n\x80\nT-1\n^\n"));
+    EXPECT_EQ(ScanQifSection(windows.section, 2025).transactions, 1);
+}
+
 TEST(QifRecords, TransfersAndNames)
 {
     Reading reading;
