@@ -134,3 +134,29 @@ bool AllDigits(const wxString& text)
             return false;
     return true;
 }
+
+std::vector<wxString> SplitTextLines(const wxString& text)
+{
+    // Whole lines cut out at once: appending a character at a time made a
+    // file of 50,000 records slow to read.
+    std::vector<wxString> lines;
+    const wxString::const_iterator end = text.end();
+    wxString::const_iterator start = text.begin();
+    for (wxString::const_iterator at = start; at != end;)
+    {
+        const wxUniChar c = *at;
+        if (c != '\r' && c != '\n')
+        {
+            ++at;
+            continue;
+        }
+        lines.emplace_back(start, at);
+        ++at;
+        if (c == '\r' && at != end && *at == '\n')
+            ++at;
+        start = at;
+    }
+    if (start != end)
+        lines.emplace_back(start, end);
+    return lines;
+}

@@ -5,6 +5,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <vector>
+
 // The text with every single quote doubled, ready to stand between quotes in
 // an SQL literal. Apply once per value.
 wxString OneQuoteToTwo(wxString text);
@@ -27,3 +29,7 @@ wxString SqlNumber(double value);
 
 // True for a non-empty text of the digits 0-9 only.
 bool AllDigits(const wxString& text);
+
+// The lines of a text read from a file: ends of line "\r\n", "\n" or "\r";
+// a last line without its end is kept, an empty end gives no line.
+std::vector<wxString> SplitTextLines(const wxString& text);

@@ -1,6 +1,7 @@
 #include "qif/qifreader.h"
 
 #include "database/currentyear.h"
+#include "foundation/text.h"
 
 #include <wx/datetime.h>
 #include <wx/ffile.h>
@@ -194,25 +195,7 @@ std::vector<wxString> DecodeQifText(const std::string& bytes)
             text = wxString(data, wxConvISO8859_1, size);
     }
 
-    std::vector<wxString> lines;
-    wxString line;
-    const size_t n = text.length();
-    for (size_t i = 0; i < n; ++i)
-    {
-        const wxUniChar c = text[i];
-        if (c == '\r' || c == '\n')
-        {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            continue;
-        }
-        line += c;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    return SplitTextLines(text);
 }
 
 bool LoadQifFile(const wxString& path, std::vector<wxString>* lines)

@@ -1,5 +1,7 @@
 #include "reconciliation/statementmatch.h"
 
+#include "foundation/text.h"
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/strconv.h>
@@ -35,16 +37,6 @@ bool IsAsciiLetter(wxUniChar c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool AllDigits(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    for (wxUniChar c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 // The text between start and end (end excluded), nothing when they cross.
 wxString Between(const wxString& line, long start, long end)
 {
@@ -58,29 +50,6 @@ wxString Between(const wxString& line, long start, long end)
 long FindIn(const wxString& line, const char* text)
 {
     return static_cast<long>(line.Find(text));
-}
-
-std::vector<wxString> SplitLines(const wxString& text)
-{
-    std::vector<wxString> lines;
-    wxString line;
-    const size_t n = text.length();
-    for (size_t i = 0; i < n; ++i)
-    {
-        const wxUniChar c = text[i];
-        if (c == '\r' || c == '\n')
-        {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            continue;
-        }
-        line += c;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
 }
 
 int MarkRank(const wxString& mark)
@@ -252,7 +221,7 @@ wxString DecodeStatementBytes(const std::string& bytes)
 
 std::vector<wxString> DecodeStatementText(const std::string& bytes)
 {
-    return SplitLines(DecodeStatementBytes(bytes));
+    return SplitTextLines(DecodeStatementBytes(bytes));
 }
 
 namespace

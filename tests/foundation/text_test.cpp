@@ -104,3 +104,24 @@ TEST(EnglishTerm, LooksUpTheFirstTranslation)
     EXPECT_EQ(EnglishTerm("carte", &english, &translated), "carte");
     EXPECT_EQ(EnglishTerm("My own", &english, &translated), "My own");
 }
+
+TEST(TextLines, EveryEndOfLineAndALastLineWithoutOne)
+{
+    using Lines = std::vector<wxString>;
+    const struct
+    {
+        const char* text;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\n\nb\r\n\r\n", {"a", "", "b", ""}},
+        {"\r\r\n", {"", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
+    EXPECT_EQ(SplitTextLines(wxString::FromUTF8("Caf\xC3\xA9\nna\xC3\xAFve")),
+              (Lines{wxString::FromUTF8("Caf\xC3\xA9"), wxString::FromUTF8("na\xC3\xAFve")}));
+}
