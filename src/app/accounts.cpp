@@ -71,14 +71,14 @@ void RegisterArchiveHandler()
 } // namespace
 
 Accounts::Accounts()
-    : releveCheckBoxLabel("Bank statement (=> *)"), driveLetters("CDEFGHIJKLMNOPQRSTUVWXYZ")
+    : releveCheckBoxLabel(wxTRANSLATE("Bank statement (=> *)")), driveLetters("CDEFGHIJKLMNOPQRSTUVWXYZ")
 {
     Init();
 }
 
 Accounts::Accounts(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                    const wxSize& size, long style)
-    : releveCheckBoxLabel("Bank statement (=> *)"), driveLetters("CDEFGHIJKLMNOPQRSTUVWXYZ")
+    : releveCheckBoxLabel(wxTRANSLATE("Bank statement (=> *)")), driveLetters("CDEFGHIJKLMNOPQRSTUVWXYZ")
 {
     Init();
     Create(parent, id, caption, pos, size, style);
@@ -132,8 +132,8 @@ void Accounts::Init()
     }
 
     monthLabels.Clear();
-    for (const char* month : {"All", "January", "February", "March", "April", "May", "June", "July",
-                              "August", "September", "October", "November", "December"})
+    for (const char* month : {wxTRANSLATE("All"), wxTRANSLATE("January"), wxTRANSLATE("February"), wxTRANSLATE("March"), wxTRANSLATE("April"), wxTRANSLATE("May"), wxTRANSLATE("June"), wxTRANSLATE("July"),
+                              wxTRANSLATE("August"), wxTRANSLATE("September"), wxTRANSLATE("October"), wxTRANSLATE("November"), wxTRANSLATE("December")})
         monthLabels.Add(wxGetTranslation(month));
     groupCaptions.Clear();
     groupCaptions.Add(_("Grouped categories"));
@@ -225,16 +225,16 @@ void Accounts::Init()
     // Two captions repeat ("Operation", "Share name"): a look-up by caption
     // takes the first row, which the list's column sort relies on.
     static const char* const columns[][2] = {
-        {"Accounting date", "DateComptabilisation"}, {"Transaction date", "DateOperation"},
-        {"Account", "Compte"},                       {"Operation", "Instrument"},
-        {"Third party", "Tier"},                     {"Debit", "Montant"},
-        {"Credit", "Montant"},                       {"Amount", "Montant"},
-        {"Rec", "Rapprochement"},                    {"Category", "Categorie"},
-        {"Note", "Note"},                            {"Nature", "Nature"},
-        {"Share name", "NumGrandLivre"},             {"Share name", "Nom"},
-        {"Quantity", "Nombre"},                      {"Quote", "Cours"},
-        {"Operation", ""},                           {"Shares cost", "CoutTitres"},
-        {"Fees", "Frais"},                           {"Dividends", ""},
+        {wxTRANSLATE("Accounting date"), "DateComptabilisation"}, {wxTRANSLATE("Transaction date"), "DateOperation"},
+        {wxTRANSLATE("Account"), "Compte"},                       {wxTRANSLATE("Operation"), "Instrument"},
+        {wxTRANSLATE("Third party"), "Tier"},                     {wxTRANSLATE("Debit"), "Montant"},
+        {wxTRANSLATE("Credit"), "Montant"},                       {wxTRANSLATE("Amount"), "Montant"},
+        {wxTRANSLATE("Rec"), "Rapprochement"},                    {wxTRANSLATE("Category"), "Categorie"},
+        {wxTRANSLATE("Note"), "Note"},                            {wxTRANSLATE("Nature"), "Nature"},
+        {wxTRANSLATE("Share name"), "NumGrandLivre"},             {wxTRANSLATE("Share name"), "Nom"},
+        {wxTRANSLATE("Quantity"), "Nombre"},                      {wxTRANSLATE("Quote"), "Cours"},
+        {wxTRANSLATE("Operation"), ""},                           {wxTRANSLATE("Shares cost"), "CoutTitres"},
+        {wxTRANSLATE("Fees"), "Frais"},                           {wxTRANSLATE("Dividends"), ""},
     };
     for (const auto& column : columns)
     {

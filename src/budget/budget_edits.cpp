@@ -141,8 +141,8 @@ void CreateBudgetTable(wxSQLite3Database* db)
 wxArrayString ExcludedCategories()
 {
     wxArrayString terms;
-    for (const char* term : {"Totals", "Account to account transfer", "Update value", "Year-end value",
-                             "Loan acct to current acct", "Loan management"})
+    for (const char* term : {wxTRANSLATE("Totals"), wxTRANSLATE("Account to account transfer"), wxTRANSLATE("Update value"), wxTRANSLATE("Year-end value"),
+                             wxTRANSLATE("Loan acct to current acct"), wxTRANSLATE("Loan management")})
         terms.Add(wxGetTranslation(term));
     // In every language, and the two kinds of grouped lines as entry writes them.
     for (const char* term : {"Update value", "Year-end value", "Grouped credits", "Grouped debits"})

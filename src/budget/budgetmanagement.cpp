@@ -148,7 +148,7 @@ bool BudgetManagement::TransferDataToWindow()
         const char* label;
         int width;
         int align;
-    } columns[] = {{"Category", 300, wxALIGN_LEFT}, {"Expenditure", 150, wxALIGN_RIGHT}, {"Receipt", 150, wxALIGN_RIGHT}};
+    } columns[] = {{wxTRANSLATE("Category"), 300, wxALIGN_LEFT}, {wxTRANSLATE("Expenditure"), 150, wxALIGN_RIGHT}, {wxTRANSLATE("Receipt"), 150, wxALIGN_RIGHT}};
     for (int c = 0; c < columnCount; ++c)
     {
         gridBudget->SetColLabelValue(c, wxGetTranslation(columns[c].label));

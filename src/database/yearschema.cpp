@@ -80,37 +80,37 @@ const std::vector<InstrumentSeed>& SeedInstruments()
 {
     // Sens, Display, Checking, Checking Pro, Life Insurance, Savings, Stocks, Loan
     static const std::vector<InstrumentSeed> seeds = {
-        {"Advance", "", {"D", "Y", "N", "N", "Y", "N", "N", "N"}},
-        {"Buy", "", {"C", "Y", "N", "N", "N", "N", "Y", "N"}},
-        {"Buy up", "", {"D", "Y", "N", "N", "Y", "N", "N", "N"}},
-        {"Card credit", "Card refund", {"C", "Y", "Y", "Y", "N", "N", "N", "N"}},
-        {"Check", "", {"D", "Y", "Y", "Y", "N", "N", "N", "N"}},
-        {"Client card", "", {"C", "Y", "N", "Y", "N", "N", "N", "N"}},
-        {"Client check", "", {"C", "Y", "N", "Y", "N", "N", "N", "N"}},
-        {"Card debit", "Debit card", {"D", "Y", "Y", "Y", "N", "N", "N", "N"}},
-        {"Deposit Check or Cash", "", {"C", "Y", "Y", "N", "N", "Y", "N", "N"}},
-        {"Cash deposit", "Deposit cash", {"C", "Y", "N", "Y", "N", "Y", "N", "N"}},
-        {"Check deposit", "Deposit check", {"C", "Y", "N", "Y", "N", "Y", "N", "N"}},
-        {"Direct debit", "", {"D", "Y", "Y", "Y", "Y", "N", "N", "Y"}},
-        {"Dividends", "", {"C", "Y", "N", "N", "N", "N", "Y", "N"}},
-        {"New funds deposited", "", {"C", "N", "N", "N", "N", "Y", "N", "N"}},
-        {"No-cost shares addition", "", {"C", "Y", "N", "N", "N", "N", "Y", "N"}},
-        {"No-cost shares withdrawal", "", {"D", "Y", "N", "N", "N", "N", "Y", "N"}},
-        {"Reimbursement of advance", "", {"D", "N", "N", "N", "N", "Y", "N", "N"}},
-        {"Sell", "", {"D", "Y", "N", "N", "N", "N", "Y", "N"}},
-        {"Transfer received", "", {"C", "Y", "Y", "Y", "Y", "Y", "N", "Y"}},
-        {"Transfer sent", "", {"D", "Y", "Y", "Y", "Y", "Y", "N", "Y"}},
-        {"Update value", "", {"C", "Y", "N", "N", "Y", "N", "N", "N"}},
-        {"Year-end value", "", {"C", "Y", "N", "N", "Y", "N", "N", "N"}},
-        {"Withdrawal", "", {"D", "Y", "Y", "Y", "N", "Y", "N", "N"}},
+        {wxTRANSLATE("Advance"), "", {"D", "Y", "N", "N", "Y", "N", "N", "N"}},
+        {wxTRANSLATE("Buy"), "", {"C", "Y", "N", "N", "N", "N", "Y", "N"}},
+        {wxTRANSLATE("Buy up"), "", {"D", "Y", "N", "N", "Y", "N", "N", "N"}},
+        {wxTRANSLATE("Card credit"), "Card refund", {"C", "Y", "Y", "Y", "N", "N", "N", "N"}},
+        {wxTRANSLATE("Check"), "", {"D", "Y", "Y", "Y", "N", "N", "N", "N"}},
+        {wxTRANSLATE("Client card"), "", {"C", "Y", "N", "Y", "N", "N", "N", "N"}},
+        {wxTRANSLATE("Client check"), "", {"C", "Y", "N", "Y", "N", "N", "N", "N"}},
+        {wxTRANSLATE("Card debit"), "Debit card", {"D", "Y", "Y", "Y", "N", "N", "N", "N"}},
+        {wxTRANSLATE("Deposit Check or Cash"), "", {"C", "Y", "Y", "N", "N", "Y", "N", "N"}},
+        {wxTRANSLATE("Cash deposit"), "Deposit cash", {"C", "Y", "N", "Y", "N", "Y", "N", "N"}},
+        {wxTRANSLATE("Check deposit"), "Deposit check", {"C", "Y", "N", "Y", "N", "Y", "N", "N"}},
+        {wxTRANSLATE("Direct debit"), "", {"D", "Y", "Y", "Y", "Y", "N", "N", "Y"}},
+        {wxTRANSLATE("Dividends"), "", {"C", "Y", "N", "N", "N", "N", "Y", "N"}},
+        {wxTRANSLATE("New funds deposited"), "", {"C", "N", "N", "N", "N", "Y", "N", "N"}},
+        {wxTRANSLATE("No-cost shares addition"), "", {"C", "Y", "N", "N", "N", "N", "Y", "N"}},
+        {wxTRANSLATE("No-cost shares withdrawal"), "", {"D", "Y", "N", "N", "N", "N", "Y", "N"}},
+        {wxTRANSLATE("Reimbursement of advance"), "", {"D", "N", "N", "N", "N", "Y", "N", "N"}},
+        {wxTRANSLATE("Sell"), "", {"D", "Y", "N", "N", "N", "N", "Y", "N"}},
+        {wxTRANSLATE("Transfer received"), "", {"C", "Y", "Y", "Y", "Y", "Y", "N", "Y"}},
+        {wxTRANSLATE("Transfer sent"), "", {"D", "Y", "Y", "Y", "Y", "Y", "N", "Y"}},
+        {wxTRANSLATE("Update value"), "", {"C", "Y", "N", "N", "Y", "N", "N", "N"}},
+        {wxTRANSLATE("Year-end value"), "", {"C", "Y", "N", "N", "Y", "N", "N", "N"}},
+        {wxTRANSLATE("Withdrawal"), "", {"D", "Y", "Y", "Y", "N", "Y", "N", "N"}},
     };
     return seeds;
 }
 
 const std::vector<const char*>& SeedAccountTypes()
 {
-    static const std::vector<const char*> types = {"Loan",    "Checking",       "Checking Pro",
-                                                   "Savings", "Life Insurance", "Stocks"};
+    static const std::vector<const char*> types = {wxTRANSLATE("Loan"),    wxTRANSLATE("Checking"),       wxTRANSLATE("Checking Pro"),
+                                                   wxTRANSLATE("Savings"), wxTRANSLATE("Life Insurance"), wxTRANSLATE("Stocks")};
     return types;
 }
 

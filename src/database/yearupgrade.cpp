@@ -347,8 +347,8 @@ private:
                      " WHERE Categorie=" + SqlText(Tr(category)));
         if (!HasRow("DBTerms", "en", "Grouped credits"))
         {
-            InsertTerm("Grouped credits");
-            InsertTerm("Grouped debits");
+            InsertTerm(wxTRANSLATE("Grouped credits"));
+            InsertTerm(wxTRANSLATE("Grouped debits"));
         }
         AddColumn("ComptesCourants", "Currency", "TEXT DEFAULT 'EUR'");
         AddColumn("TousLesComptes", "Currency", "TEXT DEFAULT 'EUR'");
@@ -365,7 +365,7 @@ private:
         if (HasRow("DBTerms", "en", "Year-end value"))
             Exec("DELETE FROM DBTerms WHERE en='Liquidation'");
         else
-            InsertTerm("Year-end value");
+            InsertTerm(wxTRANSLATE("Year-end value"));
         if (HasRow("Instruments", "Instrument", "Year-end value"))
             Exec("DELETE FROM Instruments WHERE Instrument='Liquidation value'");
         else
@@ -618,7 +618,7 @@ private:
                 InsertSeedInstrument("Dividends");
                 Mark(290);
                 if (!HasRow("DBTerms", "en", "Dividends"))
-                    InsertTerm("Dividends");
+                    InsertTerm(wxTRANSLATE("Dividends"));
                 const wxString category = Tr("Revenues") + ":" + Tr("Dividends");
                 if (!HasRow("Categories", "Categorie", category))
                     Exec("INSERT INTO Categories (Categorie,ClasseTVA) VALUES (" +

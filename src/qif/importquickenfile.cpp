@@ -499,6 +499,7 @@ void ImportQuickenFile::Run()
         if (GuardDatabase(this, {importDb}, [&] { outcome = RecordTransaction(importDb, plan); }))
         {
             dtx.ImportAccount = account;
+            // xgettext:no-c-format
             wxString report = _("Processing terminated.\n\n* transactions were recorded in account '%' of year $");
             report.Replace("*", wxString::Format("%d", outcome.recorded));
             report.Replace("%", account);

@@ -43,12 +43,12 @@ void SetSpan(const CurrentWidths& w, int column, int* start, int* end)
 }
 
 const Column currentColumns[11] = {
-    {"Ordinal", false, 0, wxLIST_FORMAT_LEFT},          {"Transaction date", true, 15, wxLIST_FORMAT_LEFT},
-    {"Accounting date", true, 15, wxLIST_FORMAT_LEFT},  {"Account", true, 15, wxLIST_FORMAT_LEFT},
-    {"Operation", true, 15, wxLIST_FORMAT_LEFT},        {"Third party", true, 20, wxLIST_FORMAT_LEFT},
-    {"Debit", true, 15, wxLIST_FORMAT_RIGHT},           {"Credit", true, 15, wxLIST_FORMAT_RIGHT},
-    {"Rec", true, 5, wxLIST_FORMAT_CENTRE},             {"Category", true, 25, wxLIST_FORMAT_LEFT},
-    {"Note", true, 0, wxLIST_FORMAT_LEFT},
+    {"Ordinal", false, 0, wxLIST_FORMAT_LEFT},          {wxTRANSLATE("Transaction date"), true, 15, wxLIST_FORMAT_LEFT},
+    {wxTRANSLATE("Accounting date"), true, 15, wxLIST_FORMAT_LEFT},  {wxTRANSLATE("Account"), true, 15, wxLIST_FORMAT_LEFT},
+    {wxTRANSLATE("Operation"), true, 15, wxLIST_FORMAT_LEFT},        {wxTRANSLATE("Third party"), true, 20, wxLIST_FORMAT_LEFT},
+    {wxTRANSLATE("Debit"), true, 15, wxLIST_FORMAT_RIGHT},           {wxTRANSLATE("Credit"), true, 15, wxLIST_FORMAT_RIGHT},
+    {wxTRANSLATE("Rec"), true, 5, wxLIST_FORMAT_CENTRE},             {wxTRANSLATE("Category"), true, 25, wxLIST_FORMAT_LEFT},
+    {wxTRANSLATE("Note"), true, 0, wxLIST_FORMAT_LEFT},
 };
 
 CurrentWidths Widths(int listWidth, bool showAccount, bool showAccountingDate, int sum)
@@ -117,12 +117,12 @@ void ListHeaderCCConsolidated(wxListCtrl* list, int* dateStart, int* dateEnd, in
 void ListHeaderCT(wxListCtrl* list, bool showAccount)
 {
     static const Column columns[] = {
-        {"Ordinal", false, 0, wxLIST_FORMAT_RIGHT},     {"Transaction date", true, 15, wxLIST_FORMAT_LEFT},
-        {"Account", true, 15, wxLIST_FORMAT_LEFT},      {"Share name", true, 25, wxLIST_FORMAT_LEFT},
-        {"Quantity", true, 8, wxLIST_FORMAT_CENTRE},    {"Quote", true, 8, wxLIST_FORMAT_RIGHT},
-        {"Operation", true, 18, wxLIST_FORMAT_LEFT},    {"Shares cost", true, 10, wxLIST_FORMAT_RIGHT},
-        {"Fees", true, 9, wxLIST_FORMAT_RIGHT},         {"Category", true, 18, wxLIST_FORMAT_LEFT},
-        {"Rec", true, 4, wxLIST_FORMAT_CENTRE},         {"Dividends", true, 10, wxLIST_FORMAT_RIGHT},
+        {"Ordinal", false, 0, wxLIST_FORMAT_RIGHT},     {wxTRANSLATE("Transaction date"), true, 15, wxLIST_FORMAT_LEFT},
+        {wxTRANSLATE("Account"), true, 15, wxLIST_FORMAT_LEFT},      {wxTRANSLATE("Share name"), true, 25, wxLIST_FORMAT_LEFT},
+        {wxTRANSLATE("Quantity"), true, 8, wxLIST_FORMAT_CENTRE},    {wxTRANSLATE("Quote"), true, 8, wxLIST_FORMAT_RIGHT},
+        {wxTRANSLATE("Operation"), true, 18, wxLIST_FORMAT_LEFT},    {wxTRANSLATE("Shares cost"), true, 10, wxLIST_FORMAT_RIGHT},
+        {wxTRANSLATE("Fees"), true, 9, wxLIST_FORMAT_RIGHT},         {wxTRANSLATE("Category"), true, 18, wxLIST_FORMAT_LEFT},
+        {wxTRANSLATE("Rec"), true, 4, wxLIST_FORMAT_CENTRE},         {wxTRANSLATE("Dividends"), true, 10, wxLIST_FORMAT_RIGHT},
         {"Note", false, 20, wxLIST_FORMAT_LEFT},
     };
     Clear(list);
@@ -142,10 +142,10 @@ void ListHeaderCT(wxListCtrl* list, bool showAccount)
 void ListHeaderSituationCT(wxListCtrl* list)
 {
     static const Column columns[] = {
-        {"Share name", true, 15, wxLIST_FORMAT_LEFT},
-        {"Quantity", true, 8, wxLIST_FORMAT_CENTRE},
-        {"Quote", true, 8, wxLIST_FORMAT_RIGHT},
-        {"Value", true, 12, wxLIST_FORMAT_RIGHT},
+        {wxTRANSLATE("Share name"), true, 15, wxLIST_FORMAT_LEFT},
+        {wxTRANSLATE("Quantity"), true, 8, wxLIST_FORMAT_CENTRE},
+        {wxTRANSLATE("Quote"), true, 8, wxLIST_FORMAT_RIGHT},
+        {wxTRANSLATE("Value"), true, 12, wxLIST_FORMAT_RIGHT},
     };
     wxSize size = list->GetSize();
     size.SetWidth(size.GetWidth() / 2);
