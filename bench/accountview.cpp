@@ -20,6 +20,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/modalhook.h>
 
 #include <benchmark/benchmark.h>
 
@@ -191,7 +192,6 @@ void SearchWithoutMatch(benchmark::State& state)
     for (auto _ : state)
     {
         f.frame->buttonSearch->SetLabel("Search");
-        f.frame->searchFirstRow = 0; // no message box at the end of the pass
         f.frame->Search("nowhere to be found");
     }
 }
@@ -209,6 +209,15 @@ void IdleTick(benchmark::State& state)
 }
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
 
+// The search's "not found" question is answered No at once: the pass is
+// what is timed.
+class AnswerNo : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog*) override { return wxID_NO; }
+    void Exit(wxDialog*) override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -217,6 +226,8 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv))
         return 1;
     wxTheApp->CallOnInit();
+    AnswerNo answerNo;
+    answerNo.Register();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
