@@ -5,6 +5,7 @@
 //   xvfb-run -a build/bench/bench_accountview
 
 #include "accounts/account_recording.h"
+#include "benchsupport.h"
 #include "app/accounts.h"
 #include "database/transaction.h"
 #include "database/globaldb.h"
@@ -32,37 +33,11 @@ namespace
 const long bigRows = 50000;
 const long otherRows = 2000;
 
-void AddAccount(wxSQLite3Database* db, const wxString& name, const wxString& type)
-{
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = type;
-    form.typeChosen = true;
-    form.balance = "1000,00";
-    form.separatorComma = true;
-    form.cardCutoffDay = "5";
-    form.cardDebitDay = "10";
-    form.statementDay = "15";
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "EUR";
-    form.bank = "Bank";
-    form.accountNumber = "1";
-    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
-                            accounts::ShareCategories());
-}
-
 struct Fixture
 {
     Fixture()
     {
-        folder = wxFileName::CreateTempFileName("tallora-bench");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, 0700);
-        folder += "/";
+        folder = benchsupport::TempFolder();
         yearFile = folder + "Tallora2025.db";
         {
             wxSQLite3Database year;
@@ -75,9 +50,9 @@ struct Fixture
             settings.translate = same;
             wxString log;
             UpgradeYearBase(year, settings, log);
-            AddAccount(&year, "Big", "Checking Pro");
+            benchsupport::AddAccount(&year, "Big", "Checking Pro", "1000,00", "5", "10");
             for (int a = 0; a < 10; ++a)
-                AddAccount(&year, wxString::Format("Other %d", a), "Checking");
+                benchsupport::AddAccount(&year, wxString::Format("Other %d", a), "Checking", "1000,00", "5", "10");
             DbTransaction transaction(&year);
             long ordinal = 1;
             const auto add = [&](const wxString& account, long i) {

@@ -5,6 +5,7 @@
 //   xvfb-run -a build/bench/bench_entry
 
 #include "accounts/account_recording.h"
+#include "benchsupport.h"
 #include "database/globaldb.h"
 #include "database/transaction.h"
 #include "database/yearschema.h"
@@ -30,29 +31,6 @@
 namespace
 {
 
-void AddAccount(wxSQLite3Database* db, const wxString& name)
-{
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = "Checking";
-    form.typeChosen = true;
-    form.balance = "0";
-    form.separatorComma = true;
-    form.cardCutoffDay = "15";
-    form.cardDebitDay = "5";
-    form.statementDay = "15";
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "EUR";
-    form.bank = "Bank";
-    form.accountNumber = "1";
-    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
-                            accounts::ShareCategories());
-}
-
 entry::NewTransaction Purchase(const wxString& account)
 {
     entry::NewTransaction t;
@@ -72,10 +50,7 @@ struct Fixture
 {
     Fixture()
     {
-        folder = wxFileName::CreateTempFileName("tallora-bench");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, 0700);
-        folder += "/";
+        folder = benchsupport::TempFolder();
         const wxString yearFile = folder + "Tallora2025.db";
         year.Open(yearFile);
         const auto same = [](const wxString& term) { return term; };
@@ -87,8 +62,8 @@ struct Fixture
         wxString log;
         UpgradeYearBase(year, settings, log);
         CreateGlobalDB(global, folder + "Tallora.db", 11, "2.2122");
-        AddAccount(&year, "Big");
-        AddAccount(&year, "Small");
+        benchsupport::AddAccount(&year, "Big", "Checking", "0", "15", "5");
+        benchsupport::AddAccount(&year, "Small", "Checking", "0", "15", "5");
         {
             DbTransaction transaction(&year);
             long ordinal = 1;

@@ -3,6 +3,7 @@
 // and a transfer repeated 120 times.
 
 #include "accounts/account_recording.h"
+#include "benchsupport.h"
 #include "database/globaldb.h"
 #include "database/transaction.h"
 #include "database/yearschema.h"
@@ -21,14 +22,6 @@
 
 namespace
 {
-
-wxString TempFolder()
-{
-    wxString folder = wxFileName::CreateTempFileName("tallora-bench");
-    wxRemoveFile(folder);
-    wxFileName::Mkdir(folder, 0700);
-    return folder + "/";
-}
 
 void AddAccount(wxSQLite3Database* db, const wxString& name, const wxString& type)
 {
@@ -88,7 +81,7 @@ void AddRows(wxSQLite3Database& year, const wxString& table, long first, long co
 
 void BookFiveThousandDueRowsHalfIntoNextYear(benchmark::State& state)
 {
-    const wxString folder = TempFolder();
+    const wxString folder = benchsupport::TempFolder();
     const wxString openTemplate = folder + "open.template";
     const wxString nextTemplate = folder + "next.template";
     {
@@ -127,7 +120,7 @@ void BookFiveThousandDueRowsHalfIntoNextYear(benchmark::State& state)
 
 void HorizonChangeMovesFiveThousandOfFiftyThousand(benchmark::State& state)
 {
-    const wxString folder = TempFolder();
+    const wxString folder = benchsupport::TempFolder();
     wxSQLite3Database year;
     MakeYear(year, folder + "Tallora2025.db");
     // 45,000 rows up to November, 5,000 in December.
@@ -149,7 +142,7 @@ void HorizonChangeMovesFiveThousandOfFiftyThousand(benchmark::State& state)
 
 void RepeatATransferHundredTwentyTimes(benchmark::State& state)
 {
-    const wxString folder = TempFolder();
+    const wxString folder = benchsupport::TempFolder();
     wxSQLite3Database year, globalDb;
     MakeYear(year, folder + "Tallora2025.db");
     AddRows(year, "Mouvements", 1, 20000, [](long i) { return wxString::Format("2025-%02ld-10", 1 + i % 12); });

@@ -5,6 +5,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/bench_query
 
 #include "accounts/account_recording.h"
+#include "benchsupport.h"
 #include "database/globaldb.h"
 #include "database/transaction.h"
 #include "database/yearschema.h"
@@ -34,31 +35,6 @@ const int firstYear = 2016;
 const int yearCount = 10;
 const long rowsPerYear = 5000;
 
-void AddAccount(wxSQLite3Database* db, const wxString& name)
-{
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = "Checking";
-    form.typeChosen = true;
-    form.balance = "0";
-    form.authorizedLimit = "0";
-    form.separatorComma = true;
-    form.cardCutoffDay = "5";
-    form.cardDebitDay = "10";
-    form.statementDay = "15";
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "EUR";
-    form.bank = "Bank";
-    form.accountNumber = "1";
-    form.active = true;
-    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
-                            accounts::ShareCategories());
-}
-
 void MakeYear(const wxString& file, int year, long* ordinal)
 {
     wxSQLite3Database db;
@@ -71,8 +47,8 @@ void MakeYear(const wxString& file, int year, long* ordinal)
     settings.translate = same;
     wxString log;
     UpgradeYearBase(db, settings, log);
-    AddAccount(&db, "Main");
-    AddAccount(&db, "Savings");
+    benchsupport::AddAccount(&db, "Main", "Checking", "0", "5", "10");
+    benchsupport::AddAccount(&db, "Savings", "Checking", "0", "5", "10");
     DbTransaction transaction(&db);
     for (long i = 0; i < rowsPerYear; ++i)
     {
@@ -92,10 +68,7 @@ struct Fixture
 {
     Fixture()
     {
-        folder = wxFileName::CreateTempFileName("tallora-bench");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, 0700);
-        folder += "/";
+        folder = benchsupport::TempFolder();
         wxSQLite3Database global;
         CreateGlobalDB(global, folder + "Tallora.db", 11, "2.2122");
         global.Close();

@@ -3,6 +3,7 @@
 //   xvfb-run -a build-bench/bench/bench_reconciliation
 
 #include "accounts/account_recording.h"
+#include "benchsupport.h"
 #include "database/transaction.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
@@ -25,37 +26,11 @@ namespace
 const long accountRows = 50000;
 const long statementLines = 1000;
 
-void AddAccount(wxSQLite3Database* db, const wxString& name)
-{
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = "Checking";
-    form.typeChosen = true;
-    form.balance = "1000,00";
-    form.separatorComma = true;
-    form.cardCutoffDay = "5";
-    form.cardDebitDay = "10";
-    form.statementDay = "15";
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "EUR";
-    form.bank = "Bank";
-    form.accountNumber = "1";
-    accounts::RecordAccount(db, false, form, accounts::StoredAccount(), accounts::AccountLists(),
-                            accounts::ShareCategories());
-}
-
 struct Fixture
 {
     Fixture()
     {
-        folder = wxFileName::CreateTempFileName("tallora-bench");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, 0700);
-        folder += "/";
+        folder = benchsupport::TempFolder();
         const wxString yearFile = folder + "Tallora2025.db";
         wxString statement = "RELEVE DE COMPTE\nCHEQUES EMIS\n";
         {
@@ -69,7 +44,7 @@ struct Fixture
             settings.translate = same;
             wxString log;
             UpgradeYearBase(year, settings, log);
-            AddAccount(&year, "Big");
+            benchsupport::AddAccount(&year, "Big", "Checking", "1000,00", "5", "10");
             DbTransaction transaction(&year);
             for (long i = 0; i < accountRows; ++i)
             {
