@@ -346,6 +346,10 @@ public:
     // ---- Securities and portfolio
     void UpdateActiveShares();
     void UpdateSharesPositions();
+    // The securities form for the shown securities account: a new operation,
+    // or the operation of the list row clickedRow (modify or repeat).
+    void NewSecuritiesTransaction();
+    void ModifySecuritiesTransaction(bool repeat);
 
     void OnMENUITEMGestionTitresClick(wxCommandEvent& event);
     void OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent& event);

@@ -37,6 +37,12 @@ void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
 void Accounts::UpdateActiveShares()
 {
 }
+void Accounts::NewSecuritiesTransaction()
+{
+}
+void Accounts::ModifySecuritiesTransaction(bool)
+{
+}
 
 // ---- Reports
 void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)

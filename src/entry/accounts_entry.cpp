@@ -17,8 +17,7 @@ void Accounts::OnBITMAPBUTTONNouveauMouvementClick(wxCommandEvent&)
     CloseOpenReports();
     if (stocksAccountShown)
     {
-        // Securities transactions connect their own form here.
-        buttonOrdonner->Enable(true);
+        NewSecuritiesTransaction();
         return;
     }
     tiers.Sort();
