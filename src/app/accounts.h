@@ -857,6 +857,7 @@ public:
     // them without reading them again.
     Movements listedMovements;
     std::vector<std::size_t> listedOrder; // the lines' order, as indexes into listedMovements
+    std::vector<std::size_t> listedDateOrder; // their date order, kept for re-sorts
     bool listedValid = false;
     long listedOpening = 0;
     wxString listedType;

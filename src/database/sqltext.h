@@ -20,3 +20,8 @@ wxString FirstValue(wxSQLite3Database& db, const wxString& sql);
 
 // Whether a query gives at least one row.
 bool HasRow(wxSQLite3Database& db, const wxString& sql);
+
+// A column of the current row as text, like GetAsString but without the
+// general conversion for the usual plain ASCII value: long lists read
+// hundreds of thousands of these. NULL gives the empty text.
+wxString ColumnText(wxSQLite3ResultSet& rows, int column);

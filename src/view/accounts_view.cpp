@@ -349,7 +349,7 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     sqlQuery2 += " ORDER BY " + *orderBy;
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
-    listedMovements = ReadMovements(rows);
+    ReadMovements(rows, &listedMovements);
     rows.Finalize();
     listedValid = true;
     listedOpening = openingBalance;
@@ -378,7 +378,8 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     populateFlag2 = false;
     wxString marker = totalsToDateText;
     const FillRequest request = MainListRequest(*this, openingBalance, showTotalsToDate);
-    const FillOutputs outputs = MainListOutputs(*this, &marker);
+    FillOutputs outputs = MainListOutputs(*this, &marker);
+    outputs.dateOrder = &listedDateOrder;
     listRowCount = FillTransactionList(listCtrlMouvements, listedMovements, request, outputs, &listedOrder);
     // The line exists only when this fill placed it.
     long placed = -1;
@@ -408,8 +409,12 @@ bool Accounts::ResortListedMovements()
     listedOrder = SortedOrder(listedMovements, keys, &listedOrder);
     soldeToDate = soldeProjected = soldeReconciled = listedOpening;
     wxString marker = totalsToDateText;
-    const FillRequest request = MainListRequest(*this, listedOpening, totalsToDateOrdinal != -1);
-    const FillOutputs outputs = MainListOutputs(*this, &marker);
+    FillRequest request = MainListRequest(*this, listedOpening, totalsToDateOrdinal != -1);
+    // Same rows, same settings: the lines are only put in the new order.
+    request.reusePrepared = true;
+    request.dateOrder = &listedDateOrder;
+    FillOutputs outputs = MainListOutputs(*this, &marker);
+    outputs.dateOrder = &listedDateOrder;
     listRowCount = FillTransactionList(listCtrlMouvements, listedMovements, request, outputs, &listedOrder);
     long placed = -1;
     if (!request.showTotalsToDate || marker == totalsToDateText || !marker.ToLong(&placed))

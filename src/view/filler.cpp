@@ -1,5 +1,6 @@
 #include "view/filler.h"
 
+#include "database/sqltext.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "view/columnsets.h"
@@ -9,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <numeric>
 
@@ -56,12 +58,19 @@ std::vector<long> RunDatePass(const Movements& rows, const std::vector<std::size
     auto less = [&](std::size_t a, std::size_t b) { return DateOrderLess(rows[a], rows[b]); };
     *dateOrdered = std::is_sorted(shown.begin(), shown.end(), less);
     std::vector<std::size_t> sorted;
-    if (!*dateOrdered)
+    // The date order of an earlier fill still holds when the rows have not
+    // moved since: checking it is one pass, sorting again is many.
+    const std::vector<std::size_t>* known = request.dateOrder;
+    const bool knownHolds = !*dateOrdered && known != nullptr && known->size() == shown.size() &&
+                            std::is_sorted(known->begin(), known->end(), less);
+    if (!*dateOrdered && !knownHolds)
     {
         sorted = shown;
         std::stable_sort(sorted.begin(), sorted.end(), less);
     }
-    const std::vector<std::size_t>& order = *dateOrdered ? shown : sorted;
+    const std::vector<std::size_t>& order = *dateOrdered ? shown : knownHolds ? *known : sorted;
+    if (out.dateOrder != nullptr && out.dateOrder != &order)
+        *out.dateOrder = order;
     const wxString recordedPrefix = _("Recorded value: ");
 
     if (out.nTicked)
@@ -167,14 +176,26 @@ bool DateOrderLess(const Movement& a, const Movement& b)
 Movements ReadMovements(wxSQLite3ResultSet& rows)
 {
     Movements result;
-    result.reserve(1024);
+    ReadMovements(rows, &result);
+    return result;
+}
+
+void ReadMovements(wxSQLite3ResultSet& rows, Movements* into)
+{
+    // Reloading an account reuses the memory of the rows it replaces: the
+    // old texts are freed before the new ones are made and the vector keeps
+    // its capacity, so a reload touches few fresh pages.
+    Movements& result = *into;
+    result.clear();
+    if (result.capacity() < 1024)
+        result.reserve(1024);
     while (rows.NextRow())
     {
         result.emplace_back();
         Movement& m = result.back();
         // Swapped in: a wxString assignment would copy each text again.
         const auto take = [&](wxString& field, int column) {
-            wxString text = rows.GetAsString(column);
+            wxString text = ColumnText(rows, column);
             field.swap(text);
         };
         take(m.ordinal, 0);
@@ -190,7 +211,6 @@ Movements ReadMovements(wxSQLite3ResultSet& rows)
         take(m.note, 10);
         take(m.nature, 11);
     }
-    return result;
 }
 
 void ComputeBalances(const Movements& rows, const FillRequest& request, const FillOutputs& outputs)
@@ -215,13 +235,113 @@ void Movement::Swap(Movement& other) noexcept
     nature.swap(other.nature);
 }
 
+namespace
+{
+
+// A fingerprint of everything a line shows of its row (FNV-1a).
+std::uint64_t Stamp(const Movement& row)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&hash](const wxString& text) {
+        for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
+            hash = (hash ^ static_cast<std::uint64_t>(static_cast<wxUniChar>(*c).GetValue())) * 1099511628211ULL;
+        hash = (hash ^ 0x1fULL) * 1099511628211ULL;
+    };
+    add(row.ordinal);
+    add(row.compte);
+    add(row.dateComptabilisation);
+    add(row.dateOperation);
+    add(row.instrument);
+    add(row.tier);
+    add(row.debitCredit);
+    add(row.categorie);
+    add(row.rapprochement);
+    add(row.note);
+    add(row.nature);
+    hash = (hash ^ static_cast<std::uint64_t>(row.montant)) * 1099511628211ULL;
+    return hash;
+}
+
+// Lines for a fill, made from the rows of the fill before: a line from the
+// same transaction is taken whole when the caller says the rows are
+// unchanged (a re-sort), and the others give their memory to new texts.
+class LineSource
+{
+public:
+    LineSource(std::vector<TransactionRow> previous, const Movements& rows, bool reusePrepared)
+        : spare(std::move(previous)), next(spare.size())
+    {
+        if (!reusePrepared)
+            return;
+        prepared.assign(rows.size(), nullptr);
+        for (TransactionRow& line : spare)
+        {
+            if (line.source < 0 || static_cast<std::size_t>(line.source) >= rows.size())
+                continue;
+            // A row changed since its line was made gets a new line.
+            const Movement& row = rows[static_cast<std::size_t>(line.source)];
+            TransactionRow*& slot = prepared[static_cast<std::size_t>(line.source)];
+            if (slot == nullptr && line.stamp == Stamp(row) && line.ordinal == row.ordinal)
+                slot = &line;
+        }
+    }
+
+    // The line the previous fill made from row r, or null.
+    TransactionRow* Prepared(std::size_t r) const { return r < prepared.size() ? prepared[r] : nullptr; }
+
+    // Makes `line` an empty line of `columns` cells.
+    void Blank(TransactionRow& line, std::size_t columns)
+    {
+        while (next > 0)
+        {
+            TransactionRow& old = spare[--next];
+            if (old.source >= 0 && Prepared(static_cast<std::size_t>(old.source)) == &old)
+                continue;
+            line.Swap(old);
+            line.cells.resize(columns);
+            // clear() keeps each text's buffer for the next assignment.
+            for (wxString& cell : line.cells)
+                cell.clear();
+            line.ordinal.clear();
+            line.source = -1;
+            line.stamp = 0;
+            line.background = wxColour();
+            line.foreground = wxColour();
+            if (line.font.IsOk())
+                line.font = wxFont();
+            return;
+        }
+        line.cells.assign(columns, wxString());
+    }
+
+    // A new empty line at the end of lines.
+    TransactionRow& NewLine(std::vector<TransactionRow>& lines, std::size_t columns)
+    {
+        lines.emplace_back();
+        Blank(lines.back(), columns);
+        return lines.back();
+    }
+
+    // The previous rows' vector, for the next fill to build in.
+    std::vector<TransactionRow> Storage() { return std::move(spare); }
+
+private:
+    std::vector<TransactionRow> spare;
+    std::size_t next;
+    std::vector<TransactionRow*> prepared;
+};
+
+} // namespace
+
 long FillTransactionList(TransactionList* list, const Movements& rows, const FillRequest& request,
                          const FillOutputs& out, const std::vector<std::size_t>* order)
 {
     wxBusyCursor busy;
     const wxString today = TodayText(request);
     if (out.postingDates && request.firstRow == 0)
-        out.postingDates->Clear();
+        out.postingDates->Empty(); // keeps its memory for the new dates
+    if (out.postingDates)
+        out.postingDates->Alloc(out.postingDates->size() + rows.size());
 
     const Words& w = Word();
     const std::vector<std::size_t> identity = order ? std::vector<std::size_t>() : Identity(rows.size());
@@ -238,7 +358,13 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
     const bool display = request.display;
     const bool comma = request.comma;
 
+    const bool replacing = list != nullptr && request.firstRow == 0;
+    LineSource source(replacing ? list->TakeRows() : std::vector<TransactionRow>(), rows,
+                      request.reusePrepared && display);
+
     std::vector<TransactionRow> lines;
+    if (replacing)
+        lines = list->TakeStorage();
     lines.reserve(rows.size() + 3);
     long index = request.firstRow;
     long transactionLines = 0;
@@ -257,14 +383,13 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
             toDateDue = false;
             if (display)
             {
-                TransactionRow line(std::vector<wxString>(11));
+                TransactionRow& line = source.NewLine(lines, 11);
                 line.cells[colDate] = _("Totals to-date");
                 line.cells[colDebit] = CentsText(debits, comma);
                 line.cells[colCredit] = CentsText(credits, comma);
                 line.cells[colCategory] =
                     _("Engaged*") + ": " + CentsText(credits + request.openingBalance - debits, comma);
                 line.background = toDateColour;
-                lines.push_back(std::move(line));
                 ++index;
             }
         }
@@ -272,12 +397,30 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                                    : row.categorie == w.groupedCredits ? groupedCredits
                                                                        : row.categorie;
 
-        TransactionRow line(std::vector<wxString>(11), row.ordinal);
-        line.cells[colOrdinal] = row.ordinal;
-        line.cells[colAccount] = row.compte;
+        // A line made from this same row needs no new texts: only its place,
+        // and so its colours, change.
+        TransactionRow* prepared = source.Prepared(r);
+        const bool texts = display && prepared == nullptr;
+        lines.emplace_back();
+        TransactionRow& line = lines.back();
+        if (prepared != nullptr)
+            line.Swap(*prepared);
+        else
+            source.Blank(line, 11);
+        if (prepared == nullptr)
+        {
+            line.ordinal = row.ordinal;
+            line.source = static_cast<long>(r);
+            if (request.display)
+                line.stamp = Stamp(row);
+            line.cells[colOrdinal] = row.ordinal;
+            line.cells[colAccount] = row.compte;
+        }
+        else if (line.font.IsOk())
+            line.font = wxFont();
         if (out.postingDates)
             out.postingDates->Add(row.dateComptabilisation);
-        if (display)
+        if (texts)
         {
             line.cells[colAccountingDate] = request.dateMode == 0
                                                 ? row.dateComptabilisation
@@ -293,11 +436,12 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
             line.cells[colRec] = row.rapprochement;
         }
         const bool debit = row.debitCredit == w.debit;
+        bool greyed = false;
         if (IsValuation(row.instrument))
         {
             if (request.listMode)
             {
-                if (display)
+                if (texts)
                     line.cells[colCredit] = CentsText(row.montant, true);
             }
             else
@@ -306,23 +450,22 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                 if (difference >= 0)
                 {
                     credits += difference;
-                    if (display)
+                    if (texts)
                         line.cells[colCredit] = CentsText(difference, true);
                 }
                 else
                 {
                     debits -= difference;
-                    if (display)
+                    if (texts)
                         line.cells[colDebit] = CentsText(-difference, true);
                 }
             }
         }
         else
         {
-            const bool greyed = request.listMode && category == (debit ? groupedDebits : groupedCredits);
+            greyed = request.listMode && category == (debit ? groupedDebits : groupedCredits);
             if (greyed)
             {
-                line.foreground = grey;
                 if (out.greyedShown)
                     *out.greyedShown = true;
             }
@@ -330,10 +473,11 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                 debits += row.montant;
             else
                 credits += row.montant;
-            if (display)
+            if (texts)
                 line.cells[debit ? colDebit : colCredit] = CentsText(row.montant, comma);
         }
-        if (display && !(request.listMode && row.instrument == w.updateValue))
+        line.foreground = greyed ? grey : wxColour();
+        if (texts && !(request.listMode && row.instrument == w.updateValue))
             line.cells[colNote] = row.note;
 
         if (row.dateOperation <= today)
@@ -342,26 +486,24 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
             line.background = previousColour == request.futureColourB ? request.futureColourA
                                                                         : request.futureColourB;
         previousColour = line.background;
-        lines.push_back(std::move(line));
         ++index;
         ++transactionLines;
     }
 
     if (display && index >= 2)
     {
-        TransactionRow totals(std::vector<wxString>(11));
+        TransactionRow& totals = source.NewLine(lines, 11);
         totals.cells[colDate] = _("Totals");
         wxString count = _("Transactions: *");
         count.Replace("*", wxString::Format("%ld", transactionLines));
         totals.cells[colOperation] = count;
         totals.cells[colDebit] = CentsText(debits, comma);
         totals.cells[colCredit] = CentsText(credits, comma);
-        lines.push_back(std::move(totals));
         if (debits != 0 && credits != 0)
         {
             ++index;
             const long net = credits - debits;
-            TransactionRow netLine(std::vector<wxString>(11));
+            TransactionRow& netLine = source.NewLine(lines, 11);
             netLine.cells[colDate] = _("Net");
             if (net <= 0)
             {
@@ -373,19 +515,15 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                 netLine.cells[colCredit] = CentsText(net, comma);
                 netLine.foreground = wxColour(0, 0, 255);
             }
-            lines.push_back(std::move(netLine));
         }
     }
 
     if (list != nullptr)
     {
-        if (request.firstRow == 0)
+        if (replacing)
         {
-            TransactionRows model;
-            model.Reserve(lines.size());
-            for (TransactionRow& line : lines)
-                model.Append(std::move(line));
-            list->SetRows(std::move(model));
+            list->SetRows(TransactionRows(std::move(lines)));
+            list->KeepStorage(source.Storage());
         }
         else
         {

@@ -51,6 +51,8 @@ using Movements = std::vector<Movement>;
 // Reads the remaining rows of a result set shaped like Mouvements, by
 // column position.
 Movements ReadMovements(wxSQLite3ResultSet& rows);
+// The same into an existing vector, which is emptied first.
+void ReadMovements(wxSQLite3ResultSet& rows, Movements* into);
 
 // Cents as list text: empty for zero, no grouping, two decimals.
 wxString CentsText(long cents, bool comma);
@@ -84,6 +86,11 @@ struct FillRequest
     bool display = true;
     bool skipReconciledSum = false;
     wxString today; // "YYYY-MM-DD"; empty: the clock's
+    // The rows are those of the list's previous fill, unchanged (a re-sort):
+    // lines made from them are moved, not made again.
+    bool reusePrepared = false;
+    // The rows' date order from an earlier fill, used when it still holds.
+    const std::vector<std::size_t>* dateOrder = nullptr;
 };
 
 // Where the filler writes; null pointers are skipped.
@@ -98,6 +105,8 @@ struct FillOutputs
     long* balanceTotal = nullptr;
     long* balanceReconciled = nullptr;
     wxString* toDateMarker = nullptr;
+    // The rows' indexes in date order (the balances' order).
+    std::vector<std::size_t>* dateOrder = nullptr;
 };
 
 // The lines follow `order` (indexes into rows) when it is given, else the

@@ -3,6 +3,9 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
+#include <unordered_map>
 #include <numeric>
 
 namespace
@@ -76,18 +79,45 @@ long OrdinalNumber(const Movement& m)
     return n;
 }
 
-// Negative, zero or positive as a sorts before, with or after b.
-int Compare(const Movement& a, const Movement& b, MovementSortKey::Field field)
+// Each row's place in the order of one key, as a number: rows are then
+// compared on numbers, and each text is looked at once instead of at every
+// comparison. Equal values share a number; descending keys are negated.
+std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
 {
-    if (field == MovementSortKey::montant)
-        return a.montant < b.montant ? -1 : a.montant > b.montant ? 1 : 0;
-    if (field == MovementSortKey::ordinal)
+    std::vector<long> ranks(rows.size());
+    if (key.field == MovementSortKey::montant)
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ranks[i] = rows[i].montant;
+    else if (key.field == MovementSortKey::ordinal)
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ranks[i] = OrdinalNumber(rows[i]);
+    else
     {
-        const long x = OrdinalNumber(a), y = OrdinalNumber(b);
-        return x < y ? -1 : x > y ? 1 : 0;
+        // wxString holds code points, whose order is UTF-8's byte order (and
+        // SQLite's binary collation).
+        std::unordered_map<std::wstring_view, long> distinct;
+        distinct.reserve(rows.size() / 4 + 16);
+        std::vector<std::wstring_view> views(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            const wxString& text = Text(rows[i], key.field);
+            views[i] = std::wstring_view(text.wc_str(), text.length());
+            distinct.emplace(views[i], 0);
+        }
+        std::vector<std::wstring_view> values;
+        values.reserve(distinct.size());
+        for (const auto& entry : distinct)
+            values.push_back(entry.first);
+        std::sort(values.begin(), values.end());
+        for (std::size_t v = 0; v < values.size(); ++v)
+            distinct[values[v]] = static_cast<long>(v);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ranks[i] = distinct[views[i]];
     }
-    // wxString holds code points, whose order is UTF-8's byte order.
-    return Text(a, field).compare(Text(b, field));
+    if (key.descending)
+        for (long& rank : ranks)
+            rank = rank == LONG_MIN ? LONG_MAX : -rank;
+    return ranks;
 }
 
 } // namespace
@@ -134,13 +164,14 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
         order.resize(rows.size());
         std::iota(order.begin(), order.end(), 0);
     }
+    std::vector<std::vector<long>> ranks;
+    ranks.reserve(keys.size());
+    for (const MovementSortKey& key : keys)
+        ranks.push_back(KeyRanks(rows, key));
     const auto less = [&](std::size_t a, std::size_t b) {
-        for (const MovementSortKey& key : keys)
-        {
-            const int c = Compare(rows[a], rows[b], key.field);
-            if (c != 0)
-                return key.descending ? c > 0 : c < 0;
-        }
+        for (const std::vector<long>& rank : ranks)
+            if (rank[a] != rank[b])
+                return rank[a] < rank[b];
         return false;
     };
     // Rows read in the order asked for need no sort.

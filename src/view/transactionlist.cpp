@@ -40,6 +40,26 @@ void TransactionList::ClearRows()
     Sync();
 }
 
+std::vector<TransactionRow> TransactionList::TakeStorage()
+{
+    std::vector<TransactionRow> taken;
+    taken.swap(storage);
+    return taken;
+}
+
+void TransactionList::KeepStorage(std::vector<TransactionRow> kept)
+{
+    kept.clear();
+    storage.swap(kept);
+}
+
+std::vector<TransactionRow> TransactionList::TakeRows()
+{
+    std::vector<TransactionRow> taken = rows.Take();
+    Sync();
+    return taken;
+}
+
 long TransactionList::AppendRow(TransactionRow row)
 {
     const long at = static_cast<long>(rows.Append(std::move(row)));

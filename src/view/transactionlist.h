@@ -26,6 +26,13 @@ public:
     void SetRows(TransactionRows newRows);
     // Removes every row; the columns stay.
     void ClearRows();
+    // Removes every row and hands them over (to reuse their memory).
+    std::vector<TransactionRow> TakeRows();
+    // A refill builds its rows in the storage of the fill before last, whose
+    // pages are already in use: a fresh block of that size costs a page fault
+    // per page. TakeStorage gives it (empty), KeepStorage takes it back.
+    std::vector<TransactionRow> TakeStorage();
+    void KeepStorage(std::vector<TransactionRow> storage);
     // Adds a row at the end and gives its number.
     long AppendRow(TransactionRow row);
     // Inserts before row `at`; selected rows below keep their selection.
@@ -88,6 +95,7 @@ private:
     bool ValidRow(long row) const { return row >= 0 && row < RowCount(); }
 
     TransactionRows rows;
+    std::vector<TransactionRow> storage;
     mutable wxItemAttr attr;
     int batchDepth = 0;
 };

@@ -8,6 +8,8 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 // One prepared row: its cell texts by column, the transaction number it shows
@@ -20,8 +22,32 @@ struct TransactionRow
     wxColour background;
     wxColour foreground;
     wxFont font;
+    // The filler's row it was made from, -1 for none: a re-sort moves the
+    // line instead of making its texts again.
+    long source = -1;
+    std::uint64_t stamp = 0; // what the row held then
 
     TransactionRow() = default;
+    TransactionRow(const TransactionRow&) = default;
+    TransactionRow& operator=(const TransactionRow&) = default;
+    // wxString has no move of its own: moving swaps, so that moving a row
+    // copies no text.
+    TransactionRow(TransactionRow&& other) noexcept { Swap(other); }
+    TransactionRow& operator=(TransactionRow&& other) noexcept
+    {
+        Swap(other);
+        return *this;
+    }
+    void Swap(TransactionRow& other) noexcept
+    {
+        cells.swap(other.cells);
+        ordinal.swap(other.ordinal);
+        std::swap(background, other.background);
+        std::swap(foreground, other.foreground);
+        std::swap(font, other.font);
+        std::swap(source, other.source);
+        std::swap(stamp, other.stamp);
+    }
     explicit TransactionRow(std::vector<wxString> texts, wxString rowOrdinal = wxString())
         : cells(std::move(texts)), ordinal(std::move(rowOrdinal))
     {
@@ -33,6 +59,9 @@ struct TransactionRow
 class TransactionRows
 {
 public:
+    TransactionRows() = default;
+    explicit TransactionRows(std::vector<TransactionRow> all) : rows(std::move(all)) {}
+
     std::size_t Count() const { return rows.size(); }
     bool Empty() const { return rows.empty(); }
 
@@ -65,6 +94,13 @@ public:
     void SetFont(std::size_t row, const wxFont& font);
 
     const TransactionRow& Row(std::size_t row) const { return rows.at(row); }
+    // Hands every row over, leaving none.
+    std::vector<TransactionRow> Take()
+    {
+        std::vector<TransactionRow> taken;
+        taken.swap(rows);
+        return taken;
+    }
 
 private:
     std::vector<TransactionRow> rows;

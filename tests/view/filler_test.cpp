@@ -4,6 +4,7 @@
 
 #include "view/columnsets.h"
 #include "view/filler.h"
+#include "view/listsort.h"
 
 #include <wx/frame.h>
 
@@ -288,6 +289,71 @@ TEST_F(FillerTest, ColoursGroupedLinesAndListMode)
     EXPECT_TRUE(greyed);
     EXPECT_EQ(list->Rows().Row(4).foreground, wxColour(192, 192, 192));
     EXPECT_EQ(Cell(5, colDebit), "4,00");
+}
+
+// A re-sort moves the lines the previous fill made instead of making them
+// again; what it shows must be exactly what a fresh fill in that order shows,
+// and a row changed behind the list's back must not keep its old line.
+TEST_F(FillerTest, ResortShowsWhatAFreshFillShows)
+{
+    Movements rows;
+    const char* const tiers[] = {"Shop", "Bank", "Zoo", "Baker", "Shop"};
+    for (int i = 0; i < 40; ++i)
+    {
+        const wxString date = wxString::Format("2025-%02d-%02d", 1 + i % 6, 1 + i % 27);
+        Movement m = Row(wxString::Format("%d", i + 1), date, i % 9 == 4 ? "Update value" : "Check",
+                         i % 3 == 0 ? "C" : "D", 1000 + 37 * i, i % 4 == 0 ? "r" : "", wxString::Format("n%d", i));
+        m.tier = tiers[i % 5];
+        rows.push_back(std::move(m));
+    }
+    request.showTotalsToDate = true;
+    std::vector<std::size_t> dateOrder;
+    outputs.dateOrder = &dateOrder;
+    std::vector<MovementSortKey> byDate, byTier;
+    ASSERT_TRUE(ParseOrderBy("DateOperation ASC, Montant ASC, Ordinal ASC", &byDate));
+    ASSERT_TRUE(ParseOrderBy("Tier DESC, DateOperation ASC, Ordinal ASC", &byTier));
+
+    TransactionList* fresh = new TransactionList(frame, wxID_ANY);
+    ListHeaderCC(fresh, false, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const auto fill = [&](TransactionList* into, const std::vector<std::size_t>& order, bool reuse) {
+        request.reusePrepared = reuse;
+        request.dateOrder = reuse ? &dateOrder : nullptr;
+        request.openingBalance = 5000;
+        toDate = total = reconciled = 5000;
+        marker = "2025-03-12";
+        FillTransactionList(into, rows, request, outputs, &order);
+        return std::vector<long>{toDate, total, reconciled, ticked, other, open};
+    };
+    const auto same = [&](const char* when) {
+        ASSERT_EQ(list->RowCount(), fresh->RowCount()) << when;
+        for (long r = 0; r < list->RowCount(); ++r)
+        {
+            const TransactionRow& a = list->Rows().Row(static_cast<std::size_t>(r));
+            const TransactionRow& b = fresh->Rows().Row(static_cast<std::size_t>(r));
+            EXPECT_EQ(a.ordinal, b.ordinal) << when << " line " << r;
+            EXPECT_EQ(a.background, b.background) << when << " line " << r;
+            EXPECT_EQ(a.foreground, b.foreground) << when << " line " << r;
+            EXPECT_EQ(a.font.IsOk(), b.font.IsOk()) << when << " line " << r;
+            for (long c = 0; c < 11; ++c)
+                EXPECT_EQ(list->Cell(r, c), fresh->Cell(r, c)) << when << " line " << r << " column " << c;
+        }
+    };
+
+    fill(list, SortedOrder(rows, byDate), false);
+    // A search's highlight does not outlive the order it was made in.
+    list->SetRowFont(3, wxFont(wxFontInfo(14).Bold()));
+    const std::vector<long> resorted = fill(list, SortedOrder(rows, byTier), true);
+    EXPECT_EQ(resorted, fill(fresh, SortedOrder(rows, byTier), false));
+    same("re-sorted");
+
+    // A mark and a date changed in the rows alone: that row's line and the
+    // balances' date order are made again.
+    rows[8].rapprochement = "R250301";
+    rows[5].dateOperation = "2025-06-30";
+    const std::vector<long> back = fill(list, SortedOrder(rows, byDate), true);
+    EXPECT_EQ(back, fill(fresh, SortedOrder(rows, byDate), false));
+    same("changed rows");
+    EXPECT_EQ(list->Cell(list->FindOrdinal("9"), colRec), "R250301");
 }
 
 TEST(CentsText, Forms)
