@@ -178,14 +178,15 @@ wxIcon GrandLivre::GetIconResource(const wxString& name)
 bool GrandLivre::TransferDataToWindow()
 {
     const GrandLivreDTX& dtx = dtxGrandLivre;
+    // The label first, so that the font's measures are those of the text shown.
+    wxString caption = _("Current exercise (*)");
+    caption.Replace("*", dtx.HeaderText);
+    radioButtonGLExerciceEnCours->SetLabel(caption);
     if (dtx.Font.IsOk())
     {
         SetFontAll(this, dtx.Font);
         gridGL->SetDefaultCellFont(dtx.Font);
     }
-    wxString caption = _("Current exercise (*)");
-    caption.Replace("*", dtx.HeaderText);
-    radioButtonGLExerciceEnCours->SetLabel(caption);
 
     startYear = dtx.ExerciseStartYear;
     endYear = dtx.ExerciseEndYear;

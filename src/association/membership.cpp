@@ -11,6 +11,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "doz32.xpm"
 
 using namespace association;
@@ -131,6 +133,8 @@ bool Membership::TransferDataFromWindow()
 void Membership::FitList(bool centre)
 {
     FitGridColumns(gridMembers, *table);
+    // Room for a name typed later, and a dialog that is not a sliver.
+    gridMembers->SetColSize(0, std::max(gridMembers->GetColSize(0), FromDIP(180)));
     gridMembers->InvalidateBestSize();
     Refit(this);
     if (centre)
