@@ -12,6 +12,8 @@
 #include "foundation/ordinal.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/grid.h>
 #include <wx/dir.h>
 #include <wx/init.h>
 
