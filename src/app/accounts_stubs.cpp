@@ -71,12 +71,3 @@ void Accounts::OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent&)
 void Accounts::OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent&)
 {
 }
-
-
-void Accounts::OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMAssociationMembershipClick(wxCommandEvent&)
-{
-}
-

@@ -1,0 +1,90 @@
+#include "association/members.h"
+
+#include "database/transaction.h"
+
+#include <wx/intl.h>
+
+#include <unordered_set>
+
+namespace association
+{
+
+const char* const FeeCategory = "0 Cotisation";
+
+wxString CardNumber(const wxString& year, int ordinal)
+{
+    return wxString::Format("%s-%03d", year, ordinal);
+}
+
+wxString CardOrdinal(const wxString& card)
+{
+    const int hyphen = card.Find('-');
+    return hyphen == wxNOT_FOUND ? card : card.Mid(static_cast<size_t>(hyphen) + 1);
+}
+
+std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year)
+{
+    DbTransaction transaction(db, WXSQLITE_TRANSACTION_IMMEDIATE);
+    // Numbers of earlier years, the old "no card" '0', and the year's own
+    // numbers, which go again to the members of the receipts below: one left
+    // to a third party whose receipt has gone would be handed out twice.
+    wxSQLite3Statement reset = db->PrepareStatement(
+        "UPDATE Tiers SET NCarte='' WHERE NCarte < ? OR NCarte='0' OR NCarte LIKE ?");
+    reset.Bind(1, year + "-000");
+    reset.Bind(2, year + "-%");
+    reset.ExecuteUpdate();
+
+    wxSQLite3Statement receipts = db->PrepareStatement(
+        "SELECT Tier FROM Mouvements WHERE Categorie=? AND DebitCredit='C' ORDER BY Tier");
+    receipts.Bind(1, FeeCategory);
+    wxSQLite3Statement store = db->PrepareStatement("UPDATE Tiers SET NCarte = ? WHERE Tier = ?");
+    std::vector<Member> members;
+    std::unordered_set<std::wstring> seen;
+    wxSQLite3ResultSet rows = receipts.ExecuteQuery();
+    while (rows.NextRow())
+    {
+        const wxString name = rows.GetAsString(0);
+        if (!seen.insert(name.ToStdWstring()).second)
+            continue;
+        Member member{name, CardNumber(year, static_cast<int>(members.size()) + 1)};
+        store.Bind(1, member.card);
+        store.Bind(2, member.name);
+        store.ExecuteUpdate();
+        store.Reset();
+        members.push_back(std::move(member));
+    }
+    rows.Finalize();
+    transaction.Commit();
+    return members;
+}
+
+std::vector<Member> StoredMembers(wxSQLite3Database* db, int column)
+{
+    const wxString order =
+        column == 1 ? "SUBSTR(NCarte, 1, INSTR(NCarte, '-')), "
+                      "CAST(SUBSTR(NCarte, INSTR(NCarte, '-') + 1) AS INTEGER), NCarte, Tier"
+                    : "Tier";
+    wxSQLite3ResultSet rows =
+        db->ExecuteQuery("SELECT Tier, NCarte FROM Tiers WHERE NCarte != '' ORDER BY " + order);
+    std::vector<Member> members;
+    while (rows.NextRow())
+        members.push_back({rows.GetAsString(0), rows.GetAsString(1)});
+    rows.Finalize();
+    return members;
+}
+
+std::vector<TextTable::Column> MemberColumnSet()
+{
+    return {{_("Name"), wxALIGN_LEFT}, {_("Card #"), wxALIGN_CENTRE}, {"    ", wxALIGN_CENTRE}};
+}
+
+std::vector<TextRow> MemberLines(const std::vector<Member>& members)
+{
+    std::vector<TextRow> lines;
+    lines.reserve(members.size());
+    for (const Member& member : members)
+        lines.push_back({member.name, CardOrdinal(member.card), "    "});
+    return lines;
+}
+
+} // namespace association
