@@ -190,6 +190,14 @@ void SetUp()
     wxSetAssertHandler(AbortOnAssert);
 }
 
+void SetUpYearBase()
+{
+    GlobalBase();
+    wxSQLite3Database year;
+    OpenFreshYear(year);
+    year.Close();
+}
+
 void QifText(const uint8_t* data, size_t size)
 {
     const std::vector<wxString> lines = DecodeQifText(Bytes(data, size));

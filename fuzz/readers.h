@@ -12,6 +12,9 @@ namespace fuzzing
 
 // Once per process, before the first input (the toolkit's base library).
 void SetUp();
+// Once per process, for the readers over a year base: makes the base every
+// input starts from, so that the first input is not timed with it.
+void SetUpYearBase();
 
 // The whole file as lines: decoding, the section, the day-first guess, the
 // scan and the record reading with every code question answered both ways.
