@@ -9,6 +9,9 @@
 #include "reconciliation/rapprochement.h"
 
 #include <wx/checkbox.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/htmlwin.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -245,4 +248,27 @@ TEST_F(FrenchTest, DataFolderMadeInFrenchIsFoundAgain)
     EXPECT_FALSE(frame->firstRun);
     EXPECT_EQ(frame->dataFolder, folder);
     EXPECT_NE(frame->currentAccounts.Index("Courant"), wxNOT_FOUND);
+}
+
+TEST_F(FrenchTest, HelpMenuOpensTheFrenchBook)
+{
+    // The books where the program looks: next to the test program.
+    const wxString folder = ProgramFolder() + "fr/";
+    struct Cleanup
+    {
+        wxString folder;
+        ~Cleanup() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    } cleanup{folder};
+    wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(wxCopyFile(BuiltHelpBook("fr/fr_FR.zip"), folder + "fr_FR.zip"));
+
+    frame = MakeFrame(home.Path());
+    frame->startDataBaseHook = [](const wxString&) { return false; };
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK));
+    wxCommandEvent help(wxEVT_MENU, ID_MENUITEM_AIDE);
+    frame->ProcessWindowEvent(help);
+    testsupport::RunPendingEvents();
+    ASSERT_NE(frame->helpController->GetFrame(), nullptr);
+    EXPECT_TRUE(frame->helpController->GetFrame()->IsShown());
+    EXPECT_EQ(frame->helpController->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle(), "Aide de Tallora");
 }
