@@ -15,7 +15,7 @@ def strings(path):
     for m in literal.finditer(text):
         body = m.group(0)[1:-1]
         value = ast.literal_eval('b"' + body.encode("latin-1", "backslashreplace").decode("latin-1") + '"') \
-            if all(ord(c) < 256 for c in body) else body.encode("utf-8")
+            if all(ord(c) < 128 for c in body) else body.encode("utf-8")
         if current is not None and text[last_end:m.start()].strip() == "":
             current += value
         else:
@@ -59,3 +59,26 @@ amounts = [s for s in strings("tests/foundation/amounts_test.cpp") if len(s) < 3
 write("amounts", [bytes([mode]) + a for a in amounts for mode in (0x05, 0x25, 0x62)][:90])
 dates = [s for s in strings("tests/foundation/dates_test.cpp") if len(s) < 32]
 write("dates", [bytes([mode]) + d for d in dates for mode in (0x00, 0x0d, 0xf3)][:90])
+
+# Bank statements: the tests' statement lines, each under a section title in
+# turn, then whole statements in the encodings and line ends the reader takes.
+titles = [b"VIREMENTS RECUS", b"VIREMENTS EMIS", b"PRELEVEMENTS/AMORTISSEMENTS DE PRETS", b"CHEQUES EMIS",
+          b"RETRAITS ESPECES", b"PAIEMENTS PAR CARTE", b"SERVICES BANCAIRES-COTISATIONS ET FRAIS", b"DEPOT CHEQUES",
+          b"DIVERS", b"GROUPEE DE SERVICES ESPRIT LIBRE"]
+statement_lines = [line for f in ("tests/reconciliation/statementmatch_test.cpp",
+                                  "tests/reconciliation/window_test.cpp")
+                   for s in strings(f) for line in s.replace(b"\r", b"").split(b"\n")
+                   if re.match(rb"\d\d\.\d\d ", line)]
+statement_lines = list(dict.fromkeys(statement_lines))
+statements = [b"RELEVE DE COMPTE\n" + titles[i % len(titles)] + b"\n" + line + b"\n"
+              for i, line in enumerate(statement_lines)]
+whole = b"RELEVE DE COMPTE\n" + b"".join(t + b"\n" + b"\n".join(statement_lines[i::len(titles)]) + b"\n"
+                                         for i, t in enumerate(titles))
+instant = b"RELEVE\nVIREMENTS EMIS\n06.02 06.02 VIR INSTANTANE EMI 20,00\nREF 123 /BEN JANE SMITH\n" \
+          b"06.02 06.02 VIR INSTANTANE EMI 20,00"
+statements += [whole, whole.replace(b"\n", b"\r\n"), whole.replace(b"\n", b"\r"), instant,
+               b"\xef\xbb\xbf" + whole, b"\xff\xfe" + whole.decode("latin-1").encode("utf-16-le"),
+               b"\xfe\xff" + whole.decode("latin-1").encode("utf-16-be"),
+               b"RELEVE\nCHEQUES EMIS\n09.02 09.02 CHEQUE 1 45,00\n09.02 09.02 CHEQUE 1 45,00\n09.02 09.02 CHEQUE 1 45,00\n",
+               b"RELEVE\nDIVERS\n11.02 11.02 FACTURE CARTE DU 10/02 CAF\xc9 12,34\n12.02 12.02 NO AMOUNT HERE\n"]
+write("statement", statements)

@@ -5,6 +5,7 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzzing::SetUp();
+    fuzzing::SetUpYearBase();
     return 0;
 }
 

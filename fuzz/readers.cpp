@@ -3,10 +3,14 @@
 #include "database/globaldb.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
+#include "foundation/ordinal.h"
+#include "database/transaction.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "qif/qifimport.h"
 #include "qif/qifreader.h"
+#include "reconciliation/marks.h"
+#include "reconciliation/statementmatch.h"
 #include "update/versionfile.h"
 
 #include <wx/filename.h>
@@ -90,6 +94,92 @@ void AbortOnAssert(const wxString& file, int line, const wxString& function, con
     std::abort();
 }
 
+wxSQLite3Database& GlobalBase()
+{
+    static wxSQLite3Database global;
+    if (!global.IsOpen())
+        Check(CreateGlobalDB(global, ":memory:", 11, "2.2122"), "the global base is made");
+    return global;
+}
+
+// The account the statements are matched against: a few rows of February
+// and March 2025 on the amounts of the seeds, one of them validated.
+void AddStatementAccount(wxSQLite3Database& year)
+{
+    const struct
+    {
+        const char* date;
+        const char* sense;
+        const char* cents;
+        const char* mark;
+    } rows[] = {
+        {"2025-02-09", "D", "4500", ""},    {"2025-02-09", "D", "4500", "R-01"}, {"2025-02-05", "C", "234567", ""},
+        {"2025-02-11", "D", "1234", ""},    {"2025-02-07", "D", "7890", "r"},    {"2025-02-07", "C", "1200", ""},
+        {"2025-03-01", "D", "10000", ""},   {"2024-10-05", "D", "1000", ""},     {"2025-02-08", "D", "6000", ""},
+        {"2025-02-20", "D", "9900", ""},
+    };
+    DbTransaction transaction(&year);
+    for (const auto& row : rows)
+        year.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", GetNewOrdinal(&GlobalBase()), "Bank", row.date,
+                                              row.date, "Check", "T", row.sense, row.cents, "C", row.mark, "", "0",
+                                              "", ""));
+    transaction.Commit();
+}
+
+// A year base made by the program's own schema creation, once (the creation
+// takes far longer than a run), then copied into a fresh in-memory base for
+// each input.
+void OpenFreshYear(wxSQLite3Database& year)
+{
+    struct TemplateFile
+    {
+        wxString path;
+        ~TemplateFile() { wxRemoveFile(path); }
+    };
+    static const TemplateFile templateFile{[] {
+        wxSQLite3Database made;
+        made.Open(":memory:");
+        CreateYearBaseTables(made, Same);
+        YearUpgradeSettings settings;
+        settings.yearFile = ":memory:";
+        settings.principalCurrency = "EUR";
+        settings.translate = Same;
+        wxString log;
+        Check(UpgradeYearBase(made, settings, log), "the year base is made");
+        AddStatementAccount(made);
+        const wxString file = wxFileName::CreateTempFileName("tallora-fuzz-year");
+        made.Backup(file);
+        made.Close();
+        return file;
+    }()};
+    year.Open(":memory:");
+    year.Restore(templateFile.path);
+}
+
+// The fields of one record of the results file, read back as a spreadsheet
+// would: ';' between fields, a quoted field with its quotes doubled.
+std::vector<wxString> ReadRecord(const wxString& record)
+{
+    std::vector<wxString> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < record.length(); ++i)
+    {
+        const wxUniChar c = record[i];
+        if (quoted && c == '"' && i + 1 < record.length() && record[i + 1] == '"')
+        {
+            fields.back() += c;
+            ++i;
+        }
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ';' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
 } // namespace
 
 void SetUp()
@@ -98,6 +188,14 @@ void SetUp()
     if (!done)
         done = wxInitialize();
     wxSetAssertHandler(AbortOnAssert);
+}
+
+void SetUpYearBase()
+{
+    GlobalBase();
+    wxSQLite3Database year;
+    OpenFreshYear(year);
+    year.Close();
 }
 
 void QifText(const uint8_t* data, size_t size)
@@ -139,35 +237,9 @@ void QifText(const uint8_t* data, size_t size)
 
 void QifImportText(const uint8_t* data, size_t size)
 {
-    static wxSQLite3Database global;
-    if (!global.IsOpen())
-        Check(CreateGlobalDB(global, ":memory:", 11, "2.2122"), "the global base is made");
-
-    // Made once (the creation takes far longer than an import), then copied
-    // into a fresh in-memory base for each input.
-    struct TemplateFile
-    {
-        wxString path;
-        ~TemplateFile() { wxRemoveFile(path); }
-    };
-    static const TemplateFile templateFile{[] {
-        wxSQLite3Database made;
-        made.Open(":memory:");
-        CreateYearBaseTables(made, Same);
-        YearUpgradeSettings settings;
-        settings.yearFile = ":memory:";
-        settings.principalCurrency = "EUR";
-        settings.translate = Same;
-        wxString log;
-        Check(UpgradeYearBase(made, settings, log), "the year base is made");
-        const wxString file = wxFileName::CreateTempFileName("tallora-fuzz-year");
-        made.Backup(file);
-        made.Close();
-        return file;
-    }()};
+    wxSQLite3Database& global = GlobalBase();
     wxSQLite3Database year;
-    year.Open(":memory:");
-    year.Restore(templateFile.path);
+    OpenFreshYear(year);
 
     const QifSection section = FindQifSection(DecodeQifText(Bytes(data, size)));
     QifReader reader;
@@ -199,6 +271,70 @@ void QifImportText(const uint8_t* data, size_t size)
         Check(CountRows(year) == before, "a failed import leaves no row");
     }
     year.Close();
+}
+
+void StatementText(const uint8_t* data, size_t size)
+{
+    const std::vector<wxString> lines = DecodeStatementText(Bytes(data, size));
+    for (const wxString& line : lines)
+        if (IsStatementDate(line))
+            Check(line.length() == 5 && line[2] == '.', "a date is DD.MM");
+
+    // Twice, as the window does when the same file is processed again: the
+    // instrument of the first run's last title carries over.
+    wxString instrument;
+    ReadStatementRun(lines, instrument);
+    const StatementRun run = ReadStatementRun(lines, instrument);
+    for (const ParsedStatementLine& line : run.lines)
+    {
+        Check(line.kind == StatementLineKind::transaction, "only transaction lines are kept");
+        Check(IsStatementDate(line.row.date), "a transaction line has its date");
+        Check(line.sense == "D" || line.sense == "C", "a line is a debit or a credit");
+    }
+
+    wxSQLite3Database year;
+    OpenFreshYear(year);
+    for (const char* label : {"2025", "2024-2025"})
+    {
+        // Read again, as each run of the window does: the last run's ticks count.
+        const std::vector<MatchCandidate> candidates = ReadMatchCandidates(&year, "Bank");
+        const long firstMonth = label[4] == '-' ? 9 : FirstMonthOfYear(&year, "Bank");
+        const std::vector<long> found = MatchStatement(run.lines, candidates, label, firstMonth);
+        Check(found.size() == run.lines.size(), "one answer per line");
+        std::vector<bool> taken(candidates.size(), false);
+        std::vector<wxString> toTick;
+        for (size_t l = 0; l < found.size(); ++l)
+        {
+            if (found[l] < 0)
+                continue;
+            const size_t index = static_cast<size_t>(found[l]);
+            Check(index < candidates.size() && !taken[index], "a transaction goes to one line at most");
+            taken[index] = true;
+            const MatchCandidate& candidate = candidates[index];
+            Check(candidate.cents == run.lines[l].cents && candidate.sense == run.lines[l].sense,
+                  "a match has the line's amount and sense");
+            Check(candidate.date.Mid(5, 2) == run.lines[l].row.date.Mid(3, 2), "a match is in the line's month");
+            if (candidate.mark != "r")
+                toTick.push_back(candidate.ordinal);
+        }
+        const long before = year.ExecuteScalar("SELECT COUNT(*) FROM Mouvements WHERE Rapprochement = 'r'");
+        Check(TickRows(&year, toTick), "every match is ticked");
+        Check(year.ExecuteScalar("SELECT COUNT(*) FROM Mouvements WHERE Rapprochement = 'r'") ==
+                  before + static_cast<long>(toTick.size()),
+              "each match ticks its own row");
+    }
+    year.Close();
+
+    // Every row of the results file reads back as its six cells.
+    std::vector<StatementRow> rows;
+    for (const ParsedStatementLine& line : run.lines)
+        rows.push_back(line.row);
+    rows.push_back(run.pendingRow);
+    for (const StatementRow& row : rows)
+    {
+        const std::vector<wxString> cells = {row.date, row.label, row.instrument, row.debit, row.credit, row.mark};
+        Check(ReadRecord(ResultsRecord(cells)) == cells, "a results row reads back as its cells");
+    }
 }
 
 void VersionText(const uint8_t* data, size_t size)

@@ -12,6 +12,9 @@ namespace fuzzing
 
 // Once per process, before the first input (the toolkit's base library).
 void SetUp();
+// Once per process, for the readers over a year base: makes the base every
+// input starts from, so that the first input is not timed with it.
+void SetUpYearBase();
 
 // The whole file as lines: decoding, the section, the day-first guess, the
 // scan and the record reading with every code question answered both ways.
@@ -19,6 +22,10 @@ void QifText(const uint8_t* data, size_t size);
 // The same text imported into an in-memory year base made by the program's
 // own schema creation: all of it recorded or nothing.
 void QifImportText(const uint8_t* data, size_t size);
+// A bank statement converted to text, read line by line as the matching
+// window reads it, matched against a small account of an in-memory year
+// base and its matches ticked; the rows of the results file read back.
+void StatementText(const uint8_t* data, size_t size);
 // The update site's version file in both languages, and the version test.
 void VersionText(const uint8_t* data, size_t size);
 // The amount field filter (first byte: caret, separator, keystroke or whole

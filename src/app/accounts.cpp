@@ -127,6 +127,11 @@ void Accounts::Init()
         }
         translations->SetLanguage(canonical);
         wxLogNull quiet;
+        // The toolkit's own texts: file pickers, the help window, standard
+        // buttons (the system's wx3.2-i18n; English when it is missing).
+        // Added first: the catalogue added last is searched first, and the
+        // program's own texts keep their own translations.
+        translations->AddStdCatalog();
         catalogLoaded = translations->AddCatalog(localeShortName);
         translations->AddCatalog("newversion_FR");
     }

@@ -3,6 +3,7 @@
 // translation catalogue, greets a first run and opens the databases.
 
 #include "app/accounts.h"
+#include "app/helpbook.h"
 
 #include "app/settings.h"
 #include "database/startupsteps.h"
@@ -118,7 +119,9 @@ void Accounts::TimerStart()
         const wxString canonical = locale != nullptr && !locale->GetCanonicalName().empty()
                                        ? locale->GetCanonicalName()
                                        : localeShortName;
-        helpController->Initialize(catalogFolder + canonical);
+        const wxString book = FindHelpBook(programFolder, language, canonical);
+        if (!book.empty())
+            helpController->Initialize(book);
     }
 
     // A catalogue that did not load: damaged or missing files (the texts are

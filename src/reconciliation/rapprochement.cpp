@@ -238,17 +238,7 @@ bool Rapprochement::IsDate(const wxString& text)
 
 bool Rapprochement::ProcessLine(const wxString& line)
 {
-    const wxString* next = statementCursor < statementLines.size() ? &statementLines[statementCursor] : nullptr;
-    ParsedStatementLine parsed = ParseStatementLine(line, currentInstrument, next);
-    if (parsed.usedNextLine)
-        ++statementCursor;
-    if (parsed.kind == StatementLineKind::incomplete)
-        pendingRow = parsed.row;
-    if (parsed.kind != StatementLineKind::transaction)
-        return false;
-    runLines.push_back(std::move(parsed));
-    pendingRow = StatementRow();
-    return true;
+    return ProcessStatementLine(line, statementLines, statementCursor, currentInstrument, run);
 }
 
 bool Rapprochement::ProcessStatement()
@@ -256,8 +246,7 @@ bool Rapprochement::ProcessStatement()
     MoveToRightEdge();
     if (!ChooseYear(yearLabel))
         return false;
-    runLines.clear();
-    pendingRow = StatementRow();
+    run = StatementRun();
     statementLines.clear();
     if (!ReadStatementFile(statementFile, &statementLines))
     {
@@ -274,11 +263,11 @@ bool Rapprochement::ProcessStatement()
     }
 
     // The account's rows read once, matched in memory, ticked in one go.
-    std::vector<long> chosen(runLines.size(), -1);
+    std::vector<long> chosen(run.lines.size(), -1);
     const bool ticked = GuardDatabase(this, {&yearDb}, [&] {
         const std::vector<MatchCandidate> candidates = ReadMatchCandidates(&yearDb, accountName);
         const std::vector<long> found =
-            MatchStatement(runLines, candidates, yearLabel, FirstMonthOfYear(&yearDb, accountName));
+            MatchStatement(run.lines, candidates, yearLabel, FirstMonthOfYear(&yearDb, accountName));
         std::vector<wxString> toTick;
         for (long index : found)
             if (index >= 0 && candidates[static_cast<size_t>(index)].mark != "r")
@@ -287,17 +276,17 @@ bool Rapprochement::ProcessStatement()
             throw wxSQLite3Exception(WXSQLITE_ERROR, "a matched row went away");
         chosen = found;
     });
-    for (size_t i = 0; i < runLines.size(); ++i)
-        runLines[i].row.mark = chosen[i] >= 0 ? "r" : "";
+    for (size_t i = 0; i < run.lines.size(); ++i)
+        run.lines[i].row.mark = chosen[i] >= 0 ? "r" : "";
 
     gridRap->BeginBatch();
     if (gridRap->GetNumberRows() > 0)
         gridRap->DeleteRows(0, gridRap->GetNumberRows());
-    gridRap->AppendRows(static_cast<int>(runLines.size()) + 1);
-    for (size_t i = 0; i < runLines.size(); ++i)
-        FillRow(gridRap, static_cast<int>(i), runLines[i].row);
+    gridRap->AppendRows(static_cast<int>(run.lines.size()) + 1);
+    for (size_t i = 0; i < run.lines.size(); ++i)
+        FillRow(gridRap, static_cast<int>(i), run.lines[i].row);
     currentRow = gridRap->GetNumberRows() - 1;
-    FillRow(gridRap, currentRow, pendingRow);
+    FillRow(gridRap, currentRow, run.pendingRow);
     gridRap->EndBatch();
     gridRap->AutoSizeColumns(false);
     Layout();
@@ -325,9 +314,9 @@ bool Rapprochement::WriteResults()
     resultFile = dtx.DataFolder + "ExcelDir/Rapprochement-" + yearLabel + ".csv";
     // The title names the statement and the month of its last transaction.
     wxString title = wxFileName(statementFile).GetFullName();
-    if (!runLines.empty())
+    if (!run.lines.empty())
     {
-        const wxString lastDate = runLines.back().row.date;
+        const wxString lastDate = run.lines.back().row.date;
         long month = 0, firstMonth = 1;
         lastDate.Mid(3, 2).ToLong(&month);
         if (yearDb.IsOpen())

@@ -104,6 +104,5 @@ public:
 private:
     void MoveToRightEdge();
     // The run's lines and the row being filled.
-    std::vector<ParsedStatementLine> runLines;
-    StatementRow pendingRow;
+    StatementRun run;
 };

@@ -190,6 +190,34 @@ ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentIn
     return parsed;
 }
 
+bool ProcessStatementLine(const wxString& line, const std::vector<wxString>& lines, size_t& cursor,
+                          wxString& currentInstrument, StatementRun& run)
+{
+    const wxString* next = cursor < lines.size() ? &lines[cursor] : nullptr;
+    ParsedStatementLine parsed = ParseStatementLine(line, currentInstrument, next);
+    if (parsed.usedNextLine)
+        ++cursor;
+    if (parsed.kind == StatementLineKind::incomplete)
+        run.pendingRow = parsed.row;
+    if (parsed.kind != StatementLineKind::transaction)
+        return false;
+    run.lines.push_back(std::move(parsed));
+    run.pendingRow = StatementRow();
+    return true;
+}
+
+StatementRun ReadStatementRun(const std::vector<wxString>& lines, wxString& currentInstrument)
+{
+    StatementRun run;
+    size_t cursor = 1;
+    while (cursor < lines.size())
+    {
+        const size_t at = cursor++;
+        ProcessStatementLine(lines[at], lines, cursor, currentInstrument, run);
+    }
+    return run;
+}
+
 wxString DecodeStatementBytes(const std::string& bytes)
 {
     const auto starts = [&](std::initializer_list<unsigned char> mark) {

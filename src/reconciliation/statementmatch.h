@@ -46,6 +46,22 @@ bool IsStatementDate(const wxString& text);
 // the end of the file).
 ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentInstrument, const wxString* nextLine);
 
+// The lines read by one run over a statement: its transaction lines, and
+// the row an incomplete last line left to fill.
+struct StatementRun
+{
+    std::vector<ParsedStatementLine> lines;
+    StatementRow pendingRow;
+};
+
+// One line of a run: lines[cursor] is the line after it, which an instant
+// transfer takes along (the cursor then moves past it). True for a
+// transaction line, then added to the run.
+bool ProcessStatementLine(const wxString& line, const std::vector<wxString>& lines, size_t& cursor,
+                          wxString& currentInstrument, StatementRun& run);
+// Every line of a statement after its heading, as the matching window reads them.
+StatementRun ReadStatementRun(const std::vector<wxString>& lines, wxString& currentInstrument);
+
 // The amount text of a line from its amount start: the cheque number or the
 // card date's month in front of the amount dropped (afterSlash: the text
 // follows a '/'), blanks removed.

@@ -1,7 +1,12 @@
 #include "app_support.h"
 
 #include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/menu.h>
 #include <wx/stdpaths.h>
+
+#include <functional>
+#include <set>
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -41,6 +46,39 @@ wxString BuildFolder()
     wxFileName folder = wxFileName::DirName(ProgramFolder());
     folder.RemoveLastDir();
     return folder.GetPath() + "/";
+}
+
+wxString BuiltHelpBook(const wxString& book)
+{
+    return BuildFolder() + book;
+}
+
+std::vector<std::string> CommandsWithoutHelpPage(wxMenuBar* bar, const wxString& book)
+{
+    wxHtmlHelpController help(wxHF_DEFAULT_STYLE);
+    std::set<wxString> entries;
+    if (help.AddBook(wxFileName(book)))
+    {
+        const wxHtmlHelpDataItems& index = help.GetHelpData()->GetIndexArray();
+        for (size_t i = 0; i < index.size(); ++i)
+            entries.insert(index[i].name);
+    }
+    std::vector<std::string> missing;
+    const auto check = [&](const wxString& text) {
+        if (!text.empty() && entries.count(text) == 0)
+            missing.push_back(text.utf8_string());
+    };
+    const std::function<void(wxMenu*)> walk = [&](wxMenu* menu) {
+        for (wxMenuItem* item : menu->GetMenuItems())
+        {
+            check(item->GetItemLabelText());
+            if (item->GetSubMenu() != nullptr)
+                walk(item->GetSubMenu());
+        }
+    };
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        walk(bar->GetMenu(i));
+    return missing;
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name(name)

@@ -7,6 +7,11 @@
 #include "harness.h"
 #include "messages.h"
 
+#include <string>
+#include <vector>
+
+class wxMenuBar;
+
 namespace apptest
 {
 
@@ -25,6 +30,13 @@ wxString ProgramFolder();
 
 // The build folder (the test program's parent folder), ending with "/".
 wxString BuildFolder();
+
+// The help book built for a language ("en/en_US.zip").
+wxString BuiltHelpBook(const wxString& book);
+
+// The menu commands of a menu bar (menu titles and items, submenus
+// included) whose text names no entry of the book's index.
+std::vector<std::string> CommandsWithoutHelpPage(wxMenuBar* bar, const wxString& book);
 
 // Sets an environment variable for the life of the object.
 class ScopedEnv

@@ -42,6 +42,7 @@ TEST(FuzzCorpora, EverySeedGoesThroughItsReader)
         Reader reader;
     } targets[] = {
         {"qif_reader", fuzzing::QifText}, {"qif_import", fuzzing::QifImportText},
+        {"statement", fuzzing::StatementText},
         {"version_file", fuzzing::VersionText}, {"amounts", fuzzing::AmountText},
         {"dates", fuzzing::DateText},
     };

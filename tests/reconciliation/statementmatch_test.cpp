@@ -111,6 +111,31 @@ TEST(StatementLines, IncompleteLinesAndInstantTransfers)
     EXPECT_EQ(last.row.label, "");
 }
 
+TEST(StatementLines, ARunSkipsTheHeadingTakesTheBeneficiaryLineAndKeepsTheLastIncompleteRow)
+{
+    // The heading is never a title; an incomplete last line is the row left to fill.
+    const std::vector<wxString> cheques = {"CHEQUES EMIS", "09.02 09.02 CHEQUE 1 45,00", "10.02 10.02 NO AMOUNT"};
+    wxString instrument;
+    StatementRun run = ReadStatementRun(cheques, instrument);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0].row.instrument, "");
+    EXPECT_EQ(run.lines[0].cents, 4500);
+    EXPECT_EQ(run.pendingRow.date, "10.02");
+
+    // The beneficiary line looks like a transaction: it is taken along, not read.
+    run = ReadStatementRun({"RELEVE", "VIREMENTS EMIS", "06.02 06.02 VIR INSTANTANE EMI 20,00",
+                            "07.02 07.02 /BEN 30,00", "CHEQUES EMIS", "09.02 09.02 CHEQUE 1 45,00"},
+                           instrument);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0].row.label, "30,00");
+    EXPECT_EQ(run.lines[0].cents, 2000);
+    EXPECT_EQ(run.lines[1].row.instrument, "Check");
+    EXPECT_TRUE(run.pendingRow.date.empty());
+
+    // The next run of the window starts with the last title read.
+    EXPECT_EQ(ReadStatementRun(cheques, instrument).lines[0].row.instrument, "Check");
+}
+
 TEST(StatementFiles, EncodingsAndLineEnds)
 {
     const wxString text = wxString::FromUTF8("RELEVE\n05.02 05.02 CAFÉ DÉLICE 3,50\r\nDIVERS\rX");
