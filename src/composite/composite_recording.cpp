@@ -136,11 +136,64 @@ void DeleteGroup(wxSQLite3Database& db, const wxString& table, const wxString& r
     transaction.Commit();
 }
 
+void UpdateElement(wxSQLite3Database& db, const GroupContext& context, const Element& e)
+{
+    if (e.ordinal.empty())
+        return; // added in the same opening: the insert writes it
+    ExecuteBound(db,
+                 "UPDATE " + TableOf(context) +
+                     " SET Compte = ?1, DateOperation = ?2, DateComptabilisation = ?2, Instrument = ?3, "
+                     "Tier = ?4, Montant = ?5, Categorie = ?6, Note = ?7, NoteDetail = ?8, Nature = ?9, "
+                     "NumGrandLivre = ?10 WHERE Ordinal = ?11 AND Nature IN ('Detail', 'Multi')",
+                 {context.compte, ConvertToYMD(e.date, 1), StoredInstrument(context, e.instrument), e.tier,
+                  wxString::Format("%ld", ElementCents(e.amount)), e.category, context.reference,
+                  e.editedNote.empty() ? e.note : e.editedNote, StoredNature(e.nature), StoredLedger(e.ledger),
+                  e.ordinal});
+    StoreCard(db, context, e);
+}
+
+void DeleteElements(wxSQLite3Database& db, const GroupContext& context, const wxArrayString& ordinals)
+{
+    for (const wxString& ordinal : ordinals)
+        if (!ordinal.empty())
+            ExecuteBound(db, "DELETE FROM " + TableOf(context) + " WHERE Ordinal = ?1 AND Nature IN ('Detail', 'Multi')",
+                         {ordinal});
+}
+
+long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxString& bankOrdinal,
+                 const wxString& instrument)
+{
+    const wxString table = TableOf(context);
+    wxSQLite3Statement sum = db.PrepareStatement("SELECT COUNT(*), COALESCE(SUM(Montant), 0) FROM " + table +
+                                                 " WHERE Note = ?1 AND Nature IN ('Detail', 'Multi')");
+    sum.Bind(1, context.reference);
+    wxSQLite3ResultSet sums = sum.ExecuteQuery();
+    sums.NextRow();
+    const int count = sums.GetInt(0);
+    const long total = static_cast<long>(sums.GetInt64(1).GetValue());
+    sums.Finalize();
+    if (count == 0)
+    {
+        ExecuteBound(db, "DELETE FROM " + table + " WHERE Ordinal = ?1", {bankOrdinal});
+        return 0;
+    }
+    ExecuteBound(db, "UPDATE " + table + " SET DebitCredit = ?1 WHERE Note = ?2 AND Nature IN ('Detail', 'Multi')",
+                 {context.debitCredit, context.reference});
+    const wxString stored = instrument.empty() ? wxString() : StoredInstrument(context, instrument);
+    ExecuteBound(db,
+                 "UPDATE " + table +
+                     " SET Nature = 'Global', Note = ?1, Montant = ?2, Categorie = ?3, DebitCredit = ?4, "
+                     "Instrument = CASE WHEN ?5 = '' THEN Instrument ELSE ?5 END, NoteDetail = '' "
+                     "WHERE Ordinal = ?6",
+                 {context.reference, wxString::Format("%ld", total), context.groupCategory, context.debitCredit,
+                  stored, bankOrdinal});
+    return total;
+}
+
 ApplyResult ApplyGroupChanges(wxSQLite3Database* db, wxSQLite3Database* globalDb, const GroupContext& context,
                               const wxString& bankOrdinal, const GroupChanges& changes)
 {
     ApplyResult result;
-    const wxString table = TableOf(context);
     long first = 0;
     if (!changes.added.empty())
     {
@@ -150,53 +203,11 @@ ApplyResult ApplyGroupChanges(wxSQLite3Database* db, wxSQLite3Database* globalDb
     }
     DbTransaction transaction(db);
     for (const Element& e : changes.modified)
-    {
-        if (e.ordinal.empty())
-            continue; // added in the same opening: the insert writes it
-        ExecuteBound(*db,
-                     "UPDATE " + table +
-                         " SET Compte = ?1, DateOperation = ?2, DateComptabilisation = ?2, Instrument = ?3, "
-                         "Tier = ?4, Montant = ?5, Categorie = ?6, Note = ?7, NoteDetail = ?8, Nature = ?9, "
-                         "NumGrandLivre = ?10 WHERE Ordinal = ?11 AND Nature IN ('Detail', 'Multi')",
-                     {context.compte, ConvertToYMD(e.date, 1), StoredInstrument(context, e.instrument), e.tier,
-                      wxString::Format("%ld", ElementCents(e.amount)), e.category, context.reference,
-                      e.editedNote.empty() ? e.note : e.editedNote, StoredNature(e.nature), StoredLedger(e.ledger),
-                      e.ordinal});
-        StoreCard(*db, context, e);
-    }
+        UpdateElement(*db, context, e);
     if (!changes.added.empty())
         InsertElements(*db, context, changes.added, first);
-    for (const wxString& ordinal : changes.deleted)
-        if (!ordinal.empty())
-            ExecuteBound(*db, "DELETE FROM " + table + " WHERE Ordinal = ?1 AND Nature IN ('Detail', 'Multi')",
-                         {ordinal});
-
-    wxSQLite3Statement sum = db->PrepareStatement("SELECT COUNT(*), TOTAL(Montant) FROM " + table +
-                                                  " WHERE Note = ?1 AND Nature IN ('Detail', 'Multi')");
-    sum.Bind(1, context.reference);
-    wxSQLite3ResultSet sums = sum.ExecuteQuery();
-    sums.NextRow();
-    const int count = sums.GetInt(0);
-    result.totalCents = static_cast<long>(sums.GetInt64(1).GetValue());
-    sums.Finalize();
-    if (count == 0)
-    {
-        ExecuteBound(*db, "DELETE FROM " + table + " WHERE Ordinal = ?1", {bankOrdinal});
-        result.totalCents = 0;
-    }
-    else
-    {
-        ExecuteBound(*db, "UPDATE " + table + " SET DebitCredit = ?1 WHERE Note = ?2 AND Nature IN ('Detail', 'Multi')",
-                     {context.debitCredit, context.reference});
-        wxString instrument = changes.instrument.empty() ? wxString() : StoredInstrument(context, changes.instrument);
-        ExecuteBound(*db,
-                     "UPDATE " + table +
-                         " SET Nature = 'Global', Note = ?1, Montant = ?2, Categorie = ?3, DebitCredit = ?4, "
-                         "Instrument = CASE WHEN ?5 = '' THEN Instrument ELSE ?5 END, NoteDetail = '' "
-                         "WHERE Ordinal = ?6",
-                     {context.reference, wxString::Format("%ld", result.totalCents), context.groupCategory,
-                      context.debitCredit, instrument, bankOrdinal});
-    }
+    DeleteElements(*db, context, changes.deleted);
+    result.totalCents = FinishGroup(*db, context, bankOrdinal, changes.instrument);
     transaction.Commit();
     result.written = true;
     return result;

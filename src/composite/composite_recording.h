@@ -57,6 +57,19 @@ long ElementOrdinalsNeeded(const GroupContext& context, const std::vector<Elemen
 long ReserveElementOrdinals(wxSQLite3Database* db, wxSQLite3Database* globalDb, const GroupContext& context,
                             const std::vector<Element>& elements);
 
+// Rewrites one stored element (by its Ordinal; none when it has no
+// Ordinal yet) with its card number. Inside the caller's transaction.
+void UpdateElement(wxSQLite3Database& db, const GroupContext& context, const Element& element);
+// Deletes stored elements by Ordinal (never a bank line). Inside the
+// caller's transaction.
+void DeleteElements(wxSQLite3Database& db, const GroupContext& context, const wxArrayString& ordinals);
+// Makes bankOrdinal the bank line of the context's group: 'Global', its
+// amount the sum of the group's elements, their sense its own; a bank line
+// left without elements is deleted. Inside the caller's transaction; gives
+// the amount in cents (0: deleted).
+long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxString& bankOrdinal,
+                 const wxString& instrument);
+
 // The stored row bankOrdinal becomes (or stays) the bank line of the
 // context's group, its amount the sum of its elements once the changes are
 // applied; all in one transaction. A row whose elements all went is deleted

@@ -1,6 +1,7 @@
 #include "composite/compositeamount.h"
 
 #include "composite/composite_store.h"
+#include "composite/compositeamountitem.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "foundation/numeric.h"
@@ -309,9 +310,59 @@ void CompositeAmount::OnRADIOBUTTONDebitTransactionSelected(wxCommandEvent&)
         ApplyAddRule();
 }
 
-int CompositeAmount::OpenElementDialog(int)
+long CompositeAmount::SumOfRows() const
 {
-    return wxID_CANCEL;
+    long sum = 0;
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        sum += ElementCents(grid->GetCellValue(r, ColAmount));
+    return sum;
+}
+
+int CompositeAmount::OpenElementDialog(int row)
+{
+    CompositeAmountItemDTX item;
+    item.Database = database;
+    item.Font = dtx.Font;
+    item.Title = _("An element of a composite amount");
+    item.Grid = grid;
+    item.Row = row;
+    item.NewRows = &newRows;
+    item.ThirdPartyList = dtx.ThirdPartyList;
+    item.InstrumentList = dtx.InstrumentList;
+    item.CategoryList = dtx.CategoryList;
+    item.DbTermsEnglish = dtx.DbTermsEnglish;
+    item.DbTermsLocal = dtx.DbTermsLocal;
+    item.LedgerNumberList = dtx.LedgerNumberList;
+    item.CardNumberList = dtx.CardNumberList;
+    item.NewTier = dtx.NewTier;
+    item.SeparatorComma = dtx.SeparatorComma;
+    item.UseMemberCards = dtx.AssociationMode;
+    item.CreditComposite = radioCredit->GetValue();
+    item.FirstYear = dtx.FirstYear;
+    if (row >= 0)
+    {
+        item.Note = grid->GetCellValue(row, ColNote);
+        item.Date = grid->GetCellValue(row, ColDate);
+        item.Tier = grid->GetCellValue(row, ColTier);
+        item.Instrument = grid->GetCellValue(row, ColInstrument);
+        item.Montant = grid->GetCellValue(row, ColAmount);
+        item.Categorie = grid->GetCellValue(row, ColCategory);
+        item.Nature = grid->GetCellValue(row, ColNature);
+        item.NCarte = grid->GetCellValue(row, ColCard);
+        item.NumGrandLivre = grid->GetCellValue(row, ColLedger);
+    }
+    CompositeAmountItem dialog(this, ID_COMPOSITEAMOUNTITEM, _("Composite Amount Item"), wxDefaultPosition,
+                               wxSize(400, 300),
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.dtx = item;
+    const int code = dialog.ShowModal();
+    if (code == wxID_OK)
+    {
+        long cents = 0;
+        dialog.dtx.Montant.ToLong(&cents);
+        elementCents = cents;
+    }
+    return code;
 }
 
 void CompositeAmount::OnBUTTONCANewComponentClick(wxCommandEvent&)
@@ -332,7 +383,7 @@ void CompositeAmount::OnBUTTONCANewComponentClick(wxCommandEvent&)
     if (OpenElementDialog(-1) != wxID_OK)
         return;
     Refit(this);
-    ShowTotal(totalCents + elementCents);
+    ShowTotal(SumOfRows());
     dtx.Montant = textTotal->GetValue();
     dtx.Modified = true;
     buttonOk->Enable(true);
@@ -346,12 +397,10 @@ void CompositeAmount::OnCellLeftClick(wxGridEvent& event)
         return;
     savedRowColour = grid->GetCellBackgroundColour(row, 0);
     SetRowBackgroundColour(grid, row, wxColour(192, 192, 192));
-    const long oldCents = ElementCents(grid->GetCellValue(row, ColAmount));
     const int code = OpenElementDialog(row);
     if (code == wxID_OK)
     {
-        const long newCents = ElementCents(grid->GetCellValue(row, ColAmount));
-        ShowTotal(totalCents - oldCents + newCents);
+        ShowTotal(SumOfRows());
         dtx.Montant = textTotal->GetValue();
         modifiedRows.Add(row);
         // Any confirmed change is one to record, not only a changed note.
@@ -361,8 +410,8 @@ void CompositeAmount::OnCellLeftClick(wxGridEvent& event)
     }
     else if (code == kElementDeleted)
     {
-        const long remaining = totalCents - oldCents;
         RemoveRow(row);
+        const long remaining = SumOfRows();
         clickedRow = -1;
         dtx.Modified = true;
         buttonOk->Enable(true);

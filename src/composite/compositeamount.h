@@ -85,6 +85,8 @@ private:
     void ApplyAddRule();
     void LoadRows();
     void ShowTotal(long cents);
+    // The sum of the grid's amounts: the total follows the elements shown.
+    long SumOfRows() const;
     // Opens the element dialog on a row (-1: a new element); its result code.
     int OpenElementDialog(int row);
     // Takes a row out of the grid and out of the index lists, whose later

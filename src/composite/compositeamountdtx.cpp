@@ -45,6 +45,7 @@ void CompositeAmountDTX::Copy(const CompositeAmountDTX& other)
     NewTier = other.NewTier;
     SeparatorComma = other.SeparatorComma;
     AssociationMode = other.AssociationMode;
+    FirstYear = other.FirstYear;
 }
 
 CompositeAmountDTX& CompositeAmountDTX::operator=(const CompositeAmountDTX& other)
@@ -64,5 +65,6 @@ bool CompositeAmountDTX::operator==(const CompositeAmountDTX& other) const
            InstrumentList == other.InstrumentList && DbTermsEnglish == other.DbTermsEnglish &&
            DbTermsLocal == other.DbTermsLocal && LedgerNumberList == other.LedgerNumberList &&
            CardNumberList == other.CardNumberList && NewTier == other.NewTier &&
-           SeparatorComma == other.SeparatorComma && AssociationMode == other.AssociationMode;
+           SeparatorComma == other.SeparatorComma && AssociationMode == other.AssociationMode &&
+           FirstYear == other.FirstYear;
 }

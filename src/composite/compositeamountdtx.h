@@ -50,4 +50,5 @@ public:
     wxString* NewTier = nullptr;
     bool SeparatorComma = false;
     bool AssociationMode = false;
+    long FirstYear = 0;                    // first year of the fiscal year, for card numbers
 };
