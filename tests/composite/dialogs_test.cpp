@@ -333,3 +333,45 @@ TEST_F(DialogTest, DeletingTheLastElementEndsWithAZeroTotalAndCancelHandsNothing
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DialogTest, ATakenLedgerNumberIsAskedAboutAndMembershipProposesTheNextCard)
+{
+    db.ExecuteUpdate("UPDATE Tiers SET NCarte = '2025-014' WHERE Tier = 'Durand'");
+    ledgers.Add("12");
+    for (int yes = 0; yes < 2; ++yes)
+    {
+        const size_t listed = ledgers.size();
+        CompositeAmountItem item(&host);
+        item.dtx = ItemData();
+        item.CallAfter([&] {
+            RunEventLoopUntil([] { return false; }, 100);
+            FillElement(&item, "2025-03-15", "Durand", "30,00");
+            ChooseCategory(&item, "0 Cotisation");
+            EXPECT_EQ(item.textCard->GetValue(), "15");
+            TypeInto(item.textLedger, "12");
+            wxTEST_DIALOG(ClickButton(&item, ID_BUTTON_CAI_OK),
+                          ExpectMessage("The General ledger reference '12' is already taken.\nConfirm its use?",
+                                        wxEmptyString, yes ? wxYES : wxNO));
+            if (!yes)
+            {
+                // Refused: the dialog stays, OK off until the number changes.
+                EXPECT_FALSE(item.buttonOk->IsEnabled());
+                item.textLedger->SetValue("13");
+                EXPECT_TRUE(item.buttonOk->IsEnabled());
+                ClickButton(&item, ID_BUTTON_CAI_OK);
+            }
+        });
+        EXPECT_EQ(item.ShowModal(), wxID_OK);
+        ASSERT_EQ(grid->GetNumberRows(), 1);
+        EXPECT_EQ(grid->GetCellValue(0, composite::ColLedger), yes ? "12" : "13");
+        // A new number joins the list; a reused one is already there.
+        EXPECT_EQ(ledgers.size(), listed + (yes ? 0 : 1));
+        grid->DeleteRows(0, 1);
+        newRows.Clear();
+    }
+}
+
+} // namespace
