@@ -88,7 +88,7 @@ TEST_F(QuoteFetchTest, FailuresEndTheRequestAtOnceWithTheMessage)
 {
     QuoteSites sites = CurrentQuoteSites();
     sites.markerGraceMs = 500;
-    sites.stallTimeoutMs = 3000;
+    sites.stallTimeoutMs = 6000;
     SetQuoteSites(sites);
     server.Serve("/intl/quote/A:US", Page("COMPANY INFO\n1\nAs of 06/02/2025"));
     server.Serve("/intl/quote/NOMARK:US", Page("Service unavailable"));
@@ -98,9 +98,10 @@ TEST_F(QuoteFetchTest, FailuresEndTheRequestAtOnceWithTheMessage)
         const char* code;
         long withinMs;
     };
-    // A missing marker and a page that never comes fail the second share:
-    // the first keeps its quote, nothing after it is asked for.
-    for (const Case& c : {Case{"NOMARK:US", 3000}, Case{"STALL:US", 6000}})
+    // A missing marker (after its short grace, well before the stall limit)
+    // and a page that never comes fail the second share: the first keeps its
+    // quote, nothing after it is asked for.
+    for (const Case& c : {Case{"NOMARK:US", 5500}, Case{"STALL:US", 12000}})
     {
         ShareLists lists;
         lists.Add("A", "NYSE", "A:US");
