@@ -19,6 +19,7 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/settings.h>
 
 #include "doz32.xpm"
 #include "printer_new.xpm"
@@ -288,19 +289,33 @@ bool RapportPortefeuille::TransferDataFromWindow()
 
 void RapportPortefeuille::FitColumns()
 {
-    // The widths shrunk to the display are a floor: a text longer than its
-    // column widens it, and the grid scrolls inside the display.
+    // Every text is shown whole: the widths shrunk to the display widen to
+    // their texts while the grid still fits the display, else the texts alone
+    // decide and the grid scrolls.
     const wxRect area = wxDisplay(this).GetClientArea();
-    const std::vector<int> widths = PortfolioColumnWidths(area.GetWidth());
+    const std::vector<int> floors = PortfolioColumnWidths(area.GetWidth());
+    std::vector<int> content(12);
+    int withFloors = 0;
+    int contentOnly = 0;
     for (int column = 0; column < 12; ++column)
     {
         grid->AutoSizeColumn(column, false);
-        grid->SetColSize(column, std::max(grid->GetColSize(column) + 8, widths[static_cast<size_t>(column)]));
+        content[static_cast<size_t>(column)] = grid->GetColSize(column) + 8;
+        withFloors += std::max(content[static_cast<size_t>(column)], floors[static_cast<size_t>(column)]);
+        contentOnly += content[static_cast<size_t>(column)];
+    }
+    const int room = area.GetWidth() - 60;
+    for (int column = 0; column < 12; ++column)
+    {
+        const size_t at = static_cast<size_t>(column);
+        grid->SetColSize(column, withFloors <= room ? std::max(content[at], floors[at]) : content[at]);
     }
     grid->AutoSizeRows(false);
     const wxSize best = grid->GetBestSize();
-    grid->SetMinSize(wxSize(std::min(best.GetWidth() + 4, area.GetWidth() - 40),
-                            std::min(best.GetHeight() + 4, area.GetHeight() - 220)));
+    const bool scrolls = std::min(withFloors, contentOnly) > room;
+    grid->SetMinSize(wxSize(std::min(best.GetWidth() + 4, room),
+                            std::min(best.GetHeight() + 4 + (scrolls ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y) : 0),
+                                     area.GetHeight() - 220)));
     Refit(this);
 }
 
