@@ -4,6 +4,7 @@
 #include "dbhelpers.h"
 #include "harness.h"
 
+#include "reports/detail_securities.h"
 #include "securities/sharesaccounthistory.h"
 
 #include <wx/file.h>
@@ -123,4 +124,35 @@ TEST_F(SharesHistoryTest, WindowColoursRowsAcrossFilesAndFitsItsColumns)
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     frame->Destroy();
+}
+
+TEST_F(SharesHistoryTest, DrillDownListsOneShareOfTheGivenAccountsOverEveryYear)
+{
+    Record(temp.File("Tallora2024.db"), 1, "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
+    Record(temp.File("Tallora2025.db"), 2, "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
+    Record(temp.File("Tallora2025.db"), 3, "Titres Anne", "2025-02-02", "Buy", "Other", 1, 100, 0);
+    const wxColour first(140, 240, 140), second(220, 255, 220);
+    struct Case
+    {
+        std::vector<const char*> accounts;
+        size_t rows;
+    };
+    for (const Case& c : {Case{{"Titres Anne", "PEA Bob"}, 2}, Case{{"Titres Anne"}, 1},
+                          Case{{"__AllAccounts__"}, 2}, Case{{"Nobody"}, 0}})
+    {
+        wxArrayString accounts;
+        for (const char* account : c.accounts)
+            accounts.Add(account);
+        const TransactionRows rows =
+            PrepareSecuritiesDetailRows(files, "Tallora", "ACME", accounts, true, 1, first, second);
+        ASSERT_EQ(rows.Count(), c.rows) << c.accounts[0];
+        if (c.rows == 2)
+        {
+            EXPECT_EQ(rows.Cell(0, 0), "01-03-2024") << "the oldest year first";
+            EXPECT_EQ(rows.Cell(1, 1), "PEA Bob");
+            EXPECT_EQ(rows.Cell(0, 6), "1000,00");
+            EXPECT_EQ(rows.Row(0).background, first);
+            EXPECT_EQ(rows.Row(1).background, second);
+        }
+    }
 }
