@@ -198,7 +198,8 @@ wxString IsoDateOfDayMonthYear(const wxString& text)
     const int month = TwoDigits(text, 3);
     const int century = TwoDigits(text, 6);
     const int years = TwoDigits(text, 8);
-    if (day < 1 || month < 1 || month > 12 || century < 0 || years < 0)
+    const auto separator = [&](size_t at) { return at < text.length() && wxString("/.-").Contains(text[at]); };
+    if (day < 1 || month < 1 || month > 12 || century < 10 || years < 0 || !separator(2) || !separator(5))
         return wxString();
     const int year = century * 100 + years;
     if (day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))

@@ -153,6 +153,9 @@ TEST(QuotePages, UnreadablePagesGiveNoValue)
         EXPECT_EQ(read.quote, "") << page;
     }
     EXPECT_EQ(ParseEuronextPage("Cotation du ").isoDate, "");
+    // Found by fuzzing: digits where the separators belong, or year 0000.
+    EXPECT_EQ(ParseEuronextPage("Cotation du 13/1000000000").isoDate, "");
+    EXPECT_EQ(ParseEuronextPage("Cotation du 13/10/0000 à 10:00").isoDate, "");
 }
 
 TEST(QuotePages, RatePages)
