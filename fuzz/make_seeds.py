@@ -82,3 +82,7 @@ statements += [whole, whole.replace(b"\n", b"\r\n"), whole.replace(b"\n", b"\r")
                b"RELEVE\nCHEQUES EMIS\n09.02 09.02 CHEQUE 1 45,00\n09.02 09.02 CHEQUE 1 45,00\n09.02 09.02 CHEQUE 1 45,00\n",
                b"RELEVE\nDIVERS\n11.02 11.02 FACTURE CARTE DU 10/02 CAF\xc9 12,34\n12.02 12.02 NO AMOUNT HERE\n"]
 write("statement", statements)
+# Quote and rate pages: the tests' pages and page pieces, and their markers alone.
+pages = [s for f in ("tests/securities/quote_pages_test.cpp", "tests/securities/quote_fetch_test.cpp")
+         for s in strings(f) if len(s) > 3]
+write("quote_pages", pages + [b"Cotation du ", b"COMPANY INFO", b"X-RATE", b"As of "])
