@@ -25,22 +25,10 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 }
 
 // ---- Securities and portfolio
-void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
-{
-}
 void Accounts::OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent&)
 {
 }
 void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
-{
-}
-void Accounts::UpdateActiveShares()
-{
-}
-void Accounts::NewSecuritiesTransaction()
-{
-}
-void Accounts::ModifySecuritiesTransaction(bool)
 {
 }
 
