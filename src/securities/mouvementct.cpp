@@ -207,8 +207,7 @@ void MouvementCT::CreateControls()
                                          wxSize(145, -1), wxTE_READONLY);
     textCtrlMTCategorie->SetBackgroundColour(kFieldGrey);
     categoryBox->Add(textCtrlMTCategorie, 1, wxALIGN_CENTER_VERTICAL, 0);
-    buttonMVAddCategorie = new wxBitmapButton(this, ID_BUTTON_MV_ADD_CATEGORIE, GetBitmapResource("plus.xpm"),
-                                              wxDefaultPosition, wxSize(20, 20));
+    buttonMVAddCategorie = new wxBitmapButton(this, ID_BUTTON_MV_ADD_CATEGORIE, GetBitmapResource("plus.xpm"));
     buttonMVAddCategorie->SetToolTip(_("New category"));
     categoryBox->Add(buttonMVAddCategorie, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
     treeCtrlCategoriesMT = new wxTreeCtrl(this, ID_TREECTRL_CATEGORIES_MT, wxDefaultPosition, wxSize(190, 201),
@@ -455,7 +454,12 @@ void MouvementCT::ShowFieldsOf(const wxString& operation, const wxString& previo
             dtx.Frais.clear();
         }
         if (wasDividends || wasFree || wasTransfer)
+        {
+            // The tree's selection goes too, so that a click on it counts again.
             textCtrlMTCategorie->ChangeValue(wxString());
+            treeCtrlCategoriesMT->UnselectAll();
+            bitmapButtonCTLettresCategorie->Show();
+        }
         if (!transfer)
             receivingAccount.clear();
     }
@@ -744,7 +748,8 @@ void MouvementCT::OnTEXTCTRLMTNombreTextUpdated(wxCommandEvent&)
     else
     {
         const wxString text = textCtrlMTNombre->GetValue();
-        if (text.empty() || IsWholeNumber(text))
+        // A lone sign is a number being typed.
+        if (text.empty() || text == "-" || text == "+" || IsWholeNumber(text))
             dtx.Nombre = text;
         else
             wxMessageBox(_("Must be a number"), _("Message"), wxOK, this);
