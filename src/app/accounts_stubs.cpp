@@ -24,14 +24,6 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 {
 }
 
-// ---- Securities and portfolio
-void Accounts::OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
-{
-}
-
 // ---- Reports
 void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
 {

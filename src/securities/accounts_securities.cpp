@@ -57,36 +57,42 @@ void Accounts::UpdateSharesPositions()
     ::UpdateSharesPositions(*globalDb, baseFiles, appName);
 }
 
+// The held-share lists of the frame emptied, then one share appended from a
+// row of "SELECT Nom, Bourse, CodeISIN, CodeExch, Nombre, PAMP, Devise".
+static void ClearHeldShares(Accounts& frame)
+{
+    for (wxArrayString* list : {&frame.activeShareNames, &frame.activeShareExchanges, &frame.activeShareIsin,
+                                &frame.activeShareExchCodes, &frame.activeSharePamp, &frame.activeShareText1,
+                                &frame.activeShareText2, &frame.activeShareCurrencies})
+        list->Clear();
+    frame.activeShareQuantities.Clear();
+    frame.nbActiveShares = 0;
+}
+
+static void AppendHeldShare(Accounts& frame, wxSQLite3ResultSet& row)
+{
+    frame.activeShareNames.Add(row.GetAsString(0));
+    frame.activeShareExchanges.Add(row.GetAsString(1));
+    frame.activeShareIsin.Add(row.GetAsString(2));
+    frame.activeShareExchCodes.Add(row.GetAsString(3));
+    frame.activeShareQuantities.Add(row.GetInt(4, 0));
+    frame.activeSharePamp.Add(row.GetAsString(5));
+    frame.activeShareText1.Add(wxString());
+    frame.activeShareText2.Add(wxString());
+    frame.activeShareCurrencies.Add(row.GetAsString(6));
+    ++frame.nbActiveShares;
+}
+
 void Accounts::UpdateActiveShares()
 {
-    activeShareNames.Clear();
-    activeShareExchanges.Clear();
-    activeShareIsin.Clear();
-    activeShareExchCodes.Clear();
-    activeShareQuantities.Clear();
-    activeSharePamp.Clear();
-    activeShareText1.Clear();
-    activeShareText2.Clear();
-    activeShareCurrencies.Clear();
-    nbActiveShares = 0;
+    ClearHeldShares(*this);
     if (globalDb == nullptr || !globalDb->IsOpen())
         return;
     GuardDatabase(this, {}, [&] {
         wxSQLite3ResultSet rows = globalDb->ExecuteQuery(
             "SELECT Nom, Bourse, CodeISIN, CodeExch, Nombre, PAMP, Devise FROM Titres WHERE Nombre > 0");
         while (rows.NextRow())
-        {
-            activeShareNames.Add(rows.GetAsString(0));
-            activeShareExchanges.Add(rows.GetAsString(1));
-            activeShareIsin.Add(rows.GetAsString(2));
-            activeShareExchCodes.Add(rows.GetAsString(3));
-            activeShareQuantities.Add(rows.GetInt(4, 0));
-            activeSharePamp.Add(rows.GetAsString(5));
-            activeShareText1.Add(wxString());
-            activeShareText2.Add(wxString());
-            activeShareCurrencies.Add(rows.GetAsString(6));
-            ++nbActiveShares;
-        }
+            AppendHeldShare(*this, rows);
     });
 }
 
@@ -236,16 +242,7 @@ void Accounts::ReloadShareLists()
     shareNames.Clear();
     shareQuantities.Clear();
     sharePamp.Clear();
-    activeShareNames.Clear();
-    activeShareExchanges.Clear();
-    activeShareIsin.Clear();
-    activeShareExchCodes.Clear();
-    activeShareQuantities.Clear();
-    activeSharePamp.Clear();
-    activeShareText1.Clear();
-    activeShareText2.Clear();
-    activeShareCurrencies.Clear();
-    nbActiveShares = 0;
+    ClearHeldShares(*this);
     GuardDatabase(this, {}, [&] {
         wxSQLite3ResultSet rows = globalDb->ExecuteQuery(
             "SELECT Nom, Bourse, CodeISIN, CodeExch, Nombre, PAMP, Devise FROM Titres ORDER BY Nom");
@@ -255,18 +252,8 @@ void Accounts::ReloadShareLists()
             shareNames.Add(rows.GetAsString(0));
             shareQuantities.Add(quantity);
             sharePamp.Add(rows.GetAsString(5));
-            if (quantity <= 0)
-                continue;
-            activeShareNames.Add(rows.GetAsString(0));
-            activeShareExchanges.Add(rows.GetAsString(1));
-            activeShareIsin.Add(rows.GetAsString(2));
-            activeShareExchCodes.Add(rows.GetAsString(3));
-            activeShareQuantities.Add(quantity);
-            activeSharePamp.Add(rows.GetAsString(5));
-            activeShareText1.Add(wxString());
-            activeShareText2.Add(wxString());
-            activeShareCurrencies.Add(rows.GetAsString(6));
-            ++nbActiveShares;
+            if (quantity > 0)
+                AppendHeldShare(*this, rows);
         }
     });
 }

@@ -3,6 +3,8 @@
 #include "database/transaction.h"
 #include "foundation/dberror.h"
 #include "foundation/uihelpers.h"
+#include "securities/getsharequote.h"
+#include "securities/quote_pages.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -200,7 +202,8 @@ bool GestionTitres::TransferDataToWindow()
     grid->SetDefaultCellFont(dtx.Font);
     grid->SetLabelFont(dtx.Font);
     FillGrid();
-    timeoutTicks = 200;
+    // A little past the fetcher's own limit, so that its verdict comes first.
+    timeoutTicks = static_cast<int>(CurrentQuoteSites().stallTimeoutMs / 300) + 3;
     gauge->SetRange(timeoutTicks);
     gauge->SetValue(0);
     Refit(this);
@@ -357,17 +360,29 @@ void GestionTitres::OnBUTTONGTAddClick(wxCommandEvent&)
 
 void GestionTitres::StartQuoteCheck()
 {
-    // Without the quotes fetcher the share is taken as found.
-    quotesDone = true;
-    requestQuotes[0] = "FOUND";
-    RecordCheckedShare();
+    // A check still running writes nothing more: the new one alone counts.
+    if (quoteFetcher)
+        quoteFetcher->Abandon();
+    quoteFetcher = new GetShareQuote(this, ID_GETSHAREQUOTE, _("GetShareQuote"));
+    quoteFetcher->CheckShareQuote(&requestNames, &requestExchanges, &requestIsins, &requestExchCodes, &quotesDone,
+                                  &messageText, &requestQuotes, nullptr);
+    timerShareQuotes.SetOwner(this, ID_TIMER_GT_SHARE_QUOTES);
+    timerShareQuotes.StartOnce(300);
+}
+
+GestionTitres::~GestionTitres()
+{
+    timerShareQuotes.Stop();
+    if (quoteFetcher)
+        quoteFetcher->Abandon();
 }
 
 void GestionTitres::OnTimerShareQuotes(wxTimerEvent&)
 {
     if (!quotesDone)
     {
-        if (++tickCount >= timeoutTicks)
+        // The fetcher says at once when it gives up; the ticks bound the wait.
+        if (!messageText.empty() || ++tickCount >= timeoutTicks)
         {
             gauge->SetValue(0);
             wxMessageBox(_("No response from share quotes website.\nPlease try again later."), _("Message"),
@@ -378,12 +393,10 @@ void GestionTitres::OnTimerShareQuotes(wxTimerEvent&)
         timerShareQuotes.StartOnce(300);
         return;
     }
+    gauge->SetValue(0);
     if (requestQuotes.empty() || requestQuotes[0] != "FOUND")
     {
-        gauge->SetValue(0);
-        wxMessageBox(messageText.empty() ? wxString(_("No quote found for this share: it was not added"))
-                                         : messageText,
-                     _("Message"), wxOK | wxCENTRE, this);
+        wxMessageBox(_("No quote found for this share: it was not added"), _("Message"), wxOK | wxCENTRE, this);
         return;
     }
     RecordCheckedShare();

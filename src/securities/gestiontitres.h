@@ -3,11 +3,13 @@
 // checking that its quote page can be read), change or delete the one
 // clicked, and add a currency code.
 
+#include "securities/getsharequote.h"
 #include "securities/gestiontitresdtx.h"
 #include "securities/share_list.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <vector>
 
@@ -47,7 +49,7 @@ public:
     GestionTitres(wxWindow* parent, wxWindowID id = ID_GESTIONTITRES, const wxString& caption = wxEmptyString,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                   long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~GestionTitres() override = default;
+    ~GestionTitres() override;
 
     void Init();
     bool Create(wxWindow* parent, wxWindowID id = ID_GESTIONTITRES, const wxString& caption = wxEmptyString,
@@ -96,6 +98,7 @@ public:
     wxSQLite3Database* globalDatabase;
     wxTimer timerShareQuotes;
     bool quotesDone;
+    wxWeakRef<GetShareQuote> quoteFetcher;
     int selectedRow;
     wxString messageText;
     wxArrayString requestNames;
@@ -109,8 +112,8 @@ public:
     bool modifyMode;
 
 private:
-    // Records the share the check was asked about, the form's currency and
-    // exchange as they stand now.
+    // Records the share the check was asked about, with the form's currency
+    // and exchange as they stand when the check ends.
     void RecordCheckedShare();
     void StartQuoteCheck();
     void EmptyForm();

@@ -1,6 +1,10 @@
 // The shares list: its rules on real files, and the dialog's actions.
 
 #include "fixture.h"
+#include "fetchfixture.h"
+#include "httpserver.h"
+
+#include "securities/quote_pages.h"
 
 #include "securities/gestiontitres.h"
 #include "securities/securities_recording.h"
@@ -26,6 +30,35 @@ namespace
 class SharesListTest : public RecordingTest
 {
 protected:
+    void SetUp() override
+    {
+        RecordingTest::SetUp();
+        saved = CurrentQuoteSites();
+        QuoteSites sites = saved;
+        sites.euronext = wxString(server.Address()) + "/fr";
+        sites.international = wxString(server.Address()) + "/intl";
+        sites.rates = wxString(server.Address()) + "/fx";
+        SetQuoteSites(sites);
+    }
+    void TearDown() override
+    {
+        SetQuoteSites(saved);
+        RecordingTest::TearDown();
+    }
+    // The shares list over the fixture's files.
+    void Fill(GestionTitres& dialog, wxArrayString* files, wxArrayString* currencies)
+    {
+        GestionTitresDTX d;
+        d.BaseFileList = files;
+        d.CurrencyList = currencies;
+        d.Font = *wxNORMAL_FONT;
+        d.GlobalDatabase = &global;
+        d.OddRowColour = wxColour(220, 255, 255);
+        d.EvenRowColour = wxColour(255, 220, 220);
+        dialog.dtx = d;
+    }
+    updatetest::HttpServer server;
+    QuoteSites saved;
     wxArrayString Files()
     {
         wxArrayString files;
@@ -92,15 +125,9 @@ TEST_F(SharesListTest, TheDialogAddsModifiesAndDeletes)
     Buy("L'AIR");
     wxArrayString files = Files();
     wxArrayString currencies = ListCurrencies(&global);
+    server.Serve("/intl/quote/B:US", quotetest::Page("COMPANY INFO\n12.5\nAs of 06/02/2025"));
     GestionTitres dialog(nullptr, ID_GESTIONTITRES, "Shares");
-    GestionTitresDTX d;
-    d.BaseFileList = &files;
-    d.CurrencyList = &currencies;
-    d.Font = *wxNORMAL_FONT;
-    d.GlobalDatabase = &global;
-    d.OddRowColour = wxColour(220, 255, 255);
-    d.EvenRowColour = wxColour(255, 220, 220);
-    dialog.dtx = d;
+    Fill(dialog, &files, &currencies);
     dialog.CallAfter([&] {
         EXPECT_EQ(dialog.grid->GetNumberRows(), 2);
         EXPECT_FALSE(dialog.buttonGTAdd->IsEnabled());
@@ -110,11 +137,15 @@ TEST_F(SharesListTest, TheDialogAddsModifiesAndDeletes)
         TypeInto(dialog.textCtrlGTTitre, "bic");
         dialog.comboBoxGTExchange->SetValue("NYSE");
         dialog.comboBoxCurrency->SetSelection(dialog.comboBoxCurrency->FindString("EUR"));
-        TypeInto(dialog.textCtrlGTCodeExch, "B");
+        TypeInto(dialog.textCtrlGTCodeExch, "B:US");
         EXPECT_TRUE(dialog.buttonGTAdd->IsEnabled());
         ExpectNothingCutOff(&dialog);
-        wxTEST_DIALOG(ClickButton(&dialog, ID_BUTTON_GT_ADD), ExpectMessage("Added"));
-        ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.grid->GetNumberRows() == 3; }));
+        wxTEST_DIALOG(
+            {
+                ClickButton(&dialog, ID_BUTTON_GT_ADD);
+                ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.grid->GetNumberRows() == 3; }, 10000));
+            },
+            ExpectMessage("Added"));
         EXPECT_EQ(dialog.grid->GetCellValue(1, 0), "BIC");
         EXPECT_EQ(dialog.grid->GetCellBackgroundColour(2, 4), wxColour(255, 220, 220));
 
@@ -150,7 +181,49 @@ TEST_F(SharesListTest, TheDialogAddsModifiesAndDeletes)
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(Rows(global, "SELECT Nom, CodeExch, Devise, Bourse FROM Titres ORDER BY Nom"),
-              (Strings{"BIC SA|B|EUR|NYSE", "L'AIR||EUR|NYSE"}));
+              (Strings{"BIC SA|B:US|EUR|NYSE", "L'AIR||EUR|NYSE"}));
+}
+
+TEST_F(SharesListTest, AShareWhosePageCannotBeReadIsNotAdded)
+{
+    struct Case
+    {
+        const char* code;
+        const char* message;
+    };
+    server.Serve("/intl/quote/NAN:US", quotetest::Page("COMPANY INFO\nN/A\nAs of 06/02/2025"));
+    server.Serve("/intl/quote/STALL:US", "", updatetest::HttpServer::Mode::Stall);
+    const Case cases[] = {
+        {"NAN:US", "No quote found for this share: it was not added"},
+        {"STALL:US", "No response from share quotes website.\nPlease try again later."},
+    };
+    QuoteSites quick = CurrentQuoteSites();
+    quick.stallTimeoutMs = 1500;
+    SetQuoteSites(quick);
+    wxArrayString files = Files();
+    wxArrayString currencies = ListCurrencies(&global);
+    for (const Case& c : cases)
+    {
+        GestionTitres dialog(nullptr, ID_GESTIONTITRES, "Shares");
+        Fill(dialog, &files, &currencies);
+        dialog.CallAfter([&] {
+            TypeInto(dialog.textCtrlGTTitre, "New");
+            dialog.comboBoxGTExchange->SetValue("NYSE");
+            dialog.comboBoxCurrency->SetSelection(dialog.comboBoxCurrency->FindString("USD"));
+            TypeInto(dialog.textCtrlGTCodeExch, c.code);
+            const wxLongLong start = wxGetLocalTimeMillis();
+            wxTEST_DIALOG(
+                {
+                    ClickButton(&dialog, ID_BUTTON_GT_ADD);
+                    RunEventLoopUntil([] { return false; }, 4000); // the box is answered meanwhile
+                },
+                ExpectMessage(c.message));
+            EXPECT_LT((wxGetLocalTimeMillis() - start).ToLong(), 15000);
+            ClickButton(&dialog, ID_BUTTON_GT_TERMINE);
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM Titres WHERE Nom='NEW'"), 0) << c.code;
+    }
 }
 
 TEST_F(SharesListTest, CountsAndAveragesOverManyYearFilesInEitherOrder)
