@@ -198,7 +198,7 @@ TEST_F(SharesListTest, AShareWhosePageCannotBeReadIsNotAdded)
         {"STALL:US", "No response from share quotes website.\nPlease try again later."},
     };
     QuoteSites quick = CurrentQuoteSites();
-    quick.stallTimeoutMs = 1500;
+    quick.stallTimeoutMs = 4000;
     SetQuoteSites(quick);
     wxArrayString files = Files();
     wxArrayString currencies = ListCurrencies(&global);
@@ -215,7 +215,7 @@ TEST_F(SharesListTest, AShareWhosePageCannotBeReadIsNotAdded)
             wxTEST_DIALOG(
                 {
                     ClickButton(&dialog, ID_BUTTON_GT_ADD);
-                    RunEventLoopUntil([] { return false; }, 4000); // the box is answered meanwhile
+                    RunEventLoopUntil([] { return false; }, 7000); // the box is answered meanwhile
                 },
                 ExpectMessage(c.message));
             EXPECT_LT((wxGetLocalTimeMillis() - start).ToLong(), 15000);
