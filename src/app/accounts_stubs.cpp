@@ -24,20 +24,6 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 {
 }
 
-// ---- Securities and portfolio
-void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
-{
-}
-void Accounts::UpdateActiveShares()
-{
-}
-void Accounts::NewSecuritiesTransaction()
-{
-}
-void Accounts::ModifySecuritiesTransaction(bool)
-{
-}
-
 // ---- Reports
 void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
 {

@@ -1,6 +1,7 @@
 #include "securities/share_positions.h"
 
 #include "database/transaction.h"
+#include "securities/pamp.h"
 
 #include <wx/filename.h>
 
@@ -61,8 +62,8 @@ void UpdateSharesPositions(wxSQLite3Database& globalDb, const wxArrayString& bas
         YearFile year(path);
         if (!year.db.TableExists("MouvementsTitres"))
             continue;
-        wxSQLite3ResultSet rows =
-            year.db.ExecuteQuery("SELECT Titre, Nombre FROM MouvementsTitres");
+        wxSQLite3ResultSet rows = year.db.ExecuteQuery(
+            "SELECT Titre, SUM(Nombre) FROM MouvementsTitres GROUP BY Titre");
         while (rows.NextRow())
         {
             const auto share = counts.find(rows.GetString(0));
@@ -88,49 +89,74 @@ void PampPortefeuille(const wxArrayString* files, const wxArrayString* names,
                       wxArrayDouble* costs, wxArrayString* averages, const wxString& globalName)
 {
     const wxString global = globalName.empty() ? wxString(_("Tallora")) : globalName;
-    std::vector<double> running;
+    std::map<wxString, size_t> position;
+    std::vector<double> spent(names->GetCount(), 0.0);
     for (size_t i = 0; i < names->GetCount(); ++i)
     {
+        position.emplace((*names)[i], i);
         quantities->Add(0);
         quantitiesInAverage->Add(0);
         costs->Add(0.0);
-        double start = 0.0;
-        if (i < averages->GetCount() && !(*averages)[i].ToCDouble(&start))
-            start = 0.0;
-        running.push_back(start);
         if (i >= averages->GetCount())
-            averages->Add(wxString::FromCDouble(0.0, 6));
+            averages->Add(CNumberText(0.0, 6));
     }
 
+    // Folding the purchases one by one into a running average gives their
+    // total cost and fees over their total quantity: sums per share suffice.
     for (const wxString& path : YearFilesOfList(*files, global))
     {
         YearFile year(path);
         if (!year.db.TableExists("MouvementsTitres"))
             continue;
         wxSQLite3ResultSet rows = year.db.ExecuteQuery(
-            "SELECT Titre, Nombre, Operation, CoutTitres, Frais FROM MouvementsTitres "
-            "ORDER BY DateOperation");
+            "SELECT Titre, SUM(Nombre), "
+            "SUM(CASE WHEN Operation IN ('Buy','No-cost shares addition') THEN Nombre END), "
+            "SUM(CASE WHEN Operation IN ('Buy','No-cost shares addition') THEN CoutTitres END), "
+            "SUM(CASE WHEN Operation IN ('Buy','No-cost shares addition') THEN Frais END) "
+            "FROM MouvementsTitres GROUP BY Titre");
+        while (rows.NextRow())
+        {
+            const auto found = position.find(rows.GetString(0));
+            if (found == position.end())
+                continue;
+            const size_t i = found->second;
+            (*quantities)[i] += rows.GetInt(1, 0);
+            if (rows.IsNull(2))
+                continue;
+            const double cost = rows.GetDouble(3, 0.0);
+            (*quantitiesInAverage)[i] += rows.GetInt(2, 0);
+            (*costs)[i] += cost;
+            spent[i] += cost + rows.GetDouble(4, 0.0);
+        }
+    }
+
+    for (size_t i = 0; i < names->GetCount(); ++i)
+    {
+        const int counted = (*quantitiesInAverage)[i];
+        if (counted != 0)
+            (*averages)[i] = CNumberText(spent[i] / counted / 100.0, 6);
+        else if (spent[i] != 0.0 || (*costs)[i] != 0.0)
+            (*averages)[i] = CNumberText(0.0, 6); // an emptied average stores 0
+    }
+}
+
+void StockAccountSituation(const wxArrayString* files, const wxString& account, const wxArrayString* names,
+                           wxArrayInt* quantities, const wxString& globalName)
+{
+    for (const wxString& path : YearFilesOfList(*files, globalName))
+    {
+        YearFile year(path);
+        if (!year.db.TableExists("MouvementsTitres"))
+            continue;
+        wxSQLite3Statement read = year.db.PrepareStatement(
+            "SELECT Titre, SUM(Nombre) FROM MouvementsTitres WHERE Compte=? GROUP BY Titre");
+        read.Bind(1, account);
+        wxSQLite3ResultSet rows = read.ExecuteQuery();
         while (rows.NextRow())
         {
             const int i = names->Index(rows.GetString(0), true);
-            if (i == wxNOT_FOUND)
-                continue;
-            const int n = rows.GetInt(1, 0);
-            const wxString operation = rows.GetString(2);
-            if (operation == "Buy" || operation == "No-cost shares addition")
-            {
-                const double cost = rows.GetDouble(3, 0.0);
-                const double fees = rows.GetDouble(4, 0.0);
-                (*costs)[i] += cost;
-                const int counted = (*quantitiesInAverage)[i];
-                // An emptied holding has no average: it stores 0.
-                running[i] = counted + n == 0
-                                 ? 0.0
-                                 : (running[i] * 100.0 * counted + fees + cost) / (counted + n) / 100.0;
-                (*averages)[i] = wxString::FromCDouble(running[i], 6);
-                (*quantitiesInAverage)[i] = counted + n;
-            }
-            (*quantities)[i] += n;
+            if (i != wxNOT_FOUND && static_cast<size_t>(i) < quantities->GetCount())
+                (*quantities)[static_cast<size_t>(i)] += rows.GetInt(1, 0);
         }
     }
 }
