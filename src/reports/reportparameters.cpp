@@ -271,7 +271,11 @@ bool ReportParameters::TransferDataToWindow()
     if (TiersShown())
     {
         for (wxWindow* shown : std::initializer_list<wxWindow*>{radioAllTiers, radioSelectedTier, radioGroupedTiers})
+        {
             shown->Show();
+            if (dtx.Font.IsOk())
+                shown->SetFont(dtx.Font);
+        }
         listBoxTiers->Append(*dtx.ThirdPartyList);
         wxArrayString none;
         rootTierGroups = GenerateTree(treeTierGroups, wxEmptyString,
@@ -281,12 +285,21 @@ bool ReportParameters::TransferDataToWindow()
     {
         for (wxWindow* shown :
              std::initializer_list<wxWindow*>{radioAllCategories, radioSelectedCategory, radioGroupedCategories})
+        {
             shown->Show();
+            if (dtx.Font.IsOk())
+                shown->SetFont(dtx.Font);
+        }
         rootCategories = GenerateTree(treeCategories, wxEmptyString, dtx.CategoryList);
         wxArrayString none;
         rootCategoryGroups = GenerateTree(treeCategoryGroups, wxEmptyString,
                                           dtx.CompositeCategoryList != nullptr ? dtx.CompositeCategoryList : &none);
     }
+    // The section's lists as well, hidden when the font was given.
+    if (dtx.Font.IsOk())
+        for (wxWindow* control : std::initializer_list<wxWindow*>{listBoxAccounts, treeAccountGroups, listBoxTiers,
+                                                                  treeTierGroups, treeCategories, treeCategoryGroups})
+            control->SetFont(dtx.Font);
     // GenerateTree leaves the trees shown.
     treeAccountGroups->Hide();
     treeTierGroups->Hide();

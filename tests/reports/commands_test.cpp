@@ -16,8 +16,7 @@
 #include "reports/reportparameters.h"
 #include "view/transactionlist.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/utils.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -80,14 +79,7 @@ void Shot(const char* name)
     if (getenv("REPORT_SHOTS") == nullptr)
         return;
     testsupport::RunEventLoopUntil([] { return false; }, 300);
-    wxInitAllImageHandlers();
-    wxScreenDC screen;
-    const wxSize size = screen.GetSize();
-    wxBitmap bitmap(size);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    memory.SelectObject(wxNullBitmap);
-    bitmap.SaveFile(wxString("/tmp/") + name + ".png", wxBITMAP_TYPE_PNG);
+    wxExecute(wxString("import -window root /tmp/") + name + ".png", wxEXEC_SYNC);
 }
 
 void Click(wxWindow* window, int x, int y)
