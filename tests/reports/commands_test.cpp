@@ -7,6 +7,7 @@
 #include "answer.h"
 #include "../view/viewfixture.h"
 
+#include "accounts/composites.h"
 #include "accounts/group_edits.h"
 #include "foundation/ordinal.h"
 #include "budget/budget_edits.h"
@@ -112,6 +113,25 @@ protected:
 
 private:
     std::vector<wxString>* lines;
+};
+
+// Checks the mode the groups editor is opened in, then closes it.
+class CheckGroupsEditor : public wxExpectModalBase<Composites, CheckGroupsEditor>
+{
+public:
+    explicit CheckGroupsEditor(const wxString& kind) : kind(kind) {}
+
+protected:
+    int OnInvoked(Composites* editor) const override
+    {
+        EXPECT_EQ(editor->dtx.GroupKind, kind);
+        EXPECT_TRUE(editor->dtx.GroupCaptions != nullptr &&
+                    editor->dtx.GroupCaptions->Index(kind, true) != wxNOT_FOUND);
+        return wxID_OK;
+    }
+
+private:
+    wxString kind;
 };
 
 // Answers the parameters dialog in budget mode with an account, noting the
@@ -274,6 +294,11 @@ TEST_F(ReportCommands, ByThirdPartyOnAGroupChosenAfterAMemberClick)
         const wxTreeItemId shell = Find(dialog->treeTierGroups, {"Gar", "Shell"});
         ASSERT_TRUE(shell.IsOk());
         dialog->treeTierGroups->SelectItem(shell);
+        EXPECT_FALSE(dialog->buttonOk->IsEnabled());
+        // The groups editor opens on the groups of third parties; its tree
+        // comes back with nothing chosen.
+        wxTEST_DIALOG(testsupport::ClickButton(dialog, ID_BITMAPBUTTON_GROUPED),
+                      CheckGroupsEditor("Grouped third parties"));
         EXPECT_FALSE(dialog->buttonOk->IsEnabled());
         dialog->treeTierGroups->SelectItem(Find(dialog->treeTierGroups, {"Gar"}));
         EXPECT_TRUE(dialog->buttonOk->IsEnabled());
