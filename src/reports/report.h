@@ -130,6 +130,18 @@ public:
                             const wxString& categorySelection, long startMonth, long endMonth, long startYear,
                             long endYear);
     void SetUpDisplay();
+    // The steps of the figures, over this window's data.
+    void AffectAmounts(wxSQLite3ResultSet& rows) { report::AffectAmounts(data, rows); }
+    void InitializeCounters(int rows)
+    {
+        data.amounts.assign(static_cast<size_t>(rows), report::Slots{});
+        data.columnTotals = report::Slots{};
+    }
+    void TotalizeCounters() { report::TotalizeCounters(data); }
+    void CategorizeTransactions(wxSQLite3ResultSet& categories)
+    {
+        report::InitializeCounters(data, report::CategorizeTransactions(categories, true));
+    }
 
     // --- what the grid reads ---
     bool ByThirdParty() const { return request.kind == report::Kind::ByThirdParty; }

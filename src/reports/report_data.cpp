@@ -130,7 +130,9 @@ int MonthOf(const wxString& date)
     return month >= 1 && month <= 12 ? static_cast<int>(month) : 0;
 }
 
-void SetUpRows(Data& data, const wxArrayString& rows)
+} // namespace
+
+void InitializeCounters(Data& data, const wxArrayString& rows)
 {
     data.rows = rows;
     const size_t n = rows.size();
@@ -149,7 +151,71 @@ void SetUpRows(Data& data, const wxArrayString& rows)
     }
 }
 
-} // namespace
+
+wxArrayString CategorizeTransactions(wxSQLite3ResultSet& categories, bool withMains)
+{
+    wxArrayString rows;
+    std::unordered_map<std::wstring, int> seen;
+    const auto add = [&](const wxString& category) {
+        if (seen.emplace(category.ToStdWstring(), 0).second)
+            rows.Add(category);
+    };
+    while (categories.NextRow())
+    {
+        const wxString category = categories.GetAsString(0);
+        if (withMains && IsSub(category))
+            add(MainOf(category));
+        add(category);
+    }
+    std::vector<wxString> sorted(rows.begin(), rows.end());
+    std::sort(sorted.begin(), sorted.end(), RowOrder);
+    rows.clear();
+    for (const wxString& row : sorted)
+        rows.Add(row);
+    return rows;
+}
+
+void AffectAmounts(Data& data, wxSQLite3ResultSet& found)
+{
+    std::unordered_map<std::wstring, int> index;
+    for (size_t i = 0; i < data.rows.size(); ++i)
+        index.emplace(data.rows[i].ToStdWstring(), static_cast<int>(i));
+    while (found.NextRow())
+    {
+        const wxString category = found.GetAsString("Categorie");
+        const int month = MonthOf(found.GetAsString("DateOperation"));
+        if (month == 0)
+            continue;
+        long long cents = found.GetInt64("Montant").GetValue();
+        if (cents < 0)
+            cents = -cents;
+        if (found.GetAsString("DebitCredit") == "D")
+            cents = -cents;
+        const auto own = index.find(category.ToStdWstring());
+        if (own != index.end())
+            data.amounts[static_cast<size_t>(own->second)][static_cast<size_t>(month)] += cents;
+        if (IsSub(category))
+        {
+            const auto main = index.find(MainOf(category).ToStdWstring());
+            if (main != index.end())
+                data.amounts[static_cast<size_t>(main->second)][static_cast<size_t>(month)] += cents;
+        }
+    }
+}
+
+void TotalizeCounters(Data& data)
+{
+    data.columnTotals = Slots{};
+    for (size_t r = 0; r < data.rows.size(); ++r)
+    {
+        data.amounts[r][0] = 0;
+        for (int m = 1; m <= 12; ++m)
+            data.amounts[r][0] += data.amounts[r][m];
+        if (data.top[r])
+            for (int m = 0; m <= 12; ++m)
+                data.columnTotals[m] += data.amounts[r][m];
+    }
+}
 
 wxArrayString GroupMembers(const wxArrayString& rows, const wxString& group, bool categories)
 {
@@ -306,63 +372,24 @@ Data Generate(wxSQLite3Database* db, const Request& request)
         wxSQLite3Statement distinct = db->PrepareStatement(sql);
         BindAll(distinct, list.values, 1);
         wxSQLite3ResultSet found = distinct.ExecuteQuery();
-        std::unordered_map<std::wstring, int> seen;
-        const auto add = [&](const wxString& category) {
-            if (seen.emplace(category.ToStdWstring(), 0).second)
-                rows.Add(category);
-        };
-        while (found.NextRow())
-        {
-            const wxString category = found.GetAsString(0);
-            if (request.categories.mode == Choice::All && IsSub(category))
-                add(MainOf(category));
-            add(category);
-        }
+        rows = CategorizeTransactions(found, request.categories.mode == Choice::All);
     }
-    std::vector<wxString> sorted(rows.begin(), rows.end());
     if (request.kind != Kind::Budget)
+    {
+        std::vector<wxString> sorted(rows.begin(), rows.end());
         std::sort(sorted.begin(), sorted.end(), RowOrder);
-    rows.clear();
-    for (const wxString& row : sorted)
-        rows.Add(row);
-    SetUpRows(data, rows);
+        rows.clear();
+        for (const wxString& row : sorted)
+            rows.Add(row);
+    }
+    InitializeCounters(data, rows);
 
-    // The amounts: one pass, each category's rows found once.
-    std::unordered_map<std::wstring, std::pair<int, int>> targets; // category -> own row, main row
-    for (size_t i = 0; i < data.rows.size(); ++i)
-        targets[data.rows[i].ToStdWstring()] = {static_cast<int>(i), -1};
+    // The amounts: one query, one pass.
     wxSQLite3Statement query = db->PrepareStatement(Select(request, where.sql));
     BindAll(query, where.values, request.kind == Kind::Budget ? 2 : 1);
     wxSQLite3ResultSet found = query.ExecuteQuery();
-    while (found.NextRow())
-    {
-        const wxString category = found.GetAsString("Categorie");
-        const int month = MonthOf(found.GetAsString("DateOperation"));
-        if (month == 0)
-            continue;
-        long long cents = found.GetInt64("Montant").GetValue();
-        if (cents < 0)
-            cents = -cents;
-        if (found.GetAsString("DebitCredit") == "D")
-            cents = -cents;
-        auto own = targets.find(category.ToStdWstring());
-        if (own != targets.end())
-            data.amounts[own->second.first][month] += cents;
-        if (IsSub(category))
-        {
-            auto main = targets.find(MainOf(category).ToStdWstring());
-            if (main != targets.end())
-                data.amounts[main->second.first][month] += cents;
-        }
-    }
-    for (size_t r = 0; r < data.rows.size(); ++r)
-    {
-        for (int m = 1; m <= 12; ++m)
-            data.amounts[r][0] += data.amounts[r][m];
-        if (data.top[r])
-            for (int m = 0; m <= 12; ++m)
-                data.columnTotals[m] += data.amounts[r][m];
-    }
+    AffectAmounts(data, found);
+    TotalizeCounters(data);
 
     if (request.kind == Kind::Budget)
     {

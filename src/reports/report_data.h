@@ -88,6 +88,19 @@ struct Data
 // The categories no report counts unless asked for by name.
 wxArrayString ExcludedTerms();
 
+// The steps of a category or budget report's figures.
+// The rows of the categories a result set lists (its first column), each
+// once, a main row before its sub-categories; withMains adds the main
+// category of a sub-category.
+wxArrayString CategorizeTransactions(wxSQLite3ResultSet& categories, bool withMains);
+// Zero amounts for these rows; which of them the totals count.
+void InitializeCounters(Data& data, const wxArrayString& rows);
+// Adds each Mouvements-shaped row to its category's row and to its main
+// category's row (credits positive); rows of other categories are ignored.
+void AffectAmounts(Data& data, wxSQLite3ResultSet& rows);
+// The year of each row, and the column totals over the rows counted once.
+void TotalizeCounters(Data& data);
+
 // Builds the figures; throws wxSQLite3Exception.
 Data Generate(wxSQLite3Database* db, const Request& request);
 

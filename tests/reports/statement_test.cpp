@@ -148,6 +148,21 @@ TEST_F(FormerStatement, ListsTheValidatedRowsOfBothYearsAndDetachesThem)
               std::vector<std::string>{});
 }
 
+TEST_F(FormerStatement, ChooserShowsItsDatesWhole)
+{
+    SelectBankStatement dialog(frame);
+    SelectBankStatementDTX data;
+    data.Font = frame->listFont;
+    data.StatementDay = 99;
+    data.StatementStartDate = "2025-03-28";
+    dialog.dtxSelectBankStatement = data;
+    dialog.TransferDataToWindow();
+    dialog.Show();
+    EXPECT_EQ(dialog.listBoxDates->GetString(0), "2025-03-01");
+    testsupport::ExpectNothingCutOff(&dialog);
+    dialog.Hide();
+}
+
 TEST_F(FormerStatement, CancelChangesNothing)
 {
     const std::vector<wxString> before = Column(1);
