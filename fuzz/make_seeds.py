@@ -15,7 +15,7 @@ def strings(path):
     for m in literal.finditer(text):
         body = m.group(0)[1:-1]
         value = ast.literal_eval('b"' + body.encode("latin-1", "backslashreplace").decode("latin-1") + '"') \
-            if all(ord(c) < 256 for c in body) else body.encode("utf-8")
+            if all(ord(c) < 128 for c in body) else body.encode("utf-8")
         if current is not None and text[last_end:m.start()].strip() == "":
             current += value
         else:
@@ -59,3 +59,8 @@ amounts = [s for s in strings("tests/foundation/amounts_test.cpp") if len(s) < 3
 write("amounts", [bytes([mode]) + a for a in amounts for mode in (0x05, 0x25, 0x62)][:90])
 dates = [s for s in strings("tests/foundation/dates_test.cpp") if len(s) < 32]
 write("dates", [bytes([mode]) + d for d in dates for mode in (0x00, 0x0d, 0xf3)][:90])
+
+# Quote and rate pages: the tests' pages and page pieces, and their markers alone.
+pages = [s for f in ("tests/securities/quote_pages_test.cpp", "tests/securities/quote_fetch_test.cpp")
+         for s in strings(f) if len(s) > 3]
+write("quote_pages", pages + [b"Cotation du ", b"COMPANY INFO", b"X-RATE", b"As of "])

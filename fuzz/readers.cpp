@@ -7,12 +7,14 @@
 #include "foundation/dates.h"
 #include "qif/qifimport.h"
 #include "qif/qifreader.h"
+#include "securities/quote_pages.h"
 #include "update/versionfile.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -278,6 +280,39 @@ void DateText(const uint8_t* data, size_t size)
     wxString firstYear, firstMonth, lastYear, lastMonth;
     GetRange(text, months, &firstYear, &firstMonth, &lastYear, &lastMonth);
     DaysInMonth(text.Left(2), text.Mid(2));
+}
+
+void QuotePageText(const uint8_t* data, size_t size)
+{
+    const wxString page = Text(data, size);
+    for (const PageQuote& read : {ParseEuronextPage(page), ParseInternationalPage(page)})
+    {
+        double value = 0;
+        Check(read.quote.empty() || ReadQuoteNumber(read.quote, &value), "a quote kept reads as a number");
+        Check(read.marker || (read.quote.empty() && read.dateText.empty()), "no marker, no value");
+        Check(read.isoDate.empty() || IsoToDateTime(read.isoDate).IsValid(), "a quote date kept is a real date");
+        Check(read.time.length() <= 5, "the time fits its column");
+    }
+    for (const char* principal : {"EUR", "", "X-RATE"})
+    {
+        const PageRate rate = ParseRatePage(page, principal);
+        Check(std::isnan(rate.rate) || (std::isfinite(rate.rate) && rate.rate > 0), "a rate is missing or positive");
+    }
+    DateToLiteralMonth(page);
+
+    QuoteSites sites;
+    sites.euronext = "https://fr.example";
+    sites.international = "https://intl.example";
+    sites.rates = "https://fx.example";
+    for (const char* exchange : {"Euronext", "NYSE"})
+    {
+        const wxString url = ShareQuoteUrl(sites, page, exchange, page, page);
+        const wxString path = url.substr(url.find("example") + 7);
+        Check(path.find_first_of("?# \\") == wxString::npos, "a typed field never adds a query or a fragment");
+        Check(path.Freq('/') == (wxString(exchange) == "Euronext" ? 3 : 2), "each field stays one path segment");
+    }
+    const wxString rateUrl = ExchangeRateUrl(sites, page, "EUR");
+    Check(rateUrl.Freq('/') == 4 && rateUrl.find_first_of("?#") == wxString::npos, "a currency stays one segment");
 }
 
 } // namespace fuzzing

@@ -28,4 +28,8 @@ void AmountText(const uint8_t* data, size_t size);
 // and shifts).
 void DateText(const uint8_t* data, size_t size);
 
+// A share-quote or exchange-rate page's text through every parse rule, and
+// its text as typed share names and codes through the page addresses.
+void QuotePageText(const uint8_t* data, size_t size);
+
 } // namespace fuzzing

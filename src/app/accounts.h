@@ -681,6 +681,7 @@ public:
     wxArrayString allAccounts;
     wxArrayString allAccountsTypes;
     wxArrayString stockAccounts;
+    wxArrayString accountChoices; // offered by the "Shares history" command
     wxArrayString currentAccounts;
     wxArrayString accountGroups;
     wxArrayString categoryNames;

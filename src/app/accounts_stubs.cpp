@@ -28,12 +28,6 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
 {
 }
-void Accounts::OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
-{
-}
 void Accounts::UpdateActiveShares()
 {
 }

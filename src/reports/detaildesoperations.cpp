@@ -79,6 +79,11 @@ bool DetailDesOperations::TransferDataToWindow()
         SetUpPendingMode();
         return wxDialog::TransferDataToWindow();
     }
+    if (SecuritiesMode())
+    {
+        SetUpSecuritiesMode();
+        return wxDialog::TransferDataToWindow();
+    }
     wxString heading = dtx.Title;
     heading.Replace("Start", dtx.StartDate);
     heading.Replace("End", dtx.EndDate);

@@ -57,6 +57,10 @@ public:
     void OnPendingColumnClick(wxListEvent& event);
     void OnPendingRightClick(wxListEvent& event);
 
+    // Securities mode: dtx.Titre names a share (see detail_securities.h).
+    bool SecuritiesMode() const;
+    void SetUpSecuritiesMode();
+
     DetailDesOperationsDTX dtx;
     bool pendingByThirdParty = false;
     wxStaticText* staticHeading;

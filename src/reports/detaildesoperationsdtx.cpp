@@ -42,6 +42,10 @@ void DetailDesOperationsDTX::Copy(const DetailDesOperationsDTX& other)
     CategoryList = other.CategoryList;
     DbTermsEnglish = other.DbTermsEnglish;
     DbTermsLocal = other.DbTermsLocal;
+    Titre = other.Titre;
+    AccountList = other.AccountList;
+    BaseFileList = other.BaseFileList;
+    ShortTitle = other.ShortTitle;
 }
 
 DetailDesOperationsDTX& DetailDesOperationsDTX::operator=(const DetailDesOperationsDTX& other)
@@ -61,5 +65,6 @@ bool DetailDesOperationsDTX::operator==(const DetailDesOperationsDTX& other) con
            FutureTransactions == other.FutureTransactions && TimeClauseFlag == other.TimeClauseFlag &&
            InstrumentList == other.InstrumentList && InstrumentSenseList == other.InstrumentSenseList &&
            ThirdPartyList == other.ThirdPartyList && CategoryList == other.CategoryList &&
-           DbTermsEnglish == other.DbTermsEnglish && DbTermsLocal == other.DbTermsLocal;
+           DbTermsEnglish == other.DbTermsEnglish && DbTermsLocal == other.DbTermsLocal && Titre == other.Titre &&
+           AccountList == other.AccountList && BaseFileList == other.BaseFileList && ShortTitle == other.ShortTitle;
 }

@@ -47,4 +47,10 @@ public:
     wxArrayString* CategoryList = nullptr;
     wxArrayString* DbTermsEnglish = nullptr;
     wxArrayString* DbTermsLocal = nullptr;
+    // Securities mode: the rows of this share in AccountList over every year
+    // file of BaseFileList; ShortTitle not empty cuts Title before "(CD)".
+    wxString Titre;
+    wxArrayString* AccountList = nullptr;
+    wxArrayString* BaseFileList = nullptr;
+    wxString ShortTitle;
 };

@@ -43,7 +43,7 @@ TEST(FuzzCorpora, EverySeedGoesThroughItsReader)
     } targets[] = {
         {"qif_reader", fuzzing::QifText}, {"qif_import", fuzzing::QifImportText},
         {"version_file", fuzzing::VersionText}, {"amounts", fuzzing::AmountText},
-        {"dates", fuzzing::DateText},
+        {"dates", fuzzing::DateText}, {"quote_pages", fuzzing::QuotePageText},
     };
     for (const auto& t : targets)
         EXPECT_GE(FeedCorpus(t.target, t.reader), 10) << t.target;

@@ -1,0 +1,344 @@
+#include "securities/quote_pages.h"
+
+#include "app/settings.h"
+#include "foundation/dates.h"
+#include "update/updatesite.h"
+
+#include <wx/datetime.h>
+#include <wx/intl.h>
+#include <wx/webview.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+QuoteSites& Settings()
+{
+    static QuoteSites sites = DefaultQuoteSites();
+    return sites;
+}
+
+// n characters from p, fewer (or none) past the end of the text.
+wxString Chars(const wxString& text, size_t p, size_t n)
+{
+    return p < text.length() ? text.substr(p, n) : wxString();
+}
+
+bool IsDigit(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsGroupSpace(wxUniChar c)
+{
+    return c == ' ' || c == 0xA0 || c == 0x202F;
+}
+
+bool IsQuoteChar(wxUniChar c)
+{
+    return IsDigit(c) || c == ',' || c == '.';
+}
+
+// Two digits at p, as a number; -1 otherwise.
+int TwoDigits(const wxString& text, size_t p)
+{
+    if (p + 1 >= text.length() || !IsDigit(text[p]) || !IsDigit(text[p + 1]))
+        return -1;
+    return (text[p].GetValue() - '0') * 10 + (text[p + 1].GetValue() - '0');
+}
+
+// "HH:MM" with hours below 24 and minutes below 60.
+bool IsClockTime(const wxString& text, wxUniChar separator)
+{
+    const int hours = TwoDigits(text, 0);
+    const int minutes = TwoDigits(text, 3);
+    return text.length() == 5 && text[2] == separator && hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60;
+}
+
+// The quote as kept: the number must read, then it is written back with a
+// decimal comma as the page gave it.
+wxString CheckedQuote(const wxString& text)
+{
+    double value = 0;
+    return ReadQuoteNumber(text, &value) ? text : wxString();
+}
+
+} // namespace
+
+QuoteSites DefaultQuoteSites()
+{
+    QuoteSites sites;
+    sites.euronext = "https://bourse.tallora.org";
+    sites.international = "https://markets.tallora.org";
+    sites.rates = "https://markets.tallora.org";
+    return sites;
+}
+
+const QuoteSites& CurrentQuoteSites()
+{
+    return Settings();
+}
+
+void SetQuoteSites(const QuoteSites& sites)
+{
+    Settings() = sites;
+}
+
+void ApplyQuoteSiteSettings(const wxString& iniFile)
+{
+    QuoteSites sites = DefaultQuoteSites();
+    sites.stallTimeoutMs = Settings().stallTimeoutMs;
+    sites.markerGraceMs = Settings().markerGraceMs;
+    const auto read = [&](const char* key, wxString* address) {
+        wxString value;
+        if (!iniFile.empty() && ReadSettingsValue(iniFile, key, &value))
+        {
+            value.Trim().Trim(false);
+            while (value.EndsWith("/"))
+                value.RemoveLast();
+            if (IsAllowedUpdateAddress(value))
+                *address = value;
+        }
+    };
+    read(euronextSiteKey, &sites.euronext);
+    read(internationalSiteKey, &sites.international);
+    read(rateSiteKey, &sites.rates);
+    SetQuoteSites(sites);
+}
+
+wxString HostOfAddress(const wxString& address)
+{
+    wxString rest = address;
+    const size_t scheme = rest.find("://");
+    if (scheme != wxString::npos)
+        rest = rest.substr(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    const size_t colon = rest.find(':');
+    return rest.substr(0, colon);
+}
+
+wxString EncodePathSegment(const wxString& field)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const wxScopedCharBuffer bytes = field.utf8_str();
+    wxString encoded;
+    for (size_t i = 0; i < bytes.length(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(bytes.data()[i]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~' || c == ':')
+            encoded += wxUniChar(c);
+        else
+        {
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 15];
+        }
+    }
+    return encoded;
+}
+
+wxString ShareQuoteUrl(const QuoteSites& sites, const wxString& name, const wxString& exchange,
+                       const wxString& isin, const wxString& exchangeCode)
+{
+    if (exchange == "Euronext")
+    {
+        const auto field = [](wxString text) {
+            text.Replace(" ", "-");
+            return EncodePathSegment(text);
+        };
+        return sites.euronext + "/actions/cours/" + field(name.Lower()) + "-" + field(isin) + "," +
+               field(isin.substr(0, 2)) + ".html";
+    }
+    return sites.international + "/quote/" + EncodePathSegment(exchangeCode);
+}
+
+wxString ExchangeRateUrl(const QuoteSites& sites, const wxString& currency, const wxString& principal)
+{
+    return sites.rates + "/quote/" + EncodePathSegment(currency + principal) + ":CUR";
+}
+
+wxString DateToLiteralMonth(const wxString& text)
+{
+    static const char* const names[] = {wxTRANSLATE("January"),   wxTRANSLATE("February"), wxTRANSLATE("March"),
+                                        wxTRANSLATE("April"),     wxTRANSLATE("May"),      wxTRANSLATE("June"),
+                                        wxTRANSLATE("July"),      wxTRANSLATE("August"),   wxTRANSLATE("September"),
+                                        wxTRANSLATE("October"),   wxTRANSLATE("November"), wxTRANSLATE("December")};
+    const int month = TwoDigits(text, 3);
+    wxString word;
+    if (month >= 1 && month <= 12)
+    {
+        word = wxGetTranslation(names[month - 1]).substr(0, 3);
+        // Both French names begin "jui", whatever their capital.
+        if (word.Lower() == "jui")
+        {
+            word = month == 6 ? "Jun" : "Jul";
+            if (wxGetTranslation(names[month - 1])[0] == 'j')
+                word = word.Lower();
+        }
+    }
+    return Chars(text, 0, 2) + " " + word + " " + Chars(text, 6, wxString::npos);
+}
+
+bool ReadQuoteNumber(wxString text, double* value)
+{
+    text.Replace(",", ".");
+    double number = 0;
+    if (text.empty() || !IsDigit(text[0]) || !text.ToCDouble(&number) || !std::isfinite(number) || number < 0)
+        return false;
+    *value = number;
+    return true;
+}
+
+wxString IsoDateOfDayMonthYear(const wxString& text)
+{
+    const int day = TwoDigits(text, 0);
+    const int month = TwoDigits(text, 3);
+    const int century = TwoDigits(text, 6);
+    const int years = TwoDigits(text, 8);
+    if (day < 1 || month < 1 || month > 12 || century < 0 || years < 0)
+        return wxString();
+    const int year = century * 100 + years;
+    if (day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year))
+        return wxString();
+    return wxString::Format("%04d-%02d-%02d", year, month, day);
+}
+
+PageQuote ParseEuronextPage(const wxString& page)
+{
+    PageQuote read;
+    static const wxString marker = "Cotation du ";
+    const size_t found = page.find(marker);
+    if (found == wxString::npos)
+        return read;
+    read.marker = true;
+    const size_t d = found + marker.length();
+    const wxString date = Chars(page, d, 10);
+    const wxString time = Chars(page, d + 13, 5);
+    read.dateText = DateToLiteralMonth(date + " " + time + " CET");
+    read.isoDate = IsoDateOfDayMonthYear(date);
+    if (IsClockTime(time, ':'))
+        read.time = time;
+
+    const size_t percent = page.find("% ", std::min(d + 13, page.length()));
+    if (percent == wxString::npos || percent + 2 >= page.length())
+        return read;
+    // The first character, then digits and marks; a blank between groups of
+    // three digits (1 234,56) is a thousands separator.
+    wxString quote = page[percent + 2];
+    size_t end = percent + 3;
+    while (end < page.length())
+    {
+        if (IsQuoteChar(page[end]))
+            quote += page[end++];
+        else if (IsGroupSpace(page[end]) && quote.find(',') == wxString::npos && end + 3 < page.length() &&
+                 IsDigit(page[end + 1]) && IsDigit(page[end + 2]) && IsDigit(page[end + 3]) &&
+                 (end + 4 >= page.length() || !IsDigit(page[end + 4])))
+            ++end;
+        else
+            break;
+    }
+    read.quote = CheckedQuote(quote);
+    return read;
+}
+
+PageQuote ParseInternationalPage(const wxString& page)
+{
+    PageQuote read;
+    static const wxString marker = "COMPANY INFO";
+    const size_t found = page.find(marker);
+    if (found == wxString::npos)
+        return read;
+    read.marker = true;
+    size_t p = found + marker.length();
+    const auto lineBreak = [&](size_t at) { return at < page.length() && (page[at] == '\r' || page[at] == '\n'); };
+    if (lineBreak(p))
+        ++p;
+    if (lineBreak(p))
+        ++p;
+    size_t end = p;
+    while (end < page.length() && IsQuoteChar(page[end]))
+        ++end;
+    wxString quote = Chars(page, p, end - p);
+    quote.Replace(",", "");
+    quote.Replace(".", ",");
+    read.quote = CheckedQuote(quote);
+
+    const size_t asOf = page.find("As of", end);
+    if (asOf == wxString::npos)
+        return read;
+    const size_t t = asOf + 6;
+    const wxString suffix = Chars(page, t + 6, 2);
+    wxString dayMonthYear;
+    if (suffix == "AM" || suffix == "PM")
+    {
+        const wxString clock = Chars(page, t, 5);
+        wxString time;
+        if (IsClockTime(clock, ':'))
+        {
+            int hour = TwoDigits(clock, 0);
+            if (hour >= 1 && hour <= 12)
+            {
+                if (suffix == "PM" && hour != 12)
+                    hour += 12;
+                time = wxString::Format("%02dh", hour) + clock.substr(3, 2);
+            }
+        }
+        dayMonthYear = ConvertFromMDY2DMY(Chars(page, t + 13, 10));
+        read.dateText = DateToLiteralMonth(dayMonthYear + " " + time + " EDT");
+        read.time = time;
+    }
+    else
+    {
+        dayMonthYear = ConvertFromMDY2DMY(Chars(page, t, 10));
+        read.dateText = DateToLiteralMonth(dayMonthYear);
+    }
+    read.isoDate = IsoDateOfDayMonthYear(dayMonthYear);
+    return read;
+}
+
+PageQuote ParseSharePage(const wxString& page, const wxString& exchange)
+{
+    return exchange == "Euronext" ? ParseEuronextPage(page) : ParseInternationalPage(page);
+}
+
+PageRate ParseRatePage(const wxString& page, const wxString& principal)
+{
+    PageRate read;
+    read.rate = std::numeric_limits<double>::quiet_NaN();
+    static const wxString marker = "X-RATE";
+    const size_t found = page.find(marker);
+    if (found == wxString::npos)
+        return read;
+    read.marker = true;
+    const size_t start = found + marker.length() + 2;
+    if (start >= page.length())
+        return read;
+    size_t end = principal.empty() ? wxString::npos : page.find(principal, start);
+    if (end == wxString::npos)
+        end = page.length();
+    size_t p = start;
+    while (p < end && (page[p] == ' ' || page[p] == '\t' || page[p] == '\r' || page[p] == '\n'))
+        ++p;
+    size_t q = p;
+    while (q < end && IsQuoteChar(page[q]))
+        ++q;
+    // A rate reads with a point: "0,9234" or "1,234.5" would read as another number.
+    const wxString text = page.substr(p, q - p);
+    double rate = 0;
+    if (text.find(',') == wxString::npos && ReadQuoteNumber(text, &rate) && rate > 0)
+        read.rate = rate;
+    return read;
+}
+
+wxString PageTextOf(wxWebView* view)
+{
+    // The toolkit's GetPageText needs a web extension that is not always
+    // installed where it looks; the page's own script engine is always there.
+    wxString text;
+    if (view->RunScript("document.body ? document.body.innerText : ''", &text))
+        return text;
+    return view->GetPageText();
+}

@@ -1,0 +1,480 @@
+#include "securities/rapportportefeuille.h"
+
+#include "foundation/amounts.h"
+#include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+#include "printing/printgrid.h"
+#include "printing/printsetup.h"
+#include "reports/detaildesoperations.h"
+#include "securities/getexchangerate.h"
+#include "securities/getsharequote.h"
+#include "securities/quote_pages.h"
+#include "securities/valeurbourse.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/gauge.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "doz32.xpm"
+#include "printer_new.xpm"
+
+wxIMPLEMENT_DYNAMIC_CLASS(RapportPortefeuille, wxDialog);
+
+wxBEGIN_EVENT_TABLE(RapportPortefeuille, wxDialog)
+    EVT_CHOICE(ID_CHOICE_EVOLUTION, RapportPortefeuille::OnCHOICEEvolutionSelected)
+    EVT_BUTTON(ID_BITMAPBUTTON_PF_PRINT, RapportPortefeuille::OnBITMAPBUTTONPFPrintClick)
+    EVT_GRID_CELL_LEFT_CLICK(RapportPortefeuille::OnCellLeftClick)
+    EVT_TIMER(ID_TIMER_SHARES_QUOTES, RapportPortefeuille::OnTimerSharesQuotes)
+    EVT_TIMER(ID_TIMER_FX_RATES, RapportPortefeuille::OnTimerFxRates)
+    EVT_TIMER(ID_TIMER_COMBINED, RapportPortefeuille::OnTimerCombined)
+    EVT_CLOSE(RapportPortefeuille::OnCloseWindow)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+const wxColour blue(0, 0, 255);
+const wxColour red(255, 0, 0);
+
+wxString Amount(double value, bool comma)
+{
+    return MontantToEurosToString(WithoutBinaryError(value), comma, 2);
+}
+
+} // namespace
+
+std::vector<int> PortfolioColumnWidths(int displayWidth)
+{
+    std::vector<int> widths{270, 240, 170, 170, 240, 120, 120, 180, 120, 120, 120, 120};
+    int sum = 36;
+    for (int width : widths)
+        sum += width;
+    if (displayWidth < sum)
+        for (int& width : widths)
+            width = static_cast<int>(width * (static_cast<double>(displayWidth) / sum));
+    return widths;
+}
+
+RapportPortefeuille::RapportPortefeuille()
+    : timerSharesQuotes(this, ID_TIMER_SHARES_QUOTES), timerFxRates(this, ID_TIMER_FX_RATES),
+      timerCombined(this, ID_TIMER_COMBINED)
+{
+    Init();
+}
+
+RapportPortefeuille::RapportPortefeuille(wxWindow* parent, wxWindowID id, const wxString& caption,
+                                         const wxPoint& pos, const wxSize& size, long style)
+    : timerSharesQuotes(this, ID_TIMER_SHARES_QUOTES), timerFxRates(this, ID_TIMER_FX_RATES),
+      timerCombined(this, ID_TIMER_COMBINED)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+RapportPortefeuille::~RapportPortefeuille()
+{
+    StopWaiting();
+}
+
+bool RapportPortefeuille::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                 const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
+                GetIconResource("doz32.xpm"));
+    return true;
+}
+
+void RapportPortefeuille::Init()
+{
+    gauge = nullptr;
+    choiceEvolution = nullptr;
+    bitmapButtonPFPrint = nullptr;
+    grid = nullptr;
+    database = nullptr;
+    globalDatabase = nullptr;
+    tickCount = 0;
+    gridWidth = 0;
+    nbShares = 0;
+    totalValue = 0;
+    totalProfit = 0;
+    currentRow = 0;
+    timeoutTicks = 0;
+    ratesDone = false;
+    quotesDone = false;
+    pollPeriod = 200;
+    valued = false;
+    historyWritten = false;
+}
+
+void RapportPortefeuille::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    const QuoteSites& sites = CurrentQuoteSites();
+    wxString hosts = HostOfAddress(sites.euronext);
+    for (const wxString& address : {sites.international, sites.rates})
+        if (!hosts.Contains(HostOfAddress(address)))
+            hosts += _(" or ") + HostOfAddress(address);
+    auto* source = new wxBoxSizer(wxVERTICAL);
+    source->Add(new wxStaticText(this, wxID_STATIC, _("Share quotes are obtained from ") + hosts), 0,
+                wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(source, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    gauge = new wxGauge(this, ID_GAUGE_PORTFOLIO, 100, wxDefaultPosition, wxSize(400, 10),
+                        wxGA_HORIZONTAL | wxGA_SMOOTH);
+    gauge->SetValue(1);
+    top->Add(gauge, 0, wxALIGN_CENTER_HORIZONTAL | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 5);
+
+    auto* actions = new wxBoxSizer(wxHORIZONTAL);
+    const wxString periods[] = {_("Last 7 days"), _("Last 30 days"), _("Last 12 months"), _("Last 52 weeks")};
+    choiceEvolution = new wxChoice(this, ID_CHOICE_EVOLUTION, wxDefaultPosition, wxDefaultSize, 4, periods);
+    actions->Add(choiceEvolution, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    actions->Add(new wxStaticText(this, wxID_STATIC, _("Evolution")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    bitmapButtonPFPrint = new wxBitmapButton(this, ID_BITMAPBUTTON_PF_PRINT, GetBitmapResource("printer_new.xpm"));
+    bitmapButtonPFPrint->SetToolTip(_("Print"));
+    bitmapButtonPFPrint->Enable(false);
+    actions->Add(bitmapButtonPFPrint, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    grid = new wxGrid(this, ID_GRID_PORTFOLIO, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER);
+    grid->SetDefaultColSize(50);
+    grid->SetDefaultRowSize(25);
+    grid->SetColLabelSize(25);
+    grid->SetRowLabelSize(50);
+    grid->CreateGrid(1, 12, wxGrid::wxGridSelectCells);
+    grid->EnableEditing(false);
+    top->Add(grid, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    top->Add(new wxStaticText(this, wxID_STATIC, _("* Weighted Average Unit Cost")), 0,
+             wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+}
+
+wxBitmap RapportPortefeuille::GetBitmapResource(const wxString& name)
+{
+    if (name == "printer_new.xpm")
+        return wxBitmap(printer_new_xpm);
+    return wxNullBitmap;
+}
+
+wxIcon RapportPortefeuille::GetIconResource(const wxString& name)
+{
+    if (name == "doz32.xpm")
+        return wxIcon(doz32_xpm);
+    return wxNullIcon;
+}
+
+int RapportPortefeuille::AddRow(const wxColour& colour)
+{
+    grid->AppendRows(1);
+    const int row = grid->GetNumberRows() - 1;
+    for (int column = 0; column < 12; ++column)
+    {
+        int horizontal = wxALIGN_CENTRE;
+        int vertical = wxALIGN_CENTRE;
+        if (column == 0)
+            horizontal = wxALIGN_LEFT;
+        else if (column == 7)
+        {
+            horizontal = wxALIGN_LEFT;
+            vertical = wxALIGN_TOP;
+        }
+        else if (column == 8)
+            vertical = wxALIGN_TOP;
+        else if (column >= 9)
+            horizontal = wxALIGN_RIGHT;
+        grid->SetCellAlignment(row, column, horizontal, vertical);
+        grid->SetCellBackgroundColour(row, column, colour);
+    }
+    return row;
+}
+
+bool RapportPortefeuille::TransferDataToWindow()
+{
+    database = dtx.Database;
+    globalDatabase = dtx.GlobalDatabase;
+    if (dtx.Font.IsOk())
+        SetFontAll(this, dtx.Font);
+
+    const std::vector<int> widths = PortfolioColumnWidths(wxDisplay(this).GetClientArea().GetWidth());
+    gridWidth = 36;
+    for (int width : widths)
+        gridWidth += width;
+    if (dtx.Font.IsOk())
+    {
+        grid->SetDefaultCellFont(dtx.Font);
+        grid->SetLabelFont(dtx.Font);
+    }
+    grid->SetCellHighlightPenWidth(0);
+    grid->SetRowLabelSize(0);
+    grid->SetColLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    wxString value = _("Value (*)");
+    value.Replace("*", dtx.PrincipalCurrency);
+    wxString profit = _("P/L (*)");
+    profit.Replace("*", dtx.PrincipalCurrency);
+    const wxString captions[12] = {_("Share"),        _("ISIN code"), _("Exchange code"), _("WAUC*"),
+                                   _("Quantity"),     _("Exchange"),  _("Latest quote"),  _("Quote on"),
+                                   _("Currency"),     _("Value"),     value,              profit};
+    for (int column = 0; column < 12; ++column)
+    {
+        grid->SetColLabelValue(column, captions[column]);
+        grid->SetColSize(column, widths[static_cast<size_t>(column)]);
+    }
+    grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    grid->DeleteRows(0, grid->GetNumberRows());
+
+    const auto entry = [](const wxArrayString* list, int i) {
+        return list && static_cast<size_t>(i) < list->GetCount() ? (*list)[static_cast<size_t>(i)] : wxString();
+    };
+    nbShares = dtx.ShareNames ? static_cast<int>(dtx.ShareNames->GetCount()) : 0;
+    for (int i = 0; i < nbShares; ++i)
+    {
+        const int row = AddRow(i % 2 == 0 ? dtx.EvenRowColour : dtx.OddRowColour);
+        grid->SetCellValue(row, 0, entry(dtx.ShareNames, i));
+        grid->SetCellValue(row, 5, entry(dtx.ShareExchanges, i));
+        grid->SetCellValue(row, 1, entry(dtx.ShareIsinCodes, i));
+        grid->SetCellValue(row, 2, entry(dtx.ShareExchangeCodes, i));
+        grid->SetCellValue(row, 3, entry(dtx.SharePampTexts, i));
+        if (dtx.ShareQuantities && static_cast<size_t>(i) < dtx.ShareQuantities->GetCount())
+            grid->SetCellValue(row, 4, wxString::Format("%d", (*dtx.ShareQuantities)[static_cast<size_t>(i)]));
+    }
+    FitColumns();
+    Centre(wxBOTH);
+
+    // The valuation starts: quotes and rates are asked for together.
+    distinctCurrencies = DistinctCurrencies(dtx.ShareCurrencies ? *dtx.ShareCurrencies : wxArrayString());
+    messageText.clear();
+    timeoutTicks = nbShares * 200;
+    pollPeriod = 200;
+    gauge->SetRange(std::max(timeoutTicks, 1));
+    totalValue = 0;
+    totalProfit = 0;
+    exchangeRates.clear();
+    quoteInstants.assign(static_cast<size_t>(nbShares), wxString());
+    if (nbShares == 0)
+    {
+        // Nothing to ask for: the totals row alone, and no history row.
+        quotesDone = true;
+        ratesDone = true;
+    }
+    else
+    {
+        quotesDone = false;
+        ratesDone = false;
+        GetShareQuote* quotes = new GetShareQuote(this);
+        quoteRequest = quotes;
+        quotes->CheckShareQuote(dtx.ShareNames, dtx.ShareExchanges, dtx.ShareIsinCodes, dtx.ShareExchangeCodes,
+                                &quotesDone, &messageText, dtx.ShareQuotes, dtx.ShareQuoteDates, &quoteInstants);
+        GetExchangeRate* rates = new GetExchangeRate(this);
+        rateRequest = rates;
+        rates->CheckExchangeRate(&distinctCurrencies, dtx.PrincipalCurrency, &exchangeRates, &ratesDone,
+                                 &messageText);
+    }
+    timerSharesQuotes.Start(pollPeriod);
+    timerFxRates.Start(pollPeriod);
+    timerCombined.Start(pollPeriod);
+    return wxDialog::TransferDataToWindow();
+}
+
+bool RapportPortefeuille::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void RapportPortefeuille::FitColumns()
+{
+    // The widths shrunk to the display are a floor: a text longer than its
+    // column widens it, and the grid scrolls inside the display.
+    const wxRect area = wxDisplay(this).GetClientArea();
+    const std::vector<int> widths = PortfolioColumnWidths(area.GetWidth());
+    for (int column = 0; column < 12; ++column)
+    {
+        grid->AutoSizeColumn(column, false);
+        grid->SetColSize(column, std::max(grid->GetColSize(column) + 8, widths[static_cast<size_t>(column)]));
+    }
+    grid->AutoSizeRows(false);
+    const wxSize best = grid->GetBestSize();
+    grid->SetMinSize(wxSize(std::min(best.GetWidth() + 4, area.GetWidth() - 40),
+                            std::min(best.GetHeight() + 4, area.GetHeight() - 220)));
+    Refit(this);
+}
+
+void RapportPortefeuille::ShowMessageOnce()
+{
+    timerSharesQuotes.Stop();
+    timerFxRates.Stop();
+    timerCombined.Stop();
+    const wxString text = messageText;
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, this);
+}
+
+void RapportPortefeuille::OnTimerSharesQuotes(wxTimerEvent&)
+{
+    if (!messageText.empty())
+        ShowMessageOnce();
+    else if (quotesDone)
+        timerSharesQuotes.Stop();
+}
+
+void RapportPortefeuille::OnTimerFxRates(wxTimerEvent&)
+{
+    if (!messageText.empty())
+        ShowMessageOnce();
+    else if (ratesDone)
+        timerFxRates.Stop();
+}
+
+void RapportPortefeuille::OnTimerCombined(wxTimerEvent&)
+{
+    if (!quotesDone || !ratesDone)
+    {
+        if (!messageText.empty())
+        {
+            timerCombined.Stop();
+            return;
+        }
+        ++tickCount;
+        gauge->SetValue(std::min(tickCount, gauge->GetRange()));
+        if (tickCount >= timeoutTicks)
+        {
+            timerCombined.Stop();
+            messageText = _("Internet data not available");
+        }
+        return;
+    }
+    timerCombined.Stop();
+    ValueAndRecord();
+}
+
+void RapportPortefeuille::ValueAndRecord()
+{
+    if (valued)
+        return;
+    valued = true;
+    const wxArrayString none;
+    const wxArrayInt noQuantities;
+    const wxArrayString& quotes = dtx.ShareQuotes ? *dtx.ShareQuotes : none;
+    const PortfolioValuation valuation =
+        ValuePortfolio(quotes, dtx.SharePampTexts ? *dtx.SharePampTexts : none,
+                       dtx.ShareQuantities ? *dtx.ShareQuantities : noQuantities,
+                       dtx.ShareCurrencies ? *dtx.ShareCurrencies : none, distinctCurrencies, exchangeRates);
+    for (int i = 0; i < nbShares && static_cast<size_t>(i) < valuation.shares.size(); ++i)
+    {
+        const ShareValuation& share = valuation.shares[static_cast<size_t>(i)];
+        if (!share.valued)
+            continue;
+        grid->SetCellValue(i, 6, quotes[static_cast<size_t>(i)]);
+        if (dtx.ShareQuoteDates && static_cast<size_t>(i) < dtx.ShareQuoteDates->GetCount())
+            grid->SetCellValue(i, 7, (*dtx.ShareQuoteDates)[static_cast<size_t>(i)]);
+        grid->SetCellValue(i, 8, (*dtx.ShareCurrencies)[static_cast<size_t>(i)]);
+        grid->SetCellValue(i, 9, Amount(share.value, dtx.SeparatorComma));
+        grid->SetCellValue(i, 10, Amount(share.converted, dtx.SeparatorComma));
+        grid->SetCellValue(i, 11, Amount(share.profit, dtx.SeparatorComma));
+        grid->SetCellTextColour(i, 11, share.profit >= 0 ? blue : red);
+    }
+    totalValue = valuation.totalValue;
+    totalProfit = valuation.totalProfit;
+    gauge->Hide();
+
+    currentRow = AddRow(*wxWHITE);
+    grid->SetCellValue(currentRow, 0, _("Totals"));
+    grid->SetCellTextColour(currentRow, 0, blue);
+    grid->SetCellValue(currentRow, 10, Amount(totalValue, dtx.SeparatorComma));
+    grid->SetCellValue(currentRow, 11, Amount(totalProfit, dtx.SeparatorComma));
+    grid->SetCellTextColour(currentRow, 11, totalProfit >= 0 ? blue : red);
+
+    // The history keeps only whole valuations, dated by what the page said.
+    if (valuation.complete && globalDatabase && !quoteInstants.IsEmpty())
+        GuardDatabase(this, {globalDatabase}, [&] {
+            historyWritten = RecordPortfolioHistory(globalDatabase, quoteInstants.Last(), totalValue);
+        });
+
+    FitColumns();
+    Refresh();
+    bitmapButtonPFPrint->Enable(true);
+    Centre(wxBOTH);
+}
+
+void RapportPortefeuille::StopWaiting()
+{
+    timerSharesQuotes.Stop();
+    timerFxRates.Stop();
+    timerCombined.Stop();
+    if (quoteRequest)
+        quoteRequest->Abandon();
+    if (rateRequest)
+        rateRequest->Abandon();
+}
+
+void RapportPortefeuille::OnCloseWindow(wxCloseEvent&)
+{
+    StopWaiting();
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Hide();
+}
+
+void RapportPortefeuille::OnCellLeftClick(wxGridEvent& event)
+{
+    clickedShare = grid->GetCellValue(event.GetRow(), 0);
+    DetailDesOperationsDTX detail;
+    detail.Titre = clickedShare;
+    detail.Database = dtx.Database;
+    detail.AccountList = dtx.AccountList;
+    detail.BaseFileList = dtx.BaseFileList;
+    detail.Font = dtx.Font;
+    detail.Colour1 = dtx.DetailEvenRowColour;
+    detail.Colour2 = dtx.DetailOddRowColour;
+    detail.SeparatorComma = dtx.SeparatorComma;
+    detail.DateDisplayMode = dtx.DateDisplayMode;
+    detail.DbTermsEnglish = dtx.DbTermsEnglish;
+    detail.DbTermsLocal = dtx.DbTermsLocal;
+    detail.Title = _("Transaction details for '*' (CD) during % ?");
+    detail.ShortTitle = "TRUE";
+    detail.Compte = _("Detail of report element");
+    detail.TimeClauseFlag = false;
+    DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
+                               wxDefaultSize,
+                               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+    window.dtx = detail;
+    window.ShowModal();
+    // Not skipped: the grid's cursor and selection stay where they were.
+}
+
+void RapportPortefeuille::OnCHOICEEvolutionSelected(wxCommandEvent&)
+{
+    ValeursBourseDTX chart;
+    chart.Font = dtx.Font;
+    chart.GlobalDatabase = dtx.GlobalDatabase;
+    chart.Period = choiceEvolution->GetStringSelection();
+    const wxRect area = wxDisplay(this).GetClientArea();
+    ValeurBourse window(this, ID_RAPPORTPORTEFEUILLE, "Valeur Bourse", wxDefaultPosition,
+                        wxSize(area.GetWidth() - 10, area.GetHeight() - 10),
+                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    window.dtx = chart;
+    window.ShowModal();
+}
+
+void RapportPortefeuille::OnBITMAPBUTTONPFPrintClick(wxCommandEvent&)
+{
+    wxPrintData printData;
+    wxPageSetupDialogData pageSetup;
+    DefaultPaper(printData, pageSetup);
+    int fontSize = 8;
+    if (!GuardDatabase(this, {globalDatabase}, [&] {
+            OfferPageSetup(this, globalDatabase, &dtx.DisplayPageSetupDialog, printData, pageSetup);
+            fontSize = ReadPrintFontSize(globalDatabase);
+        }))
+        return;
+    wxString title = _("Shares portfolio?Quotes of *");
+    const wxString instant =
+        dtx.ShareQuoteDates && !dtx.ShareQuoteDates->IsEmpty() ? dtx.ShareQuoteDates->Last() : wxString();
+    title.Replace("*", instant);
+    PrintGridLines(grid, title, dtx.SeparatorComma, &pageSetup, &printData, dtx.Font, fontSize);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Every securities transaction of one securities account (or of all of
+// them) over every year file, oldest first, with the running weighted
+// average purchase price of each share beside its purchases. The grid reads
+// a table of rows prepared once; row colours go by parity, so 50,000 rows
+// open at once.
+
+#include "securities/sharesaccounthistorydtx.h"
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <vector>
+
+class wxGrid;
+
+enum SharesAccountHistoryIds
+{
+    ID_SHARESACCOUNTHISTORY = 10531,
+    ID_GRID_SAH = 10532,
+    ID_BUTTON_SAH_TERMINE = 10533,
+};
+
+using ShareHistoryRow = std::array<wxString, 12>;
+
+// The rows of account (all accounts when it is allAccountsText) from every
+// file of baseFiles but the global base (named globalName), sorted in place
+// in text order. A purchase ("Buy", "No-cost shares addition") of a share of
+// shareNames moves its running average; a row of a share not in the list
+// moves nothing and shows no average; a file that cannot be read is skipped.
+std::vector<ShareHistoryRow> ReadSharesHistory(wxArrayString& baseFiles, const wxString& globalName,
+                                               const wxString& account, const wxString& allAccountsText,
+                                               const wxArrayString& shareNames);
+
+// The names of the "Stocks" accounts of every year file, each once, in the
+// order found; files that cannot be read are skipped.
+wxArrayString StockAccountsOfFiles(const wxArrayString& baseFiles, const wxString& globalName);
+
+class SharesAccountHistory : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(SharesAccountHistory);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    SharesAccountHistory();
+    SharesAccountHistory(wxWindow* parent, wxWindowID id = ID_SHARESACCOUNTHISTORY,
+                         const wxString& caption = _("Shares history"), const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize,
+                         long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ~SharesAccountHistory() override;
+
+    void CreateControls();
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+    void OnBUTTONSAHTermineClick(wxCommandEvent& event);
+
+    wxGrid* grid = nullptr;
+    SharesAccountHistoryDTX dtx;
+};

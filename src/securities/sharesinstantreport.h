@@ -1,0 +1,55 @@
+#pragma once
+// The held shares at their latest quotes, for the global report: value in
+// the share's currency and in the principal currency, and their total. A
+// share whose quote or rate is missing shows no value and stays out of the
+// total.
+
+#include "securities/sharesinstantreportdtx.h"
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <vector>
+
+class wxGrid;
+
+enum SharesInstantReportIds
+{
+    ID_SHARESINSTANTREPORT = 10534,
+    ID_GRID_SHARESINSTANT = 10535,
+};
+
+// The cells of the grid: one row per share, then the "Total" row.
+struct HoldingsTable
+{
+    std::vector<std::array<wxString, 8>> rows;
+    wxString total;
+};
+
+// Reads the lists of dtx; replaces "," by "." in its quote texts, as the
+// grid shows them.
+HoldingsTable HoldingsRows(const SharesInstantReportDTX& dtx);
+
+class SharesInstantReport : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(SharesInstantReport);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    SharesInstantReport();
+    SharesInstantReport(wxWindow* parent, wxWindowID id = ID_SHARESINSTANTREPORT,
+                        const wxString& caption = _("Shares Instant Report"), const wxPoint& pos = wxDefaultPosition,
+                        const wxSize& size = wxDefaultSize,
+                        long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    ~SharesInstantReport() override;
+
+    void CreateControls();
+    // Appends a row with the alignments of its eight cells; its index.
+    int NewRow();
+
+    bool TransferDataToWindow() override;
+    bool TransferDataFromWindow() override;
+
+    wxGrid* grid = nullptr;
+    SharesInstantReportDTX dtx;
+};

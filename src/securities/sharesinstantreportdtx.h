@@ -1,0 +1,38 @@
+#pragma once
+// Data carried to the holdings grid: the caller's lists, by pointer.
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/dynarray.h>
+#include <wx/font.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class SharesInstantReportDTX : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(SharesInstantReportDTX);
+
+public:
+    SharesInstantReportDTX();
+    SharesInstantReportDTX(const SharesInstantReportDTX& other);
+    ~SharesInstantReportDTX() override;
+
+    void Init();
+    void Copy(const SharesInstantReportDTX& other);
+    SharesInstantReportDTX& operator=(const SharesInstantReportDTX& other);
+    bool operator==(const SharesInstantReportDTX& other) const;
+
+    wxArrayString* ExchangeCurrencies = nullptr;
+    std::vector<double>* ExchangeRates = nullptr; // same places; NaN for a missing rate
+    wxFont Font;
+    wxColour HighlightColour; // every second share row
+    wxString TitleSubject;    // "*" of "Value (*)": the principal currency
+    wxArrayString* Currencies = nullptr;
+    wxArrayString* Exchanges = nullptr;
+    wxArrayString* ShareNames = nullptr;
+    wxArrayInt* Quantities = nullptr;
+    wxArrayString* QuoteDates = nullptr;
+    wxArrayString* LatestQuotes = nullptr;
+};
