@@ -20,6 +20,7 @@
 #include <wx/init.h>
 #include <wx/wxsqlite3.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace
@@ -39,8 +40,11 @@ struct Year
 
 Year& TheYear()
 {
-    static Year year = [] {
-        Year made;
+    static std::unique_ptr<Year> year;
+    if (!year)
+    {
+        year = std::make_unique<Year>();
+        Year& made = *year;
         made.folder = benchsupport::TempFolder();
         made.file = made.folder + "Tallora2025.db";
         made.db.Open(made.file);
@@ -73,9 +77,8 @@ Year& TheYear()
             insert.ExecuteUpdate();
         }
         made.db.Commit();
-        return made;
-    }();
-    return year;
+    }
+    return *year;
 }
 
 report::Request RequestOf(report::Kind kind)

@@ -191,6 +191,14 @@ void Accounts::OnMENUITEMRapportGlobalClick(wxCommandEvent&)
         return;
     }
     CloseOpenReports();
+    // No quote of an earlier fetch is shown.
+    activeShareText1.SetCount(activeShareNames.size());
+    activeShareText2.SetCount(activeShareNames.size());
+    for (size_t i = 0; i < activeShareNames.size(); ++i)
+    {
+        activeShareText1[i].clear();
+        activeShareText2[i].clear();
+    }
     GlobalReportDTX data;
     data.Database = db;
     data.GlobalDatabase = globalDb;

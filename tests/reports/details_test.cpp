@@ -8,6 +8,9 @@
 #include "../pending/fixture.h"
 
 #include "foundation/amounts.h"
+#include "accounts/account_recording.h"
+#include "httpserver.h"
+#include "securities/quote_pages.h"
 
 #include "messages.h"
 #include "reports/detaildesoperations.h"
@@ -20,6 +23,8 @@
 using pending::RecordAccount;
 using pending::RecordRow;
 using pending::Row;
+using testsupport::AnswerMessage;
+using testsupport::SeenMessage;
 
 namespace
 {
@@ -110,6 +115,154 @@ TEST_F(GlobalValues, DialogShowsEachAccountAndTheTotal)
     wxGridEvent onTotal(ID_GRID_ACCOUNTS, wxEVT_GRID_CELL_LEFT_CLICK, dialog.gridAccounts, 2, 0);
     dialog.OnCellLeftClick(onTotal);
     dialog.Hide();
+}
+
+std::string Page(const std::string& text)
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><pre>" + text + "</pre></body></html>";
+}
+
+// The report over a foreign account and shares in two currencies, quotes
+// and rates read from pages of a local server.
+class GlobalOnPages : public GlobalValues
+{
+protected:
+    void SetUp() override
+    {
+        GlobalValues::SetUp();
+        accounts::AccountForm form;
+        form.name = "Dollars";
+        form.type = "Checking";
+        form.typeChosen = true;
+        form.balance = "0";
+        form.separatorComma = true;
+        form.cardCutoffDay = "25";
+        form.bank = "Bank";
+        form.debitMonthEnd = form.statementMonthEnd = true;
+        form.rankInstrument = "1";
+        form.rankDateOperation = "2";
+        form.rankMontant = "3";
+        form.monthStart = "1";
+        form.monthEnd = "12";
+        form.currency = "USD";
+        ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
+                      .outcome,
+                  accounts::RecordOutcome::Recorded);
+        RecordRow(db, global, "Mouvements", {"Dollars", "2025-02-01", "Transfer", "Acme", "C", 10000, "Salary"});
+        saved = CurrentQuoteSites();
+        QuoteSites sites = saved;
+        sites.euronext = wxString(server.Address()) + "/fr";
+        sites.international = wxString(server.Address()) + "/intl";
+        sites.rates = wxString(server.Address()) + "/fx";
+        sites.stallTimeoutMs = 1500;
+        SetQuoteSites(sites);
+        for (const char* name : {"ABC TECH", "Xyz"})
+            names.Add(name);
+        exchanges.Add("Euronext");
+        exchanges.Add("LSE");
+        isin.Add("FR0000000001");
+        isin.Add("");
+        codes.Add("");
+        codes.Add("XYZ:LN");
+        currencies.Add("EUR");
+        currencies.Add("GBP");
+        quantities.Add(1);
+        quantities.Add(10);
+        quotes.Add("");
+        quotes.Add("");
+        dates = quotes;
+    }
+    void TearDown() override
+    {
+        SetQuoteSites(saved);
+        GlobalValues::TearDown();
+    }
+    void Open(GlobalReport& dialog, bool withShares)
+    {
+        GlobalReportDTX data;
+        data.Database = &db;
+        data.GlobalDatabase = &global;
+        data.PrincipalCurrency = "EUR";
+        if (withShares)
+        {
+            data.ShareNames = &names;
+            data.ShareExchanges = &exchanges;
+            data.ShareIsinCodes = &isin;
+            data.ShareExchangeCodes = &codes;
+            data.ShareCurrencies = &currencies;
+            data.ShareQuantities = &quantities;
+            data.LatestQuotes = &quotes;
+            data.QuoteDates = &dates;
+        }
+        dialog.dtxGlobalReport = data;
+        dialog.giveUpTicks = 60; // twelve seconds
+        dialog.TransferDataToWindow();
+        dialog.Show();
+    }
+    std::vector<wxString> Column(GlobalReport& dialog, int column)
+    {
+        std::vector<wxString> cells;
+        for (int row = 0; row < dialog.gridAccounts->GetNumberRows(); ++row)
+            cells.push_back(dialog.gridAccounts->GetCellValue(row, column));
+        return cells;
+    }
+    updatetest::HttpServer server;
+    QuoteSites saved;
+    wxArrayString names, exchanges, isin, codes, currencies, quotes, dates;
+    wxArrayInt quantities;
+};
+
+TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
+{
+    server.Serve("/fr/actions/cours/abc-tech-FR0000000001,FR.html",
+                 Page("Cotation du 13/12/2024 à 17:35\nVar +0,52% 1,15 EUR"));
+    server.Serve("/intl/quote/XYZ:LN", Page("COMPANY INFO\n7.5\nAs of 06/02/2025"));
+    server.Serve("/fx/quote/USDEUR:CUR", Page("USD-EUR X-RATE: 0.9 EUR"));
+    server.Serve("/fx/quote/GBPEUR:CUR", Page("GBP-EUR X-RATE: 1.2 EUR"));
+    GlobalReport dialog(nullptr);
+    Open(dialog, true);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 30000));
+    const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+    const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+    const auto text = [](long long cents) { return MontantToEurosToString(static_cast<long>(cents), true); };
+    EXPECT_EQ(Column(dialog, 0),
+              (std::vector<wxString>{"O'Neil", "Life", "Dollars 100,00 (USD)", "Total liquidity (EUR)",
+                                     "Share values 1,15 (EUR)", "Share values 75,00 (GBP)", "Total shares (EUR)",
+                                     "Total value (EUR)"}));
+    EXPECT_EQ(Column(dialog, 1),
+              (std::vector<wxString>{text(oneil), text(life), "90,00", text(oneil + life + 9000), "1,15", "90,00",
+                                     "91,15", text(oneil + life + 9000 + 115 + 9000)}));
+    testsupport::ExpectNothingCutOff(&dialog);
+    dialog.Hide();
+}
+
+TEST_F(GlobalOnPages, SilentPagesGiveUpInTime)
+{
+    for (bool withShares : {false, true})
+    {
+        SCOPED_TRACE(withShares ? "with shares" : "without shares");
+        server.Serve("/fx/quote/USDEUR:CUR", "", updatetest::HttpServer::Mode::Stall);
+        server.Serve("/fx/quote/GBPEUR:CUR", "", updatetest::HttpServer::Mode::Stall);
+        server.Serve("/fr/actions/cours/abc-tech-FR0000000001,FR.html", "", updatetest::HttpServer::Mode::Stall);
+        server.Serve("/intl/quote/XYZ:LN", "", updatetest::HttpServer::Mode::Stall);
+        GlobalReport dialog(nullptr);
+        SeenMessage seen;
+        wxTEST_DIALOG(
+            {
+                Open(dialog, withShares);
+                EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 30000));
+                testsupport::RunPendingEvents();
+            },
+            AnswerMessage(wxOK, &seen));
+        EXPECT_EQ(seen.count, 1);
+        const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+        const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+        // Nothing unvalued counts; the total is what is known.
+        EXPECT_EQ(dialog.gridAccounts->GetCellValue(2, 1), "");
+        EXPECT_EQ(dialog.gridAccounts->GetCellValue(dialog.totalValueRow, 1),
+                  MontantToEurosToString(static_cast<long>(oneil + life), true));
+        dialog.Hide();
+    }
 }
 
 TEST(GlobalConversion, CutToTheCentWithoutTheProductsError)
