@@ -392,6 +392,13 @@ public:
     void OnMENUITEMGestionBudgetModifyClick(wxCommandEvent& event);
     void OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent& event);
     void OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent& event);
+    // The empty budget of the command "Create with manual entry of amounts".
+    void GenerateEmptyBudget();
+    // The account a budget command works on: the only current account, or
+    // one picked among the checking accounts; empty when the user gave up.
+    wxString ChooseBudgetAccount();
+    // Opens the budget editor on the account.
+    void ShowBudgetEditor(const wxString& account);
 
     // ---- Printing and export
     void OnMENUITEMGestionExportExcelClick(wxCommandEvent& event);

@@ -5,6 +5,7 @@
 
 #include "app/information.h"
 #include "foundation/dberror.h"
+#include "reports/reportdtx.h"
 #include "reconciliation/rapprochement.h"
 #include "reconciliation/rapprochementdtx.h"
 #include "reconciliation/shownmarks.h"
@@ -73,6 +74,8 @@ void Accounts::ReleaseResources()
 {
     // No update check outlives the databases.
     timerNewVersion.Stop();
+    delete dtxReport;
+    dtxReport = nullptr;
     if (newVersion != nullptr)
         newVersion->StopRequest();
 

@@ -24,30 +24,3 @@ void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
 {
 }
 
-// ---- Reports
-void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMRapportParTiersClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMRapportBudgetClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMReleveDeCompteClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMRapportGlobalClick(wxCommandEvent&)
-{
-}
-
-// ---- Budgets
-void Accounts::OnMENUITEMGestionBudgetModifyClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent&)
-{
-}
-void Accounts::OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent&)
-{
-}

@@ -1,0 +1,186 @@
+// Run under Xvfb: xvfb-run -a build-bench/bench/bench_reports
+// Reports and budgets over a real year file: a year of 5,000 transactions
+// over 300 categories and 1,000 third parties. Each report's figures, a
+// row's drill-down, and a budget generated from that year as last year's
+// results.
+
+#include "budget/budget_edits.h"
+#include "budget/budgetmanagement.h"
+#include "database/yearschema.h"
+#include "database/yearupgrade.h"
+#include "reports/report_data.h"
+
+#include "benchsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/init.h>
+#include <wx/wxsqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+wxString SameTerm(const wxString &term) { return term; }
+
+struct Year {
+  wxString folder;
+  wxString file;
+  wxSQLite3Database db;
+};
+
+Year &TheYear() {
+  static std::unique_ptr<Year> year;
+  if (!year) {
+    year = std::make_unique<Year>();
+    Year &made = *year;
+    made.folder = benchsupport::TempFolder();
+    made.file = made.folder + "Tallora2025.db";
+    made.db.Open(made.file);
+    CreateYearBaseTables(made.db, SameTerm);
+    YearUpgradeSettings settings;
+    settings.yearFile = made.file;
+    settings.principalCurrency = "EUR";
+    settings.translate = SameTerm;
+    wxString log;
+    if (!UpgradeYearBase(made.db, settings, log))
+      throw std::runtime_error("year base not upgraded");
+    benchsupport::AddAccount(&made.db, "Bank", "Checking", "0", "25", "5");
+    made.db.Begin();
+    wxSQLite3Statement insert = made.db.PrepareStatement(
+        "INSERT INTO Mouvements (Ordinal, Compte, DateComptabilisation, "
+        "DateOperation, Instrument, Tier,"
+        " DebitCredit, Montant, Categorie, Rapprochement, Note, Nature, "
+        "NumGrandLivre, NoteDetail)"
+        " VALUES (?, 'Bank', ?2, ?2, 'Card', ?, ?, ?, ?, '', '', '', 0, '')");
+    for (int i = 1; i <= 5000; ++i) {
+      insert.Reset();
+      insert.Bind(1, i);
+      insert.Bind(2,
+                  wxString::Format("2025-%02d-%02d", i % 12 + 1, i % 28 + 1));
+      insert.Bind(3, wxString::Format("Tier %d", i % 1000));
+      insert.Bind(4, i % 7 == 0 ? "C" : "D");
+      insert.Bind(5, 100 + i % 9000);
+      // 100 main categories, each with two sub-categories.
+      const int category = i % 300;
+      insert.Bind(6, category < 100
+                         ? wxString::Format("Cat %03d", category)
+                         : wxString::Format("Cat %03d:Sub %d", category % 100,
+                                            category / 100));
+      insert.ExecuteUpdate();
+    }
+    made.db.Commit();
+  }
+  return *year;
+}
+
+report::Request RequestOf(report::Kind kind) {
+  report::Request request;
+  request.kind = kind;
+  request.startYear = request.endYear = 2025;
+  request.budgetAccount = "Bank";
+  return request;
+}
+
+void BM_ReportByCategory(benchmark::State &state) {
+  Year &year = TheYear();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        report::Generate(&year.db, RequestOf(report::Kind::ByCategory)));
+}
+BENCHMARK(BM_ReportByCategory)->Unit(benchmark::kMillisecond);
+
+void BM_ReportByThirdParty(benchmark::State &state) {
+  Year &year = TheYear();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        report::Generate(&year.db, RequestOf(report::Kind::ByThirdParty)));
+}
+BENCHMARK(BM_ReportByThirdParty)->Unit(benchmark::kMillisecond);
+
+// A budget generated from last year's results and shown in the editor.
+void BM_BudgetFromLastYearInTheEditor(benchmark::State &state) {
+  try {
+    Year &year = TheYear();
+    // This year's file stands as last year's for a budget of the next one.
+    const wxString next = year.folder + "Tallora2026.db";
+    // A copy of the year file: the program's own schema, for the budget.
+    if (!wxFileExists(next))
+      wxCopyFile(year.file, next);
+    wxSQLite3Database db;
+    db.Open(next);
+    wxArrayString categories;
+    for (auto _ : state) {
+      try {
+        budget::GenerateFromLastYear(&db, year.file, "Bank");
+      } catch (const wxSQLite3Exception &e) {
+        state.SkipWithError(e.GetMessage().utf8_str().data());
+        return;
+      }
+      BudgetManagement editor(nullptr, ID_BUDGETMANAGEMENT, "Bank");
+      BudgetManagementDTX data;
+      data.Database = &db;
+      data.Compte = "Bank";
+      data.Indent = "   ";
+      data.MainRowColour = wxColour(220, 255, 220);
+      data.CategoryList = &categories;
+      editor.dtxBudgetManagement = data;
+      editor.TransferDataToWindow();
+      editor.Show();
+      editor.Update();
+      benchmark::DoNotOptimize(editor.gridBudget->GetNumberRows());
+    }
+    state.counters["lines"] =
+        static_cast<double>(budget::LoadBudget(&db, "Bank").size());
+  } catch (const wxSQLite3Exception &e) {
+    state.SkipWithError(e.GetMessage().utf8_str().data());
+  }
+}
+BENCHMARK(BM_BudgetFromLastYearInTheEditor)->Unit(benchmark::kMillisecond);
+
+void BM_ReportBudget(benchmark::State &state) {
+  Year &year = TheYear();
+  if (budget::LoadBudget(&year.db, "Bank").empty()) {
+    const wxString last = year.folder + "copy.db";
+    wxCopyFile(year.file, last);
+    budget::GenerateFromLastYear(&year.db, last, "Bank");
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        report::Generate(&year.db, RequestOf(report::Kind::Budget)));
+}
+BENCHMARK(BM_ReportBudget)->Unit(benchmark::kMillisecond);
+
+void BM_RowDrillDown(benchmark::State &state) {
+  Year &year = TheYear();
+  const report::Request request = RequestOf(report::Kind::ByCategory);
+  for (auto _ : state) {
+    wxSQLite3Statement statement =
+        report::Prepare(&year.db, report::DrillDown(request, "Cat 042", 0));
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    int count = 0;
+    while (rows.NextRow())
+      ++count;
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_RowDrillDown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(argc, argv))
+    return 1;
+  wxTheApp->CallOnInit();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return 0;
+}

@@ -1,0 +1,141 @@
+// The three commands of the "Budget" submenu: a budget from last year's
+// results, an empty budget, and the editor opened on an existing budget.
+
+#include "app/accounts.h"
+
+#include "budget/budget_edits.h"
+#include "budget/budgetmanagement.h"
+#include "database/transaction.h"
+#include "foundation/dberror.h"
+#include "reports/reportparameters.h"
+
+#include <wx/msgdlg.h>
+
+namespace
+{
+
+// The question before an account's budget is (re)made; false on No.
+bool ConfirmBudget(wxWindow* parent, wxSQLite3Database* db, const wxString& account)
+{
+    if (!budget::HasBudgetTable(db))
+        return true;
+    wxSQLite3Statement existing = db->PrepareStatement("SELECT 1 FROM Budget WHERE Compte = ? LIMIT 1");
+    existing.Bind(1, account);
+    wxSQLite3ResultSet rows = existing.ExecuteQuery();
+    wxString question = rows.NextRow() ? _("A budget for * already exists. Replace it?")
+                                       : _("Generate the budget for *?");
+    rows.Finalize();
+    question.Replace("*", account);
+    return wxMessageBox(question, wxEmptyString, wxYES_NO, parent) == wxYES;
+}
+
+ReportParametersDTX BudgetParameters(Accounts& frame, bool checkingAccounts)
+{
+    ReportParametersDTX parameters;
+    parameters.Database = frame.db;
+    parameters.Title = _("Select account");
+    parameters.Font = frame.applicationFont;
+    parameters.AccountList = &frame.currentAccounts;
+    parameters.CompositeAccountList = &frame.accountGroups;
+    parameters.CategoryList = &frame.categoryNames;
+    parameters.CompositeCategoryList = &frame.categoryGroups;
+    parameters.GroupCaptions = &frame.groupCaptions;
+    parameters.BudgetMode = true;
+    parameters.ListCheckingAccounts = checkingAccounts;
+    return parameters;
+}
+
+wxString AskAccount(Accounts& frame, bool checkingAccounts)
+{
+    ReportParameters dialog(&frame, ID_REPORTPARAMETERS, _("Report parameters"), wxDefaultPosition,
+                            wxSize(100, 300),
+                            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog.dtxReportParameters = BudgetParameters(frame, checkingAccounts);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    return dialog.dtxReportParameters.AccountSelection;
+}
+
+} // namespace
+
+wxString Accounts::ChooseBudgetAccount()
+{
+    if (currentAccounts.size() == 1)
+        return currentAccounts[0];
+    CloseOpenReports();
+    return AskAccount(*this, true);
+}
+
+void Accounts::ShowBudgetEditor(const wxString& account)
+{
+    BudgetManagement editor(this, ID_BUDGETMANAGEMENT, wxEmptyString);
+    BudgetManagementDTX data;
+    data.Database = db;
+    data.Compte = account;
+    data.Indent = blanks;
+    data.MainRowColour = lightGreen;
+    data.Font = applicationFont;
+    data.CategoryList = &categoryNames;
+    editor.dtxBudgetManagement = data;
+    editor.ShowModal();
+}
+
+void Accounts::OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent&)
+{
+    const wxString account = ChooseBudgetAccount();
+    if (account.empty())
+        return;
+    bool confirmed = false;
+    if (!GuardDatabase(this, {db}, [&] { confirmed = ConfirmBudget(this, db, account); }))
+        return;
+    if (!confirmed)
+        return;
+    if (!GuardDatabase(this, {db}, [&] { budget::GenerateFromLastYear(db, lastYearBaseFile, account); },
+                       "Database Error. Nothing was changed"))
+        return;
+    ShowBudgetEditor(account);
+    GetMenuBar()->Enable(ID_MENUITEM_RAPPORT_BUDGET, true);
+    GetMenuBar()->Enable(ID_MENUITEM_GESTION_BUDGET_MODIFY, true);
+}
+
+void Accounts::OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent&)
+{
+    GenerateEmptyBudget();
+}
+
+void Accounts::GenerateEmptyBudget()
+{
+    const wxString account = ChooseBudgetAccount();
+    if (account.empty())
+        return;
+    bool confirmed = false;
+    if (!GuardDatabase(this, {db}, [&] { confirmed = ConfirmBudget(this, db, account); }))
+        return;
+    if (!confirmed)
+        return;
+    if (!GuardDatabase(this, {db}, [&] {
+            DbTransaction transaction(db);
+            budget::ClearBudget(db, account);
+            transaction.Commit();
+        }))
+        return;
+    ShowBudgetEditor(account);
+    GetMenuBar()->Enable(ID_MENUITEM_RAPPORT_BUDGET, true);
+    GetMenuBar()->Enable(ID_MENUITEM_GESTION_BUDGET_MODIFY, true);
+}
+
+void Accounts::OnMENUITEMGestionBudgetModifyClick(wxCommandEvent&)
+{
+    wxArrayString accounts;
+    if (!GuardDatabase(this, {}, [&] { accounts = budget::AccountsWithBudget(db); }))
+        return;
+    if (accounts.empty())
+    {
+        wxMessageBox("No budget defined", "Message", wxOK, this);
+        return;
+    }
+    const wxString account = accounts.size() == 1 ? accounts[0] : AskAccount(*this, false);
+    if (account.empty())
+        return;
+    ShowBudgetEditor(account);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The global report: what every account and the held shares are worth now,
+// in the principal currency, with totals. The accounts in the principal
+// currency show at once; those in other currencies and the shares once the
+// rates and quotes are read from the web (or, when they do not come in
+// time, stay unvalued and out of the totals, with a message). A click on an
+// account lists the rows its value counts; on a share currency, the held
+// shares.
+
+#include "reports/globalreportdtx.h"
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <vector>
+
+class GetExchangeRate;
+class GetShareQuote;
+
+class wxGauge;
+class wxGrid;
+class wxGridEvent;
+class wxStaticText;
+
+enum GlobalReportIds
+{
+    ID_GLOBALREPORT = 10460,
+    ID_GRID_VALUES_ON = 10461,
+    ID_GAUGE_WAIT = 10462,
+    ID_GRID_ACCOUNTS = 10463,
+    ID_TIMER_GLOBAL_START = 10465,
+    ID_TIMER_GLOBAL_WAIT = 10468,
+};
+
+class GlobalReport : public wxDialog
+{
+    wxDECLARE_DYNAMIC_CLASS(GlobalReport);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    GlobalReport();
+    GlobalReport(wxWindow* parent, wxWindowID id = ID_GLOBALREPORT, const wxString& caption = _("Global report"),
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, -1),
+                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    ~GlobalReport() override;
+
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id = ID_GLOBALREPORT, const wxString& caption = _("Global report"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, -1),
+                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    void CreateControls();
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    bool TransferDataToWindow() override;
+    void OnTimerStart(wxTimerEvent& event);
+    void OnCellLeftClick(wxGridEvent& event);
+    // Polls the quotes and rates; gives up after giveUpTicks polls.
+    void OnTimerCombined(wxTimerEvent& event);
+    // The second pass: the accounts in other currencies, the shares, the totals.
+    void ExecuteCombinedEvents();
+
+    // Writes the account's row; gives its value in the principal currency
+    // (0 when it cannot be converted yet).
+    long long ProcessAccount(const wxString& account, const wxString& type, const wxString& currency,
+                             const wxString& principal, int row);
+    // The sum of the value column of the first n rows.
+    long long TotalizePrincipalCurrencyAccounts(int n);
+
+    GlobalReportDTX dtxGlobalReport;
+    wxGrid* gridValuesOn;
+    wxStaticText* staticPrincipalCurrency;
+    wxGauge* gaugeWait;
+    wxStaticText* staticDetailsHint;
+    wxGrid* gridAccounts;
+    wxTimer timerStart;
+    wxString reportTime;     // "YYYY-MM-DDTHH:MM:SS"
+    wxString reportTimeText; // "DD-MM-YYYY HHhMM"
+    wxTimer timerCombined;
+    int pollInterval = 200; // ms
+    int giveUpTicks = 0;    // polls before giving up (set at set-up unless given)
+    int tickCount = 0;
+    bool quotesDone = true, ratesDone = true, combined = false;
+    wxString waitMessage;
+    wxArrayString currencyList; // the principal currency first
+    std::vector<double> rates;  // parallel to currencyList
+    wxArrayString shareCurrencyList;
+    wxWeakRef<GetShareQuote> quoteRequest;
+    wxWeakRef<GetExchangeRate> rateRequest;
+    std::vector<wxString> rowAccounts; // the account of each row, empty for the others
+    std::vector<long long> rowCents;   // the value each row counts, principal currency
+    std::vector<long long> foreignCents;   // own-currency value of the deferred account rows
+    std::vector<wxString> foreignCurrency; // their currency ("" for the other rows)
+    int liquidityRow = -1, firstShareRow = -1, sharesTotalRow = -1;
+    int totalValueRow;
+    long long grandTotal;
+    bool unconverted; // values left out of the totals
+};

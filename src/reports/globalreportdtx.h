@@ -1,0 +1,46 @@
+#pragma once
+// What the global report command hands its dialog: the two databases, the
+// principal currency, the held shares and the frame's look.
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/dynarray.h>
+#include <wx/font.h>
+#include <wx/object.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+class GlobalReportDTX : public wxObject
+{
+    wxDECLARE_DYNAMIC_CLASS(GlobalReportDTX);
+
+public:
+    GlobalReportDTX() = default;
+    GlobalReportDTX(const GlobalReportDTX& other) : wxObject() { Copy(other); }
+    ~GlobalReportDTX() override = default;
+    GlobalReportDTX& operator=(const GlobalReportDTX& other)
+    {
+        Copy(other);
+        return *this;
+    }
+    bool operator==(const GlobalReportDTX& other) const;
+    void Copy(const GlobalReportDTX& other);
+    void Init() {}
+
+    wxSQLite3Database* Database = nullptr;
+    wxSQLite3Database* GlobalDatabase = nullptr;
+    wxFont Font;
+    wxString PrincipalCurrency;
+    wxArrayString* ShareNames = nullptr;
+    wxArrayInt* ShareQuantities = nullptr;
+    wxArrayString* ShareExchanges = nullptr;
+    wxArrayString* ShareExchangeCodes = nullptr;
+    wxArrayString* ShareIsinCodes = nullptr;
+    wxArrayString* ShareCurrencies = nullptr;
+    wxArrayString* LatestQuotes = nullptr;
+    wxArrayString* QuoteDates = nullptr;
+    wxColour ColourLightBlue;
+    wxColour ColourLightGreen;
+    wxColour ColourDarkGreen;
+    wxColour ColourLightGrey;
+};

@@ -1,0 +1,3 @@
+#include "reports/presentationrelevedtx.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PresentationReleveDTX, wxObject);

@@ -1,0 +1,3 @@
+#include "reports/selectbankstatementdtx.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(SelectBankStatementDTX, wxObject);

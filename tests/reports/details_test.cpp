@@ -1,0 +1,283 @@
+// What the global report says each account is worth: every amount once (a
+// composite through its bank line, whatever its elements are called), rows
+// up to today, a life insurance by its latest recorded value; the rows its
+// details list add up to that value; conversions cut to the cent without the
+// binary error of the product.
+
+#include "answer.h"
+#include "../pending/fixture.h"
+
+#include "foundation/amounts.h"
+#include "accounts/account_recording.h"
+#include "httpserver.h"
+#include "securities/quote_pages.h"
+
+#include "messages.h"
+#include "reports/detaildesoperations.h"
+#include "reports/global_values.h"
+#include "reports/globalreport.h"
+
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+using pending::RecordAccount;
+using pending::RecordRow;
+using pending::Row;
+using testsupport::AnswerMessage;
+using testsupport::SeenMessage;
+
+namespace
+{
+
+class GlobalValues : public pending::PendingTest
+{
+protected:
+    void SetUp() override
+    {
+        PendingTest::SetUp();
+        RecordAccount(db, "O'Neil");
+        RecordAccount(db, "Life", "Life Insurance");
+        db.ExecuteUpdate("UPDATE ComptesCourants SET SoldeInitial = 10000 WHERE Compte = 'O''Neil'");
+        const std::vector<Row> rows = {
+            {"O'Neil", "2025-03-01", "Transfer", "Acme", "C", 50000, "Salary"},
+            {"O'Neil", "2025-03-12", "Card", "Shop", "D", 1234, "Food"},
+            {"O'Neil", "2025-03-13", "Card", "Shop", "D", 999999, "Food"}, // tomorrow
+            {"O'Neil", "2025-03-05", "Card", "Grouped debits", "D", 3000, "Food", "G1", "Global"},
+            {"O'Neil", "2025-03-05", "Card", "Market", "D", 1000, "Food", "G1", "Detail"},
+            {"O'Neil", "2025-03-05", "Card", "Bistro", "D", 2000, "Food", "G1", "Multi"},
+            {"Life", "2025-01-31", "Update value", "", "C", 0, "Update value", "Recorded value: 1200,50"},
+            {"Life", "2025-02-28", "Update value", "", "C", 0, "Update value", "Recorded value: 1250,75"},
+            {"Life", "2025-04-30", "Update value", "", "C", 0, "Update value", "Recorded value: 9999,99"},
+        };
+        for (const Row& row : rows)
+            RecordRow(db, global, "Mouvements", row);
+    }
+    const wxString moment = "2025-03-12T12:00:00";
+};
+
+TEST_F(GlobalValues, EachAmountOnceUpToTheMoment)
+{
+    const globalreport::AccountValue value = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", moment);
+    EXPECT_EQ(value.cents, 10000 + 50000 - 1234 - 3000);
+    EXPECT_EQ(value.transactions, 3);
+
+    // The details list what the value counts: after the opening balance
+    // they end on it.
+    wxSQLite3Statement statement = report::Prepare(&db, globalreport::ValueRows("O'Neil", moment));
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    long long balance = globalreport::OpeningBalance(&db, "O'Neil");
+    int listed = 0;
+    while (rows.NextRow())
+    {
+        const long long cents = rows.GetInt64("Montant").GetValue();
+        balance += rows.GetAsString("DebitCredit") == "D" ? -cents : cents;
+        ++listed;
+    }
+    EXPECT_EQ(balance, value.cents);
+    EXPECT_EQ(listed, value.transactions);
+}
+
+TEST_F(GlobalValues, LifeInsuranceIsItsLatestRecordedValue)
+{
+    EXPECT_EQ(globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", moment).cents, 125075);
+    EXPECT_EQ(globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", "2025-01-01T00:00:00").cents, 0);
+    EXPECT_EQ(globalreport::ValueOf(&db, "Anything", "Consolidation", "EUR", moment).cents, 0);
+    const std::vector<globalreport::AccountValue> all = globalreport::AccountValues(&db, moment);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].account, "O'Neil");
+    EXPECT_EQ(all[1].cents, 125075);
+}
+
+TEST_F(GlobalValues, DialogShowsEachAccountAndTheTotal)
+{
+    GlobalReport dialog(nullptr);
+    GlobalReportDTX data;
+    data.Database = &db;
+    data.GlobalDatabase = &global;
+    data.PrincipalCurrency = "EUR";
+    dialog.dtxGlobalReport = data;
+    dialog.TransferDataToWindow();
+    dialog.Show();
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.gridAccounts->IsShown(); }));
+    const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+    const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+    ASSERT_EQ(dialog.gridAccounts->GetNumberRows(), 3);
+    EXPECT_EQ(dialog.gridAccounts->GetCellValue(0, 0), "O'Neil");
+    EXPECT_EQ(dialog.gridAccounts->GetCellValue(0, 1), MontantToEurosToString(static_cast<long>(oneil), true));
+    EXPECT_EQ(dialog.gridAccounts->GetCellValue(2, 0), "Total value (EUR)");
+    EXPECT_EQ(dialog.gridAccounts->GetCellValue(2, 1), MontantToEurosToString(static_cast<long>(oneil + life), true));
+    testsupport::ExpectNothingCutOff(&dialog);
+
+    // An account row lists its rows; the total row opens nothing.
+    wxGridEvent onAccount(ID_GRID_ACCOUNTS, wxEVT_GRID_CELL_LEFT_CLICK, dialog.gridAccounts, 0, 0);
+    wxTEST_DIALOG(dialog.OnCellLeftClick(onAccount), CloseWith<DetailDesOperations>(wxID_CANCEL));
+    testsupport::FailOnAnyDialog noDialog;
+    wxGridEvent onTotal(ID_GRID_ACCOUNTS, wxEVT_GRID_CELL_LEFT_CLICK, dialog.gridAccounts, 2, 0);
+    dialog.OnCellLeftClick(onTotal);
+    dialog.Hide();
+}
+
+std::string Page(const std::string& text)
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body><pre>" + text + "</pre></body></html>";
+}
+
+// The report over a foreign account and shares in two currencies, quotes
+// and rates read from pages of a local server.
+class GlobalOnPages : public GlobalValues
+{
+protected:
+    void SetUp() override
+    {
+        GlobalValues::SetUp();
+        accounts::AccountForm form;
+        form.name = "Dollars";
+        form.type = "Checking";
+        form.typeChosen = true;
+        form.balance = "0";
+        form.separatorComma = true;
+        form.cardCutoffDay = "25";
+        form.bank = "Bank";
+        form.debitMonthEnd = form.statementMonthEnd = true;
+        form.rankInstrument = "1";
+        form.rankDateOperation = "2";
+        form.rankMontant = "3";
+        form.monthStart = "1";
+        form.monthEnd = "12";
+        form.currency = "USD";
+        ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
+                      .outcome,
+                  accounts::RecordOutcome::Recorded);
+        RecordRow(db, global, "Mouvements", {"Dollars", "2025-02-01", "Transfer", "Acme", "C", 10000, "Salary"});
+        saved = CurrentQuoteSites();
+        QuoteSites sites = saved;
+        sites.euronext = wxString(server.Address()) + "/fr";
+        sites.international = wxString(server.Address()) + "/intl";
+        sites.rates = wxString(server.Address()) + "/fx";
+        sites.stallTimeoutMs = 1500;
+        SetQuoteSites(sites);
+        for (const char* name : {"ABC TECH", "Xyz"})
+            names.Add(name);
+        exchanges.Add("Euronext");
+        exchanges.Add("LSE");
+        isin.Add("FR0000000001");
+        isin.Add("");
+        codes.Add("");
+        codes.Add("XYZ:LN");
+        currencies.Add("EUR");
+        currencies.Add("GBP");
+        quantities.Add(1);
+        quantities.Add(10);
+        quotes.Add("");
+        quotes.Add("");
+        dates = quotes;
+    }
+    void TearDown() override
+    {
+        SetQuoteSites(saved);
+        GlobalValues::TearDown();
+    }
+    void Open(GlobalReport& dialog, bool withShares)
+    {
+        GlobalReportDTX data;
+        data.Database = &db;
+        data.GlobalDatabase = &global;
+        data.PrincipalCurrency = "EUR";
+        if (withShares)
+        {
+            data.ShareNames = &names;
+            data.ShareExchanges = &exchanges;
+            data.ShareIsinCodes = &isin;
+            data.ShareExchangeCodes = &codes;
+            data.ShareCurrencies = &currencies;
+            data.ShareQuantities = &quantities;
+            data.LatestQuotes = &quotes;
+            data.QuoteDates = &dates;
+        }
+        dialog.dtxGlobalReport = data;
+        dialog.giveUpTicks = 60; // twelve seconds
+        dialog.TransferDataToWindow();
+        dialog.Show();
+    }
+    std::vector<wxString> Column(GlobalReport& dialog, int column)
+    {
+        std::vector<wxString> cells;
+        for (int row = 0; row < dialog.gridAccounts->GetNumberRows(); ++row)
+            cells.push_back(dialog.gridAccounts->GetCellValue(row, column));
+        return cells;
+    }
+    updatetest::HttpServer server;
+    QuoteSites saved;
+    wxArrayString names, exchanges, isin, codes, currencies, quotes, dates;
+    wxArrayInt quantities;
+};
+
+TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
+{
+    server.Serve("/fr/actions/cours/abc-tech-FR0000000001,FR.html",
+                 Page("Cotation du 13/12/2024 à 17:35\nVar +0,52% 1,15 EUR"));
+    server.Serve("/intl/quote/XYZ:LN", Page("COMPANY INFO\n7.5\nAs of 06/02/2025"));
+    server.Serve("/fx/quote/USDEUR:CUR", Page("USD-EUR X-RATE: 0.9 EUR"));
+    server.Serve("/fx/quote/GBPEUR:CUR", Page("GBP-EUR X-RATE: 1.2 EUR"));
+    GlobalReport dialog(nullptr);
+    Open(dialog, true);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 30000));
+    const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+    const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+    const auto text = [](long long cents) { return MontantToEurosToString(static_cast<long>(cents), true); };
+    EXPECT_EQ(Column(dialog, 0),
+              (std::vector<wxString>{"O'Neil", "Life", "Dollars 100,00 (USD)", "Total liquidity (EUR)",
+                                     "Share values 1,15 (EUR)", "Share values 75,00 (GBP)", "Total shares (EUR)",
+                                     "Total value (EUR)"}));
+    EXPECT_EQ(Column(dialog, 1),
+              (std::vector<wxString>{text(oneil), text(life), "90,00", text(oneil + life + 9000), "1,15", "90,00",
+                                     "91,15", text(oneil + life + 9000 + 115 + 9000)}));
+    testsupport::ExpectNothingCutOff(&dialog);
+    dialog.Hide();
+}
+
+TEST_F(GlobalOnPages, SilentPagesGiveUpInTime)
+{
+    for (bool withShares : {false, true})
+    {
+        SCOPED_TRACE(withShares ? "with shares" : "without shares");
+        server.Serve("/fx/quote/USDEUR:CUR", "", updatetest::HttpServer::Mode::Stall);
+        server.Serve("/fx/quote/GBPEUR:CUR", "", updatetest::HttpServer::Mode::Stall);
+        server.Serve("/fr/actions/cours/abc-tech-FR0000000001,FR.html", "", updatetest::HttpServer::Mode::Stall);
+        server.Serve("/intl/quote/XYZ:LN", "", updatetest::HttpServer::Mode::Stall);
+        GlobalReport dialog(nullptr);
+        SeenMessage seen;
+        wxTEST_DIALOG(
+            {
+                Open(dialog, withShares);
+                EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 30000));
+                testsupport::RunPendingEvents();
+            },
+            AnswerMessage(wxOK, &seen));
+        EXPECT_EQ(seen.count, 1);
+        const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+        const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+        // Nothing unvalued counts; the total is what is known.
+        EXPECT_EQ(dialog.gridAccounts->GetCellValue(2, 1), "");
+        EXPECT_EQ(dialog.gridAccounts->GetCellValue(dialog.totalValueRow, 1),
+                  MontantToEurosToString(static_cast<long>(oneil + life), true));
+        dialog.Hide();
+    }
+}
+
+TEST(GlobalConversion, CutToTheCentWithoutTheProductsError)
+{
+    struct Case
+    {
+        long long cents;
+        double rate;
+        long long expected;
+    };
+    const Case cases[] = {
+        {100, 1.15, 115}, {100, 0.29, 29}, {1000, 1.0, 1000}, {-100, 1.15, -115}, {12345, 0.5, 6172}, {1, 0.999, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(globalreport::Convert(c.cents, c.rate), c.expected) << c.cents << " x " << c.rate;
+}
+
+} // namespace
