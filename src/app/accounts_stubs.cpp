@@ -4,26 +4,6 @@
 
 #include "app/accounts.h"
 
-// ---- Transaction list actions
-void Accounts::OnBUTTONUndoClick(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent&)
-{
-}
-void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLMoveDelete(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLDeleteUngroup(wxCommandEvent&)
-{
-}
-void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
-{
-}
-
 // ---- Securities and portfolio
 void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
 {

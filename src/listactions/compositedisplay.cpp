@@ -1,0 +1,7 @@
+#include "listactions/compositedisplay.h"
+
+#include "app/accounts.h"
+
+void ShowCompositeElements(Accounts&, long)
+{
+}
