@@ -159,12 +159,26 @@ void DeleteTransferNearTheTop(benchmark::State& state)
 }
 BENCHMARK(DeleteTransferNearTheTop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The files' share alone: the deletion's statements and commit.
+void DeletionWritesAlone(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state)
+    {
+        const DeletionResult result = DeleteTransaction(f.frame->db, f.frame->globalDb, f.transferOrdinal);
+        state.PauseTiming();
+        RestoreDeletion(f.frame->db, f.frame->globalDb, result.record);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DeletionWritesAlone)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void TotalizeEverything(benchmark::State& state)
 {
     Fixture& f = Shared();
     TransactionList* list = f.frame->listCtrlMouvements;
-    for (long row = 0; row < list->RowCount(); ++row)
-        list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    // Every row, as Ctrl+A or a Shift-click selects them.
+    list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     long debits = 0;
     long credits = 0;
     for (auto _ : state)

@@ -97,8 +97,15 @@ void AfterRowsLeft(Accounts& frame, const std::vector<SavedRow>& rows)
 {
     bool valuation = false;
     for (const SavedRow& row : rows)
-        if (row.table == "Mouvements")
+    {
+        // Only rows of the shown account(s) can be listed; elements never are.
+        const wxString account = row.Text("Compte");
+        const bool shown = frame.viewKind == Accounts::ViewKind::consolidated
+                               ? frame.consolidatedMembers.Index(account) != wxNOT_FOUND
+                               : account == frame.compte;
+        if (row.table == "Mouvements" && shown && row.Text("Nature") != "Detail")
             RemoveListedTransaction(frame, row, &valuation);
+    }
     if (valuation)
         GuardDatabase(&frame, {frame.db}, [&] {
             frame.RefreshDisplay(frame.compte, frame.cutoffDate, frame.checkBoxPresentationReleve->GetValue(),

@@ -95,6 +95,13 @@ SavedRow FeeRow(wxSQLite3Database* db, const wxString& account, const wxString& 
                     {account, date, Number(fees), _("Shares transfer"), "Shares transfer"});
 }
 
+bool NeedsShares(const SavedRow& row)
+{
+    const wxString category = row.Text("Categorie");
+    return row.Text("Nature") != "Global" &&
+           (IsDividendCategory(category) || IsTerm(category, "Shares bought") || IsTerm(category, "Shares sold"));
+}
+
 } // namespace
 
 bool IsTerm(const wxString& stored, const wxString& english)
@@ -123,11 +130,21 @@ bool ParseTradeNote(const wxString& note, TradeNote* trade)
 DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal)
 {
     DeletionResult result;
-    AttachedFile global(db, GlobalFile(globalDb), kGlobalAlias);
-    const wxString g = global.Schema();
+    // The global base takes part only for the cash row of a securities
+    // operation: other deletions commit one file, which is quicker.
+    SavedRow peek;
+    if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &peek))
+        return result;
+    const bool shares = NeedsShares(peek);
+    std::unique_ptr<AttachedFile> global;
+    if (shares)
+        global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
+    const wxString g = shares ? global->Schema() : wxString();
     DbTransaction transaction(db);
     if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &result.row))
         return result;
+    if (NeedsShares(result.row) != shares)
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "row changed");
     const SavedRow& row = result.row;
     DeletionRecord& record = result.record;
     record.yearFile = db->GetDatabaseFilename("main");
@@ -296,11 +313,13 @@ void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const D
         year = std::make_unique<AttachedFile>(db, record.yearFile, kUndoYearAlias);
         schema = year->Schema();
     }
-    AttachedFile global(db, GlobalFile(globalDb), kGlobalAlias);
+    std::unique_ptr<AttachedFile> global;
+    if (!record.shareRows.empty())
+        global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
     DbTransaction transaction(db);
     for (const SavedRow& row : record.yearRows)
         InsertRow(db, row, schema);
     for (const SavedRow& share : record.shareRows)
-        UpdateRow(db, share, "Nom", global.Schema());
+        UpdateRow(db, share, "Nom", global->Schema());
     transaction.Commit();
 }

@@ -50,7 +50,9 @@ ClickFacts GatherClickFacts(Accounts& frame, long row, int x)
 namespace
 {
 
-// The rows kept for re-sorting lose this one.
+// The rows kept for re-sorting lose this one. Their place in the vector
+// means nothing (the order says where each is shown), so the last one takes
+// its place.
 void ForgetKeptRow(Accounts& frame, const wxString& ordinal)
 {
     Movements& kept = frame.listedMovements;
@@ -63,13 +65,16 @@ void ForgetKeptRow(Accounts& frame, const wxString& ordinal)
         }
     if (at == kept.size())
         return;
-    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(at));
-    std::vector<std::size_t> order;
-    order.reserve(frame.listedOrder.size());
-    for (std::size_t index : frame.listedOrder)
+    const std::size_t last = kept.size() - 1;
+    if (at != last)
+        kept[at].Swap(kept[last]);
+    kept.pop_back();
+    std::vector<std::size_t>& order = frame.listedOrder;
+    std::size_t out = 0;
+    for (std::size_t index : order)
         if (index != at)
-            order.push_back(index > at ? index - 1 : index);
-    frame.listedOrder.swap(order);
+            order[out++] = index == last ? at : index;
+    order.resize(out);
 }
 
 } // namespace
@@ -166,14 +171,18 @@ void Accounts::LineRemovalPostProcessing(int row, long amount)
     // The colour of the transaction line above the first one looked at.
     wxColour previous;
     for (long above = row - 1; above >= 0; --above)
-        if (!list->RowOrdinal(above).empty())
+    {
+        const TransactionRow& line = list->Rows().Row(static_cast<std::size_t>(above));
+        if (!line.ordinal.empty())
         {
-            previous = list->Rows().Row(static_cast<std::size_t>(above)).background;
+            previous = line.background;
             break;
         }
+    }
     while (i < list->RowCount())
     {
-        const bool summary = list->RowOrdinal(i).empty();
+        const TransactionRow& line = list->Rows().Row(static_cast<std::size_t>(i));
+        const bool summary = line.ordinal.empty();
         const wxString caption = summary ? list->Cell(i, colDate) : wxString();
         if (summary && caption == totals)
         {
@@ -226,7 +235,7 @@ void Accounts::LineRemovalPostProcessing(int row, long amount)
         {
             // The stripes as a fresh fill paints them: past rows by their
             // place, future rows alternating after the line above.
-            wxColour background = list->Rows().Row(static_cast<std::size_t>(i)).background;
+            wxColour background = line.background;
             if (background == lightGreen || background == darkGreen)
                 background = i % 2 == 0 ? lightGreen : darkGreen;
             else if (background == lightBlue || background == darkBlue)
