@@ -24,15 +24,16 @@ static bool RowExists(wxSQLite3Database& db, const wxString& sql, const wxString
 static void InsertRow(wxSQLite3Database& db, const wxString& table, const wxString& ordinal, const wxString& compte,
                       const wxString& dateComptabilisation, const wxString& dateOperation, const wxString& instrument,
                       const wxString& tier, const wxString& sense, const wxString& montant, const wxString& categorie,
-                      const wxString& mark, const wxString& note, const wxString& ledger)
+                      const wxString& mark, const wxString& note, const wxString& ledger,
+                      const wxString& nature = wxString())
 {
     ExecuteBound(db,
                  "INSERT INTO " + table +
                      " (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier, DebitCredit, Montant, "
                      "Categorie, Rapprochement, Note, Nature, NumGrandLivre, NoteDetail) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, '', ?12, '')",
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?13, ?12, '')",
                  {ordinal, compte, dateComptabilisation, dateOperation, instrument, tier, sense, montant, categorie,
-                  mark, note, ledger});
+                  mark, note, ledger, nature});
 }
 
 CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const NewTransaction& t)
@@ -47,6 +48,20 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
         return result;
     }
     result.table = within ? "Mouvements" : "MouvementsEnAttente";
+
+    // A composite's numbers in one batch, before the year base's transaction.
+    composite::GroupContext group = t.group;
+    group.table = result.table;
+    long firstElement = 0;
+    if (!t.elements.empty())
+    {
+        firstElement = composite::ReserveElementOrdinals(db, globalDb, group, t.elements);
+        if (firstElement < 0)
+        {
+            result.outcome = CreationOutcome::NoOrdinal;
+            return result;
+        }
+    }
 
     DbTransaction transaction(db);
     if (!t.bank.empty() && !RowExists(*db, "SELECT Name FROM Banks WHERE Name = ?", t.bank))
@@ -75,7 +90,13 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
         return result;
     }
     InsertRow(*db, result.table, result.ordinal, t.compte, t.dateComptabilisation, t.dateOperation, t.instrument,
-              t.tier, t.debitCredit, t.montant, t.categorie, t.rapprochement, t.note, t.numGrandLivre);
+              t.tier, t.debitCredit, t.montant, t.categorie, t.rapprochement, t.note, t.numGrandLivre,
+              t.elements.empty() ? wxString() : wxString("Global"));
+    if (!t.elements.empty())
+    {
+        composite::InsertElements(*db, group, t.elements, firstElement);
+        composite::FinishGroup(*db, group, result.ordinal, wxString());
+    }
 
     long month = 0;
     t.dateOperation.Mid(5, 2).ToLong(&month);

@@ -5,6 +5,7 @@
 // wxSQLite3Exception after rolling back. The form changes the frame's lists
 // only after a commit, from what the result says was added.
 
+#include "composite/composite_recording.h"
 #include "entry/entry_rules.h"
 
 #include <wx/string.h>
@@ -38,6 +39,10 @@ struct NewTransaction
     long lastCardNumber = 0; // highest card number in use (association mode)
     wxString membershipCategory;
     Exercise exercise;
+    // A composite's elements: the row is then their bank line ('Global',
+    // its amount their sum), written with them.
+    std::vector<composite::Element> elements;
+    composite::GroupContext group;
 };
 
 enum class CreationOutcome

@@ -4,6 +4,9 @@
 #include "app/choixcomptedtx.h"
 #include "categories/categories.h"
 #include "categories/categoriesdtx.h"
+#include "composite/compositeamount.h"
+#include "composite/composite_store.h"
+#include "database/transaction.h"
 #include "entry/cavcredittransaction.h"
 #include "entry/futuretransaction.h"
 #include "database/sqltext.h"
@@ -1623,6 +1626,24 @@ int MouvementCC::RecordCreation()
     t.lastCardNumber = lastCardNumber;
     t.membershipCategory = dtx.MembershipCategory;
     t.exercise = ExerciseOf();
+    if (groupRow && gridCompositeItems->GetNumberRows() > 0)
+    {
+        // A new composite: its bank line in the sense chosen in the dialog,
+        // under the reference, with every element of the grid.
+        wxArrayInt rows;
+        for (int r = 0; r < gridCompositeItems->GetNumberRows(); ++r)
+            rows.Add(r);
+        t.elements = ElementsAt(rows);
+        t.debitCredit = dtx.DebitCredit.empty() ? wxString("D") : dtx.DebitCredit;
+        t.note = textCtrlMVCCNote->GetValue();
+        t.categorie = dtx.Categorie;
+        t.group = GroupContextOf(t.note);
+        t.group.debitCredit = t.debitCredit;
+        long sum = 0;
+        for (const composite::Element& e : t.elements)
+            sum += composite::ElementCents(e.amount);
+        t.montant = wxString::Format("%ld", sum);
+    }
 
     const entry::CreationResult result = entry::RecordNewTransaction(database, globalDatabase, t);
     if (result.outcome == entry::CreationOutcome::NoOrdinal)
@@ -1721,20 +1742,271 @@ int MouvementCC::TraitementOperationCarte(wxString, long)
     return 0;
 }
 
-// ---- Built elsewhere
+// ---- Composite amounts
+
+composite::GroupContext MouvementCC::GroupContextOf(const wxString& reference) const
+{
+    composite::GroupContext context;
+    context.table = dtx.TableName == "MouvementsEnAttente" ? dtx.TableName : wxString("Mouvements");
+    context.compte = dtx.Compte;
+    context.debitCredit = dtx.DebitCredit.empty() ? wxString("D") : dtx.DebitCredit;
+    context.reference = reference;
+    context.groupCategory = dtx.Categorie;
+    context.dateOperation = dtx.DateOperation;
+    context.exercise = ExerciseOf();
+    context.membershipCategory = dtx.MembershipCategory;
+    if (dtx.DbTermsLocal != nullptr && dtx.DbTermsEnglish != nullptr)
+    {
+        context.termsLocal = *dtx.DbTermsLocal;
+        context.termsEnglish = *dtx.DbTermsEnglish;
+    }
+    return context;
+}
+
+std::vector<composite::Element> MouvementCC::ElementsAt(const wxArrayInt& rows) const
+{
+    std::vector<composite::Element> elements;
+    for (int row : rows)
+        if (row >= 0 && row < gridCompositeItems->GetNumberRows())
+            elements.push_back(composite::ElementOfRow(gridCompositeItems, row));
+    return elements;
+}
+
+int MouvementCC::RecordAddedDetailItem(int row)
+{
+    wxArrayInt one;
+    one.Add(row);
+    const std::vector<composite::Element> element = ElementsAt(one);
+    const composite::GroupContext context = GroupContextOf(textCtrlMVCCNote->GetValue());
+    composite::InsertElements(*database, context, element, nextElementOrdinal);
+    nextElementOrdinal += composite::ElementOrdinalsNeeded(context, element);
+    return 1;
+}
+
+void MouvementCC::RecordModifiedDetailItem(int row)
+{
+    wxArrayInt one;
+    one.Add(row);
+    for (const composite::Element& e : ElementsAt(one))
+        composite::UpdateElement(*database, GroupContextOf(textCtrlMVCCNote->GetValue()), e);
+}
+
+bool MouvementCC::WriteStoredComposite(const wxString& reference, const wxString& instrument)
+{
+    const composite::GroupContext context = GroupContextOf(reference);
+    long total = 0;
+    const bool written = GuardDatabase(
+        this, {database},
+        [&] {
+            nextElementOrdinal = composite::ReserveElementOrdinals(database, globalDatabase, context,
+                                                                   ElementsAt(addedElements));
+            if (nextElementOrdinal < 0)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
+            // One change per element, once: an element edited twice is written once.
+            wxArrayInt modified;
+            for (int row : modifiedElements)
+                if (modified.Index(row) == wxNOT_FOUND && addedElements.Index(row) == wxNOT_FOUND)
+                    modified.Add(row);
+            DbTransaction transaction(database);
+            for (int row : modified)
+                RecordModifiedDetailItem(row);
+            for (int row : addedElements)
+                RecordAddedDetailItem(row);
+            composite::DeleteElements(*database, context, deletedElements);
+            total = composite::FinishGroup(*database, context, globalOrdinal, instrument);
+            transaction.Commit();
+        },
+        _("Update 2 failed"));
+    if (!written)
+        return false;
+    // Written: the next opening starts from the stored group.
+    addedElements.Clear();
+    modifiedElements.Clear();
+    deletedElements.Clear();
+    gridCompositeItems->ClearGrid();
+    if (gridCompositeItems->GetNumberRows() > 0)
+        gridCompositeItems->DeleteRows(0, gridCompositeItems->GetNumberRows());
+    if (total == 0)
+    {
+        dtx.RebuildList = true;
+        EndModal(5038);
+        return true;
+    }
+    SetQuietly(textCtrlMVMontant, MontantToEurosToString(total, dtx.SeparatorComma));
+    dtx.Montant = wxString::Format("%ld", total);
+    return true;
+}
 
 void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
 {
-    // The composite amounts connect their dialog here.
-}
+    const bool recorded = modifying && !dtx.Ordinal.empty() && dtx.Ordinal != "-1";
+    if (sizerAssociation != nullptr)
+        sizerMontant->Show(sizerAssociation, false, true);
+    const bool pendingElements = !recorded && gridCompositeItems->GetNumberRows() > 0;
+    if (!recorded && !pendingElements)
+    {
+        SetQuietly(textCtrlMVMontant, wxString());
+        SetQuietly(textCtrlMVInstrument, wxString());
+        SetQuietly(textCtrlMVCategorie, wxString());
+        treeCtrlCategoriesMv->Enable(false);
+    }
+    SetQuietly(textCtrlCCNumCarte, wxString());
+    textCtrlCCNumCarte->Enable(false);
 
-int MouvementCC::RecordAddedDetailItem(int)
-{
-    return 0;
-}
+    // A stored row opens on its stored elements: the grid and the lists
+    // start afresh from the base at each opening.
+    wxString reference = groupRow ? groupInitialNote : textCtrlMVCCNote->GetValue();
+    if (recorded)
+    {
+        globalOrdinal = dtx.Ordinal;
+        addedElements.Clear();
+        modifiedElements.Clear();
+        deletedElements.Clear();
+        if (gridCompositeItems->GetNumberRows() > 0)
+            gridCompositeItems->DeleteRows(0, gridCompositeItems->GetNumberRows());
+        bool shared = false;
+        GuardDatabase(this, {}, [&] {
+            const wxString table = dtx.TableName.empty() ? wxString("Mouvements") : dtx.TableName;
+            if (groupRow)
+                for (const composite::Element& e : composite::ReadElements(*database, table, reference))
+                    composite::AppendElement(gridCompositeItems, e);
+            else
+                shared = reference.empty() || composite::NoteUsedElsewhere(*database, table, reference, dtx.Ordinal);
+        });
+        // An ordinary row becomes a bank line under a reference of its own.
+        if (!groupRow && shared)
+            reference.clear();
+    }
 
-void MouvementCC::RecordModifiedDetailItem(int)
-{
+    newTier.clear();
+    CompositeAmountDTX data;
+    data.Database = database;
+    data.OpenerGrid = gridCompositeItems;
+    data.NewRows = &addedElements;
+    data.ModifiedRows = &modifiedElements;
+    data.DeletedOrdinals = &deletedElements;
+    data.NewTier = &newTier;
+    data.LedgerNumberList = dtx.LedgerNumberList;
+    data.CardNumberList = dtx.MemberCardNumbers;
+    data.DebitCredit = dtx.DebitCredit;
+    data.InstrumentList = dtx.InstrumentDisplayList;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.Categorie = dtx.Categorie;
+    data.ThirdPartyList = dtx.ThirdPartyList;
+    data.CategoryList = dtx.CategoryList;
+    data.Font = dtx.Font;
+    data.SeparatorComma = dtx.SeparatorComma;
+    data.AssociationMode = dtx.UseMemberCards;
+    data.TableName = dtx.TableName.empty() ? wxString("Mouvements") : dtx.TableName;
+    data.FirstYear = dtx.ExerciseStartYear;
+    data.Modified = false;
+    if (recorded || pendingElements)
+    {
+        data.Mode = "Modify";
+        data.Montant = textCtrlMVMontant->GetValue();
+        data.Note = reference;
+    }
+    else
+        data.Mode = "New";
+
+    CompositeAmount dialog(this, ID_COMPOSITEAMOUNT, _("Composite amount"), wxDefaultPosition, wxDefaultSize,
+                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    dialog.dtx = data;
+    const int code = dialog.ShowModal();
+    data = dialog.dtx;
+
+    if (code != wxID_OK)
+    {
+        if (!recorded && !pendingElements)
+        {
+            SetQuietly(textCtrlMVTiers, wxString());
+            listBoxMVTiers->SetSelection(wxNOT_FOUND);
+            SetQuietly(textCtrlMVCategorie, wxString());
+            treeCtrlCategoriesMv->Enable(true);
+            textCtrlMVCCNote->Enable(true);
+            textCtrlMVMontant->Enable(true);
+            groupRow = false;
+        }
+        if (sizerAssociation != nullptr && (dtx.UseMemberCards || dtx.UseLedgerNumbers))
+        {
+            sizerMontant->Show(sizerAssociation, true, true);
+            staticTextNumCarte->Show(dtx.UseMemberCards);
+            textCtrlCCNumCarte->Show(dtx.UseMemberCards);
+            staticTextNumGL->Show(dtx.UseLedgerNumbers);
+            textCtrlCCNumGL->Show(dtx.UseLedgerNumbers);
+        }
+        Layout();
+        CheckOk();
+        return;
+    }
+
+    if (!newTier.empty())
+        GuardDatabase(this, {}, [&] {
+            ExecuteBoundAlone(*database, "INSERT OR IGNORE INTO Tiers (Tier, InfoDivers, NCarte) VALUES (?1, '', '')",
+                              {newTier});
+        });
+
+    if (data.Montant == "0.00")
+    {
+        // The last element went: the whole composite goes, or, never
+        // recorded, nothing was written and the form starts afresh.
+        if (recorded)
+        {
+            const composite::GroupContext context = GroupContextOf(reference);
+            if (GuardDatabase(
+                    this, {database}, [&] { composite::DeleteGroup(*database, context.table, reference, globalOrdinal); },
+                    _("Update 1 failed")))
+            {
+                dtx.RebuildList = true;
+                EndModal(5038);
+            }
+            return;
+        }
+        addedElements.Clear();
+        modifiedElements.Clear();
+        deletedElements.Clear();
+        SetQuietly(textCtrlMVMontant, wxString());
+        SetQuietly(textCtrlMVCategorie, wxString());
+        treeCtrlCategoriesMv->Enable(true);
+        textCtrlMVMontant->Enable(true);
+        textCtrlMVCCNote->Enable(true);
+        groupRow = false;
+        CheckOk();
+        return;
+    }
+
+    Layout();
+    const wxString instrument =
+        gridCompositeItems->GetNumberRows() > 0 ? gridCompositeItems->GetCellValue(0, composite::ColInstrument)
+                                                : wxString();
+    if (!instrument.empty())
+    {
+        SetQuietly(textCtrlMVInstrument, instrument);
+        dtx.Instrument = StoredTerm(instrument);
+    }
+    dtx.DebitCredit = data.CreditSelected ? "C" : "D";
+    dtx.Categorie = data.Categorie;
+    SetQuietly(textCtrlMVCategorie, wxGetTranslation(data.Categorie));
+    groupRow = true;
+    elementsChanged = data.Modified;
+    SetQuietly(textCtrlMVMontant, MontantToEurosToString(EurosToLong(data.Montant), dtx.SeparatorComma));
+    SetQuietly(textCtrlMVCCNote, data.Note);
+    dtx.Note = data.Note;
+    groupInitialNote = data.Note;
+    textCtrlMVMontant->Enable(false);
+    textCtrlMVCCNote->Enable(false);
+    treeCtrlCategoriesMv->Enable(false);
+    amountEmpty = false;
+    amountValid = true;
+
+    // A stored row: its bank line and elements are written now, together.
+    if (recorded && (elementsChanged || !addedElements.IsEmpty() || !modifiedElements.IsEmpty() ||
+                     !deletedElements.IsEmpty()))
+        WriteStoredComposite(data.Note, instrument);
+    CheckOk();
+    Fit();
+    Layout();
 }
 
 void MouvementCC::OnBUTTONMVCCRepetitionClick(wxCommandEvent&)

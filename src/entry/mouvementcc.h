@@ -135,6 +135,8 @@ public:
 
     // Built with the composite amounts and the repetition dialog.
     void OnBUTTONCompositeAmountClick(wxCommandEvent& event);
+    // One element of gridCompositeItems written inside the caller's
+    // transaction: inserted under the next reserved number, or updated.
     int RecordAddedDetailItem(int row);
     void RecordModifiedDetailItem(int row);
     void OnBUTTONMVCCRepetitionClick(wxCommandEvent& event);
@@ -230,7 +232,13 @@ public:
     wxString prototypeCategory;
     long dateYear = 0, dateMonth = 0, dateDay = 0;
     bool ledgerNumberValid = true;
-    std::vector<int> modifiedElements, addedElements;
+    // The elements of a composite while the form holds it: grid rows edited
+    // and added, Ordinals removed, since they were last written.
+    wxArrayInt modifiedElements, addedElements;
+    wxString globalOrdinal;  // the bank line of the composite held
+    bool elementsChanged = false;
+    wxString newTier;        // a third party met first in the element dialog
+    long nextElementOrdinal = 0;
     wxArrayString deletedElements;
     int thirdPartyCount = 0;
     wxString separatorLine;
@@ -250,6 +258,12 @@ private:
     void EnableOk(bool enable);
     wxString StoredTerm(const wxString& shown) const;
     entry::Exercise ExerciseOf() const;
+    // What the elements of the form's composite take from it.
+    composite::GroupContext GroupContextOf(const wxString& reference) const;
+    std::vector<composite::Element> ElementsAt(const wxArrayInt& rows) const;
+    // Writes the changes of one opening of the composite dialog on a stored
+    // row, bank line and elements together; false after a failure (shown).
+    bool WriteStoredComposite(const wxString& reference, const wxString& instrument);
     int SeparatorRow() const;
     void ApplyPrototype(const wxString& name, bool fromPick);
     void ApplyLists(const entry::CreationResult& result, const entry::NewTransaction& t);

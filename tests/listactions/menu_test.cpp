@@ -6,7 +6,10 @@
 
 #include "listactions/listrows.h"
 #include "listactions/menuchoice.h"
+#include "composite/compositeamount.h"
 #include "view/columnsets.h"
+
+#include <wx/button.h>
 
 namespace listtest
 {
@@ -98,6 +101,30 @@ TEST(Totals, NegativeTotalsKeepTheirCents)
               "Total = -7,50 \n\nTotal debits = 12,50 \nTotal credits = 20,00 \n\nClick any line to remove selection");
 }
 
+namespace
+{
+
+// Keeps what the composite display was given, and closes it.
+class SeeComposite : public wxExpectModalBase<CompositeAmount, SeeComposite>
+{
+public:
+    explicit SeeComposite(CompositeAmountDTX* seen, wxString* title) : seen(seen), title(title) {}
+
+protected:
+    int OnInvoked(CompositeAmount* dialog) const override
+    {
+        *seen = dialog->dtx;
+        *title = dialog->GetTitle();
+        return wxID_CANCEL;
+    }
+
+private:
+    CompositeAmountDTX* seen;
+    wxString* title;
+};
+
+} // namespace
+
 class ListClickTest : public ListActionsTest
 {
 protected:
@@ -136,6 +163,40 @@ TEST_F(ListClickTest, FactsComeFromTheStoredRowAndTheLinesOwnNumber)
     EXPECT_EQ(ChooseClickAction(f), ClickAction::nothing);
     f = GatherClickFacts(*frame, totals, 10);
     EXPECT_EQ(ChooseClickAction(f), ClickAction::nothing);
+}
+
+TEST_F(ListClickTest, RightClicksOnTheNoteAndInTheRecColumn)
+{
+    auto rightClick = [&](long row, int x) {
+        Click(row);
+        wxListEvent event(wxEVT_LIST_ITEM_RIGHT_CLICK, ID_LISTCTRL_MOUVEMENTS);
+        event.m_itemIndex = row;
+        event.m_pointDrag = wxPoint(x, 5);
+        frame->OnLISTCTRLMouvmentsRightClick(event);
+    };
+    CompositeAmountDTX seen;
+    wxString title;
+    wxTEST_DIALOG(rightClick(RowOf(composite), frame->categoryColumnEnd + 10), SeeComposite(&seen, &title));
+    EXPECT_EQ(seen.Mode, "DisplayOnly");
+    EXPECT_EQ(seen.Note, "Remittance 1");
+    EXPECT_EQ(seen.Montant, "50,00");
+    EXPECT_EQ(title, "Details composite credit");
+
+    // A validated mark is asked about first; the counts and the balance follow.
+    testsupport::Exec(*frame->db, "UPDATE Mouvements SET Rapprochement='R-02' WHERE Ordinal=" + plain);
+    Show("Bank");
+    const long reconciled = frame->soldeReconciled;
+    const int rec = (frame->recColumnStart + frame->recColumnEnd) / 2;
+    wxTEST_DIALOG(rightClick(RowOf(plain), rec),
+                  testsupport::ExpectMessage("The reconciliation was validated; sure you want to remove it?",
+                                             wxEmptyString, wxYES));
+    EXPECT_EQ(Cell(RowOf(plain), colRec), "");
+    EXPECT_EQ(testsupport::Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Ordinal=" + plain), "");
+    EXPECT_EQ(frame->soldeReconciled, reconciled + 1250);
+    rightClick(RowOf(plain), rec);
+    EXPECT_EQ(Cell(RowOf(plain), colRec), "r");
+    EXPECT_EQ(frame->nbRapprochesNonValides, 1);
+    EXPECT_TRUE(frame->buttonValiderSolde->IsEnabled());
 }
 
 TEST_F(ListClickTest, ToDateLineIsKnownByItsRow)

@@ -189,6 +189,8 @@ void CheckGridTexts(wxGrid* grid)
     };
     for (int col = 0; col < grid->GetNumberCols(); ++col)
     {
+        if (!grid->IsColShown(col))
+            continue; // a hidden column shows nothing to cut
         if (grid->GetColLabelSize() > 0)
             check(grid->GetColLabelValue(col), grid->GetLabelFont(),
                   wxSize(grid->GetColSize(col), grid->GetColLabelSize()), "column label");

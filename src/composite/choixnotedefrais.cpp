@@ -1,0 +1,113 @@
+#include "composite/choixnotedefrais.h"
+
+#include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ChoixNoteDeFrais, wxDialog);
+
+wxBEGIN_EVENT_TABLE(ChoixNoteDeFrais, wxDialog)
+    EVT_LISTBOX(ID_LISTBOX_NOTES_DE_FRAIS, ChoixNoteDeFrais::OnLISTBOXNotesDeFraisSelected)
+    EVT_BUTTON(wxID_OK, ChoixNoteDeFrais::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, ChoixNoteDeFrais::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+wxArrayString ExpenseReportReferences(wxSQLite3Database& db)
+{
+    wxArrayString references;
+    if (!db.TableExists("DetailOperationComposite"))
+        return references;
+    wxSQLite3ResultSet rows =
+        db.ExecuteQuery("SELECT DISTINCT Reference FROM DetailOperationComposite ORDER BY Reference");
+    while (rows.NextRow())
+        references.Add(rows.GetAsString(0));
+    return references;
+}
+
+ChoixNoteDeFrais::ChoixNoteDeFrais()
+{
+    Init();
+}
+
+ChoixNoteDeFrais::ChoixNoteDeFrais(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                                   const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+ChoixNoteDeFrais::~ChoixNoteDeFrais() = default;
+
+void ChoixNoteDeFrais::Init()
+{
+    database = nullptr;
+    listReferences = nullptr;
+}
+
+bool ChoixNoteDeFrais::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                              const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
+    return true;
+}
+
+void ChoixNoteDeFrais::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    listReferences = new wxListBox(this, ID_LISTBOX_NOTES_DE_FRAIS, wxDefaultPosition, wxSize(200, 150), 0, nullptr,
+                                   wxLB_SINGLE);
+    top->Add(listReferences, 1, wxGROW | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+}
+
+bool ChoixNoteDeFrais::ShowToolTips()
+{
+    return true;
+}
+
+bool ChoixNoteDeFrais::TransferDataToWindow()
+{
+    database = dtx.Database;
+    if (dtx.Font.IsOk())
+        SetFontAll(this, dtx.Font, false);
+    SetTitle(dtx.Title);
+    if (database != nullptr)
+    {
+        wxArrayString references;
+        GuardDatabase(this, {}, [&] { references = ExpenseReportReferences(*database); });
+        listReferences->Append(references);
+    }
+    Refit(this);
+    return wxDialog::TransferDataToWindow();
+}
+
+bool ChoixNoteDeFrais::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void ChoixNoteDeFrais::OnLISTBOXNotesDeFraisSelected(wxCommandEvent&)
+{
+    const int selection = listReferences->GetSelection();
+    if (selection != wxNOT_FOUND)
+        selectedReference = listReferences->GetString(static_cast<unsigned>(selection));
+}
+
+void ChoixNoteDeFrais::OnOkClick(wxCommandEvent&)
+{
+    EndModal(wxID_OK);
+}
+
+void ChoixNoteDeFrais::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

@@ -1,0 +1,105 @@
+#include "composite/splitamount.h"
+
+#include "foundation/uihelpers.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(SplitAmount, wxDialog);
+
+wxBEGIN_EVENT_TABLE(SplitAmount, wxDialog)
+    EVT_CHECKLISTBOX(ID_CHECKLISTBOX_PERSONS, SplitAmount::OnCHECKLISTBOXPersonsToggled)
+    EVT_BUTTON(wxID_OK, SplitAmount::OnOkClick)
+    EVT_BUTTON(wxID_CANCEL, SplitAmount::OnCancelClick)
+wxEND_EVENT_TABLE()
+
+SplitAmount::SplitAmount()
+{
+    Init();
+}
+
+SplitAmount::SplitAmount(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                         const wxSize& size, long style)
+{
+    Init();
+    Create(parent, id, caption, pos, size, style);
+}
+
+SplitAmount::~SplitAmount() = default;
+
+void SplitAmount::Init()
+{
+    listPersons = nullptr;
+    buttonOk = nullptr;
+}
+
+bool SplitAmount::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                         const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
+    return true;
+}
+
+void SplitAmount::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    listPersons = new wxCheckListBox(this, ID_CHECKLISTBOX_PERSONS, wxDefaultPosition, wxSize(250, 150), 0,
+                                     nullptr, wxLB_SINGLE);
+    top->Add(listPersons, 1, wxGROW | wxALL, 5);
+    top->Add(new wxStaticText(this, wxID_STATIC, _("Check two boxes")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = new wxStdDialogButtonSizer;
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk->Enable(false);
+    buttons->AddButton(buttonOk);
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->Realize();
+}
+
+bool SplitAmount::ShowToolTips()
+{
+    return true;
+}
+
+bool SplitAmount::TransferDataToWindow()
+{
+    if (dtx.Persons != nullptr)
+        listPersons->Append(*dtx.Persons);
+    Refit(this);
+    return wxDialog::TransferDataToWindow();
+}
+
+bool SplitAmount::TransferDataFromWindow()
+{
+    return wxDialog::TransferDataFromWindow();
+}
+
+void SplitAmount::OnCHECKLISTBOXPersonsToggled(wxCommandEvent&)
+{
+    checkedPositions.clear();
+    for (unsigned i = 0; i < listPersons->GetCount(); ++i)
+        if (listPersons->IsChecked(i))
+            checkedPositions.Add(static_cast<int>(i));
+    buttonOk->Enable(checkedPositions.size() == 2);
+}
+
+void SplitAmount::OnOkClick(wxCommandEvent&)
+{
+    if (dtx.Persons != nullptr)
+    {
+        dtx.Persons->clear();
+        for (unsigned i = 0; i < listPersons->GetCount(); ++i)
+            if (listPersons->IsChecked(i))
+                dtx.Persons->Add(listPersons->GetString(i));
+    }
+    EndModal(wxID_OK);
+}
+
+void SplitAmount::OnCancelClick(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
+}

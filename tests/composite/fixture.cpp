@@ -1,0 +1,145 @@
+#include "fixture.h"
+
+#include "accounts/account_recording.h"
+#include "entry/entry_recording.h"
+
+namespace compositetest
+{
+
+composite::Element MakeElement(const wxString& date, const wxString& tier, const wxString& amount,
+                               const wxString& category, const wxString& note, const wxString& instrument)
+{
+    composite::Element e;
+    e.date = date;
+    e.tier = tier;
+    e.instrument = instrument;
+    e.amount = amount;
+    e.category = category;
+    e.note = note;
+    e.nature = "Detail";
+    return e;
+}
+
+void CompositeTest::SetUp()
+{
+    testsupport::OpenNewGlobalBase(global, temp.File("Tallora.db"));
+    testsupport::OpenNewYearBase(db, YearFile());
+    accounts::AccountForm form;
+    form.name = account;
+    form.type = "Checking";
+    form.typeChosen = true;
+    form.balance = "0";
+    form.separatorComma = true;
+    form.cardCutoffDay = "15";
+    form.cardDebitDay = "5";
+    form.bank = "Banque";
+    form.statementMonthEnd = true;
+    form.rankInstrument = "1";
+    form.rankDateOperation = "2";
+    form.rankMontant = "3";
+    form.monthStart = "1";
+    form.monthEnd = "12";
+    form.currency = "EUR";
+    const accounts::RecordResult result =
+        accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {});
+    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded);
+}
+
+void CompositeTest::TearDown()
+{
+    if (db.IsOpen())
+        db.Close();
+    if (global.IsOpen())
+        global.Close();
+    DataFolderTest::TearDown();
+}
+
+wxString CompositeTest::RecordOrdinary(const wxString& date, const wxString& tier, const wxString& cents,
+                                       const wxString& note, const wxString& sense)
+{
+    entry::NewTransaction t;
+    t.compte = account;
+    t.dateOperation = t.dateComptabilisation = date;
+    t.instrument = "Deposit";
+    t.tier = tier;
+    t.debitCredit = sense;
+    t.montant = cents;
+    t.categorie = "Salary";
+    t.note = note;
+    t.numGrandLivre = "0";
+    t.exercise.startYear = t.exercise.endYear = 2025;
+    const entry::CreationResult result = entry::RecordNewTransaction(&db, &global, t);
+    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
+    return result.ordinal;
+}
+
+composite::GroupContext CompositeTest::Context(const wxString& reference, const wxString& date,
+                                               const wxString& sense)
+{
+    composite::GroupContext context;
+    context.compte = account;
+    context.debitCredit = sense;
+    context.reference = reference;
+    context.groupCategory = "Grouped debits";
+    context.dateOperation = date;
+    context.exercise.startYear = context.exercise.endYear = 2025;
+    context.membershipCategory = "0 Cotisation";
+    return context;
+}
+
+wxString CompositeTest::RecordComposite(const wxString& reference, const std::vector<composite::Element>& elements,
+                                        const wxString& sense)
+{
+    const wxString bank = RecordOrdinary("2025-03-15", "Bank", "0", reference, sense);
+    composite::GroupChanges changes;
+    changes.added = elements;
+    composite::GroupContext context = Context(reference, "2025-03-15", sense);
+    wxArrayString categories;
+    for (const composite::Element& e : elements)
+        categories.Add(e.category);
+    context.groupCategory = composite::CompositeCategory(categories, sense == "C");
+    EXPECT_TRUE(composite::ApplyGroupChanges(&db, &global, context, bank, changes).written);
+    return bank;
+}
+
+std::vector<std::string> CompositeTest::Dump()
+{
+    std::vector<std::string> all;
+    for (const std::string& table : testsupport::Tables(db))
+    {
+        all.push_back("== " + table);
+        for (const std::string& row : testsupport::Rows(db, wxString("SELECT * FROM ") + table + " ORDER BY 1"))
+            all.push_back(row);
+    }
+    return all;
+}
+
+void CompositeTest::ExpectGroupsWhole()
+{
+    for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+    {
+        const wxString t = table;
+        EXPECT_EQ(testsupport::Rows(db, "SELECT Note, COUNT(*) FROM " + t +
+                                            " WHERE Nature = 'Global' GROUP BY Note HAVING COUNT(*) <> 1 OR Note = ''"),
+                  std::vector<std::string>())
+            << "a reference with more than one bank line, or none";
+        EXPECT_EQ(testsupport::Rows(db, "SELECT g.Note, g.Montant, TOTAL(d.Montant) FROM " + t + " g LEFT JOIN " + t +
+                                            " d ON d.Note = g.Note AND d.Nature IN ('Detail', 'Multi') "
+                                            "WHERE g.Nature = 'Global' GROUP BY g.Ordinal "
+                                            "HAVING g.Montant <> TOTAL(d.Montant) OR COUNT(d.Ordinal) = 0"),
+                  std::vector<std::string>())
+            << "a bank line whose elements do not sum to it";
+        EXPECT_EQ(testsupport::Rows(db, "SELECT d.Ordinal, d.Note FROM " + t +
+                                            " d WHERE d.Nature IN ('Detail', 'Multi') AND NOT EXISTS "
+                                            "(SELECT 1 FROM " + t +
+                                            " g WHERE g.Note = d.Note AND g.Nature = 'Global')"),
+                  std::vector<std::string>())
+            << "an element without its bank line";
+        const wxString signedSum = "TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END)";
+        EXPECT_EQ(testsupport::Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Detail' AND Nature <> 'Multi'"),
+                  testsupport::Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Global'"))
+            << "the account's total differs from the reports'";
+    }
+}
+
+} // namespace compositetest
