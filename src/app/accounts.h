@@ -358,6 +358,8 @@ public:
     // or the operation of the list row clickedRow (modify or repeat).
     void NewSecuritiesTransaction();
     void ModifySecuritiesTransaction(bool repeat);
+    // Every share list of the frame read again from Titres, in name order.
+    void ReloadShareLists();
 
     void OnMENUITEMGestionTitresClick(wxCommandEvent& event);
     void OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent& event);

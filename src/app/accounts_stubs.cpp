@@ -5,22 +5,10 @@
 #include "app/accounts.h"
 
 // ---- Securities and portfolio
-void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
-{
-}
 void Accounts::OnMENUITEMRapportHistoriqueCompteTitresClick(wxCommandEvent&)
 {
 }
 void Accounts::OnMENUITEMRapportPortefeuilleTitresClick(wxCommandEvent&)
-{
-}
-void Accounts::UpdateActiveShares()
-{
-}
-void Accounts::NewSecuritiesTransaction()
-{
-}
-void Accounts::ModifySecuritiesTransaction(bool)
 {
 }
 

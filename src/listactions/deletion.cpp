@@ -234,7 +234,10 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
     const long long fees = row.Number("Frais");
     const wxString associated = AssociatedAccount(db, compte);
 
-    if (IsTerm(row.Text("Categorie"), "Account to account transfer"))
+    // A move of shares between two securities accounts: its other side's
+    // account stands in the note.
+    if (IsTerm(row.Text("Categorie"), "Account to account transfer") || IsTerm(operation, "Transfer sent") ||
+        IsTerm(operation, "Transfer received"))
     {
         const wxString other = row.Text("Note");
         const wxString opposite = IsTerm(operation, "Transfer sent") ? "Transfer received" : "Transfer sent";

@@ -85,7 +85,7 @@ double RecalculPAMP(wxSQLite3Database* globalDb, const wxString& share, long qua
     }
     catch (const wxSQLite3Exception&)
     {
-        wxMessageBox("Update PAMP failed", _("Message"), wxOK);
+        wxMessageBox(_("Update PAMP failed"), _("Message"), wxOK);
         return -1;
     }
 }

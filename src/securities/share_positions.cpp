@@ -139,3 +139,24 @@ void PampPortefeuille(const wxArrayString* files, const wxArrayString* names,
             (*averages)[i] = CNumberText(0.0, 6); // an emptied average stores 0
     }
 }
+
+void StockAccountSituation(const wxArrayString* files, const wxString& account, const wxArrayString* names,
+                           wxArrayInt* quantities, const wxString& globalName)
+{
+    for (const wxString& path : YearFilesOfList(*files, globalName))
+    {
+        YearFile year(path);
+        if (!year.db.TableExists("MouvementsTitres"))
+            continue;
+        wxSQLite3Statement read = year.db.PrepareStatement(
+            "SELECT Titre, SUM(Nombre) FROM MouvementsTitres WHERE Compte=? GROUP BY Titre");
+        read.Bind(1, account);
+        wxSQLite3ResultSet rows = read.ExecuteQuery();
+        while (rows.NextRow())
+        {
+            const int i = names->Index(rows.GetString(0), true);
+            if (i != wxNOT_FOUND && static_cast<size_t>(i) < quantities->GetCount())
+                (*quantities)[static_cast<size_t>(i)] += rows.GetInt(1, 0);
+        }
+    }
+}

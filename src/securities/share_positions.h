@@ -28,3 +28,10 @@ void PampPortefeuille(const wxArrayString* files, const wxArrayString* names,
                       wxArrayInt* quantities, wxArrayInt* quantitiesInAverage,
                       wxArrayDouble* costs, wxArrayString* averages,
                       const wxString& globalName);
+
+// Adds to quantities (one entry per name, set by the caller) the sum of the
+// Nombre of each share's rows in that securities account over the year files
+// of the list (exact name match; other shares ignored). Database errors reach
+// the caller.
+void StockAccountSituation(const wxArrayString* files, const wxString& account, const wxArrayString* names,
+                           wxArrayInt* quantities, const wxString& globalName);

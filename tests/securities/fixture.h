@@ -48,3 +48,30 @@ protected:
 };
 
 } // namespace securitiestest
+
+namespace securitiestest
+{
+
+// A year file beside the global one, both made by the program.
+class RecordingTest : public SecuritiesTest
+{
+protected:
+    void SetUp() override
+    {
+        SecuritiesTest::SetUp();
+        testsupport::OpenNewYearBase(year, YearPath());
+        AddShare("L'AIR");
+        AddShare("ACME");
+    }
+    void TearDown() override
+    {
+        if (year.IsOpen())
+            year.Close();
+        SecuritiesTest::TearDown();
+    }
+    wxString YearPath() const { return temp.File("Tallora2026.db"); }
+
+    wxSQLite3Database year;
+};
+
+} // namespace securitiestest
