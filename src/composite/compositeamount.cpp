@@ -201,7 +201,6 @@ bool CompositeAmount::TransferDataToWindow()
         radioDebit->Enable(false);
     }
 
-    grid->AutoSize();
     grid->HideCol(ColNature);
     grid->HideCol(ColOrdinal);
     if (dtx.ShowAssociationColumns.empty())
@@ -209,6 +208,7 @@ bool CompositeAmount::TransferDataToWindow()
         grid->HideCol(ColCard);
         grid->HideCol(ColLedger);
     }
+    FitGrid();
     Refit(this);
     CentreOnParent(wxBOTH);
     return wxDialog::TransferDataToWindow();
@@ -254,6 +254,14 @@ void CompositeAmount::LoadRows()
     // The bank line's amount is the sum of its elements; a row detailed for
     // the first time has none yet and starts from nothing.
     ShowTotal(totalCents);
+}
+
+void CompositeAmount::FitGrid()
+{
+    for (int c = 0; c < ElementColumns; ++c)
+        if (grid->IsColShown(c))
+            grid->AutoSizeColumn(c, false);
+    grid->ForceRefresh();
 }
 
 void CompositeAmount::ShowTotal(long cents)
@@ -382,6 +390,7 @@ void CompositeAmount::OnBUTTONCANewComponentClick(wxCommandEvent&)
     }
     if (OpenElementDialog(-1) != wxID_OK)
         return;
+    FitGrid();
     Refit(this);
     ShowTotal(SumOfRows());
     dtx.Montant = textTotal->GetValue();
@@ -429,7 +438,7 @@ void CompositeAmount::OnCellLeftClick(wxGridEvent& event)
         ShowTotal(remaining);
         dtx.Montant = textTotal->GetValue();
     }
-    grid->ForceRefresh();
+    FitGrid();
     Layout();
 }
 

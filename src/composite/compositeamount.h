@@ -83,6 +83,8 @@ public:
 
 private:
     void ApplyAddRule();
+    // Columns sized to their texts, the hidden ones left hidden.
+    void FitGrid();
     void LoadRows();
     void ShowTotal(long cents);
     // The sum of the grid's amounts: the total follows the elements shown.

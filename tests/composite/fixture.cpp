@@ -116,30 +116,7 @@ std::vector<std::string> CompositeTest::Dump()
 
 void CompositeTest::ExpectGroupsWhole()
 {
-    for (const char* table : {"Mouvements", "MouvementsEnAttente"})
-    {
-        const wxString t = table;
-        EXPECT_EQ(testsupport::Rows(db, "SELECT Note, COUNT(*) FROM " + t +
-                                            " WHERE Nature = 'Global' GROUP BY Note HAVING COUNT(*) <> 1 OR Note = ''"),
-                  std::vector<std::string>())
-            << "a reference with more than one bank line, or none";
-        EXPECT_EQ(testsupport::Rows(db, "SELECT g.Note, g.Montant, TOTAL(d.Montant) FROM " + t + " g LEFT JOIN " + t +
-                                            " d ON d.Note = g.Note AND d.Nature IN ('Detail', 'Multi') "
-                                            "WHERE g.Nature = 'Global' GROUP BY g.Ordinal "
-                                            "HAVING g.Montant <> TOTAL(d.Montant) OR COUNT(d.Ordinal) = 0"),
-                  std::vector<std::string>())
-            << "a bank line whose elements do not sum to it";
-        EXPECT_EQ(testsupport::Rows(db, "SELECT d.Ordinal, d.Note FROM " + t +
-                                            " d WHERE d.Nature IN ('Detail', 'Multi') AND NOT EXISTS "
-                                            "(SELECT 1 FROM " + t +
-                                            " g WHERE g.Note = d.Note AND g.Nature = 'Global')"),
-                  std::vector<std::string>())
-            << "an element without its bank line";
-        const wxString signedSum = "TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END)";
-        EXPECT_EQ(testsupport::Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Detail' AND Nature <> 'Multi'"),
-                  testsupport::Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Global'"))
-            << "the account's total differs from the reports'";
-    }
+    testsupport::ExpectCompositesWhole(db);
 }
 
 } // namespace compositetest

@@ -41,4 +41,9 @@ void MakeYearFile(const wxString& path);
 // A global base as the program creates it, left open in db.
 void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path);
 
+// Fails unless every composite amount of db is whole: one 'Global' row per
+// reference, its elements ('Detail', 'Multi') summing to it, no element
+// without it, and the account's total (rows not elements) equal to the
+// reports' (rows not 'Global').
+void ExpectCompositesWhole(wxSQLite3Database& db);
 } // namespace testsupport
