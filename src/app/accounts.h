@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "listactions/deletion.h"
 #include "view/filler.h"
 #include "view/transactionlist.h"
 
@@ -317,6 +318,13 @@ public:
     void OnLISTCTRLMoveDelete(wxCommandEvent& event);
     void OnLISTCTRLDeleteUngroup(wxCommandEvent& event);
     void OnLISTCTRLTotalize(wxCommandEvent& event);
+    // Sums the Debit and the Credit cells of the selected transaction rows
+    // (summary lines left out), in cents.
+    void TotalizeSelectedRows(long* debits, long* credits);
+    // After the list row at row was removed: the "Totals" and "Net" lines
+    // and the stripes below it; amount is the removed row's signed cents and
+    // deletedMouvement.debitCredit its sense.
+    void LineRemovalPostProcessing(int row, long amount);
 
     // ---- Third parties, payment instruments and banks
     void LoadInstruments(wxString accountType);
@@ -782,6 +790,8 @@ public:
     // Undo records
     mouvementSave deletedMouvement;
     mouvementSave deletedCounterpart;
+    // Everything the last undoable deletion took, for Undo.
+    DeletionRecord lastDeletion;
 
     // Working fields of the command handlers
     wxSQLite3ResultSet resultSetDelete;

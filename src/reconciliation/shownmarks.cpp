@@ -43,7 +43,8 @@ void ReloadShownAccount(Accounts& frame)
     }
     if (frame.viewKind == Accounts::ViewKind::consolidated)
     {
-        frame.LoadCompteConsolidation(frame.compte);
+        // compte holds the members' SQL condition here; the header the view's name.
+        frame.LoadCompteConsolidation(frame.staticHeader3->GetLabel());
         return;
     }
     if (frame.viewKind == Accounts::ViewKind::loan)

@@ -10,6 +10,7 @@
 #include "foundation/text.h"
 #include "reconciliation/shownmarks.h"
 #include "reconciliation/statementperiod.h"
+#include "view/viewsteps.h"
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -29,7 +30,8 @@ wxString TypeOf(wxSQLite3Database* db, const wxString& account)
     return type;
 }
 
-// Shows the account with the loader of its type.
+} // namespace
+
 void ShowAccount(Accounts& frame, const wxString& account)
 {
     frame.compte = account;
@@ -63,8 +65,6 @@ void ShowAccount(Accounts& frame, const wxString& account)
     frame.announceEmpty = false;
     frame.LoadInstruments(frame.compteType);
 }
-
-} // namespace
 
 void Accounts::OnBUTTONComptesClick(wxCommandEvent&)
 {

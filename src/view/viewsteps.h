@@ -14,6 +14,9 @@ class Accounts;
 // the period is empty (on a chosen account). True when rows were listed.
 bool ListAccountInDateOrder(Accounts& frame, const wxString& account, const wxString& type);
 
+// Shows the account with the loader of its type, as the account chooser does.
+void ShowAccount(Accounts& frame, const wxString& account);
+
 // "Balances", or "Provisional balances" with dashes for the reconciled
 // balance when the opening balance is not a real one.
 void CaptionBalances(Accounts& frame);

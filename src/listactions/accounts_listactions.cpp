@@ -1,0 +1,628 @@
+// The main list's pop-up menu and its actions: modify, delete with the rows
+// recorded together, move, ungroup, undo and totalize. Each action reads the
+// clicked transaction from the file by the number its list row shows; the
+// writes are the free functions of deletion.h and moves.h.
+
+#include "app/accounts.h"
+
+#include "entry/mouvementcc.h"
+#include "foundation/amounts.h"
+#include "foundation/dates.h"
+#include "foundation/dberror.h"
+#include "listactions/compositedisplay.h"
+#include "listactions/listrows.h"
+#include "listactions/menuchoice.h"
+#include "listactions/moveordeletemovement.h"
+#include "listactions/moves.h"
+#include "printing/rowchoice.h"
+#include "reconciliation/shownmarks.h"
+#include "view/columnsets.h"
+#include "view/viewsteps.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+constexpr int kSecuritiesRec = 9;
+constexpr int kSecuritiesCategory = 8;
+
+void ReportGoneAndReload(Accounts& frame)
+{
+    wxMessageBox(_("This transaction is no longer recorded: the list is read again."), _("Message"),
+                 wxOK | wxCENTRE, &frame);
+    GuardDatabase(&frame, {frame.db}, [&] { ReloadShownAccount(frame); });
+}
+
+wxString AlsoDeletedMessage(const std::vector<wxString>& accounts)
+{
+    wxString message;
+    for (const wxString& account : accounts)
+    {
+        wxString line = _("The corresponding transaction in account '*' was also deleted.");
+        line.Replace("*", account);
+        message += (message.empty() ? "" : "\n") + line;
+    }
+    return message;
+}
+
+// Where the dialogs go: beside the clicked row, in screen pixels.
+wxPoint RowTopOnScreen(Accounts& frame, int x)
+{
+    return frame.listCtrlMouvements->ClientToScreen(wxPoint(x, frame.itemRect.GetTop()));
+}
+
+void Deselect(Accounts& frame)
+{
+    TransactionList* list = frame.listCtrlMouvements;
+    if (frame.clickedRow >= 0 && frame.clickedRow < list->RowCount())
+        list->SetItemState(frame.clickedRow, 0, wxLIST_STATE_SELECTED);
+}
+
+// The kept undo record of the main row and its counterpart, as the
+// frame's two records hold them.
+void KeepUndoTexts(Accounts& frame, const DeletionRecord& record)
+{
+    auto fill = [](Accounts::mouvementSave& save, const SavedRow& row) {
+        save.ordinal = row.Text("Ordinal");
+        save.compte = row.Text("Compte");
+        save.dateComptabilisation = row.Text("DateComptabilisation");
+        save.dateOperation = row.Text("DateOperation");
+        save.instrument = row.Text("Instrument");
+        save.tier = row.Text("Tier");
+        save.debitCredit = row.Text("DebitCredit") == "D" ? "D" : "C";
+        save.montant = row.Text("Montant");
+        save.montantCents = static_cast<long>(row.Number("Montant"));
+        save.categorie = row.Text("Categorie");
+        save.rapprochement = row.Text("Rapprochement");
+        save.note = row.Text("Note");
+    };
+    fill(frame.deletedMouvement, record.yearRows.front());
+    frame.deletedCounterpart.ordinal = "-1";
+    for (std::size_t i = 1; i < record.yearRows.size(); ++i)
+        if (record.yearRows[i].table == "Mouvements" && record.yearRows[i].Text("Nature").empty())
+        {
+            fill(frame.deletedCounterpart, record.yearRows[i]);
+            break;
+        }
+}
+
+// The list after rows of the shown account left it.
+void AfterRowsLeft(Accounts& frame, const std::vector<SavedRow>& rows)
+{
+    bool valuation = false;
+    for (const SavedRow& row : rows)
+    {
+        // Only rows of the shown account(s) can be listed; elements never are.
+        const wxString account = row.Text("Compte");
+        const bool shown = frame.viewKind == Accounts::ViewKind::consolidated
+                               ? frame.consolidatedMembers.Index(account) != wxNOT_FOUND
+                               : account == frame.compte;
+        if (row.table == "Mouvements" && shown && row.Text("Nature") != "Detail")
+            RemoveListedTransaction(frame, row, &valuation);
+    }
+    if (valuation)
+        GuardDatabase(&frame, {frame.db}, [&] {
+            frame.RefreshDisplay(frame.compte, frame.cutoffDate, frame.checkBoxPresentationReleve->GetValue(),
+                                 false);
+        });
+    else
+        frame.SetSoldes(frame.compteType, frame.soldeToDate, frame.soldeProjected, frame.soldeReconciled);
+    ShowTickedState(frame);
+}
+
+// A securities list keeps its stripes by row parity.
+void RemoveSecuritiesListRow(Accounts& frame, const wxString& ordinal)
+{
+    TransactionList* list = frame.listCtrlMouvements;
+    const long row = list->FindOrdinal(ordinal);
+    if (row < 0)
+        return;
+    TransactionList::Batch batch(list);
+    list->RemoveRow(row);
+    for (long i = row; i < list->RowCount(); ++i)
+        list->SetRowBackground(i, i % 2 == 0 ? frame.darkGreen : frame.lightGreen);
+    --frame.listRowCount;
+}
+
+void CheckMenusGuarded(Accounts& frame)
+{
+    GuardDatabase(&frame, {}, [&] { frame.CheckMenus(frame.db); });
+}
+
+bool ReadStored(Accounts& frame, const wxString& table, const wxString& ordinal, SavedRow* row, bool* found)
+{
+    return GuardDatabase(&frame, {frame.db}, [&] { *found = ReadRowByOrdinal(frame.db, table, ordinal, row); });
+}
+
+// The dialog's presentation of a stored row.
+MoveOrDeleteMovementDTX MoveDeleteFields(Accounts& frame, const SavedRow& row, bool securities)
+{
+    MoveOrDeleteMovementDTX dtx;
+    dtx.Database = frame.db;
+    dtx.Font = frame.applicationFont;
+    dtx.AccountType = securities ? wxString("Stocks") : frame.compteType;
+    dtx.SeparatorComma = frame.separatorComma;
+    dtx.Date = ConvertFromYMD(row.Text("DateOperation"), frame.dateYYYYMMDD);
+    dtx.RowHeight = frame.itemRect.GetHeight();
+    const wxPoint top = RowTopOnScreen(frame, securities ? 300 : frame.tierColumnStart);
+    dtx.PositionX = top.x;
+    dtx.PositionY = top.y;
+    wxArrayString* accounts = securities ? &frame.stockAccounts : &frame.currentAccounts;
+    if (accounts->size() >= 2)
+    {
+        // The row's own account, also in a consolidated view.
+        dtx.Account = row.Text("Compte");
+        dtx.AccountList = accounts;
+    }
+    if (!securities)
+    {
+        dtx.Amount = row.Text("Montant");
+        dtx.AmountLabel = _("Amount");
+        dtx.Instrument = wxGetTranslation(row.Text("Instrument"));
+        dtx.InstrumentLabel = _("Instrument");
+        dtx.Party = row.Text("Tier");
+        dtx.PartyLabel = _("Party");
+        dtx.Category = wxGetTranslation(row.Text("Categorie"));
+        dtx.Note = row.Text("Note");
+        dtx.Grouped = row.Text("Nature") == "Global";
+    }
+    else if (row.Text("Operation") == "Dividends")
+    {
+        dtx.Amount = MontantToEurosToString(static_cast<long>(row.Number("Dividends")), true);
+        dtx.Instrument = "Dividends";
+        dtx.InstrumentLabel = _("Instrument");
+        dtx.Party = row.Text("Titre");
+        dtx.PartyLabel = _("Share");
+    }
+    else
+    {
+        dtx.AmountLabel = _("Date");
+        dtx.InstrumentLabel = _("Share name");
+        dtx.ShareName = row.Text("Titre");
+        dtx.PartyLabel = _("Quantity");
+        dtx.Quantity = wxString::Format("%lld", std::llabs(row.Number("Nombre")));
+    }
+    return dtx;
+}
+
+int ShowMoveDelete(Accounts& frame, MoveOrDeleteMovementDTX* dtx)
+{
+    MoveOrDeleteMovement dialog(&frame, ID_MOVEORDELETEMOVEMENT, _("Move or Delete Movement"));
+    dialog.dtx = *dtx;
+    const int answer = dialog.ShowModal();
+    if (answer == kResultMove)
+        *dtx = dialog.dtx;
+    return answer;
+}
+
+void DeleteCurrent(Accounts& frame, const wxString& ordinal)
+{
+    DeletionResult result;
+    if (!GuardDatabase(&frame, {frame.db},
+                       [&] { result = DeleteTransaction(frame.db, frame.globalDb, ordinal); }))
+        return;
+    if (result.outcome != DeletionOutcome::Deleted)
+    {
+        ReportGoneAndReload(frame);
+        return;
+    }
+    frame.lastDeletion = result.record;
+    KeepUndoTexts(frame, result.record);
+    if (frame.compteType != "Stocks")
+        frame.buttonUndo->Enable(true);
+    AfterRowsLeft(frame, result.record.yearRows);
+    frame.Layout();
+    frame.Refresh();
+    const wxString message = AlsoDeletedMessage(result.otherAccounts);
+    if (!message.empty())
+        wxMessageBox(message, _("Message"), wxOK | wxCENTRE, &frame);
+    CheckMenusGuarded(frame);
+}
+
+void DeleteSecurities(Accounts& frame, const wxString& ordinal)
+{
+    DeletionResult result;
+    if (!GuardDatabase(&frame, {frame.db},
+                       [&] { result = DeleteSecuritiesTransaction(frame.db, frame.globalDb, ordinal); }))
+        return;
+    if (result.outcome == DeletionOutcome::NotStored)
+    {
+        ReportGoneAndReload(frame);
+        return;
+    }
+    if (result.outcome == DeletionOutcome::CashRowMissing)
+    {
+        wxMessageBox(_("Delete of corresponding cash transaction failed.\n\nNothing was deleted."),
+                     _("Delete stocks transaction"), wxOK | wxICON_WARNING, &frame);
+        return;
+    }
+    for (const SavedRow& row : result.record.yearRows)
+        if (row.table == "MouvementsTitres")
+            RemoveSecuritiesListRow(frame, row.Text("Ordinal"));
+    const wxString message = AlsoDeletedMessage(result.otherAccounts);
+    if (!message.empty())
+        wxMessageBox(message + "\n\n", _("Message"), wxOK | wxCENTRE, &frame);
+    CheckMenusGuarded(frame);
+}
+
+void MoveRow(Accounts& frame, const SavedRow& stored, const wxString& target, bool securities)
+{
+    const wxString ordinal = stored.Text("Ordinal");
+    MoveOutcome outcome = MoveOutcome::NotStored;
+    wxString newOrdinal;
+    if (!GuardDatabase(&frame, {frame.db}, [&] {
+            outcome = securities ? MoveSecuritiesTransaction(frame.db, frame.globalDb, ordinal, target, &newOrdinal)
+                                 : MoveTransaction(frame.db, ordinal, target);
+        }))
+        return;
+    if (outcome == MoveOutcome::NoNumber)
+    {
+        ShowDatabaseError(&frame);
+        return;
+    }
+    if (outcome == MoveOutcome::NotStored)
+    {
+        ReportGoneAndReload(frame);
+        return;
+    }
+    if (securities)
+        RemoveSecuritiesListRow(frame, ordinal);
+    else if (frame.viewKind == Accounts::ViewKind::consolidated)
+        GuardDatabase(&frame, {frame.db}, [&] { ReloadShownAccount(frame); });
+    else
+        AfterRowsLeft(frame, {stored});
+    wxString message = _("Transaction transferred to account '*'");
+    message.Replace("*", target);
+    wxMessageBox(message, _("Message"), wxOK | wxCENTRE, &frame);
+}
+
+// Delete on the "Totals to-date" line only takes the line away.
+bool RemoveToDateLine(Accounts& frame)
+{
+    if (!IsToDateLine(frame.listCtrlMouvements, frame.clickedRow))
+        return false;
+    frame.listCtrlMouvements->RemoveRow(frame.clickedRow);
+    frame.totalsToDateOrdinal = -1;
+    return true;
+}
+
+wxString ClickedOrdinal(Accounts& frame)
+{
+    TransactionList* list = frame.listCtrlMouvements;
+    if (frame.clickedRow < 0 || frame.clickedRow >= list->RowCount())
+        return wxString();
+    return list->Cell(frame.clickedRow, colOrdinal);
+}
+
+// A cash row of a securities transaction is changed from its securities
+// account: offers to show it.
+void OfferSecuritiesAccount(Accounts& frame)
+{
+    const wxString account = frame.listCtrlMouvements->Cell(frame.clickedRow, colTier);
+    bool securities = false;
+    if (!GuardDatabase(&frame, {}, [&] {
+            securities = !ReadRows(frame.db, "main", "ComptesTitres", "Compte = ?", {account}).empty();
+        }) ||
+        !securities)
+        return;
+    wxString question = _("This transaction cannot be modified directly since it is a result of a Stocks "
+                          "transaction in account '*'.\n\nSwitch to '*'?");
+    question.Replace("*", account);
+    if (wxMessageBox(question, wxEmptyString, wxYES_NO, &frame) == wxYES)
+        GuardDatabase(&frame, {frame.db}, [&] { ShowAccount(frame, account); });
+}
+
+} // namespace
+
+void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
+{
+    CloseOpenReports();
+    TransactionList* list = listCtrlMouvements;
+    clickedRow = static_cast<int>(event.GetIndex());
+    clickColumnRec = stocksAccountShown ? kSecuritiesRec : colRec;
+    clickColumnCategory = stocksAccountShown ? kSecuritiesCategory : colCategory;
+    clickX = event.GetPoint().x;
+    clickY = event.GetPoint().y + list->GetPosition().y;
+    if (clickedRow >= 0 && clickedRow < list->RowCount())
+        list->GetItemRect(clickedRow, itemRect);
+
+    const ClickAction action = ChooseClickAction(GatherClickFacts(*this, clickedRow, clickX));
+    switch (action)
+    {
+    case ClickAction::compositeDisplay:
+        ShowCompositeElements(*this, clickedRow);
+        return;
+    case ClickAction::toggleMark:
+    case ClickAction::reconcileNoRow:
+        ProcessReconcileClick(clickedRow, clickColumnRec, wxEmptyString);
+        return;
+    case ClickAction::notModifiable:
+        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
+        return;
+    case ClickAction::securitiesCheck:
+        OfferSecuritiesAccount(*this);
+        return;
+    case ClickAction::nothing:
+        return;
+    default:
+        break;
+    }
+    wxMenu menu;
+    for (const PopupItem& item : PopupItems(action, checkBoxPresentationReleve->GetValue()))
+        menu.Append(item.id, item.label);
+    if (action == ClickAction::toDateMenu)
+        PopupMenu(&menu, clickX, clickY);
+    else
+        PopupMenu(&menu);
+}
+
+void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
+{
+    if (!accountModifiable)
+    {
+        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
+        return;
+    }
+    CloseOpenReports();
+    if (stocksAccountShown)
+    {
+        ModifySecuritiesTransaction(false);
+        return;
+    }
+    clickedOrdinal = ClickedOrdinal(*this);
+    if (clickedOrdinal.empty())
+        return;
+    SavedRow stored;
+    bool found = false;
+    if (!ReadStored(*this, "Mouvements", clickedOrdinal, &stored, &found))
+        return;
+    if (!found)
+    {
+        ReportGoneAndReload(*this);
+        return;
+    }
+    wxString accountType = compteType;
+    GuardDatabase(this, {}, [&] {
+        const std::vector<SavedRow> account =
+            ReadRows(db, "main", "TousLesComptes", "Compte = ?", {stored.Text("Compte")});
+        if (!account.empty())
+            accountType = account.front().Text("Type");
+    });
+
+    dtxMouvementCC = new MouvementCCDTX();
+    MouvementCCDTX& d = *dtxMouvementCC;
+    d.Ordinal = clickedOrdinal;
+    d.NewTransaction = false;
+    d.Database = db;
+    d.GlobalDatabase = globalDb;
+    d.Compte = stored.Text("Compte");
+    d.AccountType = accountType;
+    d.TableName = "Mouvements";
+    d.DateOperation = stored.Text("DateOperation");
+    d.DateComptabilisation = stored.Text("DateComptabilisation");
+    d.Nature = stored.Text("Nature");
+    d.NoteDetail = stored.Text("NoteDetail");
+    d.NumGrandLivre = stored.Text("NumGrandLivre");
+    d.Instrument = stored.Text("Instrument");
+    d.Tier = stored.Text("Tier");
+    d.DebitCredit = stored.Text("DebitCredit") == "D" ? "D" : "C";
+    d.Montant = MontantToEurosToString(static_cast<long>(stored.Number("Montant")), separatorComma);
+    d.Rapprochement = stored.Text("Rapprochement");
+    d.Categorie = wxGetTranslation(stored.Text("Categorie"));
+    d.Note = stored.Text("Note");
+    d.RowTop = RowTopOnScreen(*this, 0).y;
+    d.RowHeight = itemRect.GetHeight();
+    d.InstrumentList = &instruments;
+    d.InstrumentDisplayList = &instrumentsDisplayed;
+    d.InstrumentSenseList = &instrumentsSens;
+    d.AccountList = &currentAccounts;
+    d.CategoryList = &categoryNames;
+    d.ThirdPartyList = &tiers;
+    d.MostUsedThirdParties = &mostUsedTiers;
+    d.BankList = &banks;
+    d.PrototypeTiers = &prototypeTiers;
+    d.PrototypeInstruments = &prototypeInstruments;
+    d.PrototypeCategories = &prototypeCategories;
+    d.PrototypeBanks = &prototypeBanks;
+    d.DbTermsEnglish = &dbTermsEnglish;
+    d.DbTermsLocal = &dbTermsTranslated;
+    d.LedgerNumberList = &numGrandLivreList;
+    d.MemberCardNumbers = &memberCardNumbers;
+    d.UseMemberCards = accountNCarte;
+    d.UseLedgerNumbers = accountNumGL;
+    d.AssociationMode = associationView;
+    d.MembershipCategory = categorieCotisation;
+    d.Font = applicationFont;
+    d.SeparatorComma = separatorComma;
+    d.DateDisplayMode = dateYYYYMMDD;
+    d.LineHeight = paintValue2;
+    d.DisplayWidth = textWidth;
+    d.CardPaymentSystem = cardPaymentSystem;
+    d.CardCutoffDay = cardCutoffDay;
+    d.Etablissement = etablissement;
+    d.DataFolder = dataFolder;
+    d.NextBaseFile = nextBaseFile;
+    d.ExerciseLabel = exerciseLabel;
+    d.OtherYearMessage = messageOtherYear;
+    d.MonthStartOfExercise = static_cast<int>(exerciseStartMonth);
+    d.MonthEndOfExercise = static_cast<int>(exerciseEndMonth);
+    d.ExerciseStartYear = exerciseStartYear;
+    d.ExerciseEndYear = exerciseEndYear;
+
+    dialogMouvementCC = new MouvementCC(this, ID_MOUVEMENTCC, _("Financial account operation"));
+    dialogMouvementCC->dtx = d;
+    answer = dialogMouvementCC->ShowModal();
+    d = dialogMouvementCC->dtx;
+    dialogMouvementCC->Destroy();
+    dialogMouvementCC = nullptr;
+    const bool rebuild = d.RebuildList;
+    const bool valuation = d.Instrument == "Update value" || stored.Text("Instrument") == "Update value";
+    delete dtxMouvementCC;
+    dtxMouvementCC = nullptr;
+
+    GuardDatabase(this, {db}, [&] {
+        if (answer != wxID_OK && !rebuild)
+            return;
+        if (rebuild || valuation)
+        {
+            RefreshDisplay(compte, cutoffDate, checkBoxPresentationReleve->GetValue(), totalsToDateOrdinal != -1);
+            return;
+        }
+        // The row as recorded, in place among the kept rows.
+        SavedRow recorded;
+        const bool stillHere = ReadRowByOrdinal(db, "Mouvements", clickedOrdinal, &recorded) &&
+                               recorded.Text("Compte") == stored.Text("Compte");
+        for (std::size_t i = 0; i < listedMovements.size(); ++i)
+            if (listedMovements[i].ordinal == clickedOrdinal)
+            {
+                if (!stillHere)
+                {
+                    bool ignored = false;
+                    RemoveListedTransaction(*this, stored, &ignored);
+                    SetSoldes(compteType, soldeToDate, soldeProjected, soldeReconciled);
+                    return;
+                }
+                Movement& m = listedMovements[i];
+                m.dateComptabilisation = recorded.Text("DateComptabilisation");
+                m.dateOperation = recorded.Text("DateOperation");
+                m.instrument = recorded.Text("Instrument");
+                m.tier = recorded.Text("Tier");
+                m.debitCredit = recorded.Text("DebitCredit");
+                m.montant = static_cast<long>(recorded.Number("Montant"));
+                m.categorie = recorded.Text("Categorie");
+                m.rapprochement = recorded.Text("Rapprochement");
+                m.note = recorded.Text("Note");
+                m.nature = recorded.Text("Nature");
+                break;
+            }
+        if (!RelistKeptRows(*this))
+            RefreshDisplay(compte, cutoffDate, checkBoxPresentationReleve->GetValue(), totalsToDateOrdinal != -1);
+        ShowTickedState(*this);
+    });
+    Deselect(*this);
+    Layout();
+    Refresh();
+}
+
+void Accounts::OnLISTCTRLMoveDelete(wxCommandEvent&)
+{
+    if (RemoveToDateLine(*this))
+        return;
+    clickedOrdinal = ClickedOrdinal(*this);
+    if (clickedOrdinal.empty())
+        return;
+    const bool securities = stocksAccountShown;
+    SavedRow stored;
+    bool found = false;
+    if (!ReadStored(*this, securities ? "MouvementsTitres" : "Mouvements", clickedOrdinal, &stored, &found))
+        return;
+    if (!found)
+    {
+        ReportGoneAndReload(*this);
+        return;
+    }
+    MoveOrDeleteMovementDTX dtx = MoveDeleteFields(*this, stored, securities);
+    answer = ShowMoveDelete(*this, &dtx);
+    if (answer == kResultDelete)
+    {
+        if (securities)
+            DeleteSecurities(*this, clickedOrdinal);
+        else
+            DeleteCurrent(*this, clickedOrdinal);
+    }
+    else if (answer == kResultMove)
+        MoveRow(*this, stored, dtx.TargetAccount, securities);
+    else
+        Deselect(*this);
+}
+
+void Accounts::OnLISTCTRLDeleteUngroup(wxCommandEvent&)
+{
+    if (RemoveToDateLine(*this))
+        return;
+    clickedOrdinal = ClickedOrdinal(*this);
+    if (clickedOrdinal.empty() || stocksAccountShown)
+        return;
+    SavedRow stored;
+    bool found = false;
+    if (!ReadStored(*this, "Mouvements", clickedOrdinal, &stored, &found))
+        return;
+    if (!found)
+    {
+        ReportGoneAndReload(*this);
+        return;
+    }
+    MoveOrDeleteMovementDTX dtx = MoveDeleteFields(*this, stored, false);
+    answer = ShowMoveDelete(*this, &dtx);
+    if (answer == kResultDelete)
+        DeleteCurrent(*this, clickedOrdinal);
+    else if (answer == kResultUngroup)
+    {
+        int elements = -1;
+        if (!GuardDatabase(this, {db}, [&] { elements = UngroupComposite(db, clickedOrdinal); }))
+            return;
+        if (elements < 0)
+        {
+            ReportGoneAndReload(*this);
+            return;
+        }
+        GuardDatabase(this, {db}, [&] { ReloadShownAccount(*this); });
+    }
+    else
+        Deselect(*this);
+}
+
+void Accounts::OnBUTTONUndoClick(wxCommandEvent&)
+{
+    CloseOpenReports();
+    const DeletionRecord record = lastDeletion;
+    // One level, once: a failed restore withdraws it too.
+    lastDeletion = DeletionRecord();
+    buttonUndo->Enable(false);
+    if (record.Empty())
+        return;
+    if (!GuardDatabase(this, {db}, [&] { RestoreDeletion(db, globalDb, record); }))
+        return;
+    const SavedRow& main = record.yearRows.front();
+    const wxString account = main.Text("Compte");
+    const bool openYear = record.yearFile == db->GetDatabaseFilename("main");
+    GuardDatabase(this, {db}, [&] {
+        const bool shown = account == compte || (viewKind == ViewKind::consolidated &&
+                                                 consolidatedMembers.Index(account) != wxNOT_FOUND);
+        if (!openYear || shown || main.table != "Mouvements")
+            ReloadShownAccount(*this);
+        else
+            ShowAccount(*this, account);
+    });
+}
+
+void Accounts::TotalizeSelectedRows(long* debits, long* credits)
+{
+    *debits = 0;
+    *credits = 0;
+    const TransactionList* list = listCtrlMouvements;
+    for (long row : list->SelectedRows())
+    {
+        if (list->RowOrdinal(row).empty())
+            continue;
+        const wxString debit = list->Cell(row, colDebit);
+        if (!debit.empty())
+            *debits += static_cast<long>(CellCents(debit));
+        else
+            *credits += static_cast<long>(CellCents(list->Cell(row, colCredit)));
+    }
+}
+
+void Accounts::OnLISTCTRLTotalize(wxCommandEvent&)
+{
+    long debits = 0;
+    long credits = 0;
+    TotalizeSelectedRows(&debits, &credits);
+    wxMessageBox(TotalMessage(debits, credits), _("Message"), wxOK, this);
+}

@@ -1,0 +1,328 @@
+#include "listactions/deletion.h"
+
+#include "database/attached.h"
+#include "database/transaction.h"
+#include "securities/pamp.h"
+
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+const char* const kGlobalAlias = "ListActionsGlobal";
+const char* const kUndoYearAlias = "ListActionsUndoYear";
+
+wxString GlobalFile(wxSQLite3Database* globalDb)
+{
+    return globalDb->GetDatabaseFilename("main");
+}
+
+wxString Number(long long value)
+{
+    return wxString::Format("%lld", value);
+}
+
+// The first row the condition gives (ordered by number), or an empty row.
+SavedRow FirstRow(wxSQLite3Database* db, const wxString& table, const wxString& where,
+                  const std::vector<wxString>& values)
+{
+    std::vector<SavedRow> rows = ReadRows(db, "main", table, where + " ORDER BY Ordinal LIMIT 1", values);
+    return rows.empty() ? SavedRow() : std::move(rows.front());
+}
+
+// Keeps the row in the record and deletes it by its number, alone.
+void Take(wxSQLite3Database* db, const SavedRow& row, DeletionRecord& record)
+{
+    if (ExecuteBound(db, "DELETE FROM main." + row.table + " WHERE Ordinal = ?", {row.Text("Ordinal")}) != 1)
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "row not deleted");
+    record.yearRows.push_back(row);
+}
+
+// Keeps the share's row as it is before its first change.
+void SaveShare(wxSQLite3Database* db, const wxString& schema, const wxString& share, DeletionRecord& record)
+{
+    for (const SavedRow& saved : record.shareRows)
+        if (saved.Text("Nom") == share)
+            return;
+    std::vector<SavedRow> rows = ReadRows(db, schema, "Titres", "Nom = ?", {share});
+    if (!rows.empty())
+        record.shareRows.push_back(std::move(rows.front()));
+}
+
+void ChangeShareCount(wxSQLite3Database* db, const wxString& schema, const wxString& share, long long delta)
+{
+    wxSQLite3Statement statement =
+        db->PrepareStatement("UPDATE " + schema + ".Titres SET Nombre = IFNULL(Nombre, 0) + ? WHERE Nom = ?");
+    statement.Bind(1, wxLongLong(delta));
+    statement.Bind(2, share);
+    statement.ExecuteUpdate();
+}
+
+wxString AssociatedAccount(wxSQLite3Database* db, const wxString& securitiesAccount)
+{
+    std::vector<SavedRow> rows = ReadRows(db, "main", "ComptesTitres", "Compte = ?", {securitiesAccount});
+    return rows.empty() ? wxString() : rows.front().Text("CompteAssocie");
+}
+
+// Takes the stored row of a securities trade out of the portfolio: the
+// share count moves back by its signed quantity, and a purchase leaves the
+// average cost.
+void UndoTrade(wxSQLite3Database* db, const wxString& schema, const SavedRow& trade, DeletionRecord& record)
+{
+    const wxString operation = trade.Text("Operation");
+    if (IsTerm(operation, "Dividends"))
+        return;
+    const wxString share = trade.Text("Titre");
+    const long long quantity = trade.Number("Nombre");
+    SaveShare(db, schema, share, record);
+    if (IsTerm(operation, "Buy") || IsTerm(operation, "No-cost shares addition"))
+        FoldIntoAverage(db, share, static_cast<long>(-quantity), static_cast<long>(-trade.Number("CoutTitres")),
+                        static_cast<long>(-trade.Number("Frais")), kGlobalAlias);
+    ChangeShareCount(db, schema, share, -quantity);
+}
+
+// The fee row of a share transfer in a current account: a direct debit of
+// the fees with the transfer's note.
+SavedRow FeeRow(wxSQLite3Database* db, const wxString& account, const wxString& date, long long fees)
+{
+    return FirstRow(db, "Mouvements",
+                    "Compte = ? AND DateOperation = ? AND Montant = ? AND (Note = ? OR Note = ?) "
+                    "AND Instrument = 'Direct debit'",
+                    {account, date, Number(fees), _("Shares transfer"), "Shares transfer"});
+}
+
+bool NeedsShares(const SavedRow& row)
+{
+    const wxString category = row.Text("Categorie");
+    return row.Text("Nature") != "Global" &&
+           (IsDividendCategory(category) || IsTerm(category, "Shares bought") || IsTerm(category, "Shares sold"));
+}
+
+} // namespace
+
+bool IsTerm(const wxString& stored, const wxString& english)
+{
+    return stored == english || stored == wxGetTranslation(english);
+}
+
+bool IsDividendCategory(const wxString& stored)
+{
+    return stored == "Revenues:Dividends" || stored == _("Revenues") + ":" + _("Dividends");
+}
+
+bool ParseTradeNote(const wxString& note, TradeNote* trade)
+{
+    const int blank = note.Find(' ');
+    if (blank <= 0)
+        return false;
+    long long quantity = 0;
+    if (!note.Left(static_cast<size_t>(blank)).ToLongLong(&quantity) || quantity < 0)
+        return false;
+    trade->quantity = quantity;
+    trade->share = note.Mid(static_cast<size_t>(blank) + 1);
+    return !trade->share.empty();
+}
+
+DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal)
+{
+    DeletionResult result;
+    // The global base takes part only for the cash row of a securities
+    // operation: other deletions commit one file, which is quicker.
+    SavedRow peek;
+    if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &peek))
+        return result;
+    const bool shares = NeedsShares(peek);
+    std::unique_ptr<AttachedFile> global;
+    if (shares)
+        global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
+    const wxString g = shares ? global->Schema() : wxString();
+    DbTransaction transaction(db);
+    if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &result.row))
+        return result;
+    if (NeedsShares(result.row) != shares)
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "row changed");
+    const SavedRow& row = result.row;
+    DeletionRecord& record = result.record;
+    record.yearFile = db->GetDatabaseFilename("main");
+    Take(db, row, record);
+
+    const wxString compte = row.Text("Compte");
+    const wxString tier = row.Text("Tier");
+    const wxString date = row.Text("DateOperation");
+    const wxString montant = row.Text("Montant");
+    const wxString categorie = row.Text("Categorie");
+    const wxString note = row.Text("Note");
+
+    if (row.Text("Nature") == "Global")
+    {
+        for (const SavedRow& element :
+             ReadRows(db, "main", "Mouvements", "Compte = ? AND Note = ? AND Nature IN ('Detail', 'Multi') ORDER BY Ordinal",
+                      {compte, note}))
+            Take(db, element, record);
+    }
+    else if (IsDividendCategory(categorie))
+    {
+        const SavedRow dividend =
+            FirstRow(db, "MouvementsTitres",
+                     "Operation = 'Dividends' AND Compte = ? AND DateOperation = ? AND Dividends = ? AND Titre = ?",
+                     {tier, date, montant, note});
+        if (!dividend.Empty())
+        {
+            Take(db, dividend, record);
+            result.otherAccounts.push_back(tier);
+        }
+    }
+    else if (IsTerm(categorie, "Shares bought") || IsTerm(categorie, "Shares sold"))
+    {
+        const bool bought = IsTerm(categorie, "Shares bought");
+        TradeNote trade;
+        if (ParseTradeNote(note, &trade))
+        {
+            const SavedRow stored = FirstRow(
+                db, "MouvementsTitres", "Compte = ? AND DateOperation = ? AND Operation = ? AND Titre = ? AND Nombre = ?",
+                {tier, date, bought ? "Buy" : "Sell", trade.share, Number(bought ? trade.quantity : -trade.quantity)});
+            if (!stored.Empty())
+            {
+                Take(db, stored, record);
+                UndoTrade(db, g, stored, record);
+                result.otherAccounts.push_back(tier);
+            }
+        }
+    }
+    else if (!tier.empty())
+    {
+        const SavedRow twin = FirstRow(db, "Mouvements",
+                                       "DateOperation = ? AND Compte = ? AND Montant = ? AND DebitCredit = ? "
+                                       "AND Categorie = ? AND Tier = ? AND IFNULL(Nature, '') = ''",
+                                       {date, tier, montant, row.Text("DebitCredit") == "D" ? "C" : "D", categorie,
+                                        compte});
+        if (!twin.Empty())
+        {
+            Take(db, twin, record);
+            result.otherAccounts.push_back(tier);
+        }
+    }
+    transaction.Commit();
+    result.outcome = DeletionOutcome::Deleted;
+    return result;
+}
+
+DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                                           const wxString& ordinal)
+{
+    DeletionResult result;
+    AttachedFile global(db, GlobalFile(globalDb), kGlobalAlias);
+    const wxString g = global.Schema();
+    DbTransaction transaction(db);
+    if (!ReadRowByOrdinal(db, "MouvementsTitres", ordinal, &result.row))
+        return result;
+    const SavedRow& row = result.row;
+    DeletionRecord& record = result.record;
+    record.yearFile = db->GetDatabaseFilename("main");
+    Take(db, row, record);
+
+    const wxString compte = row.Text("Compte");
+    const wxString operation = row.Text("Operation");
+    const wxString share = row.Text("Titre");
+    const wxString date = row.Text("DateOperation");
+    const long long quantity = row.Number("Nombre");
+    const long long cost = row.Number("CoutTitres");
+    const long long fees = row.Number("Frais");
+    const wxString associated = AssociatedAccount(db, compte);
+
+    // A move of shares between two securities accounts: its other side's
+    // account stands in the note.
+    if (IsTerm(row.Text("Categorie"), "Account to account transfer") || IsTerm(operation, "Transfer sent") ||
+        IsTerm(operation, "Transfer received"))
+    {
+        const wxString other = row.Text("Note");
+        const wxString opposite = IsTerm(operation, "Transfer sent") ? "Transfer received" : "Transfer sent";
+        const SavedRow otherRow = FirstRow(
+            db, "MouvementsTitres",
+            "Compte = ? AND DateOperation = ? AND Titre = ? AND Nombre = ? AND Operation = ? AND CoutTitres = ?",
+            {other, date, share, Number(-quantity), opposite, Number(cost)});
+        if (!otherRow.Empty())
+        {
+            Take(db, otherRow, record);
+            result.otherAccounts.push_back(other);
+        }
+        // The fees were paid by one side, from its own current account.
+        wxString payer;
+        long long paid = 0;
+        if (fees > 0)
+        {
+            payer = associated;
+            paid = fees;
+        }
+        else if (!otherRow.Empty() && otherRow.Number("Frais") > 0)
+        {
+            payer = AssociatedAccount(db, other);
+            paid = otherRow.Number("Frais");
+        }
+        if (!payer.empty())
+        {
+            const SavedRow feeRow = FeeRow(db, payer, date, paid);
+            if (!feeRow.Empty())
+            {
+                Take(db, feeRow, record);
+                result.otherAccounts.push_back(payer);
+            }
+        }
+    }
+    else
+    {
+        const bool buy = IsTerm(operation, "Buy");
+        const bool sell = IsTerm(operation, "Sell");
+        const bool dividend = IsTerm(operation, "Dividends");
+        if (buy || sell || dividend)
+        {
+            const long long amount = buy ? cost + fees : sell ? cost - fees : row.Number("Dividends");
+            const wxString cashNote = dividend ? share : Number(std::llabs(quantity)) + " " + share;
+            const SavedRow cash =
+                FirstRow(db, "Mouvements",
+                         "Compte = ? AND DateOperation = ? AND Montant = ? AND Note = ? AND DebitCredit = ?",
+                         {associated, date, Number(amount), cashNote, buy ? "D" : "C"});
+            if (cash.Empty())
+            {
+                result.outcome = DeletionOutcome::CashRowMissing;
+                result.record = DeletionRecord();
+                return result;
+            }
+            Take(db, cash, record);
+            result.otherAccounts.push_back(associated);
+        }
+        UndoTrade(db, g, row, record);
+    }
+    transaction.Commit();
+    result.outcome = DeletionOutcome::Deleted;
+    return result;
+}
+
+void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record)
+{
+    if (record.Empty())
+        return;
+    std::unique_ptr<AttachedFile> year;
+    wxString schema = "main";
+    if (record.yearFile != db->GetDatabaseFilename("main"))
+    {
+        // Attaching a missing file would make an empty one.
+        if (!wxFileExists(record.yearFile))
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "year file missing");
+        year = std::make_unique<AttachedFile>(db, record.yearFile, kUndoYearAlias);
+        schema = year->Schema();
+    }
+    std::unique_ptr<AttachedFile> global;
+    if (!record.shareRows.empty())
+        global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
+    DbTransaction transaction(db);
+    for (const SavedRow& row : record.yearRows)
+        InsertRow(db, row, schema);
+    for (const SavedRow& share : record.shareRows)
+        UpdateRow(db, share, "Nom", global->Schema());
+    transaction.Commit();
+}

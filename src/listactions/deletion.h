@@ -1,0 +1,83 @@
+#pragma once
+// Deleting a transaction with the rows recorded together with it, and the
+// one-level Undo of such a deletion. Everything is found from the stored row
+// of the transaction number the list shows, never from the list's texts, and
+// each row goes by its own number: a deletion takes exactly the rows it
+// names, and its record holds them whole (every column) so that Undo puts
+// back exactly what was taken.
+//
+// The share table of the global base changes in the same transaction as the
+// year file (the global base is attached to the year connection for it):
+// both change or neither.
+
+#include "listactions/savedrows.h"
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+// What one committed deletion took: the rows of the year file (the clicked
+// row first) and the share rows of the global base as they were before.
+struct DeletionRecord
+{
+    wxString yearFile;                // the year file the rows were taken from
+    std::vector<SavedRow> yearRows;   // Mouvements and MouvementsTitres rows
+    std::vector<SavedRow> shareRows;  // Titres rows before the deletion changed them
+
+    bool Empty() const { return yearRows.empty(); }
+};
+
+enum class DeletionOutcome
+{
+    Deleted,
+    NotStored,        // no row has this number any more: nothing changed
+    CashRowMissing,   // a securities row whose cash row cannot be found: nothing changed
+};
+
+struct DeletionResult
+{
+    DeletionOutcome outcome = DeletionOutcome::NotStored;
+    SavedRow row;                         // the clicked row as it was stored
+    DeletionRecord record;
+    std::vector<wxString> otherAccounts;  // accounts that also lost a row, in order
+};
+
+// The share row of a share trade's cash row: the traded quantity, the share
+// and the securities account, read from the row's note ("N NAME") and third
+// party.
+struct TradeNote
+{
+    long long quantity = 0;
+    wxString share;
+};
+bool ParseTradeNote(const wxString& note, TradeNote* trade);
+
+// Deletes the Mouvements row of this number with its counterparts: a
+// composite's elements (its account's rows with its note and Nature 'Detail'
+// or 'Multi'), the securities row behind a dividend's or a share trade's cash
+// row (the share count and average cost follow), or the transfer twin (the
+// first opposite row of the third party's account with the same date,
+// amount and category whose third party is this row's account). One
+// transaction over the year file and the global base. Throws
+// wxSQLite3Exception after rolling back.
+DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal);
+
+// Deletes the MouvementsTitres row of this number with its cash row in the
+// associated current account (a purchase, a sale, a dividend; exactly one,
+// else nothing is deleted), or, for a share transfer between securities
+// accounts, the other account's row and the fee row. The share count and
+// the average cost follow. One transaction over both files. Throws.
+DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                                           const wxString& ordinal);
+
+// Puts back what the deletion took, into the year file it was taken from
+// (attached when it is not the one open in db), in one transaction with the
+// share rows. Throws (nothing restored) when a row cannot go back, for
+// instance because its number is in use again.
+void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record);
+
+// Whether a stored category is this term, stored in English or translated.
+bool IsTerm(const wxString& stored, const wxString& english);
+// The category of a dividend's cash row ("Revenues:Dividends").
+bool IsDividendCategory(const wxString& stored);

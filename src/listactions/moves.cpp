@@ -1,0 +1,57 @@
+#include "listactions/moves.h"
+
+#include "database/transaction.h"
+#include "foundation/ordinal.h"
+#include "listactions/savedrows.h"
+
+MoveOutcome MoveTransaction(wxSQLite3Database* db, const wxString& ordinal, const wxString& target)
+{
+    DbTransaction transaction(db);
+    if (ExecuteBound(db, "UPDATE Mouvements SET Compte = ? WHERE Ordinal = ?", {target, ordinal}) != 1)
+        return MoveOutcome::NotStored;
+    transaction.Commit();
+    return MoveOutcome::Moved;
+}
+
+MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal,
+                                      const wxString& target, wxString* newOrdinal)
+{
+    SavedRow row;
+    if (!ReadRowByOrdinal(db, "MouvementsTitres", ordinal, &row))
+        return MoveOutcome::NotStored;
+    const wxString number = GetNewOrdinal(globalDb);
+    long check = 0;
+    if (!number.ToLong(&check) || check <= 0)
+        return MoveOutcome::NoNumber;
+    DbTransaction transaction(db);
+    if (ExecuteBound(db, "UPDATE MouvementsTitres SET Ordinal = ?, Compte = ? WHERE Ordinal = ?",
+                     {number, target, ordinal}) != 1)
+        return MoveOutcome::NotStored;
+    transaction.Commit();
+    *newOrdinal = number;
+    return MoveOutcome::Moved;
+}
+
+bool IsStoredCompositeLine(wxSQLite3Database* db, const wxString& ordinal)
+{
+    SavedRow row;
+    return ReadRowByOrdinal(db, "Mouvements", ordinal, &row) && row.Text("Nature") == "Global";
+}
+
+int UngroupComposite(wxSQLite3Database* db, const wxString& ordinal)
+{
+    DbTransaction transaction(db);
+    SavedRow line;
+    if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &line) || line.Text("Nature") != "Global")
+        return -1;
+    const std::vector<SavedRow> elements =
+        ReadRows(db, "main", "Mouvements", "Compte = ? AND Note = ? AND Nature IN ('Detail', 'Multi') ORDER BY Ordinal",
+                 {line.Text("Compte"), line.Text("Note")});
+    for (const SavedRow& element : elements)
+        ExecuteBound(db, "UPDATE Mouvements SET Nature = '', Note = IFNULL(NoteDetail, '') WHERE Ordinal = ?",
+                     {element.Text("Ordinal")});
+    if (ExecuteBound(db, "DELETE FROM Mouvements WHERE Ordinal = ?", {ordinal}) != 1)
+        return -1;
+    transaction.Commit();
+    return static_cast<int>(elements.size());
+}
