@@ -154,7 +154,9 @@ protected:
         sites.euronext = wxString(server.Address()) + "/fr";
         sites.international = wxString(server.Address()) + "/intl";
         sites.rates = wxString(server.Address()) + "/fx";
-        sites.stallTimeoutMs = 1500;
+        // Pages that answer get the program's own patience: a web engine
+        // starting on a loaded machine may take seconds before its first page.
+        sites.stallTimeoutMs = DefaultQuoteSites().stallTimeoutMs;
         SetQuoteSites(sites);
         for (const char* name : {"ABC TECH", "Xyz"})
             names.Add(name);
@@ -195,10 +197,19 @@ protected:
             data.QuoteDates = &dates;
         }
         dialog.dtxGlobalReport = data;
-        dialog.giveUpTicks = 60; // twelve seconds
+        dialog.giveUpTicks = giveUpTicks;
         dialog.TransferDataToWindow();
         dialog.Show();
     }
+    // Silent pages: the request gives up after a short stall.
+    void ShortStall()
+    {
+        QuoteSites sites = CurrentQuoteSites();
+        sites.stallTimeoutMs = 1500;
+        SetQuoteSites(sites);
+        giveUpTicks = 60; // twelve seconds
+    }
+    int giveUpTicks = 300; // a minute
     std::vector<wxString> Column(GlobalReport& dialog, int column)
     {
         std::vector<wxString> cells;
@@ -221,7 +232,7 @@ TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
     server.Serve("/fx/quote/GBPEUR:CUR", Page("GBP-EUR X-RATE: 1.2 EUR"));
     GlobalReport dialog(nullptr);
     Open(dialog, true);
-    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 30000));
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 90000));
     const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
     const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
     const auto text = [](long long cents) { return MontantToEurosToString(static_cast<long>(cents), true); };
@@ -238,6 +249,7 @@ TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
 
 TEST_F(GlobalOnPages, SilentPagesGiveUpInTime)
 {
+    ShortStall();
     for (bool withShares : {false, true})
     {
         SCOPED_TRACE(withShares ? "with shares" : "without shares");

@@ -10,10 +10,15 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -33,6 +38,62 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }
 
 wxString* testHome = nullptr;
+
+// A modal dialog nobody answers would hang the run until the CI limit: one
+// left open this long ends the program with its title and the running test.
+class ModalWatchdog : public wxModalDialogHook, public wxTimer
+{
+public:
+    explicit ModalWatchdog(int seconds) : limitMs(seconds * 1000L) { Register(); }
+    ~ModalWatchdog() override
+    {
+        Stop();
+        Unregister();
+    }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        open.push_back({dialog, wxGetLocalTimeMillis()});
+        if (!IsRunning())
+            Start(1000);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        for (auto it = open.begin(); it != open.end(); ++it)
+            if (it->dialog == dialog)
+            {
+                open.erase(it);
+                break;
+            }
+        if (open.empty())
+            Stop();
+    }
+    void Notify() override
+    {
+        if (open.empty() || wxGetLocalTimeMillis() - open.back().since < limitMs)
+            return;
+        wxDialog* dialog = open.back().dialog;
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        const wxString what = box ? box->GetMessage() : dialog->GetTitle();
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        fprintf(stderr, "\nA modal dialog was left open for %ld s in %s.%s: \"%s\"\n",
+                static_cast<long>(limitMs / 1000), test ? test->test_suite_name() : "?",
+                test ? test->name() : "?", what.utf8_str().data());
+        fflush(stderr);
+        std::_Exit(3);
+    }
+
+private:
+    struct Open
+    {
+        wxDialog* dialog;
+        wxLongLong since;
+    };
+    std::vector<Open> open;
+    const long limitMs;
+};
 
 } // namespace
 
@@ -71,6 +132,7 @@ int main(int argc, char** argv)
     // when the program ends.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
+    ModalWatchdog watchdog(120);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
