@@ -122,11 +122,8 @@ wxString HostOfAddress(const wxString& address)
 wxString EncodePathSegment(const wxString& field)
 {
     static const char hex[] = "0123456789ABCDEF";
-    const wxScopedCharBuffer bytes = field.utf8_str();
     wxString encoded;
-    for (size_t i = 0; i < bytes.length(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(bytes.data()[i]);
+    const auto add = [&](unsigned char c) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
             c == '_' || c == '~' || c == ':')
             encoded += wxUniChar(c);
@@ -135,6 +132,35 @@ wxString EncodePathSegment(const wxString& field)
             encoded += '%';
             encoded += hex[c >> 4];
             encoded += hex[c & 15];
+        }
+    };
+    // Encoded character by character: text read from a file or a page may
+    // hold values that are no Unicode character, which have no UTF-8 form
+    // and are left out.
+    for (const wxUniChar ch : field)
+    {
+        const unsigned long code = ch.GetValue();
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            continue;
+        if (code < 0x80)
+            add(static_cast<unsigned char>(code));
+        else if (code < 0x800)
+        {
+            add(static_cast<unsigned char>(0xC0 | (code >> 6)));
+            add(static_cast<unsigned char>(0x80 | (code & 0x3F)));
+        }
+        else if (code < 0x10000)
+        {
+            add(static_cast<unsigned char>(0xE0 | (code >> 12)));
+            add(static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F)));
+            add(static_cast<unsigned char>(0x80 | (code & 0x3F)));
+        }
+        else
+        {
+            add(static_cast<unsigned char>(0xF0 | (code >> 18)));
+            add(static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F)));
+            add(static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F)));
+            add(static_cast<unsigned char>(0x80 | (code & 0x3F)));
         }
     }
     return encoded;

@@ -61,9 +61,14 @@ TEST(QuoteAddresses, EachTypedFieldStaysOnePathSegment)
         {"ABC TECH", "euronext", "FR1", "ABC:FP", "https://intl.example/quote/ABC:FP"},
         {"Apple", "Nasdaq", "", "AAPL:US", "https://intl.example/quote/AAPL:US"},
         {"Odd", "NYSE", "", "A B/../x?y#z%", "https://intl.example/quote/A%20B%2F..%2Fx%3Fy%23z%25"},
+        {"Zèbre \xF0\x9F\xA6\x93", "Euronext", "FR1", "", "https://fr.example/actions/cours/z%C3%A8bre-%F0%9F%A6%93-FR1,FR.html"},
+        // Bytes that read as a value beyond Unicode: that value is left out.
+        {"Bad", "NYSE", "", "\xF4\xB0\xB2\xAF" "ANYA INFO", "https://intl.example/quote/ANYA%20INFO"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShareQuoteUrl(sites, wxString::FromUTF8(c.name), c.exchange, c.isin, c.code), c.url) << c.name;
+        EXPECT_EQ(ShareQuoteUrl(sites, wxString::FromUTF8(c.name), c.exchange, c.isin, wxString::FromUTF8(c.code)),
+                  c.url)
+            << c.name;
 
     EXPECT_EQ(ExchangeRateUrl(sites, "USD", "EUR"), "https://fx.example/quote/USDEUR:CUR");
     EXPECT_EQ(ExchangeRateUrl(sites, "U/D", "E#R"), "https://fx.example/quote/U%2FDE%23R:CUR");
