@@ -5,7 +5,9 @@
 
 #include "app/choixcompte.h"
 #include "printing/printsetup.h"
+#include "securities/gestiontitres.h"
 #include "securities/rapportportefeuille.h"
+#include "securities/share_list.h"
 #include "securities/sharesaccounthistory.h"
 
 #include <wx/dcsvg.h>
@@ -182,4 +184,34 @@ TEST_F(ViewTest, SharesHistoryCommandOffersEveryStockAccountOnce)
     EXPECT_EQ(offered[2], "Old PEA");
     EXPECT_EQ(pamp, std::vector<wxString>{"101.000000"});
     EXPECT_EQ(frame->accountChoices.GetCount(), 3u);
+}
+
+TEST_F(ViewTest, SharesDialogReloadsTheFramesSharesOnFinishedOnly)
+{
+    ShareFields share;
+    share.name = "ACME";
+    share.exchCode = "ACME:US";
+    share.currency = "USD";
+    share.exchange = "NYSE";
+    for (const bool finished : {false, true})
+    {
+        SCOPED_TRACE(finished ? "Finished" : "close box");
+        frame->shareNames.Clear();
+        OnDialog<GestionTitres> shares([&](GestionTitres* dialog) {
+            dialog->CallAfter([dialog, finished, &share] {
+                // A share added while the dialog is up, as its Add button does.
+                if (!finished)
+                    InsertShare(dialog->dtx.GlobalDatabase, share);
+                if (finished)
+                    testsupport::ClickButton(dialog, ID_BUTTON_GT_TERMINE);
+                else
+                    dialog->Close();
+            });
+            return wxID_NONE;
+        });
+        wxCommandEvent menu(wxEVT_MENU, 10009);
+        frame->OnMENUITEMGestionTitresClick(menu);
+        EXPECT_EQ(shares.seen, 1);
+        EXPECT_EQ(frame->shareNames.Index("ACME") != wxNOT_FOUND, finished);
+    }
 }
