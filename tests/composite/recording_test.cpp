@@ -1,6 +1,7 @@
 // Composite amounts as they are stored: bank line and elements written
 // together, the account counting the one and the reports the others.
 
+#include "frenchcatalogue.h"
 #include "fixture.h"
 
 #include "composite/composite_recording.h"
@@ -230,24 +231,7 @@ TEST(CompositeCategory, FromTheElementsCategories)
     EXPECT_EQ(composite::UngroupedCategory("Grouped debits"), "");
 }
 
-// The program's catalogue in French for the life of the object.
-class French
-{
-public:
-    French()
-    {
-        wxFileName build(wxStandardPaths::Get().GetExecutablePath());
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
-        build.RemoveLastDir();
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
-        auto* translations = new wxTranslations;
-        translations->SetLanguage("fr_FR");
-        loaded = translations->AddCatalog("fr_FR");
-        wxTranslations::Set(translations);
-    }
-    ~French() { wxTranslations::Set(nullptr); }
-    bool loaded = false;
-};
+using French = testsupport::FrenchCatalogue;
 
 TEST_F(CompositeRecording, AnAnticipatedFeeIsDatedTheFirstDayOfTheNextFiscalYear)
 {

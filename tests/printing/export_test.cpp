@@ -1,6 +1,7 @@
 // The exports' files: the displayed list's text, the file names, writes that
 // fail or meet an existing file, MyExcel and the year's transactions.
 
+#include "frenchcatalogue.h"
 #include "dbhelpers.h"
 #include "messages.h"
 #include "printfixture.h"
@@ -199,24 +200,7 @@ TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)
 namespace
 {
 
-// The program's catalogue in French for the life of the object.
-class French
-{
-public:
-    French()
-    {
-        wxFileName build(wxStandardPaths::Get().GetExecutablePath());
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
-        build.RemoveLastDir();
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
-        auto* translations = new wxTranslations;
-        translations->SetLanguage("fr_FR");
-        loaded = translations->AddCatalog("fr_FR");
-        wxTranslations::Set(translations);
-    }
-    ~French() { wxTranslations::Set(nullptr); }
-    bool loaded = false;
-};
+using French = testsupport::FrenchCatalogue;
 
 } // namespace
 

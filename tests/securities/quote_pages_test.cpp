@@ -1,5 +1,6 @@
 // What is read from quote and rate pages, and where they are asked for.
 
+#include "frenchcatalogue.h"
 #include "securities/quote_pages.h"
 
 #include <wx/file.h>
@@ -23,24 +24,7 @@ QuoteSites Sites()
     return sites;
 }
 
-// The program's catalogue in French for the life of the object.
-class French
-{
-public:
-    French()
-    {
-        wxFileName build(wxStandardPaths::Get().GetExecutablePath());
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
-        build.RemoveLastDir();
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(build.GetPath());
-        auto* translations = new wxTranslations;
-        translations->SetLanguage("fr_FR");
-        loaded = translations->AddCatalog("fr_FR");
-        wxTranslations::Set(translations);
-    }
-    ~French() { wxTranslations::Set(nullptr); }
-    bool loaded = false;
-};
+using French = testsupport::FrenchCatalogue;
 
 } // namespace
 
