@@ -1,50 +1,21 @@
-// The pending mode of the transaction-details window and its right-click
-// actions.
+// The pending list's right click: delete or re-price a pending transaction,
+// its following copies or a composite group, or look at a group's elements.
 
 #include "reports/detaildesoperations.h"
 
+#include "composite/compositeamount.h"
 #include "foundation/amounts.h"
-#include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/pendingactions.h"
+#include "view/columnsets.h"
 #include "view/transactionlist.h"
 
 #include <wx/msgdlg.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace
 {
-
-enum PendingColumn
-{
-    dateColumn = 0,
-    accountColumn,
-    instrumentColumn,
-    thirdPartyColumn,
-};
-
-TransactionRows PreparePendingRows(wxSQLite3ResultSet& rows, bool separatorComma, int dateDisplayMode,
-                                   const wxColour& first, const wxColour& second)
-{
-    TransactionRows prepared;
-    while (rows.NextRow())
-    {
-        const long amount = static_cast<long>(rows.GetInt64("Montant").GetValue());
-        const wxString text = MontantToEurosToString(amount < 0 ? -amount : amount, separatorComma);
-        const bool credit = rows.GetAsString("DebitCredit") == "C";
-        TransactionRow row({ConvertFromYMD(rows.GetAsString("DateOperation"), dateDisplayMode),
-                            rows.GetAsString("Compte"), wxGetTranslation(rows.GetAsString("Instrument")),
-                            rows.GetAsString("Tier"), credit ? wxString() : text, credit ? text : wxString(),
-                            rows.GetAsString("Categorie"), rows.GetAsString("Note")},
-                           rows.GetAsString("Ordinal"));
-        row.background = prepared.Count() % 2 == 0 ? first : second;
-        prepared.Append(std::move(row));
-    }
-    return prepared;
-}
 
 // "$" of a count: "s" from 2 on.
 wxString Plural(wxString text, long count)
@@ -56,110 +27,128 @@ wxString Plural(wxString text, long count)
 
 } // namespace
 
-bool DetailDesOperations::PendingMode() const
+bool DetailDesOperations::GetTransactionDataFromBase(long row)
 {
-    return dtx.Compte == _("Pending transactions");
+    detailRow = PendingRow();
+    detailOperation.clear();
+    detailAmount.clear();
+    if (row < 0 || row >= listCtrlMouvments->RowCount())
+        return false;
+    const wxString ordinal = listCtrlMouvments->Cell(row, colOrdinal);
+    if (ordinal.empty())
+        return false; // a totals line
+    detailRow = ReadPendingRow(database, ordinal);
+    if (!detailRow.found)
+        return false;
+    detailOperation = listCtrlMouvments->Cell(row, colOperation);
+    detailAmount = MontantToEurosToString(detailRow.montant, dtx.SeparatorComma);
+    return true;
 }
 
-void DetailDesOperations::SetUpPendingMode()
+long DetailDesOperations::DeleteTransaction(bool thisOnly, const wxString& date, const wxString& account,
+                                            const wxString& instrument, const wxString& thirdParty,
+                                            const wxString& amount, const wxString& sense, const wxString& category)
 {
-    staticHeading->SetLabel(dtx.Title);
-    listDetail->DeleteAllColumns();
-    const wxString captions[] = {_("Date"),  _("Account"), _("Instrument"), _("Third party"),
-                                 _("Debit"), _("Credit"),  _("Category"),   _("Note")};
-    for (const wxString& caption : captions)
-        listDetail->AppendColumn(caption);
-    if (dtx.Font.IsOk())
-    {
-        staticHeading->SetFont(dtx.Font);
-        listDetail->SetFont(dtx.Font);
-    }
-    listDetail->Bind(wxEVT_LIST_COL_CLICK, &DetailDesOperations::OnPendingColumnClick, this);
-    listDetail->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &DetailDesOperations::OnPendingRightClick, this);
-    if (!FillPendingList())
-    {
-        CallAfter([this] {
-            wxMessageBox(_("No data for this query"), _("Message"), wxOK | wxCENTRE, this);
-            EndModal(5101);
-        });
-        return;
-    }
-    for (int column = 0; column < listDetail->GetColumnCount(); ++column)
-        listDetail->FitColumn(column);
-    staticHeading->Wrap(std::max(listDetail->GetSize().x, 600));
-    GetSizer()->Fit(this);
-}
-
-bool DetailDesOperations::FillPendingList()
-{
-    bool any = false;
-    GuardDatabase(this, {}, [&] {
-        wxSQLite3ResultSet rows = dtx.Database->ExecuteQuery(
-            pendingByThirdParty
-                ? "SELECT * FROM MouvementsEnAttente WHERE Nature != 'Detail' ORDER BY Tier, DateOperation ASC"
-                : "SELECT * FROM MouvementsEnAttente WHERE Nature != 'Detail' ORDER BY DateOperation, Tier ASC");
-        TransactionRows prepared =
-            PreparePendingRows(rows, dtx.SeparatorComma, dtx.DateDisplayMode, dtx.Colour1, dtx.Colour2);
-        any = !prepared.Empty();
-        listDetail->SetRows(std::move(prepared));
-    });
-    return any;
-}
-
-void DetailDesOperations::OnPendingColumnClick(wxListEvent& event)
-{
-    if (event.GetColumn() != dateColumn && event.GetColumn() != thirdPartyColumn)
-        return;
-    pendingByThirdParty = event.GetColumn() == thirdPartyColumn;
-    FillPendingList();
-}
-
-void DetailDesOperations::OnPendingRightClick(wxListEvent& event)
-{
-    const long index = event.GetIndex();
-    if (index < 0 || index >= listDetail->RowCount())
-        return;
+    counterpartMessage.clear();
     PendingRow row;
-    if (!GuardDatabase(this, {}, [&] { row = ReadPendingRow(dtx.Database, listDetail->RowOrdinal(index)); }) ||
-        !row.found)
+    row.found = true;
+    row.dateOperation = date;
+    row.compte = account;
+    row.instrument = instrument;
+    row.tier = thirdParty;
+    row.montant = amount;
+    row.debitCredit = sense;
+    row.categorie = category;
+    PendingChange change;
+    // One transaction: a failure deletes nothing.
+    if (!GuardDatabase(this, {database}, [&] { change = DeletePendingSeries(database, row, thisOnly); },
+                       _("Delete failed")))
+        return 0;
+    if (change.counterparts > 0)
+    {
+        counterpartMessage = _("including the corresponding transaction$ in account '*'.");
+        counterpartMessage.Replace("$", change.counterparts > 1 ? "s" : "");
+        counterpartMessage.Replace("*", thirdParty);
+    }
+    return change.rows;
+}
+
+void DetailDesOperations::ShowGroup()
+{
+    CompositeAmountDTX data;
+    data.Database = database;
+    data.Font = dtx.Font;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.InstrumentList = dtx.InstrumentList;
+    data.Mode = "DisplayOnly";
+    data.Montant = detailAmount;
+    data.Note = detailRow.note;
+    data.Categorie = wxGetTranslation(detailRow.categorie);
+    data.DebitCredit = detailRow.debitCredit == "C" ? "C" : "D";
+    data.CreditSelected = data.DebitCredit == "C";
+    data.TableName = dtx.TableName.empty() ? wxString("MouvementsEnAttente") : dtx.TableName;
+    data.SeparatorComma = dtx.SeparatorComma;
+    CompositeAmount dialog(this, ID_COMPOSITEAMOUNT,
+                           data.CreditSelected ? _("Details composite credit") : _("Details composite debit"));
+    dialog.dtx = data;
+    dialog.ShowModal();
+}
+
+void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
+{
+    if (!PendingMode())
         return;
+    rightClickedRow = event.GetIndex();
+    bool found = false;
+    if (!GuardDatabase(this, {}, [&] { found = GetTransactionDataFromBase(rightClickedRow); }))
+        return;
+    const bool group = found && IsGroupRow(detailRow);
+    if (group && event.GetPoint().x >= categoryColumnEnd)
+    {
+        // On the note: the group's elements, to read.
+        ShowGroup();
+        return;
+    }
 
     ModifyOrDeleteFutureTransactions question(this);
     question.dtx.Font = dtx.Font;
-    question.dtx.Instrument = listDetail->Cell(index, instrumentColumn);
-    question.dtx.Amount = MontantToEurosToString(row.montant, dtx.SeparatorComma);
-    question.dtx.ThirdParty = row.tier;
+    question.dtx.Instrument = detailOperation;
+    question.dtx.Amount = detailAmount;
+    question.dtx.ThirdParty = detailRow.tier;
     const int answer = question.ShowModal();
     if (answer == 5101)
         return;
     const bool thisOnly = question.dtx.ThisOnly;
 
     wxString report;
-    const bool group = IsGroupRow(row);
-    bool done = false;
     if (answer == 5038)
     {
-        done = GuardDatabase(this, {dtx.Database}, [&] {
-            if (group)
+        if (group)
+        {
+            bool done = false;
+            if (!GuardDatabase(this, {database}, [&] { done = DeletePendingGroup(database, detailRow.note) > 0; }))
+                return;
+            if (done)
             {
-                DeletePendingGroup(dtx.Database, row.note);
                 report = _("Group '*' was deleted");
-                report.Replace("*", row.note);
-                return;
+                report.Replace("*", detailRow.note);
             }
-            const PendingChange change = DeletePendingSeries(dtx.Database, row, thisOnly);
-            if (change.rows < 1)
-                return;
-            report = Plural(_("* transaction$ deleted\n"), change.rows);
-            if (change.counterparts > 0)
+        }
+        else
+        {
+            const long deleted = found ? DeleteTransaction(thisOnly, detailRow.dateOperation, detailRow.compte,
+                                                           detailRow.instrument, detailRow.tier, detailRow.montant,
+                                                           detailRow.debitCredit, detailRow.categorie)
+                                       : 0;
+            if (deleted > 0)
             {
-                wxString other = _("including the corresponding transaction$ in account '*'.");
-                other.Replace("$", change.counterparts > 1 ? "s" : "");
-                other.Replace("*", row.tier);
-                report += other;
+                report = Plural(_("* transaction$ deleted\n"), deleted);
+                if (!counterpartMessage.empty())
+                    report += counterpartMessage;
             }
-        });
-        if (done && report.empty())
+        }
+        if (report.empty())
         {
             wxMessageBox(_("Technical problem. Abandon"), _("Message"), wxOK | wxCENTRE, this);
             return;
@@ -174,18 +163,19 @@ void DetailDesOperations::OnPendingRightClick(wxListEvent& event)
     else
     {
         ModifyAmount amount(this);
-        amount.dtx.Amount = question.dtx.Amount;
+        amount.dtx.Amount = detailAmount;
         amount.dtx.SeparatorComma = dtx.SeparatorComma;
         amount.dtx.Font = dtx.Font;
         if (amount.ShowModal() != 5100)
             return;
         const wxString cents = MontantToCentimesToString(amount.dtx.Amount, dtx.SeparatorComma);
-        done = GuardDatabase(this, {dtx.Database}, [&] {
-            const PendingChange change = ModifyPendingAmount(dtx.Database, row, thisOnly, cents);
-            report = Plural(_("* transaction$ modified"), change.rows);
-        });
+        long changed = 0;
+        if (found && !GuardDatabase(this, {database}, [&] {
+                changed = ModifyPendingAmount(database, detailRow, thisOnly, cents).rows;
+            }))
+            return;
+        report = Plural(_("* transaction$ modified"), changed);
     }
-    FillPendingList();
-    if (done && !report.empty())
-        wxMessageBox(report, _("Message"), wxOK | wxCENTRE, this);
+    LaunchQuery(wxString());
+    wxMessageBox(report, _("Message"), wxOK | wxCENTRE, this);
 }

@@ -11,6 +11,7 @@
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/repetitionrecord.h"
 #include "reports/detaildesoperations.h"
+#include "view/columnsets.h"
 #include "view/transactionlist.h"
 
 #include <wx/testing.h>
@@ -133,6 +134,8 @@ protected:
         frame->CallAfter([&] {
             auto* window = dynamic_cast<DetailDesOperations*>(wxWindow::FindWindowById(ID_DETAILDESOPERATIONS));
             ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return window->listCtrlMouvments->RowCount() > 0; }))
+                << "filled once shown";
             ran = true;
             steps(*window);
             window->EndModal(5100);
@@ -148,25 +151,28 @@ protected:
 
     static long RowOf(DetailDesOperations& window, const wxString& date, const wxString& account)
     {
-        TransactionList* list = window.listDetail;
+        TransactionList* list = window.listCtrlMouvments;
         for (long row = 0; row < list->RowCount(); ++row)
-            if (list->Cell(row, 0) == date && list->Cell(row, 1) == account)
+            if (list->Cell(row, colDate) == date && list->Cell(row, colAccount) == account)
                 return row;
         ADD_FAILURE() << "no row " << date << " " << account;
         return 0;
     }
     static void RightClick(DetailDesOperations& window, long row)
     {
-        wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, window.listDetail->GetId());
-        click.SetEventObject(window.listDetail);
+        wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, window.listCtrlMouvments->GetId());
+        click.SetEventObject(window.listCtrlMouvments);
         click.m_itemIndex = row;
-        window.listDetail->GetEventHandler()->ProcessEvent(click);
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
     }
     static Strings Listed(DetailDesOperations& window)
     {
         Strings rows;
-        for (long row = 0; row < window.listDetail->RowCount(); ++row)
-            rows.push_back((window.listDetail->Cell(row, 0) + " " + window.listDetail->Cell(row, 1)).ToStdString());
+        for (long row = 0; row < window.listCtrlMouvments->RowCount(); ++row)
+            if (!window.listCtrlMouvments->RowOrdinal(row).empty())
+                rows.push_back((window.listCtrlMouvments->Cell(row, colDate) + " " +
+                                window.listCtrlMouvments->Cell(row, colAccount))
+                                   .ToStdString());
         return rows;
     }
     Strings Pending(const char* where = "1")
@@ -200,8 +206,8 @@ TEST_F(PendingListTest, EveryAccountListedButNoElement)
                            "2030-04-10 Main", "2030-04-10 Livret"}))
             << "by date, then third party";
         const long group = RowOf(window, "2030-01-20", "Main");
-        EXPECT_EQ(window.listDetail->Cell(group, 6), "Grouped debits");
-        EXPECT_EQ(window.listDetail->Cell(group, 4), "30,00");
+        EXPECT_EQ(window.listCtrlMouvments->Cell(group, colCategory), "Grouped debits");
+        EXPECT_EQ(window.listCtrlMouvments->Cell(group, colDebit), "30,00");
         testsupport::ExpectNothingCutOff(&window);
     });
 }
@@ -240,7 +246,7 @@ TEST_P(DeleteTest, OneRowOrASeriesWithTheTransfersOtherSide)
                       ExpectMessage(c.message));
         EXPECT_EQ(shown.Amount, "100,00");
         EXPECT_EQ(shown.ThirdParty, c.account == wxString("Main") ? "Livret" : "Main");
-        EXPECT_EQ(window.listDetail->RowCount(), 10 - static_cast<long>(6 - c.left.size())) << "the list read again";
+        EXPECT_EQ(Listed(window).size(), 10 - (6 - c.left.size())) << "the list read again";
     });
     EXPECT_EQ(Pending("Categorie = 'Account to account transfer'"), c.left);
     EXPECT_EQ(Pending("Note = 'rent'").size(), 3u);
@@ -279,7 +285,7 @@ TEST_F(PendingListTest, DeletingAGroupLeavesBookedRowsSharingItsNote)
     InList([&](DetailDesOperations& window) {
         wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main")), AnswerQuestion(true, 5038),
                       ExpectMessage("Group 'G1' was deleted"));
-        EXPECT_EQ(window.listDetail->RowCount(), 9);
+        EXPECT_EQ(Listed(window).size(), 9u);
     });
     EXPECT_TRUE(Pending("Note = 'G1'").empty());
     EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Note = 'G1'"), 1);
