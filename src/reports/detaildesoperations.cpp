@@ -251,16 +251,15 @@ void DetailDesOperations::OnLISTCTRLColLeftClick(wxListEvent& event)
     // have no query, or a balance that follows the date order.
     if (!sortable || listCtrlMouvments->RowCount() < 2)
         return;
+    const wxString order = DetailColumnOrder(event.GetColumn());
+    if (order.empty())
+        return; // a hidden column: the order stays
     clickedColumn = event.GetColumn();
     if (clickedColumn == sortedColumn && !sortedQuery.empty())
         sortedQuery = ReversedOrder(sortedQuery);
     else
     {
-        const wxString order = DetailColumnOrder(clickedColumn);
-        if (!order.empty())
-            columnOrder = order;
-        if (columnOrder.empty())
-            return;
+        columnOrder = order;
         sortedColumn = clickedColumn;
         sortedQuery = OrderedBy(detailQuery, columnOrder);
     }

@@ -1,0 +1,232 @@
+// The transaction-details window outside the pending list: the header line
+// each opener's pattern gives, the rows of a drill-down (names bound, both
+// tables, composite elements shown), header sorting, and the card use.
+
+#include "answer.h"
+#include "../pending/fixture.h"
+
+#include "messages.h"
+#include "reports/detail_queries.h"
+#include "reports/detaildesoperations.h"
+#include "view/columnsets.h"
+#include "view/transactionlist.h"
+
+using pending::RecordAccount;
+using pending::RecordRow;
+using pending::Row;
+
+namespace
+{
+
+TEST(DetailHeader, EachOpenersPattern)
+{
+    wxArrayString all(1, "__AllAccounts__"), one(1, "Bank");
+    struct Case
+    {
+        const char* name;
+        DetailDesOperationsDTX dtx;
+        const char* expected;
+    };
+    auto make = [](const char* kind, const char* title) {
+        DetailDesOperationsDTX dtx;
+        dtx.ListKind = kind;
+        dtx.Title = title;
+        return dtx;
+    };
+    Case cases[] = {
+        {"pending", make("Pending transactions", "Right-click * ?"), "Right-click * ?"},
+        {"card", make("Card limit check", "Card usage Between Start and End"),
+         "Card usage Between 2025-02-12 and 2025-03-14"},
+        {"third party, all accounts", make("Detail of report element", "Transaction details for '*' during $ ?"),
+         "Transaction details for 'Bakery' during March for all accounts"},
+        {"category, one account", make("Detail of report element", "Transaction details for '*' during $ ?"),
+         "Transaction details for 'Car' during March for account 'Bank'"},
+        {"category wins the list, the third party the header",
+         make("Detail of report element", "Transaction details for '*' during $ ?"),
+         "Transaction details for 'Bakery' during March for all accounts"},
+        {"share", make("Detail of report element", "Transaction details for '*' (CD) during % ?"),
+         "Transaction details for 'ACME' "},
+        {"share, no (CD)", make("Detail of report element", "Details of '*'"), "Details of 'ACME'"},
+        {"account", make("", "Details of account * %?"), "Details of account Bank 2025"},
+    };
+    cases[1].dtx.StartDate = "2025-02-12";
+    cases[1].dtx.EndDate = "2025-03-14";
+    for (int c : {2, 4})
+    {
+        cases[c].dtx.ThirdParty = "Bakery";
+        cases[c].dtx.AccountList = &all;
+    }
+    cases[4].dtx.CategoryClause = "Categorie = 'Car'";
+    cases[3].dtx.CategoryClause = "Categorie = 'Car'";
+    cases[3].dtx.CategoryLabel = "Car";
+    cases[3].dtx.AccountList = &one;
+    cases[3].dtx.TitleSubject = "Bank";
+    for (Case& c : cases)
+        c.dtx.PeriodLabel = "March";
+    for (int c : {5, 6})
+    {
+        cases[c].dtx.Titre = "ACME";
+        cases[c].dtx.ShareDetail = "TRUE";
+    }
+    cases[7].dtx.TitleSubject = "Bank";
+    cases[7].dtx.YearText = "2025";
+    for (const Case& c : cases)
+        EXPECT_EQ(DetailHeaderLine(c.dtx), c.expected) << c.name;
+}
+
+class DetailWindow : public pending::PendingTest
+{
+protected:
+    void SetUp() override
+    {
+        PendingTest::SetUp();
+        RecordAccount(db, "A'x");
+        RecordAccount(db, "B");
+        const std::vector<Row> rows = {
+            {"A'x", "2025-03-01", "Card", "O'Neil", "D", 1000, "Car:Fuel"},
+            {"B", "2025-03-02", "Card", "O'Neil", "D", 2000, "Car:Fuel"},
+            {"A'x", "2025-03-03", "Card", "Shop", "D", 500, "Food"},
+            {"A'x", "2025-03-05", "Card", "Grouped debits", "D", 1600, "Grouped debits", "G1", "Global"},
+            {"A'x", "2025-03-05", "Card", "O'Neil", "D", 1200, "Car:Fuel", "G1", "Detail"},
+            {"A'x", "2025-03-05", "Card", "Shop", "D", 400, "Food", "G1", "Detail"},
+        };
+        for (const Row& row : rows)
+            RecordRow(db, global, "Mouvements", row);
+        RecordRow(db, global, "MouvementsEnAttente", {"A'x", "2025-03-04", "Check", "O'Neil", "D", 700, "Car:Fuel"});
+    }
+    DetailDesOperationsDTX DrillDown(wxArrayString* accounts)
+    {
+        DetailDesOperationsDTX dtx;
+        dtx.Database = &db;
+        dtx.ListKind = "Detail of report element";
+        dtx.Title = "Transaction details for '*' during $ ?";
+        dtx.ThirdParty = "O'Neil";
+        dtx.AccountList = accounts;
+        dtx.TitleSubject = accounts->Item(0);
+        dtx.SeparatorComma = true;
+        return dtx;
+    }
+    // The transactions listed, as "date amount" (debit or credit).
+    static std::vector<std::string> Listed(DetailDesOperations& window)
+    {
+        std::vector<std::string> lines;
+        TransactionList* list = window.listCtrlMouvments;
+        for (long row = 0; row < list->RowCount(); ++row)
+            if (!list->RowOrdinal(row).empty())
+                lines.push_back((list->Cell(row, colDate) + " " + list->Cell(row, colDebit) +
+                                 list->Cell(row, colCredit))
+                                    .ToStdString());
+        return lines;
+    }
+    static void ClickHeader(DetailDesOperations& window, int column)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, ID_LISTCTRL_MOUVMENTS);
+        click.SetEventObject(window.listCtrlMouvments);
+        click.m_col = column;
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+    }
+    wxArrayString all = wxArrayString(1, "__AllAccounts__");
+    wxArrayString ax = wxArrayString(1, "A'x");
+};
+
+TEST_F(DetailWindow, DrillDownRowsBoundOverOneOrBothTables)
+{
+    struct Case
+    {
+        const char* name;
+        wxArrayString* accounts;
+        bool pending;
+        const char* categoryClause;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"every account, elements listed", &all, false, "",
+         {"2025-03-01 10,00", "2025-03-02 20,00", "2025-03-05 12,00"}},
+        {"one account with its pending rows", &ax, true, "",
+         {"2025-03-01 10,00", "2025-03-04 7,00", "2025-03-05 12,00"}},
+        {"the category wins over the third party", &ax, false, "Categorie = 'Food'",
+         {"2025-03-03 5,00", "2025-03-05 4,00"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DetailDesOperations window(nullptr);
+        window.dtx = DrillDown(c.accounts);
+        window.dtx.IncludePending = c.pending;
+        window.dtx.CategoryClause = c.categoryClause;
+        testsupport::FailOnAnyDialog noMessage;
+        window.TransferDataToWindow();
+        window.FillList();
+        EXPECT_EQ(Listed(window), c.listed);
+        EXPECT_TRUE(window.listCtrlMouvments->HasFlag(wxLC_VIRTUAL));
+        EXPECT_EQ(window.listCtrlMouvments->GetColumnCount(), 11);
+    }
+}
+
+TEST_F(DetailWindow, HeaderClicksSortAndReverse)
+{
+    DetailDesOperations window(nullptr);
+    window.dtx = DrillDown(&ax);
+    window.dtx.IncludePending = true;
+    window.TransferDataToWindow();
+    window.FillList();
+    ClickHeader(window, colDebit);
+    EXPECT_EQ(Listed(window), (std::vector<std::string>{"2025-03-04 7,00", "2025-03-01 10,00", "2025-03-05 12,00"}));
+    ClickHeader(window, colDebit);
+    EXPECT_EQ(Listed(window), (std::vector<std::string>{"2025-03-05 12,00", "2025-03-01 10,00", "2025-03-04 7,00"}));
+    ClickHeader(window, colOrdinal); // hidden: the order stays
+    EXPECT_EQ(Listed(window), (std::vector<std::string>{"2025-03-05 12,00", "2025-03-01 10,00", "2025-03-04 7,00"}));
+    ClickHeader(window, colDate);
+    EXPECT_EQ(Listed(window), (std::vector<std::string>{"2025-03-01 10,00", "2025-03-04 7,00", "2025-03-05 12,00"}));
+
+    // A list of one row is not re-sorted.
+    wxArrayString b(1, "B");
+    DetailDesOperations single(nullptr);
+    single.dtx = DrillDown(&b);
+    single.TransferDataToWindow();
+    single.FillList();
+    ClickHeader(single, colDebit);
+    EXPECT_TRUE(single.sortedQuery.empty());
+    EXPECT_EQ(Listed(single), std::vector<std::string>{"2025-03-02 20,00"});
+}
+
+TEST_F(DetailWindow, NoRowSaysSoAndCloses)
+{
+    wxArrayString nobody(1, "Nobody");
+    DetailDesOperations window(nullptr);
+    window.dtx = DrillDown(&nobody);
+    window.TransferDataToWindow();
+    wxTEST_DIALOG(window.FillList(), testsupport::ExpectMessage("No data for this query"));
+    EXPECT_EQ(window.GetReturnCode(), 5101);
+}
+
+TEST_F(DetailWindow, CardUseWithNothingToListIsQuietAndARightClickDoesNothing)
+{
+    wxSQLite3ResultSet none = db.ExecuteQuery("SELECT * FROM Mouvements WHERE Compte = 'Nobody'");
+    DetailDesOperations window(nullptr);
+    window.dtx.Database = &db;
+    window.dtx.ListKind = "Card limit check";
+    window.dtx.Title = "Card usage Between Start and End";
+    window.dtx.StartDate = "2025-02-12";
+    window.dtx.EndDate = "2025-03-14";
+    window.dtx.CardResultSet = &none;
+    testsupport::FailOnAnyDialog noMessage;
+    window.TransferDataToWindow();
+    window.FillList();
+    EXPECT_EQ(window.GetTitle(), "Card limit check");
+    EXPECT_EQ(window.headerLine->GetLabel(), "Card usage Between 2025-02-12 and 2025-03-14");
+    EXPECT_EQ(window.listCtrlMouvments->RowCount(), 0);
+
+    // Outside the pending list a right click changes nothing.
+    DetailDesOperations drill(nullptr);
+    drill.dtx = DrillDown(&all);
+    drill.TransferDataToWindow();
+    drill.FillList();
+    wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, ID_LISTCTRL_MOUVMENTS);
+    click.SetEventObject(drill.listCtrlMouvments);
+    click.m_itemIndex = 0;
+    drill.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements"), 6);
+}
+
+} // namespace
