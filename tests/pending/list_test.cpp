@@ -7,6 +7,7 @@
 
 #include "app/accounts.h"
 #include "foundation/dberror.h"
+#include "composite/compositeamount.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/repetitionrecord.h"
@@ -158,11 +159,12 @@ protected:
         ADD_FAILURE() << "no row " << date << " " << account;
         return 0;
     }
-    static void RightClick(DetailDesOperations& window, long row)
+    static void RightClick(DetailDesOperations& window, long row, int x = 0)
     {
         wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, window.listCtrlMouvments->GetId());
         click.SetEventObject(window.listCtrlMouvments);
         click.m_itemIndex = row;
+        click.m_pointDrag = wxPoint(x, 5);
         window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
     }
     static Strings Listed(DetailDesOperations& window)
@@ -289,6 +291,62 @@ TEST_F(PendingListTest, DeletingAGroupLeavesBookedRowsSharingItsNote)
     });
     EXPECT_TRUE(Pending("Note = 'G1'").empty());
     EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Note = 'G1'"), 1);
+}
+
+// Shows the composite dialog's mode and title, then closes it.
+class SeeGroup : public wxExpectModalBase<CompositeAmount, SeeGroup>
+{
+public:
+    explicit SeeGroup(CompositeAmountDTX* seen) : seen(seen) {}
+
+protected:
+    int OnInvoked(CompositeAmount* dialog) const override
+    {
+        *seen = dialog->dtx;
+        return wxID_CANCEL;
+    }
+
+private:
+    CompositeAmountDTX* seen;
+};
+
+TEST_F(PendingListTest, AGroupsNoteShowsItsElementsToRead)
+{
+    Fill();
+    Start();
+    const Strings before = Pending();
+    InList([&](DetailDesOperations& window) {
+        CompositeAmountDTX seen;
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main"), window.categoryColumnEnd + 5),
+                      SeeGroup(&seen));
+        EXPECT_EQ(seen.Mode, "DisplayOnly");
+        EXPECT_EQ(seen.Note, "G1");
+        EXPECT_EQ(seen.TableName, "MouvementsEnAttente");
+        EXPECT_EQ(seen.DebitCredit, "D");
+    });
+    EXPECT_EQ(Pending(), before);
+}
+
+TEST_F(PendingListTest, NothingToDeleteOrAFailureChangesNothing)
+{
+    Fill();
+    Start();
+    const Strings before = Pending();
+    InList([&](DetailDesOperations& window) {
+        // The totals line names no transaction.
+        const long totals = window.listCtrlMouvments->RowCount() - 2;
+        ASSERT_TRUE(window.listCtrlMouvments->RowOrdinal(totals).empty());
+        wxTEST_DIALOG(RightClick(window, totals), AnswerQuestion(true, 5038),
+                      ExpectMessage("Technical problem. Abandon"));
+        wxTEST_DIALOG(RightClick(window, totals), AnswerQuestion(true, 5100), AnswerAmount("5,00"),
+                      ExpectMessage("0 transaction modified"));
+        // A base that cannot be written: the series and its counterparts stay.
+        frame->db->Close();
+        frame->db->Open(YearFile(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-03-10", "Main")), AnswerQuestion(false, 5038),
+                      ExpectMessage("Delete failed"), ExpectMessage("Technical problem. Abandon"));
+    });
+    EXPECT_EQ(Pending(), before);
 }
 
 } // namespace
