@@ -57,13 +57,9 @@ bool DetailDesOperations::Create(wxWindow* parent, wxWindowID id, const wxString
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
-    Centre(wxBOTH);
     // The whole screen: the lists are long and wide.
-    const wxRect area = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND
-                                      ? 0u
-                                      : static_cast<unsigned>(wxDisplay::GetFromWindow(this)))
-                            .GetClientArea();
-    SetSize(area.GetSize());
+    const int display = wxDisplay::GetFromWindow(this);
+    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
     return true;
 }
 

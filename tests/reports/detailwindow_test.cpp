@@ -11,6 +11,8 @@
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
 
+#include <wx/utils.h>
+
 using pending::RecordAccount;
 using pending::RecordRow;
 using pending::Row;
@@ -103,6 +105,7 @@ protected:
         dtx.ThirdParty = "O'Neil";
         dtx.AccountList = accounts;
         dtx.TitleSubject = accounts->Item(0);
+        dtx.PeriodLabel = "March";
         dtx.SeparatorComma = true;
         return dtx;
     }
@@ -160,6 +163,14 @@ TEST_F(DetailWindow, DrillDownRowsBoundOverOneOrBothTables)
         EXPECT_EQ(Listed(window), c.listed);
         EXPECT_TRUE(window.listCtrlMouvments->HasFlag(wxLC_VIRTUAL));
         EXPECT_EQ(window.listCtrlMouvments->GetColumnCount(), 11);
+        window.Show();
+        testsupport::ExpectNothingCutOff(&window);
+        if (getenv("REPORT_SHOTS") != nullptr)
+        {
+            testsupport::RunEventLoopUntil([] { return false; }, 300);
+            wxExecute("import -window root /tmp/details.png", wxEXEC_SYNC);
+        }
+        window.Hide();
     }
 }
 
