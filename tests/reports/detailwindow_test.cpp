@@ -8,6 +8,8 @@
 #include "messages.h"
 #include "reports/detail_queries.h"
 #include "reports/detaildesoperations.h"
+#include "securities/securities_recording.h"
+#include "securities/share_list.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
 
@@ -238,6 +240,55 @@ TEST_F(DetailWindow, CardUseWithNothingToListIsQuietAndARightClickDoesNothing)
     click.m_itemIndex = 0;
     drill.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements"), 6);
+}
+
+// One share over every year file: read, never created, and totalled
+// beyond what 32 bits hold.
+TEST_F(DetailWindow, ShareOverEveryYearWithItsTotals)
+{
+    InsertShare(&global, ShareFields{"ACME", "", "", "EUR", "NYSE"});
+    wxSQLite3Database next;
+    testsupport::OpenNewYearBase(next, NextYearFile());
+    SecuritiesEntry buy;
+    buy.account = "Broker's";
+    buy.linkedAccount = "A'x";
+    buy.operation = kOperationBuy;
+    buy.share = "ACME";
+    buy.quantity = 10;
+    buy.cost = 3000000000; // 30 million
+    buy.fees = 1000;
+    buy.category = "Buy";
+    buy.date = "2025-06-01";
+    RecordSecuritiesEntry(&db, &global, buy);
+    buy.date = "2026-02-01";
+    RecordSecuritiesEntry(&next, &global, buy);
+    next.Close();
+
+    wxArrayString files;
+    for (const wxString& file : {GlobalFile(), YearFile(), NextYearFile(), temp.File("Tallora2030.db")})
+        files.Add(file);
+    DetailDesOperations window(nullptr);
+    window.dtx.Database = &db;
+    window.dtx.Titre = "ACME";
+    window.dtx.ShareDetail = "TRUE";
+    window.dtx.Title = "Transaction details for '*' (CD) during % ?";
+    window.dtx.ListKind = "Detail of report element";
+    window.dtx.AccountList = &all;
+    window.dtx.YearFiles = &files;
+    testsupport::FailOnAnyDialog noMessage;
+    window.TransferDataToWindow();
+    window.FillList();
+    TransactionList* list = window.listCtrlMouvments;
+    ASSERT_EQ(list->GetColumnCount(), 13);
+    ASSERT_EQ(list->RowCount(), 3);
+    EXPECT_EQ(list->Cell(0, 1), "2025-06-01");
+    EXPECT_EQ(list->Cell(1, 1), "2026-02-01");
+    EXPECT_EQ(list->Cell(1, 2), "Broker's");
+    EXPECT_EQ(list->Cell(2, 1), "Totals");
+    EXPECT_EQ(list->Cell(2, 4), "20");
+    EXPECT_EQ(list->Cell(2, 7), "60000000,00");
+    EXPECT_EQ(list->Cell(2, 8), "20,00");
+    EXPECT_FALSE(wxFileExists(temp.File("Tallora2030.db"))) << "a missing year is not created";
 }
 
 } // namespace
