@@ -34,6 +34,7 @@ void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
     DetailDesOperationsDTX data;
     data.Database = db;
+    data.GlobalDatabase = globalDb;
     data.TableName = "MouvementsEnAttente";
     data.ListKind = _("Pending transactions");
     data.FutureTransactions = "Yes";

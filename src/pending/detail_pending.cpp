@@ -3,7 +3,9 @@
 
 #include "reports/detaildesoperations.h"
 
+#include "composite/composite_recording.h"
 #include "composite/compositeamount.h"
+#include "database/transaction.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "pending/modifyamount.h"
@@ -95,6 +97,100 @@ void DetailDesOperations::ShowGroup()
     dialog.ShowModal();
 }
 
+bool DetailDesOperations::ModifyGroup()
+{
+    modifiedRows.Clear();
+    wxArrayInt newRows;
+    wxArrayString deletedOrdinals;
+    elementGrid->ClearGrid();
+    if (elementGrid->GetNumberRows() > 0)
+        elementGrid->DeleteRows(0, elementGrid->GetNumberRows());
+    if (elementGrid->GetNumberCols() < composite::ElementColumns)
+        elementGrid->AppendCols(composite::ElementColumns - elementGrid->GetNumberCols());
+    if (!GuardDatabase(this, {}, [&] {
+            for (const composite::Element& element :
+                 composite::ReadElements(*database, "MouvementsEnAttente", detailRow.note))
+                composite::AppendElement(elementGrid, element);
+        }))
+        return false;
+
+    CompositeAmountDTX data;
+    data.Database = database;
+    data.Font = dtx.Font;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.InstrumentList = dtx.InstrumentList;
+    data.ThirdPartyList = dtx.ThirdPartyList;
+    data.CategoryList = dtx.CategoryList;
+    data.Mode = "Modify";
+    data.Montant = detailAmount;
+    data.Note = detailRow.note;
+    data.Categorie = wxGetTranslation(detailRow.categorie);
+    data.DebitCredit = detailRow.debitCredit == "C" ? "C" : "D";
+    data.CreditSelected = data.DebitCredit == "C";
+    data.TableName = "MouvementsEnAttente";
+    data.SeparatorComma = dtx.SeparatorComma;
+    data.OpenerGrid = elementGrid;
+    data.ModifiedRows = &modifiedRows;
+    data.NewRows = &newRows;
+    data.DeletedOrdinals = &deletedOrdinals;
+    CompositeAmount dialog(this, ID_COMPOSITEAMOUNT, _("Composite amount"));
+    dialog.dtx = data;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    if (modifiedRows.IsEmpty() && newRows.IsEmpty() && deletedOrdinals.IsEmpty())
+        return false;
+
+    composite::GroupContext context;
+    context.table = "MouvementsEnAttente";
+    context.compte = detailRow.compte;
+    context.debitCredit = data.DebitCredit;
+    context.reference = detailRow.note;
+    context.groupCategory = detailRow.categorie;
+    context.dateOperation = detailRow.dateOperation;
+    if (dtx.DbTermsLocal != nullptr && dtx.DbTermsEnglish != nullptr)
+    {
+        context.termsLocal = *dtx.DbTermsLocal;
+        context.termsEnglish = *dtx.DbTermsEnglish;
+    }
+    auto elementsAt = [&](const wxArrayInt& rows) {
+        std::vector<composite::Element> elements;
+        for (int row : rows)
+            if (row >= 0 && row < elementGrid->GetNumberRows() && newRows.Index(row) == wxNOT_FOUND)
+                elements.push_back(composite::ElementOfRow(elementGrid, row));
+        return elements;
+    };
+    std::vector<composite::Element> added;
+    for (int row : newRows)
+        if (row >= 0 && row < elementGrid->GetNumberRows())
+            added.push_back(composite::ElementOfRow(elementGrid, row));
+    // An element changed twice is written once.
+    wxArrayInt changed;
+    for (int row : modifiedRows)
+        if (changed.Index(row) == wxNOT_FOUND)
+            changed.Add(row);
+    // Everything in one transaction: the elements and the bank line's amount.
+    return GuardDatabase(this, {database}, [&] {
+        long first = 0;
+        if (!added.empty())
+        {
+            if (dtx.GlobalDatabase == nullptr)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
+            first = composite::ReserveElementOrdinals(database, dtx.GlobalDatabase, context, added);
+            if (first < 0)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
+        }
+        DbTransaction transaction(database);
+        for (const composite::Element& element : elementsAt(changed))
+            composite::UpdateElement(*database, context, element);
+        if (!added.empty())
+            composite::InsertElements(*database, context, added, first);
+        composite::DeleteElements(*database, context, deletedOrdinals);
+        composite::FinishGroup(*database, context, detailRow.ordinal, wxString());
+        transaction.Commit();
+    });
+}
+
 void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
 {
     if (!PendingMode())
@@ -156,8 +252,9 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
     }
     else if (group)
     {
-        wxMessageBox(_("A composite group is changed through its elements, not here"), _("Message"),
-                     wxOK | wxCENTRE, this);
+        // No message: the list shows what was written.
+        ModifyGroup();
+        LaunchQuery(wxString());
         return;
     }
     else

@@ -103,4 +103,7 @@ private:
     // Fills the list from sql and queryValues; the rows read, -1 on a failure.
     int RunIntoList(const wxString& sql);
     void ShowGroup();
+    // Opens the group's elements to change them, then writes what changed;
+    // false when nothing was written.
+    bool ModifyGroup();
 };

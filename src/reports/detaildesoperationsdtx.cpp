@@ -54,6 +54,7 @@ void DetailDesOperationsDTX::Copy(const DetailDesOperationsDTX& other)
     AccountList = other.AccountList;
     ListQuery = other.ListQuery;
     QueryValues = other.QueryValues;
+    GlobalDatabase = other.GlobalDatabase;
 }
 
 DetailDesOperationsDTX& DetailDesOperationsDTX::operator=(const DetailDesOperationsDTX& other)
@@ -100,5 +101,6 @@ bool DetailDesOperationsDTX::operator==(const DetailDesOperationsDTX& other) con
            TableName == other.TableName &&
            AccountList == other.AccountList &&
            ListQuery == other.ListQuery &&
-           QueryValues == other.QueryValues;
+           QueryValues == other.QueryValues &&
+           GlobalDatabase == other.GlobalDatabase;
 }

@@ -63,4 +63,6 @@ public:
     // values bound in order to its "?" or to those of AccountQuery.
     wxString ListQuery;
     wxArrayString QueryValues;
+    // The global base: numbers for the elements a group modification adds.
+    wxSQLite3Database* GlobalDatabase = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "app/accounts.h"
 #include "foundation/dberror.h"
+#include "composite/composite_store.h"
 #include "composite/compositeamount.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
@@ -15,6 +16,7 @@
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
 
+#include <wx/grid.h>
 #include <wx/testing.h>
 
 using testsupport::ExpectMessage;
@@ -325,6 +327,53 @@ TEST_F(PendingListTest, AGroupsNoteShowsItsElementsToRead)
         EXPECT_EQ(seen.DebitCredit, "D");
     });
     EXPECT_EQ(Pending(), before);
+}
+
+// Changes the group's first element to amount (as the composite dialog does
+// when its element is edited), then answers button.
+class ChangeFirstElement : public wxExpectModalBase<CompositeAmount, ChangeFirstElement>
+{
+public:
+    ChangeFirstElement(const wxString& amount, int button) : amount(amount), button(button) {}
+
+protected:
+    int OnInvoked(CompositeAmount* dialog) const override
+    {
+        EXPECT_EQ(dialog->dtx.Mode, "Modify");
+        wxGrid* elements = dialog->dtx.OpenerGrid;
+        EXPECT_EQ(elements->GetNumberRows(), 2);
+        elements->SetCellValue(0, composite::ColAmount, amount);
+        dialog->dtx.ModifiedRows->Add(0);
+        return button;
+    }
+
+private:
+    wxString amount;
+    int button;
+};
+
+TEST_F(PendingListTest, ModifyingAGroupWritesItsChangedElementsAndItsTotal)
+{
+    Fill();
+    Start();
+    const Strings before = Pending("Note = 'G1'");
+    InList([&](DetailDesOperations& window) {
+        testsupport::FailOnAnyDialog noMessage;
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main")), AnswerQuestion(true, 5100),
+                      ChangeFirstElement("15,00", wxID_CANCEL));
+        EXPECT_EQ(Pending("Note = 'G1'"), before) << "cancelled: nothing written";
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main")), AnswerQuestion(true, 5100),
+                      ChangeFirstElement("15,00", wxID_OK));
+        EXPECT_EQ(window.listCtrlMouvments->Cell(RowOf(window, "2030-01-20", "Main"), colDebit), "35,00")
+            << "the list read again";
+    });
+    EXPECT_EQ(testsupport::Rows(YearFile(), "SELECT Nature, Montant, Instrument, Tier, Categorie, NoteDetail "
+                                            "FROM MouvementsEnAttente WHERE Note = 'G1' ORDER BY Ordinal"),
+              (Strings{"Global|3500|Card|Shop|Grouped debits|", "Detail|1500|Card|Shop|Food|bread",
+                       "Detail|2000|Card|Shop|Food|wine"}));
+    EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Note = 'G1' AND Montant = 500"),
+              1)
+        << "the booked row sharing the note stays";
 }
 
 TEST_F(PendingListTest, NothingToDeleteOrAFailureChangesNothing)
