@@ -75,7 +75,29 @@ long DetailDesOperations::DeleteTransaction(bool thisOnly, const wxString& date,
     return change.rows;
 }
 
-void DetailDesOperations::ShowGroup()
+void DetailDesOperations::OnLISTCTRLMouvmentsActivated(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    if (SecuritiesMode() || row < 0 || row >= listCtrlMouvments->RowCount())
+        return;
+    const wxString ordinal = listCtrlMouvments->Cell(row, colOrdinal);
+    if (ordinal.empty())
+        return;
+    // Only the pending list reads the pending table; a drill-down with
+    // pending rows shows no bank line.
+    const bool booked = !PendingMode();
+    bool found = false;
+    if (!GuardDatabase(this, {}, [&] {
+            detailRow = ReadPendingRow(database, ordinal, booked);
+            found = detailRow.found && detailRow.nature == "Global";
+        }) ||
+        !found)
+        return;
+    detailAmount = MontantToEurosToString(detailRow.montant, dtx.SeparatorComma);
+    ShowGroup(booked ? "Mouvements" : "MouvementsEnAttente");
+}
+
+void DetailDesOperations::ShowGroup(const wxString& table)
 {
     CompositeAmountDTX data;
     data.Database = database;
@@ -89,7 +111,7 @@ void DetailDesOperations::ShowGroup()
     data.Categorie = wxGetTranslation(detailRow.categorie);
     data.DebitCredit = detailRow.debitCredit == "C" ? "C" : "D";
     data.CreditSelected = data.DebitCredit == "C";
-    data.TableName = dtx.TableName.empty() ? wxString("MouvementsEnAttente") : dtx.TableName;
+    data.TableName = table;
     data.SeparatorComma = dtx.SeparatorComma;
     CompositeAmount dialog(this, ID_COMPOSITEAMOUNT,
                            data.CreditSelected ? _("Details composite credit") : _("Details composite debit"));
@@ -203,7 +225,7 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
     if (group && event.GetPoint().x >= categoryColumnEnd)
     {
         // On the note: the group's elements, to read.
-        ShowGroup();
+        ShowGroup("MouvementsEnAttente");
         return;
     }
 

@@ -23,6 +23,7 @@ wxBEGIN_EVENT_TABLE(DetailDesOperations, wxDialog)
     EVT_TIMER(ID_TIMER_DETAIL_START, DetailDesOperations::OnTimerStart)
     EVT_LIST_ITEM_RIGHT_CLICK(ID_LISTCTRL_MOUVMENTS, DetailDesOperations::OnLISTCTRLMouvmentsRightClick)
     EVT_LIST_COL_CLICK(ID_LISTCTRL_MOUVMENTS, DetailDesOperations::OnLISTCTRLColLeftClick)
+    EVT_LIST_ITEM_ACTIVATED(ID_LISTCTRL_MOUVMENTS, DetailDesOperations::OnLISTCTRLMouvmentsActivated)
 wxEND_EVENT_TABLE()
 // clang-format on
 

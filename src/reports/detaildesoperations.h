@@ -58,6 +58,8 @@ public:
 
     // The pending list's actions.
     void OnLISTCTRLMouvmentsRightClick(wxListEvent& event);
+    // A composite amount's bank line, double-clicked: its elements, to read.
+    void OnLISTCTRLMouvmentsActivated(wxListEvent& event);
     // Reads the row's pending transaction into detailRow (found false when
     // the row shows none: a totals line).
     bool GetTransactionDataFromBase(long row);
@@ -102,7 +104,7 @@ private:
     void ListShare();
     // Fills the list from sql and queryValues; the rows read, -1 on a failure.
     int RunIntoList(const wxString& sql);
-    void ShowGroup();
+    void ShowGroup(const wxString& table);
     // Opens the group's elements to change them, then writes what changed;
     // false when nothing was written.
     bool ModifyGroup();

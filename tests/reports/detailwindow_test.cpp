@@ -7,7 +7,9 @@
 
 #include "messages.h"
 #include "reports/detail_queries.h"
+#include "composite/compositeamount.h"
 #include "reports/detaildesoperations.h"
+#include "reports/global_values.h"
 #include "securities/securities_recording.h"
 #include "securities/share_list.h"
 #include "view/columnsets.h"
@@ -289,6 +291,91 @@ TEST_F(DetailWindow, ShareOverEveryYearWithItsTotals)
     EXPECT_EQ(list->Cell(2, 7), "60000000,00");
     EXPECT_EQ(list->Cell(2, 8), "20,00");
     EXPECT_FALSE(wxFileExists(temp.File("Tallora2030.db"))) << "a missing year is not created";
+}
+
+// Keeps what the composite dialog was given, then closes it.
+class SeeGroup : public wxExpectModalBase<CompositeAmount, SeeGroup>
+{
+public:
+    explicit SeeGroup(CompositeAmountDTX* seen) : seen(seen) {}
+
+protected:
+    int OnInvoked(CompositeAmount* dialog) const override
+    {
+        *seen = dialog->dtx;
+        return wxID_CANCEL;
+    }
+
+private:
+    CompositeAmountDTX* seen;
+};
+
+TEST_F(DetailWindow, AccountFromItsOpeningBalanceToItsValue)
+{
+    struct Case
+    {
+        const char* account;
+        long opening;
+        std::vector<std::string> balances; // the balance column, top to bottom
+    };
+    const Case cases[] = {
+        {"A'x", 10000, {"100,00", "90,00", "85,00", "69,00", "", "69,00"}},
+        {"Nobody", 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.account);
+        const report::Bound rows = globalreport::ValueRows(c.account, "2025-12-31T00:00:00");
+        DetailDesOperations window(nullptr);
+        window.dtx.Database = &db;
+        window.dtx.Title = wxString("Details of account ") + c.account;
+        window.dtx.TitleSubject = c.account;
+        window.dtx.AccountQuery = rows.sql;
+        window.dtx.QueryValues = rows.values;
+        window.dtx.OpeningBalance = c.opening;
+        window.dtx.SeparatorComma = true;
+        window.TransferDataToWindow();
+        if (c.balances.empty())
+        {
+            wxTEST_DIALOG(window.FillList(),
+                          testsupport::ExpectMessage("No transactions recorded for the period\n\n "));
+            EXPECT_EQ(window.GetReturnCode(), 5100);
+            continue;
+        }
+        window.FillList();
+        std::vector<std::string> balances;
+        for (long row = 0; row < window.listCtrlMouvments->RowCount(); ++row)
+            balances.push_back(window.listCtrlMouvments->Cell(row, colNote + 1).ToStdString());
+        EXPECT_EQ(balances, c.balances);
+        EXPECT_EQ(window.listCtrlMouvments->Cell(0, colDate), "Start of year:");
+
+        // A double click on the composite amount's bank line shows its
+        // elements; on any other line it does nothing.
+        auto activate = [&](long row) {
+            wxListEvent click(wxEVT_LIST_ITEM_ACTIVATED, ID_LISTCTRL_MOUVMENTS);
+            click.SetEventObject(window.listCtrlMouvments);
+            click.m_itemIndex = row;
+            window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+        };
+        CompositeAmountDTX seen;
+        wxTEST_DIALOG(activate(3), SeeGroup(&seen));
+        EXPECT_EQ(seen.Mode, "DisplayOnly");
+        EXPECT_EQ(seen.Note, "G1");
+        EXPECT_EQ(seen.TableName, "Mouvements");
+        {
+            testsupport::FailOnAnyDialog noDialog;
+            for (long row : {0L, 1L, 4L})
+                activate(row);
+        }
+        window.Show();
+        testsupport::ExpectNothingCutOff(&window);
+        if (getenv("REPORT_SHOTS") != nullptr)
+        {
+            testsupport::RunEventLoopUntil([] { return false; }, 300);
+            wxExecute("import -window root /tmp/account-details.png", wxEXEC_SYNC);
+        }
+        window.Hide();
+    }
 }
 
 } // namespace
