@@ -9,8 +9,10 @@
 #include "budget/budgetmanagement.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
+#include "reports/detaildesoperations.h"
 #include "reports/global_values.h"
 #include "reports/report_data.h"
+#include "view/transactionlist.h"
 
 #include "benchsupport.h"
 
@@ -171,6 +173,28 @@ void BM_RowDrillDown(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_RowDrillDown)->Unit(benchmark::kMillisecond);
+
+// The same drill-down as the user sees it: the details window's list filled.
+void BM_RowDrillDownListed(benchmark::State &state) {
+  Year &year = TheYear();
+  const report::Request request = RequestOf(report::Kind::ByCategory);
+  const report::Bound bound = report::DrillDown(request, "Cat 042", 0);
+  wxArrayString all(1, "__AllAccounts__");
+  DetailDesOperations window(nullptr);
+  window.dtx.Database = &year.db;
+  window.dtx.ListKind = "Detail of report element";
+  window.dtx.Title = "Transaction details for '*' during $ ?";
+  window.dtx.CategoryLabel = "Cat 042";
+  window.dtx.AccountList = &all;
+  window.dtx.ListQuery = bound.sql;
+  window.dtx.QueryValues = bound.values;
+  window.TransferDataToWindow();
+  for (auto _ : state) {
+    window.FillList();
+    benchmark::DoNotOptimize(window.listCtrlMouvments->RowCount());
+  }
+}
+BENCHMARK(BM_RowDrillDownListed)->Unit(benchmark::kMillisecond);
 
 // 50 accounts, 100 transactions each, with composite amounts (a bank line
 // and its two elements) among them.
