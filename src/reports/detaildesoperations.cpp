@@ -15,6 +15,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "doz32.xpm"
+
 wxIMPLEMENT_DYNAMIC_CLASS(DetailDesOperations, wxDialog);
 
 // clang-format off
@@ -58,6 +60,7 @@ bool DetailDesOperations::Create(wxWindow* parent, wxWindowID id, const wxString
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
+    SetIcon(wxIcon(doz32_xpm));
     // The whole screen: the lists are long and wide.
     const int display = wxDisplay::GetFromWindow(this);
     SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());

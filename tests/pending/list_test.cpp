@@ -3,6 +3,7 @@
 // changes, one row or a series, a transfer's two sides, a composite group.
 
 #include "fixture.h"
+#include "seegroup.h"
 #include "messages.h"
 
 #include "app/accounts.h"
@@ -294,23 +295,6 @@ TEST_F(PendingListTest, DeletingAGroupLeavesBookedRowsSharingItsNote)
     EXPECT_TRUE(Pending("Note = 'G1'").empty());
     EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Note = 'G1'"), 1);
 }
-
-// Shows the composite dialog's mode and title, then closes it.
-class SeeGroup : public wxExpectModalBase<CompositeAmount, SeeGroup>
-{
-public:
-    explicit SeeGroup(CompositeAmountDTX* seen) : seen(seen) {}
-
-protected:
-    int OnInvoked(CompositeAmount* dialog) const override
-    {
-        *seen = dialog->dtx;
-        return wxID_CANCEL;
-    }
-
-private:
-    CompositeAmountDTX* seen;
-};
 
 TEST_F(PendingListTest, AGroupsNoteShowsItsElementsToRead)
 {

@@ -4,6 +4,7 @@
 
 #include "answer.h"
 #include "../pending/fixture.h"
+#include "../pending/seegroup.h"
 
 #include "messages.h"
 #include "reports/detail_queries.h"
@@ -292,23 +293,6 @@ TEST_F(DetailWindow, ShareOverEveryYearWithItsTotals)
     EXPECT_EQ(list->Cell(2, 8), "20,00");
     EXPECT_FALSE(wxFileExists(temp.File("Tallora2030.db"))) << "a missing year is not created";
 }
-
-// Keeps what the composite dialog was given, then closes it.
-class SeeGroup : public wxExpectModalBase<CompositeAmount, SeeGroup>
-{
-public:
-    explicit SeeGroup(CompositeAmountDTX* seen) : seen(seen) {}
-
-protected:
-    int OnInvoked(CompositeAmount* dialog) const override
-    {
-        *seen = dialog->dtx;
-        return wxID_CANCEL;
-    }
-
-private:
-    CompositeAmountDTX* seen;
-};
 
 TEST_F(DetailWindow, AccountFromItsOpeningBalanceToItsValue)
 {
