@@ -214,6 +214,19 @@ TEST_F(PendingListTest, EveryAccountListedButNoElement)
         EXPECT_EQ(window.listCtrlMouvments->Cell(group, colCategory), "Grouped debits");
         EXPECT_EQ(window.listCtrlMouvments->Cell(group, colDebit), "30,00");
         testsupport::ExpectNothingCutOff(&window);
+
+        // By third party, then back by date.
+        wxListEvent click(wxEVT_LIST_COL_CLICK, ID_LISTCTRL_MOUVMENTS);
+        click.SetEventObject(window.listCtrlMouvments);
+        click.m_col = colTier;
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(Listed(window),
+                  (Strings{"2030-02-05 Main", "2030-03-05 Main", "2030-04-05 Main", "2030-02-10 Main",
+                           "2030-03-10 Main", "2030-04-10 Main", "2030-02-10 Livret", "2030-03-10 Livret",
+                           "2030-04-10 Livret", "2030-01-20 Main"}));
+        click.m_col = colDate;
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(Listed(window).front(), "2030-01-20 Main");
     });
 }
 
