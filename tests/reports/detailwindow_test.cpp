@@ -6,6 +6,7 @@
 #include "../pending/fixture.h"
 #include "../pending/seegroup.h"
 
+#include "foundation/amounts.h"
 #include "messages.h"
 #include "reports/detail_queries.h"
 #include "composite/compositeamount.h"
@@ -360,6 +361,41 @@ TEST_F(DetailWindow, AccountFromItsOpeningBalanceToItsValue)
         }
         window.Hide();
     }
+}
+
+// What a report's drill-down window lists adds up to the figure clicked,
+// composite elements included.
+TEST_F(DetailWindow, ReportDrillDownListsWhatItsFigureAddsUp)
+{
+    report::Request request;
+    request.startYear = request.endYear = 2025;
+    const report::Data data = report::Generate(&db, request);
+    ASSERT_GE(data.rows.size(), 2u);
+    wxArrayString all(1, "__AllAccounts__");
+    for (size_t r = 0; r < data.rows.size(); ++r)
+        for (int month : {0, 3})
+        {
+            SCOPED_TRACE(data.rows[r] + wxString::Format(" month %d", month));
+            const report::Bound bound = report::DrillDown(request, data.rows[r], month);
+            DetailDesOperations window(nullptr);
+            window.dtx.Database = &db;
+            window.dtx.ListKind = "Detail of report element";
+            window.dtx.Title = "Transaction details for '*' during $ ?";
+            window.dtx.CategoryLabel = data.rows[r];
+            window.dtx.AccountList = &all;
+            window.dtx.ListQuery = bound.sql;
+            window.dtx.QueryValues = bound.values;
+            window.dtx.SeparatorComma = true;
+            testsupport::FailOnAnyDialog noMessage;
+            window.TransferDataToWindow();
+            window.FillList();
+            long long listed = 0;
+            TransactionList* list = window.listCtrlMouvments;
+            for (long row = 0; row < list->RowCount(); ++row)
+                if (!list->RowOrdinal(row).empty())
+                    listed += EurosToLong(list->Cell(row, colCredit)) - EurosToLong(list->Cell(row, colDebit));
+            EXPECT_EQ(listed, data.amounts[r][static_cast<size_t>(month)]);
+        }
 }
 
 } // namespace
