@@ -2,13 +2,17 @@
 // Reports and budgets over a real year file: a year of 5,000 transactions
 // over 300 categories and 1,000 third parties. Each report's figures, a
 // row's drill-down, and a budget generated from that year as last year's
-// results.
+// results. The global report's first pass: what 50 accounts sharing 5,000
+// transactions are worth.
 
 #include "budget/budget_edits.h"
 #include "budget/budgetmanagement.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
+#include "reports/detaildesoperations.h"
+#include "reports/global_values.h"
 #include "reports/report_data.h"
+#include "view/transactionlist.h"
 
 #include "benchsupport.h"
 
@@ -169,6 +173,84 @@ void BM_RowDrillDown(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_RowDrillDown)->Unit(benchmark::kMillisecond);
+
+// The same drill-down as the user sees it: the details window's list filled.
+void BM_RowDrillDownListed(benchmark::State &state) {
+  Year &year = TheYear();
+  const report::Request request = RequestOf(report::Kind::ByCategory);
+  const report::Bound bound = report::DrillDown(request, "Cat 042", 0);
+  wxArrayString all(1, "__AllAccounts__");
+  DetailDesOperations window(nullptr);
+  window.dtx.Database = &year.db;
+  window.dtx.ListKind = "Detail of report element";
+  window.dtx.Title = "Transaction details for '*' during $ ?";
+  window.dtx.CategoryLabel = "Cat 042";
+  window.dtx.AccountList = &all;
+  window.dtx.ListQuery = bound.sql;
+  window.dtx.QueryValues = bound.values;
+  window.TransferDataToWindow();
+  for (auto _ : state) {
+    window.FillList();
+    benchmark::DoNotOptimize(window.listCtrlMouvments->RowCount());
+  }
+}
+BENCHMARK(BM_RowDrillDownListed)->Unit(benchmark::kMillisecond);
+
+// 50 accounts, 100 transactions each, with composite amounts (a bank line
+// and its two elements) among them.
+Year &FiftyAccounts() {
+  static std::unique_ptr<Year> year;
+  if (!year) {
+    year = std::make_unique<Year>();
+    Year &made = *year;
+    made.folder = benchsupport::TempFolder();
+    made.file = made.folder + "Tallora2025.db";
+    made.db.Open(made.file);
+    CreateYearBaseTables(made.db, SameTerm);
+    YearUpgradeSettings settings;
+    settings.yearFile = made.file;
+    settings.principalCurrency = "EUR";
+    settings.translate = SameTerm;
+    wxString log;
+    if (!UpgradeYearBase(made.db, settings, log))
+      throw std::runtime_error("year base not upgraded");
+    for (int a = 0; a < 50; ++a)
+      benchsupport::AddAccount(&made.db, wxString::Format("Account %02d", a),
+                               "Checking", "1000,00", "25", "5");
+    made.db.Begin();
+    wxSQLite3Statement insert = made.db.PrepareStatement(
+        "INSERT INTO Mouvements (Ordinal, Compte, DateComptabilisation, "
+        "DateOperation, Instrument, Tier,"
+        " DebitCredit, Montant, Categorie, Rapprochement, Note, Nature, "
+        "NumGrandLivre, NoteDetail)"
+        " VALUES (?, ?, ?3, ?3, 'Card', ?, ?, ?, 'Food', '', ?, ?, 0, '')");
+    for (int i = 1; i <= 5000; ++i) {
+      insert.Reset();
+      insert.Bind(1, i);
+      insert.Bind(2, wxString::Format("Account %02d", i % 50));
+      insert.Bind(3,
+                  wxString::Format("2025-%02d-%02d", i % 12 + 1, i % 28 + 1));
+      insert.Bind(4, wxString::Format("Tier %d", i % 1000));
+      insert.Bind(5, i % 7 == 0 ? "C" : "D");
+      insert.Bind(6, 100 + i % 9000);
+      // Every tenth row a bank line, its two neighbours its elements.
+      const int place = i % 10;
+      insert.Bind(7, place <= 2 ? wxString::Format("G%d", i / 10) : "");
+      insert.Bind(8, place == 0 ? "Global" : place <= 2 ? "Detail" : "");
+      insert.ExecuteUpdate();
+    }
+    made.db.Commit();
+  }
+  return *year;
+}
+
+void BM_GlobalReportFirstPass(benchmark::State &state) {
+  Year &year = FiftyAccounts();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        globalreport::AccountValues(&year.db, "2025-12-31T23:59:59"));
+}
+BENCHMARK(BM_GlobalReportFirstPass)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,28 +31,29 @@ void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
 {
     DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
                                wxDefaultSize,
-                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
-                                   wxRESIZE_BORDER);
+                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
     DetailDesOperationsDTX data;
     data.Database = db;
+    data.GlobalDatabase = globalDb;
     data.TableName = "MouvementsEnAttente";
-    data.Compte = _("Pending transactions");
+    data.ListKind = _("Pending transactions");
+    data.FutureTransactions = "Yes";
     data.Title = _("Click on Column Header 'Transaction date' or on 'Third party' to sort the display "
                    "accordingly. Right-click a transaction to Delete or Modify it");
+    data.YearText = todayIso.Left(4);
     data.Font = listFont;
     data.SeparatorComma = separatorComma;
     data.DateDisplayMode = dateYYYYMMDD;
-    data.Colour1 = lightBlue;
-    data.Colour2 = darkBlue;
-    data.Colour3 = lightGreen;
-    data.Colour4 = darkGreen;
+    data.ColourLightBlue = lightBlue;
+    data.ColourDarkBlue = darkBlue;
+    data.ColourLightGreen = lightGreen;
+    data.ColourDarkGreen = darkGreen;
     data.ThirdPartyList = &tiers;
     data.CategoryList = &categoryNames;
     data.InstrumentList = &instruments;
     data.InstrumentSenseList = &instrumentsSens;
     data.DbTermsEnglish = &dbTermsEnglish;
     data.DbTermsLocal = &dbTermsTranslated;
-    data.TimeClauseFlag = false;
     window.dtx = data;
     window.ShowModal();
 }

@@ -1,50 +1,23 @@
-// The pending mode of the transaction-details window and its right-click
-// actions.
+// The pending list's right click: delete or re-price a pending transaction,
+// its following copies or a composite group, or look at a group's elements.
 
 #include "reports/detaildesoperations.h"
 
+#include "composite/composite_recording.h"
+#include "composite/compositeamount.h"
+#include "database/transaction.h"
 #include "foundation/amounts.h"
-#include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/pendingactions.h"
+#include "view/columnsets.h"
 #include "view/transactionlist.h"
 
 #include <wx/msgdlg.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace
 {
-
-enum PendingColumn
-{
-    dateColumn = 0,
-    accountColumn,
-    instrumentColumn,
-    thirdPartyColumn,
-};
-
-TransactionRows PreparePendingRows(wxSQLite3ResultSet& rows, bool separatorComma, int dateDisplayMode,
-                                   const wxColour& first, const wxColour& second)
-{
-    TransactionRows prepared;
-    while (rows.NextRow())
-    {
-        const long amount = static_cast<long>(rows.GetInt64("Montant").GetValue());
-        const wxString text = MontantToEurosToString(amount < 0 ? -amount : amount, separatorComma);
-        const bool credit = rows.GetAsString("DebitCredit") == "C";
-        TransactionRow row({ConvertFromYMD(rows.GetAsString("DateOperation"), dateDisplayMode),
-                            rows.GetAsString("Compte"), wxGetTranslation(rows.GetAsString("Instrument")),
-                            rows.GetAsString("Tier"), credit ? wxString() : text, credit ? text : wxString(),
-                            rows.GetAsString("Categorie"), rows.GetAsString("Note")},
-                           rows.GetAsString("Ordinal"));
-        row.background = prepared.Count() % 2 == 0 ? first : second;
-        prepared.Append(std::move(row));
-    }
-    return prepared;
-}
 
 // "$" of a count: "s" from 2 on.
 wxString Plural(wxString text, long count)
@@ -56,110 +29,244 @@ wxString Plural(wxString text, long count)
 
 } // namespace
 
-bool DetailDesOperations::PendingMode() const
+bool DetailDesOperations::GetTransactionDataFromBase(long row)
 {
-    return dtx.Compte == _("Pending transactions");
+    detailRow = PendingRow();
+    detailOperation.clear();
+    detailAmount.clear();
+    if (row < 0 || row >= listCtrlMouvments->RowCount())
+        return false;
+    const wxString ordinal = listCtrlMouvments->Cell(row, colOrdinal);
+    if (ordinal.empty())
+        return false; // a totals line
+    detailRow = ReadPendingRow(database, ordinal);
+    if (!detailRow.found)
+        return false;
+    detailOperation = listCtrlMouvments->Cell(row, colOperation);
+    detailAmount = MontantToEurosToString(detailRow.montant, dtx.SeparatorComma);
+    return true;
 }
 
-void DetailDesOperations::SetUpPendingMode()
+long DetailDesOperations::DeleteTransaction(bool thisOnly, const wxString& date, const wxString& account,
+                                            const wxString& instrument, const wxString& thirdParty,
+                                            const wxString& amount, const wxString& sense, const wxString& category)
 {
-    staticHeading->SetLabel(dtx.Title);
-    listDetail->DeleteAllColumns();
-    const wxString captions[] = {_("Date"),  _("Account"), _("Instrument"), _("Third party"),
-                                 _("Debit"), _("Credit"),  _("Category"),   _("Note")};
-    for (const wxString& caption : captions)
-        listDetail->AppendColumn(caption);
-    if (dtx.Font.IsOk())
-    {
-        staticHeading->SetFont(dtx.Font);
-        listDetail->SetFont(dtx.Font);
-    }
-    listDetail->Bind(wxEVT_LIST_COL_CLICK, &DetailDesOperations::OnPendingColumnClick, this);
-    listDetail->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &DetailDesOperations::OnPendingRightClick, this);
-    if (!FillPendingList())
-    {
-        CallAfter([this] {
-            wxMessageBox(_("No data for this query"), _("Message"), wxOK | wxCENTRE, this);
-            EndModal(5101);
-        });
-        return;
-    }
-    for (int column = 0; column < listDetail->GetColumnCount(); ++column)
-        listDetail->FitColumn(column);
-    staticHeading->Wrap(std::max(listDetail->GetSize().x, 600));
-    GetSizer()->Fit(this);
-}
-
-bool DetailDesOperations::FillPendingList()
-{
-    bool any = false;
-    GuardDatabase(this, {}, [&] {
-        wxSQLite3ResultSet rows = dtx.Database->ExecuteQuery(
-            pendingByThirdParty
-                ? "SELECT * FROM MouvementsEnAttente WHERE Nature != 'Detail' ORDER BY Tier, DateOperation ASC"
-                : "SELECT * FROM MouvementsEnAttente WHERE Nature != 'Detail' ORDER BY DateOperation, Tier ASC");
-        TransactionRows prepared =
-            PreparePendingRows(rows, dtx.SeparatorComma, dtx.DateDisplayMode, dtx.Colour1, dtx.Colour2);
-        any = !prepared.Empty();
-        listDetail->SetRows(std::move(prepared));
-    });
-    return any;
-}
-
-void DetailDesOperations::OnPendingColumnClick(wxListEvent& event)
-{
-    if (event.GetColumn() != dateColumn && event.GetColumn() != thirdPartyColumn)
-        return;
-    pendingByThirdParty = event.GetColumn() == thirdPartyColumn;
-    FillPendingList();
-}
-
-void DetailDesOperations::OnPendingRightClick(wxListEvent& event)
-{
-    const long index = event.GetIndex();
-    if (index < 0 || index >= listDetail->RowCount())
-        return;
+    counterpartMessage.clear();
     PendingRow row;
-    if (!GuardDatabase(this, {}, [&] { row = ReadPendingRow(dtx.Database, listDetail->RowOrdinal(index)); }) ||
-        !row.found)
+    row.found = true;
+    row.dateOperation = date;
+    row.compte = account;
+    row.instrument = instrument;
+    row.tier = thirdParty;
+    row.montant = amount;
+    row.debitCredit = sense;
+    row.categorie = category;
+    PendingChange change;
+    // One transaction: a failure deletes nothing.
+    if (!GuardDatabase(this, {database}, [&] { change = DeletePendingSeries(database, row, thisOnly); },
+                       _("Delete failed")))
+        return 0;
+    if (change.counterparts > 0)
+    {
+        counterpartMessage = _("including the corresponding transaction$ in account '*'.");
+        counterpartMessage.Replace("$", change.counterparts > 1 ? "s" : "");
+        counterpartMessage.Replace("*", thirdParty);
+    }
+    return change.rows;
+}
+
+void DetailDesOperations::OnLISTCTRLMouvmentsActivated(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    if (SecuritiesMode() || row < 0 || row >= listCtrlMouvments->RowCount())
         return;
+    const wxString ordinal = listCtrlMouvments->Cell(row, colOrdinal);
+    if (ordinal.empty())
+        return;
+    // Only the pending list reads the pending table; a drill-down with
+    // pending rows shows no bank line.
+    const bool booked = !PendingMode();
+    bool found = false;
+    if (!GuardDatabase(this, {}, [&] {
+            detailRow = ReadPendingRow(database, ordinal, booked);
+            found = detailRow.found && detailRow.nature == "Global";
+        }) ||
+        !found)
+        return;
+    detailAmount = MontantToEurosToString(detailRow.montant, dtx.SeparatorComma);
+    ShowGroup(booked ? "Mouvements" : "MouvementsEnAttente");
+}
+
+void DetailDesOperations::ShowGroup(const wxString& table)
+{
+    CompositeAmountDTX data;
+    data.Database = database;
+    data.Font = dtx.Font;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.InstrumentList = dtx.InstrumentList;
+    data.Mode = "DisplayOnly";
+    data.Montant = detailAmount;
+    data.Note = detailRow.note;
+    data.Categorie = wxGetTranslation(detailRow.categorie);
+    data.DebitCredit = detailRow.debitCredit == "C" ? "C" : "D";
+    data.CreditSelected = data.DebitCredit == "C";
+    data.TableName = table;
+    data.SeparatorComma = dtx.SeparatorComma;
+    CompositeAmount dialog(this, ID_COMPOSITEAMOUNT,
+                           data.CreditSelected ? _("Details composite credit") : _("Details composite debit"));
+    dialog.dtx = data;
+    dialog.ShowModal();
+}
+
+bool DetailDesOperations::ModifyGroup()
+{
+    modifiedRows.Clear();
+    wxArrayInt newRows;
+    wxArrayString deletedOrdinals;
+    elementGrid->ClearGrid();
+    if (elementGrid->GetNumberRows() > 0)
+        elementGrid->DeleteRows(0, elementGrid->GetNumberRows());
+    if (elementGrid->GetNumberCols() < composite::ElementColumns)
+        elementGrid->AppendCols(composite::ElementColumns - elementGrid->GetNumberCols());
+    if (!GuardDatabase(this, {}, [&] {
+            for (const composite::Element& element :
+                 composite::ReadElements(*database, "MouvementsEnAttente", detailRow.note))
+                composite::AppendElement(elementGrid, element);
+        }))
+        return false;
+
+    CompositeAmountDTX data;
+    data.Database = database;
+    data.Font = dtx.Font;
+    data.DbTermsEnglish = dtx.DbTermsEnglish;
+    data.DbTermsLocal = dtx.DbTermsLocal;
+    data.InstrumentList = dtx.InstrumentList;
+    data.ThirdPartyList = dtx.ThirdPartyList;
+    data.CategoryList = dtx.CategoryList;
+    data.Mode = "Modify";
+    data.Montant = detailAmount;
+    data.Note = detailRow.note;
+    data.Categorie = wxGetTranslation(detailRow.categorie);
+    data.DebitCredit = detailRow.debitCredit == "C" ? "C" : "D";
+    data.CreditSelected = data.DebitCredit == "C";
+    data.TableName = "MouvementsEnAttente";
+    data.SeparatorComma = dtx.SeparatorComma;
+    data.OpenerGrid = elementGrid;
+    data.ModifiedRows = &modifiedRows;
+    data.NewRows = &newRows;
+    data.DeletedOrdinals = &deletedOrdinals;
+    CompositeAmount dialog(this, ID_COMPOSITEAMOUNT, _("Composite amount"));
+    dialog.dtx = data;
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    if (modifiedRows.IsEmpty() && newRows.IsEmpty() && deletedOrdinals.IsEmpty())
+        return false;
+
+    composite::GroupContext context;
+    context.table = "MouvementsEnAttente";
+    context.compte = detailRow.compte;
+    context.debitCredit = data.DebitCredit;
+    context.reference = detailRow.note;
+    context.groupCategory = detailRow.categorie;
+    context.dateOperation = detailRow.dateOperation;
+    if (dtx.DbTermsLocal != nullptr && dtx.DbTermsEnglish != nullptr)
+    {
+        context.termsLocal = *dtx.DbTermsLocal;
+        context.termsEnglish = *dtx.DbTermsEnglish;
+    }
+    auto elementsAt = [&](const wxArrayInt& rows) {
+        std::vector<composite::Element> elements;
+        for (int row : rows)
+            if (row >= 0 && row < elementGrid->GetNumberRows() && newRows.Index(row) == wxNOT_FOUND)
+                elements.push_back(composite::ElementOfRow(elementGrid, row));
+        return elements;
+    };
+    std::vector<composite::Element> added;
+    for (int row : newRows)
+        if (row >= 0 && row < elementGrid->GetNumberRows())
+            added.push_back(composite::ElementOfRow(elementGrid, row));
+    // An element changed twice is written once.
+    wxArrayInt changed;
+    for (int row : modifiedRows)
+        if (changed.Index(row) == wxNOT_FOUND)
+            changed.Add(row);
+    // Everything in one transaction: the elements and the bank line's amount.
+    return GuardDatabase(this, {database}, [&] {
+        long first = 0;
+        if (!added.empty())
+        {
+            if (dtx.GlobalDatabase == nullptr)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
+            first = composite::ReserveElementOrdinals(database, dtx.GlobalDatabase, context, added);
+            if (first < 0)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
+        }
+        DbTransaction transaction(database);
+        for (const composite::Element& element : elementsAt(changed))
+            composite::UpdateElement(*database, context, element);
+        if (!added.empty())
+            composite::InsertElements(*database, context, added, first);
+        composite::DeleteElements(*database, context, deletedOrdinals);
+        composite::FinishGroup(*database, context, detailRow.ordinal, wxString());
+        transaction.Commit();
+    });
+}
+
+void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
+{
+    if (!PendingMode())
+        return;
+    rightClickedRow = event.GetIndex();
+    bool found = false;
+    if (!GuardDatabase(this, {}, [&] { found = GetTransactionDataFromBase(rightClickedRow); }))
+        return;
+    const bool group = found && IsGroupRow(detailRow);
+    if (group && event.GetPoint().x >= categoryColumnEnd)
+    {
+        // On the note: the group's elements, to read.
+        ShowGroup("MouvementsEnAttente");
+        return;
+    }
 
     ModifyOrDeleteFutureTransactions question(this);
     question.dtx.Font = dtx.Font;
-    question.dtx.Instrument = listDetail->Cell(index, instrumentColumn);
-    question.dtx.Amount = MontantToEurosToString(row.montant, dtx.SeparatorComma);
-    question.dtx.ThirdParty = row.tier;
+    question.dtx.Instrument = detailOperation;
+    question.dtx.Amount = detailAmount;
+    question.dtx.ThirdParty = detailRow.tier;
     const int answer = question.ShowModal();
     if (answer == 5101)
         return;
     const bool thisOnly = question.dtx.ThisOnly;
 
     wxString report;
-    const bool group = IsGroupRow(row);
-    bool done = false;
     if (answer == 5038)
     {
-        done = GuardDatabase(this, {dtx.Database}, [&] {
-            if (group)
+        if (group)
+        {
+            bool done = false;
+            if (!GuardDatabase(this, {database}, [&] { done = DeletePendingGroup(database, detailRow.note) > 0; }))
+                return;
+            if (done)
             {
-                DeletePendingGroup(dtx.Database, row.note);
                 report = _("Group '*' was deleted");
-                report.Replace("*", row.note);
-                return;
+                report.Replace("*", detailRow.note);
             }
-            const PendingChange change = DeletePendingSeries(dtx.Database, row, thisOnly);
-            if (change.rows < 1)
-                return;
-            report = Plural(_("* transaction$ deleted\n"), change.rows);
-            if (change.counterparts > 0)
+        }
+        else
+        {
+            const long deleted = found ? DeleteTransaction(thisOnly, detailRow.dateOperation, detailRow.compte,
+                                                           detailRow.instrument, detailRow.tier, detailRow.montant,
+                                                           detailRow.debitCredit, detailRow.categorie)
+                                       : 0;
+            if (deleted > 0)
             {
-                wxString other = _("including the corresponding transaction$ in account '*'.");
-                other.Replace("$", change.counterparts > 1 ? "s" : "");
-                other.Replace("*", row.tier);
-                report += other;
+                report = Plural(_("* transaction$ deleted\n"), deleted);
+                if (!counterpartMessage.empty())
+                    report += counterpartMessage;
             }
-        });
-        if (done && report.empty())
+        }
+        if (report.empty())
         {
             wxMessageBox(_("Technical problem. Abandon"), _("Message"), wxOK | wxCENTRE, this);
             return;
@@ -167,25 +274,27 @@ void DetailDesOperations::OnPendingRightClick(wxListEvent& event)
     }
     else if (group)
     {
-        wxMessageBox(_("A composite group is changed through its elements, not here"), _("Message"),
-                     wxOK | wxCENTRE, this);
+        // No message: the list shows what was written.
+        ModifyGroup();
+        LaunchQuery(wxString());
         return;
     }
     else
     {
         ModifyAmount amount(this);
-        amount.dtx.Amount = question.dtx.Amount;
+        amount.dtx.Amount = detailAmount;
         amount.dtx.SeparatorComma = dtx.SeparatorComma;
         amount.dtx.Font = dtx.Font;
         if (amount.ShowModal() != 5100)
             return;
         const wxString cents = MontantToCentimesToString(amount.dtx.Amount, dtx.SeparatorComma);
-        done = GuardDatabase(this, {dtx.Database}, [&] {
-            const PendingChange change = ModifyPendingAmount(dtx.Database, row, thisOnly, cents);
-            report = Plural(_("* transaction$ modified"), change.rows);
-        });
+        long changed = 0;
+        if (found && !GuardDatabase(this, {database}, [&] {
+                changed = ModifyPendingAmount(database, detailRow, thisOnly, cents).rows;
+            }))
+            return;
+        report = Plural(_("* transaction$ modified"), changed);
     }
-    FillPendingList();
-    if (done && !report.empty())
-        wxMessageBox(report, _("Message"), wxOK | wxCENTRE, this);
+    LaunchQuery(wxString());
+    wxMessageBox(report, _("Message"), wxOK | wxCENTRE, this);
 }

@@ -82,12 +82,13 @@ bool IsGroupRow(const PendingRow& row)
            row.categorie == _("Grouped debits") || row.categorie == _("Grouped credits");
 }
 
-PendingRow ReadPendingRow(wxSQLite3Database* db, const wxString& ordinal)
+PendingRow ReadPendingRow(wxSQLite3Database* db, const wxString& ordinal, bool booked)
 {
     PendingRow row;
     wxSQLite3Statement statement = db->PrepareStatement(
-        "SELECT Ordinal, Compte, DateOperation, Instrument, Tier, Montant, DebitCredit, Categorie, Note, Nature "
-        "FROM MouvementsEnAttente WHERE Ordinal = ?");
+        wxString("SELECT Ordinal, Compte, DateOperation, Instrument, Tier, Montant, DebitCredit, Categorie, Note, "
+                 "Nature FROM ") +
+        (booked ? "Mouvements" : "MouvementsEnAttente") + " WHERE Ordinal = ?");
     statement.Bind(1, ordinal);
     wxSQLite3ResultSet result = statement.ExecuteQuery();
     if (!result.NextRow())

@@ -13,8 +13,9 @@ struct PendingRow
     wxString ordinal, compte, dateOperation, instrument, tier, montant, debitCredit, categorie, note, nature;
 };
 
-// The pending row with that number (found false when there is none).
-PendingRow ReadPendingRow(wxSQLite3Database* db, const wxString& ordinal);
+// The pending row with that number (found false when there is none); the
+// booked one with booked.
+PendingRow ReadPendingRow(wxSQLite3Database* db, const wxString& ordinal, bool booked = false);
 
 // A composite group's bank line.
 bool IsGroupRow(const PendingRow& row);

@@ -4,12 +4,9 @@
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "foundation/text.h"
-#include "reports/detaildesoperations.h"
 #include "securities/share_positions.h"
-#include "view/transactionlist.h"
 
 #include <wx/intl.h>
-#include <wx/stattext.h>
 
 namespace
 {
@@ -49,7 +46,7 @@ TransactionRows PrepareSecuritiesDetailRows(const wxArrayString& baseFiles, cons
                                             const wxString& share, const wxArrayString& accounts,
                                             bool separatorComma, int dateDisplayMode, const wxColour& first,
                                             const wxColour& second, const wxArrayString* dbTermsEnglish,
-                                            const wxArrayString* dbTermsLocal)
+                                            const wxArrayString* dbTermsLocal, SecuritiesTotals* totals)
 {
     wxString sql = "SELECT * FROM MouvementsTitres WHERE Titre='" + OneQuoteToTwo(share) + "'";
     if (accounts.IsEmpty() || accounts[0] != "__AllAccounts__")
@@ -81,6 +78,13 @@ TransactionRows PrepareSecuritiesDetailRows(const wxArrayString& baseFiles, cons
                      AmountCell(rows, "Dividends", separatorComma), rows.GetAsString("Note")},
                     rows.GetAsString("Ordinal"));
                 row.background = prepared.Count() % 2 == 0 ? first : second;
+                if (totals != nullptr)
+                {
+                    totals->quantity += rows.GetInt64("Nombre", 0).GetValue();
+                    totals->cost += rows.GetInt64("CoutTitres", 0).GetValue();
+                    totals->fees += rows.GetInt64("Frais", 0).GetValue();
+                    totals->dividends += rows.GetInt64("Dividends", 0).GetValue();
+                }
                 prepared.Append(std::move(row));
             }
             rows.Finalize();
@@ -92,36 +96,4 @@ TransactionRows PrepareSecuritiesDetailRows(const wxArrayString& baseFiles, cons
         }
     }
     return prepared;
-}
-
-bool DetailDesOperations::SecuritiesMode() const
-{
-    return !dtx.Titre.empty();
-}
-
-void DetailDesOperations::SetUpSecuritiesMode()
-{
-    wxString heading = dtx.Title;
-    if (!dtx.ShortTitle.empty())
-    {
-        const size_t cut = heading.find("(CD)");
-        if (cut != wxString::npos)
-            heading = heading.substr(0, cut);
-    }
-    heading.Replace("*", dtx.Titre);
-    SetTitle(heading);
-    staticHeading->SetLabel(heading);
-    if (dtx.Font.IsOk())
-        listDetail->SetFont(dtx.Font);
-    listDetail->DeleteAllColumns();
-    for (const wxString& caption : SecuritiesDetailCaptions())
-        listDetail->AppendColumn(caption);
-    const wxArrayString none;
-    listDetail->SetRows(PrepareSecuritiesDetailRows(dtx.BaseFileList ? *dtx.BaseFileList : none, _("Tallora"),
-                                                    dtx.Titre, dtx.AccountList ? *dtx.AccountList : none,
-                                                    dtx.SeparatorComma, dtx.DateDisplayMode, dtx.Colour1, dtx.Colour2,
-                                                    dtx.DbTermsEnglish, dtx.DbTermsLocal));
-    for (int column = 0; column < listDetail->GetColumnCount(); ++column)
-        listDetail->FitColumn(column);
-    GetSizer()->Fit(this);
 }

@@ -10,6 +10,12 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
+// What the listed rows add up to.
+struct SecuritiesTotals
+{
+    long long quantity = 0, cost = 0, fees = 0, dividends = 0;
+};
+
 // Rows of MouvementsTitres with Titre = share and Compte among accounts (all
 // accounts when the first entry is "__AllAccounts__"), from the files of
 // baseFiles other than the global base (named globalName). Columns: date,
@@ -19,7 +25,8 @@ TransactionRows PrepareSecuritiesDetailRows(const wxArrayString& baseFiles, cons
                                             const wxString& share, const wxArrayString& accounts,
                                             bool separatorComma, int dateDisplayMode, const wxColour& first,
                                             const wxColour& second, const wxArrayString* dbTermsEnglish = nullptr,
-                                            const wxArrayString* dbTermsLocal = nullptr);
+                                            const wxArrayString* dbTermsLocal = nullptr,
+                                            SecuritiesTotals* totals = nullptr);
 
 // The captions of those columns, translated.
 wxArrayString SecuritiesDetailCaptions();

@@ -1,33 +1,41 @@
 #include "reports/detaildesoperations.h"
 
 #include "foundation/amounts.h"
-#include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "foundation/uihelpers.h"
+#include "reports/detail_queries.h"
+#include "reports/detail_securities.h"
+#include "view/columnsets.h"
+#include "view/filler.h"
 #include "view/transactionlist.h"
 
+#include <wx/display.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include "doz32.xpm"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DetailDesOperations, wxDialog);
 
-TransactionRows PrepareDetailRows(wxSQLite3ResultSet& rows, bool separatorComma, int dateDisplayMode,
-                                  const wxColour& first, const wxColour& second)
+// clang-format off
+wxBEGIN_EVENT_TABLE(DetailDesOperations, wxDialog)
+    EVT_CLOSE(DetailDesOperations::OnCloseWindow)
+    EVT_TIMER(ID_TIMER_DETAIL_START, DetailDesOperations::OnTimerStart)
+    EVT_LIST_ITEM_RIGHT_CLICK(ID_LISTCTRL_MOUVMENTS, DetailDesOperations::OnLISTCTRLMouvmentsRightClick)
+    EVT_LIST_COL_CLICK(ID_LISTCTRL_MOUVMENTS, DetailDesOperations::OnLISTCTRLColLeftClick)
+    EVT_LIST_ITEM_ACTIVATED(ID_LISTCTRL_MOUVMENTS, DetailDesOperations::OnLISTCTRLMouvmentsActivated)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace
 {
-    TransactionRows prepared;
-    while (rows.NextRow())
-    {
-        const long amount = static_cast<long>(rows.GetInt64("Montant").GetValue());
-        const wxString text = MontantToEurosToString(amount < 0 ? -amount : amount, separatorComma);
-        const bool credit = rows.GetAsString("DebitCredit") == "C";
-        TransactionRow row({ConvertFromYMD(rows.GetAsString("DateOperation"), dateDisplayMode),
-                            wxGetTranslation(rows.GetAsString("Instrument")), rows.GetAsString("Tier"),
-                            credit ? wxString() : text, credit ? text : wxString(), rows.GetAsString("Categorie"),
-                            rows.GetAsString("Note")},
-                           rows.GetAsString("Ordinal"));
-        row.background = prepared.Count() % 2 == 0 ? first : second;
-        prepared.Append(std::move(row));
-    }
-    return prepared;
-}
+
+// The balance column added after the note in the account mode.
+constexpr int balanceColumn = colNote + 1;
+
+} // namespace
 
 DetailDesOperations::DetailDesOperations()
 {
@@ -41,62 +49,300 @@ DetailDesOperations::DetailDesOperations(wxWindow* parent, wxWindowID id, const 
     Create(parent, id, caption, pos, size, style);
 }
 
-DetailDesOperations::~DetailDesOperations() = default;
+DetailDesOperations::~DetailDesOperations()
+{
+    timerStart.Stop();
+}
 
 bool DetailDesOperations::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
-    Centre(wxBOTH);
+    SetIcon(wxIcon(doz32_xpm));
+    // The whole screen: the lists are long and wide.
+    const int display = wxDisplay::GetFromWindow(this);
+    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
     return true;
 }
 
 void DetailDesOperations::Init()
 {
-    staticHeading = nullptr;
-    listDetail = nullptr;
+    headerLine = nullptr;
+    listCtrlMouvments = nullptr;
+    elementGrid = nullptr;
+    timerStart.SetOwner(this, ID_TIMER_DETAIL_START);
+    database = nullptr;
+    cardResultSet = nullptr;
+    sortedColumn = -1;
+    clickedColumn = 0;
+    categoryColumnEnd = 0;
+    hasGroupedRows = false;
+    sortable = false;
+    rightClickedRow = -1;
 }
 
 void DetailDesOperations::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    staticHeading = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    top->Add(staticHeading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    listDetail = new TransactionList(this, ID_LISTCTRL_DETAIL, wxDefaultPosition, wxSize(760, 300));
-    const wxString captions[] = {_("Date"),   _("Instrument"), _("Third party"), _("Debit"),
-                                 _("Credit"), _("Category"),   _("Note")};
-    for (const wxString& caption : captions)
-        listDetail->AppendColumn(caption);
-    top->Add(listDetail, 1, wxEXPAND | wxALL, 5);
+    headerLine = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    top->Add(headerLine, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    const wxSize area = wxGetClientDisplayRect().GetSize();
+    listCtrlMouvments = new TransactionList(this, ID_LISTCTRL_MOUVMENTS, wxDefaultPosition,
+                                            wxSize(area.x - 20, area.y - 80), wxLC_REPORT | wxLC_VRULES);
+    top->Add(listCtrlMouvments, 1, wxEXPAND | wxALL, 5);
+    elementGrid = new wxGrid(this, ID_GRID_ELEMENTS);
+    elementGrid->SetDefaultColSize(50);
+    elementGrid->SetDefaultRowSize(25);
+    elementGrid->SetColLabelSize(25);
+    elementGrid->SetRowLabelSize(50);
+    elementGrid->CreateGrid(1, 10, wxGrid::wxGridSelectCells);
+    elementGrid->Hide();
+}
+
+bool DetailDesOperations::PendingMode() const
+{
+    return dtx.ListKind == _("Pending transactions");
+}
+
+bool DetailDesOperations::CardMode() const
+{
+    return dtx.ListKind == _("Card limit check");
 }
 
 bool DetailDesOperations::TransferDataToWindow()
 {
-    if (PendingMode())
-    {
-        SetUpPendingMode();
-        return wxDialog::TransferDataToWindow();
-    }
+    if (dtx.Font.IsOk())
+        SetFontAll(this, dtx.Font, false);
+    database = dtx.Database;
+    cardResultSet = dtx.CardResultSet;
+    clickedColumn = 0;
+    const wxString header = DetailHeaderLine(dtx);
+    headerLine->SetLabel(header);
+    if (CardMode())
+        SetTitle(dtx.ListKind);
+    else if (SecuritiesMode())
+        SetTitle(header);
+    Layout();
+    timerStart.StartOnce(200);
+    return wxDialog::TransferDataToWindow();
+}
+
+void DetailDesOperations::OnTimerStart(wxTimerEvent&)
+{
+    FillList();
+}
+
+void DetailDesOperations::FillList()
+{
+    timerStart.Stop();
     if (SecuritiesMode())
     {
-        SetUpSecuritiesMode();
-        return wxDialog::TransferDataToWindow();
+        ListShare();
+        return;
     }
-    wxString heading = dtx.Title;
-    heading.Replace("Start", dtx.StartDate);
-    heading.Replace("End", dtx.EndDate);
-    staticHeading->SetLabel(heading);
-    if (dtx.Font.IsOk())
-        listDetail->SetFont(dtx.Font);
-    if (dtx.Rows != nullptr)
-        GuardDatabase(this, {}, [&] {
-            listDetail->SetRows(
-                PrepareDetailRows(*dtx.Rows, dtx.SeparatorComma, dtx.DateDisplayMode, dtx.Colour1, dtx.Colour2));
-        });
-    for (int column = 0; column < listDetail->GetColumnCount(); ++column)
-        listDetail->FitColumn(column);
-    GetSizer()->Fit(this);
-    return wxDialog::TransferDataToWindow();
+    const bool listMode = !dtx.CategoryClause.empty() || !dtx.ThirdParty.empty() ||
+                          !dtx.FutureTransactions.empty() || !dtx.StartDate.empty() || !dtx.ListQuery.empty();
+    if (!listMode)
+    {
+        if (!dtx.AccountQuery.empty())
+            ListAccount();
+        return;
+    }
+    int categoryStart = 0;
+    ListHeaderCC(listCtrlMouvments, true, false, nullptr, nullptr, &categoryStart, &categoryColumnEnd, nullptr,
+                 nullptr, nullptr, nullptr);
+    LaunchQuery(dtx.CategoryClause.empty() ? dtx.ThirdParty : wxString());
+}
+
+void DetailDesOperations::Finish(int code)
+{
+    if (IsModal())
+        EndModal(code);
+    else
+    {
+        SetReturnCode(code);
+        Hide();
+    }
+}
+
+int DetailDesOperations::RunIntoList(const wxString& sql)
+{
+    int listed = 0;
+    const bool ran = GuardDatabase(this, {}, [&] {
+        report::Bound bound;
+        bound.sql = sql;
+        bound.values = queryValues;
+        wxSQLite3Statement statement = report::Prepare(database, bound);
+        wxSQLite3ResultSet rows = statement.ExecuteQuery();
+        Movements movements = ReadMovements(rows);
+        rows.Finalize();
+        statement.Finalize();
+        listed = static_cast<int>(movements.size());
+        // What a figure adds up includes composite elements: they are shown.
+        for (Movement& movement : movements)
+            if (movement.nature == "Detail")
+                movement.nature.clear();
+        FillRequest request;
+        request.dateMode = dtx.DateDisplayMode;
+        request.comma = dtx.SeparatorComma;
+        request.futureColourA = dtx.ColourLightBlue;
+        request.futureColourB = dtx.ColourDarkBlue;
+        request.pastColourEven = dtx.ColourLightGreen;
+        request.pastColourOdd = dtx.ColourDarkGreen;
+        FillOutputs outputs;
+        hasGroupedRows = false;
+        outputs.greyedShown = &hasGroupedRows;
+        FillTransactionList(listCtrlMouvments, movements, request, outputs);
+    });
+    return ran ? listed : -1;
+}
+
+bool DetailDesOperations::LaunchQuery(const wxString& thirdParty)
+{
+    if (listCtrlMouvments->RowCount() > 0)
+        listCtrlMouvments->ClearRows();
+    if (CardMode())
+    {
+        if (cardResultSet != nullptr)
+            GuardDatabase(this, {}, [&] {
+                hasGroupedRows = false;
+                PopulateCompteCourant(listCtrlMouvments, cardResultSet, wxString(), 0, true, dtx.DateDisplayMode,
+                                      dtx.SeparatorComma, dtx.ColourLightBlue, dtx.ColourDarkBlue,
+                                      dtx.ColourLightGreen, dtx.ColourDarkGreen, &hasGroupedRows, false, false,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, 0, true,
+                                      nullptr, false, false);
+            });
+        return true;
+    }
+    if (PendingMode())
+    {
+        // Read again in the order shown.
+        if (detailQuery.empty())
+            detailQuery = PendingListQuery();
+    }
+    else
+    {
+        const report::Bound bound = DetailListQuery(dtx, thirdParty);
+        detailQuery = bound.sql;
+        queryValues = bound.values;
+        sortedQuery.clear();
+        sortedColumn = -1;
+    }
+    sortable = true;
+    const int listed = RunIntoList(sortedQuery.empty() ? detailQuery : sortedQuery);
+    if (listed == 0)
+    {
+        wxMessageBox(_("No data for this query"), _("Message"), wxOK | wxCENTRE, this);
+        Finish(5101);
+        return false;
+    }
+    if (PendingMode() && listCtrlMouvments->RowCount() > 0)
+        listCtrlMouvments->EnsureVisible(0);
+    Layout();
+    return listed > 0;
+}
+
+void DetailDesOperations::OnLISTCTRLColLeftClick(wxListEvent& event)
+{
+    // Only the pending and drill-down lists can be re-sorted: the others
+    // have no query, or a balance that follows the date order.
+    if (!sortable || listCtrlMouvments->RowCount() < 2)
+        return;
+    const wxString order = DetailColumnOrder(event.GetColumn());
+    if (order.empty())
+        return; // a hidden column: the order stays
+    clickedColumn = event.GetColumn();
+    if (clickedColumn == sortedColumn && !sortedQuery.empty())
+        sortedQuery = ReversedOrder(sortedQuery);
+    else
+    {
+        columnOrder = order;
+        sortedColumn = clickedColumn;
+        sortedQuery = OrderedBy(detailQuery, columnOrder);
+    }
+    if (RunIntoList(sortedQuery) > 0 && listCtrlMouvments->RowCount() > 0)
+        listCtrlMouvments->EnsureVisible(0);
+}
+
+void DetailDesOperations::OnCloseWindow(wxCloseEvent&)
+{
+    timerStart.Stop();
+    Finish(5100);
+}
+
+void DetailDesOperations::ListAccount()
+{
+    ListHeaderCC(listCtrlMouvments, false, false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 nullptr);
+    detailQuery = dtx.AccountQuery;
+    queryValues = dtx.QueryValues;
+    const int listed = RunIntoList(detailQuery);
+    if (listed == 0)
+    {
+        wxMessageBox(_("No transactions recorded for the period\n\n "), _("Message"), wxOK | wxCENTRE, this);
+        Finish(5100);
+        return;
+    }
+    if (listed < 0)
+        return;
+    // A running balance from the opening balance: the last one is the
+    // account's value.
+    const int noteWidth = listCtrlMouvments->GetColumnWidth(colNote);
+    const int balanceWidth = listCtrlMouvments->GetTextExtent("-000000000,00").x + 12;
+    listCtrlMouvments->SetColumnWidth(colNote, std::max(noteWidth - balanceWidth, 60));
+    listCtrlMouvments->InsertColumn(balanceColumn, _("Balance"), wxLIST_FORMAT_RIGHT, balanceWidth);
+    const bool comma = dtx.SeparatorComma;
+    long balance = dtx.OpeningBalance;
+    {
+        TransactionList::Batch batch(listCtrlMouvments);
+        for (long row = 0; row < listCtrlMouvments->RowCount(); ++row)
+        {
+            if (listCtrlMouvments->RowOrdinal(row).empty())
+                continue;
+            balance += EurosToLong(listCtrlMouvments->Cell(row, colCredit)) -
+                       EurosToLong(listCtrlMouvments->Cell(row, colDebit));
+            listCtrlMouvments->SetCell(row, balanceColumn, MontantToEurosToString(balance, comma));
+        }
+        TransactionRow start;
+        start.cells.resize(balanceColumn + 1);
+        start.cells[colDate] = _("Start of year:");
+        start.cells[balanceColumn] = MontantToEurosToString(dtx.OpeningBalance, comma);
+        listCtrlMouvments->InsertRow(0, std::move(start));
+        TransactionRow end;
+        end.cells.resize(balanceColumn + 1);
+        end.cells[colDate] = _("Balance: ");
+        end.cells[balanceColumn] = MontantToEurosToString(balance, comma);
+        end.foreground = wxColour(0, 0, 255);
+        listCtrlMouvments->AppendRow(std::move(end));
+    }
+    Layout();
+}
+
+void DetailDesOperations::ListShare()
+{
+    ListHeaderCT(listCtrlMouvments, true);
+    const wxArrayString none;
+    SecuritiesTotals totals;
+    TransactionRows rows = PrepareSecuritiesDetailRows(
+        dtx.YearFiles ? *dtx.YearFiles : none, _("Tallora"), dtx.Titre, dtx.AccountList ? *dtx.AccountList : none,
+        true, dtx.DateDisplayMode, dtx.ColourDarkGreen, dtx.ColourLightGreen, dtx.DbTermsEnglish, dtx.DbTermsLocal,
+        &totals);
+    std::vector<TransactionRow> lines = rows.Take();
+    // The securities column set starts with the hidden number.
+    for (TransactionRow& line : lines)
+        line.cells.insert(line.cells.begin(), line.ordinal);
+    TransactionRow total;
+    total.cells.resize(13);
+    total.cells[1] = _("Totals");
+    total.cells[4] = wxString::Format("%lld", totals.quantity);
+    total.cells[7] = MontantToEurosToString(static_cast<long>(totals.cost), true);
+    total.cells[8] = MontantToEurosToString(static_cast<long>(totals.fees), true);
+    total.cells[11] = MontantToEurosToString(static_cast<long>(totals.dividends), true);
+    total.foreground = wxColour(0, 0, 255);
+    lines.push_back(std::move(total));
+    listCtrlMouvments->SetRows(TransactionRows(std::move(lines)));
+    Layout();
 }

@@ -17,35 +17,44 @@ void DetailDesOperationsDTX::Copy(const DetailDesOperationsDTX& other)
 {
     if (&other == this)
         return;
-    Database = other.Database;
-    Font = other.Font;
-    SeparatorComma = other.SeparatorComma;
-    DateDisplayMode = other.DateDisplayMode;
-    Colour1 = other.Colour1;
-    Colour2 = other.Colour2;
-    Colour3 = other.Colour3;
-    Colour4 = other.Colour4;
-    Compte = other.Compte;
-    Title = other.Title;
-    StartDate = other.StartDate;
-    EndDate = other.EndDate;
-    Rows = other.Rows;
-    TableName = other.TableName;
-    CategoryClause = other.CategoryClause;
-    DebitCreditClause = other.DebitCreditClause;
-    AccountSelection = other.AccountSelection;
-    FutureTransactions = other.FutureTransactions;
-    TimeClauseFlag = other.TimeClauseFlag;
-    InstrumentList = other.InstrumentList;
-    InstrumentSenseList = other.InstrumentSenseList;
-    ThirdPartyList = other.ThirdPartyList;
-    CategoryList = other.CategoryList;
-    DbTermsEnglish = other.DbTermsEnglish;
+    TitleSubject = other.TitleSubject;
     DbTermsLocal = other.DbTermsLocal;
+    SeparatorComma = other.SeparatorComma;
+    StartDate = other.StartDate;
+    ColourDarkGreen = other.ColourDarkGreen;
+    FutureTransactions = other.FutureTransactions;
+    EndDate = other.EndDate;
+    CategoryClause = other.CategoryClause;
+    Title = other.Title;
     Titre = other.Titre;
+    TimeClause = other.TimeClause;
+    DateDisplayMode = other.DateDisplayMode;
+    DbTermsEnglish = other.DbTermsEnglish;
+    Font = other.Font;
+    ThirdPartyList = other.ThirdPartyList;
+    ThirdParty = other.ThirdParty;
+    InstrumentList = other.InstrumentList;
+    ColourLightBlue = other.ColourLightBlue;
+    ColourLightGreen = other.ColourLightGreen;
+    CategoryList = other.CategoryList;
+    InstrumentSenseList = other.InstrumentSenseList;
+    YearFiles = other.YearFiles;
+    Database = other.Database;
+    ShareDetail = other.ShareDetail;
+    CardResultSet = other.CardResultSet;
+    IncludePending = other.IncludePending;
+    AccountQuery = other.AccountQuery;
+    YearText = other.YearText;
+    ListKind = other.ListKind;
+    PeriodLabel = other.PeriodLabel;
+    ColourDarkBlue = other.ColourDarkBlue;
+    OpeningBalance = other.OpeningBalance;
+    CategoryLabel = other.CategoryLabel;
+    TableName = other.TableName;
     AccountList = other.AccountList;
-    BaseFileList = other.BaseFileList;
-    ShortTitle = other.ShortTitle;
+    ListQuery = other.ListQuery;
+    QueryValues = other.QueryValues;
+    GlobalDatabase = other.GlobalDatabase;
 }
 
 DetailDesOperationsDTX& DetailDesOperationsDTX::operator=(const DetailDesOperationsDTX& other)
@@ -56,15 +65,42 @@ DetailDesOperationsDTX& DetailDesOperationsDTX::operator=(const DetailDesOperati
 
 bool DetailDesOperationsDTX::operator==(const DetailDesOperationsDTX& other) const
 {
-    return Database == other.Database && Font == other.Font && SeparatorComma == other.SeparatorComma &&
-           DateDisplayMode == other.DateDisplayMode && Colour1 == other.Colour1 && Colour2 == other.Colour2 &&
-           Colour3 == other.Colour3 && Colour4 == other.Colour4 && Compte == other.Compte &&
-           Title == other.Title && StartDate == other.StartDate && EndDate == other.EndDate &&
-           Rows == other.Rows && TableName == other.TableName && CategoryClause == other.CategoryClause &&
-           DebitCreditClause == other.DebitCreditClause && AccountSelection == other.AccountSelection &&
-           FutureTransactions == other.FutureTransactions && TimeClauseFlag == other.TimeClauseFlag &&
-           InstrumentList == other.InstrumentList && InstrumentSenseList == other.InstrumentSenseList &&
-           ThirdPartyList == other.ThirdPartyList && CategoryList == other.CategoryList &&
-           DbTermsEnglish == other.DbTermsEnglish && DbTermsLocal == other.DbTermsLocal && Titre == other.Titre &&
-           AccountList == other.AccountList && BaseFileList == other.BaseFileList && ShortTitle == other.ShortTitle;
+    return TitleSubject == other.TitleSubject &&
+           DbTermsLocal == other.DbTermsLocal &&
+           SeparatorComma == other.SeparatorComma &&
+           StartDate == other.StartDate &&
+           ColourDarkGreen == other.ColourDarkGreen &&
+           FutureTransactions == other.FutureTransactions &&
+           EndDate == other.EndDate &&
+           CategoryClause == other.CategoryClause &&
+           Title == other.Title &&
+           Titre == other.Titre &&
+           TimeClause == other.TimeClause &&
+           DateDisplayMode == other.DateDisplayMode &&
+           DbTermsEnglish == other.DbTermsEnglish &&
+           Font == other.Font &&
+           ThirdPartyList == other.ThirdPartyList &&
+           ThirdParty == other.ThirdParty &&
+           InstrumentList == other.InstrumentList &&
+           ColourLightBlue == other.ColourLightBlue &&
+           ColourLightGreen == other.ColourLightGreen &&
+           CategoryList == other.CategoryList &&
+           InstrumentSenseList == other.InstrumentSenseList &&
+           YearFiles == other.YearFiles &&
+           Database == other.Database &&
+           ShareDetail == other.ShareDetail &&
+           CardResultSet == other.CardResultSet &&
+           IncludePending == other.IncludePending &&
+           AccountQuery == other.AccountQuery &&
+           YearText == other.YearText &&
+           ListKind == other.ListKind &&
+           PeriodLabel == other.PeriodLabel &&
+           ColourDarkBlue == other.ColourDarkBlue &&
+           OpeningBalance == other.OpeningBalance &&
+           CategoryLabel == other.CategoryLabel &&
+           TableName == other.TableName &&
+           AccountList == other.AccountList &&
+           ListQuery == other.ListQuery &&
+           QueryValues == other.QueryValues &&
+           GlobalDatabase == other.GlobalDatabase;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Data carried to the transaction-details window.
+// Data carried to the transaction-details window by its five openers. The
+// lists are the opener's own (pointers copied); the window gives nothing back.
 
 #include <wx/arrstr.h>
 #include <wx/colour.h>
@@ -22,35 +23,46 @@ public:
     DetailDesOperationsDTX& operator=(const DetailDesOperationsDTX& other);
     bool operator==(const DetailDesOperationsDTX& other) const;
 
-    wxSQLite3Database* Database = nullptr;
-    wxFont Font;
-    bool SeparatorComma = false;
-    int DateDisplayMode = 0; // 0 YYYY-MM-DD, 1 DD-MM-YYYY, 2 MM-DD-YYYY
-    wxColour Colour1;        // row colours, in the order the list uses them
-    wxColour Colour2;
-    wxColour Colour3;
-    wxColour Colour4;
-    wxString Compte; // the translated "Card limit check" lists the rows handed in Rows
-    wxString Title;  // heading, "Start" and "End" replaced by the two dates
-    wxString StartDate;
-    wxString EndDate;
-    wxSQLite3ResultSet* Rows = nullptr; // rows of Mouvements listed as they come
-    wxString TableName;
-    wxString CategoryClause;
-    wxString DebitCreditClause;
-    wxString AccountSelection;
-    wxString FutureTransactions;
-    bool TimeClauseFlag = false;
-    wxArrayString* InstrumentList = nullptr;
-    wxArrayString* InstrumentSenseList = nullptr;
-    wxArrayString* ThirdPartyList = nullptr;
-    wxArrayString* CategoryList = nullptr;
-    wxArrayString* DbTermsEnglish = nullptr;
+    wxString TitleSubject;              // "*" of plain titles and of "for account '*'"
     wxArrayString* DbTermsLocal = nullptr;
-    // Securities mode: the rows of this share in AccountList over every year
-    // file of BaseFileList; ShortTitle not empty cuts Title before "(CD)".
-    wxString Titre;
-    wxArrayString* AccountList = nullptr;
-    wxArrayString* BaseFileList = nullptr;
-    wxString ShortTitle;
+    bool SeparatorComma = false;
+    wxString StartDate;                 // card use: put for "Start" in the header
+    wxColour ColourDarkGreen;           // fourth row colour
+    wxString FutureTransactions;        // "Yes": the pending list
+    wxString EndDate;                   // card use: put for "End"
+    wxString CategoryClause;            // SQL condition on Categorie, made by the opener
+    wxString Title;                     // header pattern
+    wxString Titre;                     // a share: the securities list
+    wxString TimeClause;                // SQL condition on DateOperation, made by the opener
+    int DateDisplayMode = 0;            // 0 YYYY-MM-DD, 1 DD-MM-YYYY, 2 MM-DD-YYYY
+    wxArrayString* DbTermsEnglish = nullptr;
+    wxFont Font;
+    wxArrayString* ThirdPartyList = nullptr;
+    wxString ThirdParty;                // the third party listed (plain name; bound)
+    wxArrayString* InstrumentList = nullptr;
+    wxColour ColourLightBlue;           // first row colour
+    wxColour ColourLightGreen;          // third row colour
+    wxArrayString* CategoryList = nullptr;
+    wxArrayString* InstrumentSenseList = nullptr;
+    wxArrayString* YearFiles = nullptr; // securities list: the files searched
+    wxSQLite3Database* Database = nullptr;
+    wxString ShareDetail;               // not empty: header cut before "(CD)"
+    wxSQLite3ResultSet* CardResultSet = nullptr; // card use: its rows, listed as they come
+    bool IncludePending = false;        // also the matching pending rows
+    wxString AccountQuery;              // one account's rows after its opening balance
+    wxString YearText;                  // "%" of plain titles
+    wxString ListKind;                  // "Pending transactions", "Card limit check", "Detail of report element"
+    wxString PeriodLabel;               // "$" of drill-down titles
+    wxColour ColourDarkBlue;            // second row colour
+    long OpeningBalance = 0;            // cents, before the rows of AccountQuery
+    wxString CategoryLabel;             // "*" of drill-down titles by category
+    wxString TableName;                 // "Mouvements" or "MouvementsEnAttente"
+    wxArrayString* AccountList = nullptr; // accounts listed; "__AllAccounts__" first: all
+    // A drill-down's whole list query, made by the opener from its own
+    // conditions (in place of the one built from the clauses above), and the
+    // values bound in order to its "?" or to those of AccountQuery.
+    wxString ListQuery;
+    wxArrayString QueryValues;
+    // The global base: numbers for the elements a group modification adds.
+    wxSQLite3Database* GlobalDatabase = nullptr;
 };

@@ -462,22 +462,21 @@ void GlobalReport::OnCellLeftClick(wxGridEvent& event)
     if (row < 0 || row >= static_cast<int>(rowAccounts.size()) || rowAccounts[static_cast<size_t>(row)].empty())
         return;
     const wxString account = rowAccounts[static_cast<size_t>(row)];
-    wxSQLite3Statement statement;
-    wxSQLite3ResultSet rows;
-    if (!GuardDatabase(this, {}, [&] {
-            statement = report::Prepare(dtxGlobalReport.Database, globalreport::ValueRows(account, reportTime));
-            rows = statement.ExecuteQuery();
-        }))
-        return;
     DetailDesOperationsDTX dtx;
+    if (!GuardDatabase(this, {}, [&] { dtx.OpeningBalance = static_cast<long>(globalreport::OpeningBalance(dtxGlobalReport.Database, account)); }))
+        return;
+    // The rows the value counts, after the opening balance: the list ends on
+    // the value (in the account's own currency).
+    const report::Bound rows = globalreport::ValueRows(account, reportTime);
+    dtx.TitleSubject = account;
+    dtx.AccountQuery = rows.sql;
+    dtx.QueryValues = rows.values;
+    dtx.Title = _("Details of account ") + account;
     dtx.Database = dtxGlobalReport.Database;
     dtx.Font = dtxGlobalReport.Font;
-    dtx.Colour1 = dtxGlobalReport.ColourLightGreen;
-    dtx.Colour2 = dtxGlobalReport.ColourDarkGreen;
-    dtx.Title = _("Details of account ") + account;
-    dtx.StartDate = "Start";
-    dtx.EndDate = "End";
-    dtx.Rows = &rows;
+    dtx.SeparatorComma = true;
+    dtx.ColourLightGreen = dtxGlobalReport.ColourLightGreen;
+    dtx.ColourDarkGreen = dtxGlobalReport.ColourDarkGreen;
     dtx.TableName = "Mouvements";
     DetailDesOperations details(this, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
                                 wxDefaultSize,

@@ -313,29 +313,38 @@ bool Report::PrepareDetailsDesOperations(DetailDesOperationsDTX* dtx, int month,
                                          const wxString& label)
 {
     const report::Bound bound = report::DrillDown(request, label, month);
-    wxString title = _("Transaction details for '*' during $ ?");
-    title.Replace("*", label);
     wxString period = monthNames[static_cast<size_t>(month)];
     if (month != 0 && !yearText.empty())
         period += " " + yearText;
-    title.Replace("$", period);
-    title.Replace("?", "(" + TitleText() + ")");
     dtx->Database = dtxReport.Database;
     dtx->Font = dtxReport.Font;
     dtx->SeparatorComma = dtxReport.SeparatorComma;
     dtx->DateDisplayMode = dtxReport.DateDisplayMode;
-    dtx->Colour1 = dtxReport.LightBlue;
-    dtx->Colour2 = dtxReport.DarkBlue;
-    dtx->Colour3 = dtxReport.LightGreen;
-    dtx->Colour4 = dtxReport.DarkGreen;
+    dtx->ColourLightBlue = dtxReport.LightBlue;
+    dtx->ColourDarkBlue = dtxReport.DarkBlue;
+    dtx->ColourLightGreen = dtxReport.LightGreen;
+    dtx->ColourDarkGreen = dtxReport.DarkGreen;
     dtx->DbTermsEnglish = dtxReport.DbTermsEnglish;
     dtx->DbTermsLocal = dtxReport.DbTermsLocal;
-    dtx->Title = title;
-    // The window puts its dates for these words; a label may hold them.
-    dtx->StartDate = "Start";
-    dtx->EndDate = "End";
+    dtx->ListKind = _("Detail of report element");
+    dtx->Title = _("Transaction details for '*' during $ ?");
+    dtx->TitleSubject = TitleText();
+    if (ByThirdParty())
+        dtx->ThirdParty = label;
+    else
+        dtx->CategoryLabel = label;
+    dtx->PeriodLabel = period;
+    detailAccounts.Clear();
+    const bool allAccounts = Budget() ? request.budgetAccount == "__AllAccounts__"
+                                      : request.accounts.mode == report::Choice::All;
+    detailAccounts.Add(allAccounts ? wxString("__AllAccounts__") : TitleText());
+    dtx->AccountList = &detailAccounts;
+    dtx->IncludePending = Budget();
+    dtx->YearText = yearText;
     dtx->TableName = "Mouvements";
-    detailStatement = report::Prepare(dtxReport.Database, bound);
+    // The report's own conditions, bound: exactly the rows its figure adds up.
+    dtx->ListQuery = bound.sql;
+    dtx->QueryValues = bound.values;
     return true;
 }
 
@@ -349,17 +358,10 @@ void Report::OpenDetails(wxWindow* parent, int displayRow, int month)
     const wxString label = data.rows[static_cast<size_t>(row)];
     const wxString yearText = month == 0 ? wxString() : wxString::Format("%ld", report::YearOfSlot(request, month));
     DetailDesOperationsDTX dtx;
-    wxSQLite3ResultSet rows;
-    if (!GuardDatabase(this, {}, [&] {
-            PrepareDetailsDesOperations(&dtx, month, yearText, label);
-            rows = detailStatement.ExecuteQuery();
-        }))
-        return;
-    dtx.Rows = &rows;
-    DetailDesOperations details(parent, 10218, _("List of transactions"), wxDefaultPosition, wxDefaultSize,
+    PrepareDetailsDesOperations(&dtx, month, yearText, label);
+    DetailDesOperations details(parent, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
+                                wxDefaultSize,
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
     details.dtx = dtx;
     details.ShowModal();
-    rows.Finalize();
-    detailStatement.Finalize();
 }

@@ -178,5 +178,5 @@ public:
     wxArrayString monthNames;
     std::vector<std::vector<char>> dataPresent; // [slot][data row]: a cell shows an amount
     SubScrolledWindow* subScrolledWindow;
-    wxSQLite3Statement detailStatement; // keeps the rows of an open drill-down
+    wxArrayString detailAccounts; // the accounts of an open drill-down
 };

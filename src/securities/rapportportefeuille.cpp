@@ -442,21 +442,21 @@ void RapportPortefeuille::OnCellLeftClick(wxGridEvent& event)
     detail.Titre = clickedShare;
     detail.Database = dtx.Database;
     detail.AccountList = dtx.AccountList;
-    detail.BaseFileList = dtx.BaseFileList;
+    detail.YearFiles = dtx.BaseFileList;
     detail.Font = dtx.Font;
-    detail.Colour1 = dtx.DetailEvenRowColour;
-    detail.Colour2 = dtx.DetailOddRowColour;
+    detail.ColourDarkGreen = dtx.DetailEvenRowColour;
+    detail.ColourLightGreen = dtx.DetailOddRowColour;
     detail.SeparatorComma = dtx.SeparatorComma;
     detail.DateDisplayMode = dtx.DateDisplayMode;
     detail.DbTermsEnglish = dtx.DbTermsEnglish;
     detail.DbTermsLocal = dtx.DbTermsLocal;
     detail.Title = _("Transaction details for '*' (CD) during % ?");
-    detail.ShortTitle = "TRUE";
-    detail.Compte = _("Detail of report element");
-    detail.TimeClauseFlag = false;
+    detail.ShareDetail = "TRUE";
+    detail.TitleSubject = clickedShare;
+    detail.ListKind = _("Detail of report element");
     DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
                                wxDefaultSize,
-                               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER);
+                               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX);
     window.dtx = detail;
     window.ShowModal();
     // Not skipped: the grid's cursor and selection stay where they were.

@@ -9,6 +9,7 @@
 #include "accounts/updateloanlimit.h"
 #include "app/accounts.h"
 #include "reports/detaildesoperations.h"
+#include "view/columnsets.h"
 #include "view/transactionlist.h"
 
 #include <wx/app.h>
@@ -216,8 +217,11 @@ protected:
     int OnInvoked(DetailDesOperations* window) const override
     {
         window->TransferDataToWindow();
-        for (long row = 0; row < window->listDetail->RowCount(); ++row)
-            dates->Add(window->listDetail->Cell(row, 0));
+        window->FillList();
+        EXPECT_EQ(window->GetTitle(), "Card limit check");
+        for (long row = 0; row < window->listCtrlMouvments->RowCount(); ++row)
+            if (!window->listCtrlMouvments->RowOrdinal(row).empty())
+                dates->Add(window->listCtrlMouvments->Cell(row, colDate));
         return wxID_CANCEL;
     }
 

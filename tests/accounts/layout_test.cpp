@@ -265,9 +265,11 @@ TEST_F(Layout, TransactionDetails)
     window.dtx.Title = "Card usage Between Start and End";
     window.dtx.StartDate = "2025-02-12";
     window.dtx.EndDate = "2025-03-14";
-    window.dtx.Rows = &rows;
+    window.dtx.ListKind = "Card limit check";
+    window.dtx.CardResultSet = &rows;
     window.dtx.TableName = "Mouvements";
     window.CallAfter([&] {
+        window.FillList();
         ExpectNothingCutOff(&window);
         window.EndModal(wxID_CANCEL);
     });

@@ -3,16 +3,21 @@
 // changes, one row or a series, a transfer's two sides, a composite group.
 
 #include "fixture.h"
+#include "seegroup.h"
 #include "messages.h"
 
 #include "app/accounts.h"
 #include "foundation/dberror.h"
+#include "composite/composite_store.h"
+#include "composite/compositeamount.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/repetitionrecord.h"
 #include "reports/detaildesoperations.h"
+#include "view/columnsets.h"
 #include "view/transactionlist.h"
 
+#include <wx/grid.h>
 #include <wx/testing.h>
 
 using testsupport::ExpectMessage;
@@ -133,6 +138,8 @@ protected:
         frame->CallAfter([&] {
             auto* window = dynamic_cast<DetailDesOperations*>(wxWindow::FindWindowById(ID_DETAILDESOPERATIONS));
             ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return window->listCtrlMouvments->RowCount() > 0; }))
+                << "filled once shown";
             ran = true;
             steps(*window);
             window->EndModal(5100);
@@ -148,25 +155,29 @@ protected:
 
     static long RowOf(DetailDesOperations& window, const wxString& date, const wxString& account)
     {
-        TransactionList* list = window.listDetail;
+        TransactionList* list = window.listCtrlMouvments;
         for (long row = 0; row < list->RowCount(); ++row)
-            if (list->Cell(row, 0) == date && list->Cell(row, 1) == account)
+            if (list->Cell(row, colDate) == date && list->Cell(row, colAccount) == account)
                 return row;
         ADD_FAILURE() << "no row " << date << " " << account;
         return 0;
     }
-    static void RightClick(DetailDesOperations& window, long row)
+    static void RightClick(DetailDesOperations& window, long row, int x = 0)
     {
-        wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, window.listDetail->GetId());
-        click.SetEventObject(window.listDetail);
+        wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, window.listCtrlMouvments->GetId());
+        click.SetEventObject(window.listCtrlMouvments);
         click.m_itemIndex = row;
-        window.listDetail->GetEventHandler()->ProcessEvent(click);
+        click.m_pointDrag = wxPoint(x, 5);
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
     }
     static Strings Listed(DetailDesOperations& window)
     {
         Strings rows;
-        for (long row = 0; row < window.listDetail->RowCount(); ++row)
-            rows.push_back((window.listDetail->Cell(row, 0) + " " + window.listDetail->Cell(row, 1)).ToStdString());
+        for (long row = 0; row < window.listCtrlMouvments->RowCount(); ++row)
+            if (!window.listCtrlMouvments->RowOrdinal(row).empty())
+                rows.push_back((window.listCtrlMouvments->Cell(row, colDate) + " " +
+                                window.listCtrlMouvments->Cell(row, colAccount))
+                                   .ToStdString());
         return rows;
     }
     Strings Pending(const char* where = "1")
@@ -200,9 +211,22 @@ TEST_F(PendingListTest, EveryAccountListedButNoElement)
                            "2030-04-10 Main", "2030-04-10 Livret"}))
             << "by date, then third party";
         const long group = RowOf(window, "2030-01-20", "Main");
-        EXPECT_EQ(window.listDetail->Cell(group, 6), "Grouped debits");
-        EXPECT_EQ(window.listDetail->Cell(group, 4), "30,00");
+        EXPECT_EQ(window.listCtrlMouvments->Cell(group, colCategory), "Grouped debits");
+        EXPECT_EQ(window.listCtrlMouvments->Cell(group, colDebit), "30,00");
         testsupport::ExpectNothingCutOff(&window);
+
+        // By third party, then back by date.
+        wxListEvent click(wxEVT_LIST_COL_CLICK, ID_LISTCTRL_MOUVMENTS);
+        click.SetEventObject(window.listCtrlMouvments);
+        click.m_col = colTier;
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(Listed(window),
+                  (Strings{"2030-02-05 Main", "2030-03-05 Main", "2030-04-05 Main", "2030-02-10 Main",
+                           "2030-03-10 Main", "2030-04-10 Main", "2030-02-10 Livret", "2030-03-10 Livret",
+                           "2030-04-10 Livret", "2030-01-20 Main"}));
+        click.m_col = colDate;
+        window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(Listed(window).front(), "2030-01-20 Main");
     });
 }
 
@@ -240,7 +264,7 @@ TEST_P(DeleteTest, OneRowOrASeriesWithTheTransfersOtherSide)
                       ExpectMessage(c.message));
         EXPECT_EQ(shown.Amount, "100,00");
         EXPECT_EQ(shown.ThirdParty, c.account == wxString("Main") ? "Livret" : "Main");
-        EXPECT_EQ(window.listDetail->RowCount(), 10 - static_cast<long>(6 - c.left.size())) << "the list read again";
+        EXPECT_EQ(Listed(window).size(), 10 - (6 - c.left.size())) << "the list read again";
     });
     EXPECT_EQ(Pending("Categorie = 'Account to account transfer'"), c.left);
     EXPECT_EQ(Pending("Note = 'rent'").size(), 3u);
@@ -279,10 +303,96 @@ TEST_F(PendingListTest, DeletingAGroupLeavesBookedRowsSharingItsNote)
     InList([&](DetailDesOperations& window) {
         wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main")), AnswerQuestion(true, 5038),
                       ExpectMessage("Group 'G1' was deleted"));
-        EXPECT_EQ(window.listDetail->RowCount(), 9);
+        EXPECT_EQ(Listed(window).size(), 9u);
     });
     EXPECT_TRUE(Pending("Note = 'G1'").empty());
     EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Note = 'G1'"), 1);
+}
+
+TEST_F(PendingListTest, AGroupsNoteShowsItsElementsToRead)
+{
+    Fill();
+    Start();
+    const Strings before = Pending();
+    InList([&](DetailDesOperations& window) {
+        CompositeAmountDTX seen;
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main"), window.categoryColumnEnd + 5),
+                      SeeGroup(&seen));
+        EXPECT_EQ(seen.Mode, "DisplayOnly");
+        EXPECT_EQ(seen.Note, "G1");
+        EXPECT_EQ(seen.TableName, "MouvementsEnAttente");
+        EXPECT_EQ(seen.DebitCredit, "D");
+    });
+    EXPECT_EQ(Pending(), before);
+}
+
+// Changes the group's first element to amount (as the composite dialog does
+// when its element is edited), then answers button.
+class ChangeFirstElement : public wxExpectModalBase<CompositeAmount, ChangeFirstElement>
+{
+public:
+    ChangeFirstElement(const wxString& amount, int button) : amount(amount), button(button) {}
+
+protected:
+    int OnInvoked(CompositeAmount* dialog) const override
+    {
+        EXPECT_EQ(dialog->dtx.Mode, "Modify");
+        wxGrid* elements = dialog->dtx.OpenerGrid;
+        EXPECT_EQ(elements->GetNumberRows(), 2);
+        elements->SetCellValue(0, composite::ColAmount, amount);
+        dialog->dtx.ModifiedRows->Add(0);
+        return button;
+    }
+
+private:
+    wxString amount;
+    int button;
+};
+
+TEST_F(PendingListTest, ModifyingAGroupWritesItsChangedElementsAndItsTotal)
+{
+    Fill();
+    Start();
+    const Strings before = Pending("Note = 'G1'");
+    InList([&](DetailDesOperations& window) {
+        testsupport::FailOnAnyDialog noMessage;
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main")), AnswerQuestion(true, 5100),
+                      ChangeFirstElement("15,00", wxID_CANCEL));
+        EXPECT_EQ(Pending("Note = 'G1'"), before) << "cancelled: nothing written";
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-01-20", "Main")), AnswerQuestion(true, 5100),
+                      ChangeFirstElement("15,00", wxID_OK));
+        EXPECT_EQ(window.listCtrlMouvments->Cell(RowOf(window, "2030-01-20", "Main"), colDebit), "35,00")
+            << "the list read again";
+    });
+    EXPECT_EQ(testsupport::Rows(YearFile(), "SELECT Nature, Montant, Instrument, Tier, Categorie, NoteDetail "
+                                            "FROM MouvementsEnAttente WHERE Note = 'G1' ORDER BY Ordinal"),
+              (Strings{"Global|3500|Card|Shop|Grouped debits|", "Detail|1500|Card|Shop|Food|bread",
+                       "Detail|2000|Card|Shop|Food|wine"}));
+    EXPECT_EQ(testsupport::Count(YearFile(), "SELECT COUNT(*) FROM Mouvements WHERE Note = 'G1' AND Montant = 500"),
+              1)
+        << "the booked row sharing the note stays";
+}
+
+TEST_F(PendingListTest, NothingToDeleteOrAFailureChangesNothing)
+{
+    Fill();
+    Start();
+    const Strings before = Pending();
+    InList([&](DetailDesOperations& window) {
+        // The totals line names no transaction.
+        const long totals = window.listCtrlMouvments->RowCount() - 2;
+        ASSERT_TRUE(window.listCtrlMouvments->RowOrdinal(totals).empty());
+        wxTEST_DIALOG(RightClick(window, totals), AnswerQuestion(true, 5038),
+                      ExpectMessage("Technical problem. Abandon"));
+        wxTEST_DIALOG(RightClick(window, totals), AnswerQuestion(true, 5100), AnswerAmount("5,00"),
+                      ExpectMessage("0 transaction modified"));
+        // A base that cannot be written: the series and its counterparts stay.
+        frame->db->Close();
+        frame->db->Open(YearFile(), wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxTEST_DIALOG(RightClick(window, RowOf(window, "2030-03-10", "Main")), AnswerQuestion(false, 5038),
+                      ExpectMessage("Delete failed"), ExpectMessage("Technical problem. Abandon"));
+    });
+    EXPECT_EQ(Pending(), before);
 }
 
 } // namespace

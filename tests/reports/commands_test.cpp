@@ -101,11 +101,16 @@ protected:
     int OnInvoked(DetailDesOperations* window) const override
     {
         window->TransferDataToWindow();
-        for (long row = 0; row < window->listDetail->GetItemCount(); ++row)
+        window->FillList();
+        // The transactions, not the totals lines.
+        TransactionList* list = window->listCtrlMouvments;
+        for (long row = 0; row < list->GetItemCount(); ++row)
         {
+            if (list->RowOrdinal(row).empty())
+                continue;
             wxString line;
-            for (int c = 0; c < window->listDetail->GetColumnCount(); ++c)
-                line += (c ? "|" : "") + window->listDetail->GetItemText(row, c);
+            for (int c = 0; c < list->GetColumnCount(); ++c)
+                line += (c ? "|" : "") + list->GetItemText(row, c);
             lines->push_back(line);
         }
         return wxID_CANCEL;

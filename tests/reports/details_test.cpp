@@ -16,6 +16,8 @@
 #include "reports/detaildesoperations.h"
 #include "reports/global_values.h"
 #include "reports/globalreport.h"
+#include "view/columnsets.h"
+#include "view/transactionlist.h"
 
 #include <wx/grid.h>
 #include <wx/stattext.h>
@@ -275,6 +277,74 @@ TEST_F(GlobalOnPages, SilentPagesGiveUpInTime)
                   MontantToEurosToString(static_cast<long>(oneil + life), true));
         dialog.Hide();
     }
+}
+
+// Reads the lines of an account's details, then closes the window.
+class ReadAccountDetails : public wxExpectModalBase<DetailDesOperations, ReadAccountDetails>
+{
+public:
+    explicit ReadAccountDetails(std::vector<std::vector<wxString>>* lines) : lines(lines) {}
+
+protected:
+    int OnInvoked(DetailDesOperations* window) const override
+    {
+        window->TransferDataToWindow();
+        window->FillList();
+        TransactionList* list = window->listCtrlMouvments;
+        for (long row = 0; row < list->RowCount(); ++row)
+        {
+            std::vector<wxString> cells;
+            for (int c = 0; c < list->GetColumnCount(); ++c)
+                cells.push_back(list->Cell(row, c));
+            cells.push_back(list->RowOrdinal(row));
+            lines->push_back(cells);
+        }
+        return wxID_CANCEL;
+    }
+
+private:
+    std::vector<std::vector<wxString>>* lines;
+};
+
+TEST_F(GlobalOnPages, DetailsEndOnTheRowsValue)
+{
+    server.Serve("/fx/quote/USDEUR:CUR", Page("USD-EUR X-RATE: 0.9 EUR"));
+    GlobalReport dialog(nullptr);
+    Open(dialog, false);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 90000));
+    ASSERT_EQ(dialog.gridAccounts->GetCellValue(2, 0), "Dollars 100,00 (USD)");
+    struct Case
+    {
+        int row;
+        wxString start, value; // the value in the account's own currency
+        size_t transactions;
+    };
+    const size_t oneil = static_cast<size_t>(
+        globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).transactions);
+    const Case cases[] = {{0, "100,00", dialog.gridAccounts->GetCellValue(0, 1), oneil}, {2, "", "100,00", 1}};
+    const int balance = colNote + 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(dialog.gridAccounts->GetCellValue(c.row, 0));
+        std::vector<std::vector<wxString>> lines;
+        wxGridEvent click(ID_GRID_ACCOUNTS, wxEVT_GRID_CELL_LEFT_CLICK, dialog.gridAccounts, c.row, 0);
+        wxTEST_DIALOG(dialog.OnCellLeftClick(click), ReadAccountDetails(&lines));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.front()[colDate], "Start of year:");
+        EXPECT_EQ(lines.front()[balance], c.start);
+        EXPECT_EQ(lines.back()[colDate], "Balance: ");
+        EXPECT_EQ(lines.back()[balance], c.value);
+        size_t transactions = 0;
+        for (const std::vector<wxString>& line : lines)
+            if (!line.back().empty())
+            {
+                ++transactions;
+                EXPECT_NE(line[colTier], "Bistro") << "a 'Multi' element is in its bank line";
+                EXPECT_NE(line[balance], "") << "every transaction shows the balance after it";
+            }
+        EXPECT_EQ(transactions, c.transactions);
+    }
+    dialog.Hide();
 }
 
 TEST(GlobalConversion, CutToTheCentWithoutTheProductsError)
