@@ -147,8 +147,9 @@ template <class T> void ReleaseShared()
 }
 
 // The body of a benchmark program showing windows: the benchmarks run in a
-// started wx application, and release drops what they share before it ends.
-inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& release)
+// started wx application, and release (when given) drops what they share
+// before it ends.
+inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& release = {})
 {
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
@@ -157,7 +158,8 @@ inline int RunBenchmarks(int argc, char** argv, const std::function<void()>& rel
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    release();
+    if (release)
+        release();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return 0;

@@ -52,15 +52,7 @@ struct Fixture
     {
         folder = benchsupport::TempFolder();
         const wxString yearFile = folder + "Tallora2025.db";
-        year.Open(yearFile);
-        const auto same = [](const wxString& term) { return term; };
-        CreateYearBaseTables(year, same);
-        YearUpgradeSettings settings;
-        settings.yearFile = yearFile;
-        settings.principalCurrency = "EUR";
-        settings.translate = same;
-        wxString log;
-        UpgradeYearBase(year, settings, log);
+        benchsupport::CreateYear(year, yearFile);
         CreateGlobalDB(global, folder + "Tallora.db", 11, "2.2122");
         benchsupport::AddAccount(&year, "Big", "Checking", "0", "15", "5");
         benchsupport::AddAccount(&year, "Small", "Checking", "0", "15", "5");
