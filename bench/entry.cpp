@@ -142,13 +142,9 @@ struct Fixture
     wxFrame* frame = nullptr;
 };
 
-std::unique_ptr<Fixture> shared;
-
 Fixture& Shared()
 {
-    if (!shared)
-        shared.reset(new Fixture);
-    return *shared;
+    return benchsupport::Shared<Fixture>();
 }
 
 // The form made and set up: its controls, then both set-up stages.
@@ -257,15 +253,5 @@ BENCHMARK(ApplyToPendingCopies)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    shared.reset();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv, benchsupport::ReleaseShared<Fixture>);
 }
