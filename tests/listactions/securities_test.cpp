@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "foundation/ordinal.h"
+#include "securities/securities_recording.h"
 #include "view/columnsets.h"
 
 namespace listtest
@@ -130,8 +131,28 @@ TEST_F(SecuritiesDeletionTest, TransferTakesTheOtherSideAndTheFeeRowOfWhicheverS
     {
         SCOPED_TRACE(clickedSidePays ? "clicked side paid" : "other side paid");
         testsupport::Exec(*frame->globalDb, "UPDATE Titres SET Nombre = 100");
-        AddTransferSide("Broker", "Broker2", "Transfer sent", -5, clickedSidePays ? 700 : 0, "Bank");
-        AddTransferSide("Broker2", "Broker", "Transfer received", 5, clickedSidePays ? 0 : 900, "Savings");
+        if (clickedSidePays)
+        {
+            SecuritiesEntry transfer;
+            transfer.account = "Broker";
+            transfer.linkedAccount = "Bank";
+            transfer.receivingAccount = "Broker2";
+            transfer.date = "2025-03-05";
+            transfer.operation = kOperationTransferSent;
+            transfer.share = "ACME";
+            transfer.quantity = 5;
+            transfer.cost = 50000;
+            transfer.fees = 700;
+            transfer.category = "Account to account transfer";
+            RecordSecuritiesEntry(frame->db, frame->globalDb, transfer);
+        }
+        else
+        {
+            // The entry never charges the receiving side; the deletion still
+            // finds such a fee row, so both sides are written here.
+            AddTransferSide("Broker", "Broker2", "Transfer sent", -5, 0, "Bank");
+            AddTransferSide("Broker2", "Broker", "Transfer received", 5, 900, "Savings");
+        }
         // A decoy fee row of the same amount on another day stays.
         AddRow("Bank", "2025-03-06", "Direct debit", "D", 700, "Broker", "Fees", wxString(), "Shares transfer");
         Show("Broker");

@@ -6,6 +6,7 @@
 #include "app/choixcompte.h"
 #include "printing/printsetup.h"
 #include "securities/rapportportefeuille.h"
+#include "securities/securities_recording.h"
 #include "securities/sharesaccounthistory.h"
 
 #include <wx/dcsvg.h>
@@ -150,10 +151,22 @@ TEST_F(ViewTest, SharesHistoryCommandOffersEveryStockAccountOnce)
     const wxString older = temp.File("Tallora2024.db");
     testsupport::MakeYearFile(older);
     testsupport::Exec(older, "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Titres Anne','Stocks',1);"
-                             "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Old PEA','Stocks',2);"
-                             "INSERT INTO MouvementsTitres (Ordinal,Compte,DateOperation,Operation,Titre,Nombre,"
-                             "CoutTitres,Frais,Cours,Categorie,Rapprochement,Note,Dividends) VALUES "
-                             "(1,'Old PEA','2024-05-02','Buy','Acme',10,100000,1000,100,'Investment','','',NULL)");
+                             "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Old PEA','Stocks',2)");
+    {
+        wxSQLite3Database olderDb;
+        olderDb.Open(older);
+        SecuritiesEntry buy;
+        buy.account = "Old PEA";
+        buy.linkedAccount = "Courant";
+        buy.date = "2024-05-02";
+        buy.operation = kOperationBuy;
+        buy.share = "Acme";
+        buy.quantity = 10;
+        buy.cost = 100000;
+        buy.fees = 1000;
+        buy.category = "Investment";
+        RecordSecuritiesEntry(&olderDb, frame->globalDb, buy);
+    }
     frame->baseFiles.Clear();
     for (const char* name : {"Tallora2025.db", "Tallora.db", "Tallora2024.db"})
         frame->baseFiles.Add(temp.File(name));
