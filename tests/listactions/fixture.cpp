@@ -2,7 +2,7 @@
 
 #include "foundation/ordinal.h"
 #include "foundation/text.h"
-#include "securities/securities_recording.h"
+#include "securitiesentry.h"
 #include "view/columnsets.h"
 
 namespace listtest
@@ -62,17 +62,10 @@ wxString ListActionsTest::AddTrade(const wxString& account, const wxString& asso
                                    const wxString& operation, const wxString& share, long quantity, long cost,
                                    long fees, long dividends)
 {
-    SecuritiesEntry entry;
-    entry.account = account;
-    entry.linkedAccount = associated;
-    entry.date = date;
-    entry.operation = operation;
-    entry.share = share;
-    entry.quantity = quantity;
-    entry.cost = cost;
-    entry.fees = fees;
+    SecuritiesEntry entry =
+        testsupport::SecuritiesOperation(account, associated, date, operation, share, quantity, cost, fees,
+                                         operation == kOperationDividends ? "Revenues" : "Investment");
     entry.dividend = dividends;
-    entry.category = operation == kOperationDividends ? "Revenues" : "Investment";
     return RecordSecuritiesEntry(frame->db, frame->globalDb, entry).ordinal;
 }
 

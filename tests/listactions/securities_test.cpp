@@ -3,9 +3,9 @@
 // same transaction as the share count, found by the stored row's values.
 
 #include "fixture.h"
+#include "securitiesentry.h"
 
 #include "foundation/ordinal.h"
-#include "securities/securities_recording.h"
 #include "view/columnsets.h"
 
 namespace listtest
@@ -133,17 +133,10 @@ TEST_F(SecuritiesDeletionTest, TransferTakesTheOtherSideAndTheFeeRowOfWhicheverS
         testsupport::Exec(*frame->globalDb, "UPDATE Titres SET Nombre = 100");
         if (clickedSidePays)
         {
-            SecuritiesEntry transfer;
-            transfer.account = "Broker";
-            transfer.linkedAccount = "Bank";
+            SecuritiesEntry transfer =
+                testsupport::SecuritiesOperation("Broker", "Bank", "2025-03-05", kOperationTransferSent, "ACME", 5,
+                                                 50000, 700, "Account to account transfer");
             transfer.receivingAccount = "Broker2";
-            transfer.date = "2025-03-05";
-            transfer.operation = kOperationTransferSent;
-            transfer.share = "ACME";
-            transfer.quantity = 5;
-            transfer.cost = 50000;
-            transfer.fees = 700;
-            transfer.category = "Account to account transfer";
             RecordSecuritiesEntry(frame->db, frame->globalDb, transfer);
         }
         else

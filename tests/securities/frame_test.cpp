@@ -1,12 +1,12 @@
 // The two report commands of the main window, and the portfolio report's
 // printout and page-setup choice.
 
+#include "securitiesentry.h"
 #include "viewfixture.h"
 
 #include "app/choixcompte.h"
 #include "printing/printsetup.h"
 #include "securities/rapportportefeuille.h"
-#include "securities/securities_recording.h"
 #include "securities/sharesaccounthistory.h"
 
 #include <wx/dcsvg.h>
@@ -155,17 +155,9 @@ TEST_F(ViewTest, SharesHistoryCommandOffersEveryStockAccountOnce)
     {
         wxSQLite3Database olderDb;
         olderDb.Open(older);
-        SecuritiesEntry buy;
-        buy.account = "Old PEA";
-        buy.linkedAccount = "Courant";
-        buy.date = "2024-05-02";
-        buy.operation = kOperationBuy;
-        buy.share = "Acme";
-        buy.quantity = 10;
-        buy.cost = 100000;
-        buy.fees = 1000;
-        buy.category = "Investment";
-        RecordSecuritiesEntry(&olderDb, frame->globalDb, buy);
+        RecordSecuritiesEntry(&olderDb, frame->globalDb,
+                              testsupport::SecuritiesOperation("Old PEA", "Courant", "2024-05-02", kOperationBuy,
+                                                               "Acme", 10, 100000, 1000, "Investment"));
     }
     frame->baseFiles.Clear();
     for (const char* name : {"Tallora2025.db", "Tallora.db", "Tallora2024.db"})

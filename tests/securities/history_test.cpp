@@ -3,9 +3,9 @@
 
 #include "dbhelpers.h"
 #include "harness.h"
+#include "securitiesentry.h"
 
 #include "reports/detail_securities.h"
-#include "securities/securities_recording.h"
 #include "securities/sharesaccounthistory.h"
 
 #include <wx/file.h>
@@ -48,16 +48,8 @@ protected:
         wxSQLite3Database yearDb, global;
         yearDb.Open(temp.File(wxString("Tallora") + year + ".db"));
         global.Open(temp.File("Tallora.db"));
-        SecuritiesEntry entry;
-        entry.account = account;
-        entry.linkedAccount = "Bank";
-        entry.date = date;
-        entry.operation = operation;
-        entry.share = share;
-        entry.quantity = quantity;
-        entry.cost = cost;
-        entry.fees = fees;
-        entry.category = "Investment";
+        SecuritiesEntry entry = testsupport::SecuritiesOperation(account, "Bank", date, operation, share, quantity,
+                                                                 cost, fees, "Investment");
         entry.note = note;
         RecordSecuritiesEntry(&yearDb, &global, entry);
     }
