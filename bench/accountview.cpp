@@ -41,27 +41,19 @@ struct Fixture
         yearFile = folder + "Tallora2025.db";
         {
             wxSQLite3Database year;
-            year.Open(yearFile);
-            const auto same = [](const wxString& term) { return term; };
-            CreateYearBaseTables(year, same);
-            YearUpgradeSettings settings;
-            settings.yearFile = yearFile;
-            settings.principalCurrency = "EUR";
-            settings.translate = same;
-            wxString log;
-            UpgradeYearBase(year, settings, log);
+            benchsupport::CreateYear(year, yearFile);
             benchsupport::AddAccount(&year, "Big", "Checking Pro", "1000,00", "5", "10");
             for (int a = 0; a < 10; ++a)
                 benchsupport::AddAccount(&year, wxString::Format("Other %d", a), "Checking", "1000,00", "5", "10");
             DbTransaction transaction(&year);
             long ordinal = 1;
             const auto add = [&](const wxString& account, long i) {
-                const wxString date = wxString::Format("2025-%02ld-%02ld", 1 + i % 12, 1 + i % 28);
-                year.ExecuteUpdate(CreateSQLMouvement(
-                    false, "Mouvements", wxString::Format("%ld", ordinal++), account, date, date,
-                    i % 3 ? "Card debit" : "Transfer received", wxString::Format("Third party %ld", i % 500),
-                    i % 3 ? "D" : "C", wxString::Format("%ld", 100 + i % 9000), "Food:Bread", i % 5 ? "R-01" : "",
-                    wxString::Format("Note %ld", i % 97), "0", wxString(), wxString()));
+                benchsupport::AddMovement(year, ordinal++, account,
+                                          wxString::Format("2025-%02ld-%02ld", 1 + i % 12, 1 + i % 28),
+                                          i % 3 ? "Card debit" : "Transfer received",
+                                          wxString::Format("Third party %ld", i % 500), i % 3 ? "D" : "C",
+                                          100 + i % 9000, "Food:Bread", i % 5 ? "R-01" : "",
+                                          wxString::Format("Note %ld", i % 97));
             };
             for (long i = 0; i < bigRows; ++i)
                 add("Big", i);
@@ -71,23 +63,7 @@ struct Fixture
             transaction.Commit();
             year.Close();
         }
-        frame = new Accounts();
-        frame->Create(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition, wxSize(1200, 900),
-                      wxDEFAULT_FRAME_STYLE);
-        frame->timerStart.Stop();
-        frame->db->Open(yearFile);
-        CreateGlobalDB(*frame->globalDb, folder + "Tallora.db", 11, "2.2122");
-        frame->baseFile = frame->exerciseBaseFile = yearFile;
-        frame->exerciseLabel = "2025";
-        frame->exerciseStartMonth = 1;
-        frame->exerciseEndMonth = 12;
-        frame->firstRun = true;
-        frame->listFont = frame->applicationFont;
-        frame->CreateTransactionList();
-        wxDateTime today;
-        today.ParseISODate("2025-12-31");
-        frame->SetToday(today);
-        frame->exerciseStartYear = frame->exerciseEndYear = 2025;
+        frame = benchsupport::OpenMainWindow(folder, yearFile);
         frame->compte = frame->compteType = "";
         frame->Show();
         frame->compteType = frame->LoadCompteCourant("Big", frame->baseFile);
@@ -95,11 +71,8 @@ struct Fixture
     }
     ~Fixture()
     {
-        frame->timerRap.Stop();
-        frame->ReleaseResources();
-        frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        benchsupport::CloseMainWindow(frame);
+        benchsupport::RemoveFolder(folder);
     }
     wxString folder;
     wxString yearFile;

@@ -26,15 +26,7 @@ wxString MakeYear(const wxString& folder, long transactions, long members)
 {
     const wxString yearFile = folder + "Tallora2024-2025.db";
     wxSQLite3Database year;
-    year.Open(yearFile);
-    const auto same = [](const wxString& term) { return term; };
-    CreateYearBaseTables(year, same);
-    YearUpgradeSettings settings;
-    settings.yearFile = yearFile;
-    settings.principalCurrency = "EUR";
-    settings.translate = same;
-    wxString log;
-    UpgradeYearBase(year, settings, log);
+    benchsupport::CreateYear(year, yearFile);
     for (const char* account : {"Bank", "Cash", "Savings"})
         benchsupport::AddAccount(&year, account, "Checking", "0", "5", "10");
     DbTransaction transaction(&year);
@@ -107,14 +99,5 @@ BENCHMARK(NumberMembers)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv);
 }

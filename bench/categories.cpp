@@ -1,6 +1,7 @@
 // Categories and VAT over real year files: the VAT report of a year of
 // 50,000 debits and a category rename across ten years.
 
+#include "benchsupport.h"
 #include "categories/vat.h"
 #include "database/renames.h"
 #include "database/yearschema.h"
@@ -18,31 +19,12 @@
 namespace
 {
 
-wxString SameTerm(const wxString& term)
-{
-    return term;
-}
-
-wxString TempFolder()
-{
-    char pattern[] = "/tmp/tallora-bench-XXXXXX";
-    return wxString::FromUTF8(mkdtemp(pattern)) + "/";
-}
-
 // A year file as the program makes it, with `rows` debits over 40
 // categories (and their sub-categories) of every class.
 void MakeYear(const wxString& file, int rows, const wxString& date)
 {
     wxSQLite3Database db;
-    db.Open(file);
-    CreateYearBaseTables(db, SameTerm);
-    YearUpgradeSettings settings;
-    settings.yearFile = file;
-    settings.principalCurrency = "EUR";
-    settings.translate = SameTerm;
-    wxString log;
-    if (!UpgradeYearBase(db, settings, log))
-        throw std::runtime_error("year base not upgraded");
+    benchsupport::CreateYear(db, file);
     db.Begin();
     for (int i = 0; i < 40; ++i)
     {
@@ -70,7 +52,7 @@ void MakeYear(const wxString& file, int rows, const wxString& date)
 
 void VatReportOfFiftyThousandDebits(benchmark::State& state)
 {
-    const wxString folder = TempFolder();
+    const wxString folder = benchsupport::TempFolder();
     const wxString file = folder + "Tallora2025.db";
     MakeYear(file, 55556, "2025-06-01"); // 50,000 debits, the rest credits
     wxSQLite3Database db;
@@ -87,7 +69,7 @@ void VatReportOfFiftyThousandDebits(benchmark::State& state)
 
 void CategoryRenameAcrossTenYears(benchmark::State& state)
 {
-    const wxString folder = TempFolder();
+    const wxString folder = benchsupport::TempFolder();
     wxArrayString files;
     files.Add(folder + "Tallora.db");
     for (int year = 2016; year < 2026; ++year)

@@ -27,15 +27,7 @@ struct Files
     Files()
     {
         const wxString file = folder + "Tallora2025.db";
-        year.Open(file);
-        const auto same = [](const wxString& term) { return term; };
-        CreateYearBaseTables(year, same);
-        YearUpgradeSettings settings;
-        settings.yearFile = file;
-        settings.principalCurrency = "EUR";
-        settings.translate = same;
-        wxString log;
-        UpgradeYearBase(year, settings, log);
+        benchsupport::CreateYear(year, file);
         benchsupport::AddAccount(&year, "Main", "Checking", "0", "15", "5");
         CreateGlobalDB(global, folder + "Tallora.db", 11, "2.2122");
     }

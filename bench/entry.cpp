@@ -52,15 +52,7 @@ struct Fixture
     {
         folder = benchsupport::TempFolder();
         const wxString yearFile = folder + "Tallora2025.db";
-        year.Open(yearFile);
-        const auto same = [](const wxString& term) { return term; };
-        CreateYearBaseTables(year, same);
-        YearUpgradeSettings settings;
-        settings.yearFile = yearFile;
-        settings.principalCurrency = "EUR";
-        settings.translate = same;
-        wxString log;
-        UpgradeYearBase(year, settings, log);
+        benchsupport::CreateYear(year, yearFile);
         CreateGlobalDB(global, folder + "Tallora.db", 11, "2.2122");
         benchsupport::AddAccount(&year, "Big", "Checking", "0", "15", "5");
         benchsupport::AddAccount(&year, "Small", "Checking", "0", "15", "5");
@@ -150,13 +142,9 @@ struct Fixture
     wxFrame* frame = nullptr;
 };
 
-std::unique_ptr<Fixture> shared;
-
 Fixture& Shared()
 {
-    if (!shared)
-        shared.reset(new Fixture);
-    return *shared;
+    return benchsupport::Shared<Fixture>();
 }
 
 // The form made and set up: its controls, then both set-up stages.
@@ -265,15 +253,5 @@ BENCHMARK(ApplyToPendingCopies)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    shared.reset();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv, benchsupport::ReleaseShared<Fixture>);
 }

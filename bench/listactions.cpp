@@ -5,22 +5,15 @@
 
 #include "app/accounts.h"
 #include "benchsupport.h"
-#include "database/globaldb.h"
 #include "database/transaction.h"
-#include "database/yearschema.h"
-#include "database/yearupgrade.h"
-#include "foundation/ordinal.h"
 #include "listactions/deletion.h"
 #include "listactions/moveordeletemovement.h"
 #include "reconciliation/shownmarks.h"
 
 #include <wx/app.h>
-#include <wx/init.h>
 #include <wx/modalhook.h>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace
 {
@@ -35,25 +28,14 @@ struct Fixture
         yearFile = folder + "Tallora2025.db";
         {
             wxSQLite3Database year;
-            year.Open(yearFile);
-            const auto same = [](const wxString& term) { return term; };
-            CreateYearBaseTables(year, same);
-            YearUpgradeSettings settings;
-            settings.yearFile = yearFile;
-            settings.principalCurrency = "EUR";
-            settings.translate = same;
-            wxString log;
-            UpgradeYearBase(year, settings, log);
+            benchsupport::CreateYear(year, yearFile);
             benchsupport::AddAccount(&year, "Big", "Checking", "1000,00", "5", "10");
             benchsupport::AddAccount(&year, "Other", "Checking", "1000,00", "5", "10");
             DbTransaction transaction(&year);
             long ordinal = 1;
             const auto add = [&](const wxString& account, const wxString& date, const wxString& tier,
                                  const wxString& sense, long cents, const wxString& category) {
-                year.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", wxString::Format("%ld", ordinal++),
-                                                      account, date, date, "Card debit", tier, sense,
-                                                      wxString::Format("%ld", cents), category, "", "", "0",
-                                                      wxString(), wxString()));
+                benchsupport::AddMovement(year, ordinal++, account, date, "Card debit", tier, sense, cents, category);
             };
             for (long i = 0; i < bigRows; ++i)
                 add("Big", wxString::Format("2025-%02ld-%02ld", 2 + i % 11, 1 + i % 28),
@@ -68,23 +50,7 @@ struct Fixture
             transaction.Commit();
             year.Close();
         }
-        frame = new Accounts();
-        frame->Create(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition, wxSize(1200, 900),
-                      wxDEFAULT_FRAME_STYLE);
-        frame->timerStart.Stop();
-        frame->db->Open(yearFile);
-        CreateGlobalDB(*frame->globalDb, folder + "Tallora.db", 11, "2.2122");
-        frame->baseFile = frame->exerciseBaseFile = yearFile;
-        frame->exerciseLabel = "2025";
-        frame->exerciseStartMonth = 1;
-        frame->exerciseEndMonth = 12;
-        frame->firstRun = true;
-        frame->listFont = frame->applicationFont;
-        frame->CreateTransactionList();
-        wxDateTime today;
-        today.ParseISODate("2025-12-31");
-        frame->SetToday(today);
-        frame->exerciseStartYear = frame->exerciseEndYear = 2025;
+        frame = benchsupport::OpenMainWindow(folder, yearFile);
         frame->currentAccounts.Add("Big");
         frame->currentAccounts.Add("Other");
         frame->Show();
@@ -94,11 +60,8 @@ struct Fixture
     }
     ~Fixture()
     {
-        frame->timerRap.Stop();
-        frame->ReleaseResources();
-        frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        benchsupport::CloseMainWindow(frame);
+        benchsupport::RemoveFolder(folder);
     }
     void ClickTransfer()
     {
@@ -115,13 +78,9 @@ struct Fixture
     Accounts* frame = nullptr;
 };
 
-std::unique_ptr<Fixture> shared;
-
 Fixture& Shared()
 {
-    if (!shared)
-        shared.reset(new Fixture);
-    return *shared;
+    return benchsupport::Shared<Fixture>();
 }
 
 // Delete is chosen in the dialog and the message acknowledged at once: the
@@ -192,17 +151,7 @@ BENCHMARK(TotalizeEverything)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
     Answers answers;
     answers.Register();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv, benchsupport::ReleaseShared<Fixture>);
 }

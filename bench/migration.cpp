@@ -3,6 +3,7 @@
 // each), and what starting the update check costs the start-up.
 //   xvfb-run -a build/bench/bench_migration
 
+#include "benchsupport.h"
 #include "database/globaldb.h"
 #include "database/yearschema.h"
 #include "update/globalmigration.h"
@@ -147,14 +148,5 @@ BENCHMARK(StartingTheCheck)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv);
 }

@@ -50,15 +50,7 @@ void AddAccount(wxSQLite3Database* db, const wxString& name, const wxString& typ
 // A year file as the program makes it, with a checking and a savings account.
 void MakeYear(wxSQLite3Database& year, const wxString& file)
 {
-    year.Open(file);
-    const auto same = [](const wxString& term) { return term; };
-    CreateYearBaseTables(year, same);
-    YearUpgradeSettings settings;
-    settings.yearFile = file;
-    settings.principalCurrency = "EUR";
-    settings.translate = same;
-    wxString log;
-    UpgradeYearBase(year, settings, log);
+    benchsupport::CreateYear(year, file);
     AddAccount(&year, "Main", "Checking");
     AddAccount(&year, "Savings", "Savings");
 }

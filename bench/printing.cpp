@@ -3,6 +3,7 @@
 // from its number, and the displayed-list export in one buffered write.
 //   xvfb-run -a build/bench/bench_printing
 
+#include "benchsupport.h"
 #include "foundation/amounts.h"
 #include "printing/exportfiles.h"
 #include "printing/listctrlprint.h"
@@ -109,14 +110,5 @@ BENCHMARK(ExportList)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv);
 }

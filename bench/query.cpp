@@ -4,13 +4,8 @@
 // merge by date) and the fill alone; then a header click, sorted in memory.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bench/bench_query
 
-#include "accounts/account_recording.h"
 #include "benchsupport.h"
-#include "database/globaldb.h"
 #include "database/transaction.h"
-#include "database/yearschema.h"
-#include "database/yearupgrade.h"
-#include "foundation/ordinal.h"
 #include "query/interro.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
@@ -19,14 +14,11 @@
 #include <wx/button.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace
 {
@@ -38,27 +30,17 @@ const long rowsPerYear = 5000;
 void MakeYear(const wxString& file, int year, long* ordinal)
 {
     wxSQLite3Database db;
-    db.Open(file);
-    const auto same = [](const wxString& term) { return term; };
-    CreateYearBaseTables(db, same);
-    YearUpgradeSettings settings;
-    settings.yearFile = file;
-    settings.principalCurrency = "EUR";
-    settings.translate = same;
-    wxString log;
-    UpgradeYearBase(db, settings, log);
+    benchsupport::CreateYear(db, file);
     benchsupport::AddAccount(&db, "Main", "Checking", "0", "5", "10");
     benchsupport::AddAccount(&db, "Savings", "Checking", "0", "5", "10");
     DbTransaction transaction(&db);
     for (long i = 0; i < rowsPerYear; ++i)
     {
         const wxString date = wxString::Format("%d-%02ld-%02ld", year, 1 + i % 12, 1 + i % 28);
-        db.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", wxString::Format("%ld", (*ordinal)++),
-                                            i % 4 ? "Main" : "Savings", date, date, i % 3 ? "Card debit" : "Check",
-                                            wxString::Format("Third party %ld", i % 400), i % 3 ? "D" : "C",
-                                            wxString::Format("%ld", 100 + i % 9000), "Food:Bread",
-                                            i % 5 ? "R-01" : "", wxString::Format("Note %ld", i % 97), "0",
-                                            wxString(), wxString()));
+        benchsupport::AddMovement(db, (*ordinal)++, i % 4 ? "Main" : "Savings", date,
+                                  i % 3 ? "Card debit" : "Check", wxString::Format("Third party %ld", i % 400),
+                                  i % 3 ? "D" : "C", 100 + i % 9000, "Food:Bread", i % 5 ? "R-01" : "",
+                                  wxString::Format("Note %ld", i % 97));
     }
     transaction.Commit();
     db.Close();
@@ -130,8 +112,7 @@ struct Fixture
     {
         dialog->Destroy();
         frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        benchsupport::RemoveFolder(folder);
     }
     wxString folder;
     wxArrayString files, months, captions, sqlNames;
@@ -139,13 +120,9 @@ struct Fixture
     Interro* dialog = nullptr;
 };
 
-std::unique_ptr<Fixture> shared;
-
 Fixture& Shared()
 {
-    if (!shared)
-        shared.reset(new Fixture);
-    return *shared;
+    return benchsupport::Shared<Fixture>();
 }
 
 query::BoundWhere AllRowsWhere(const Fixture& f)
@@ -226,15 +203,5 @@ BENCHMARK(HeaderClick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv, benchsupport::ReleaseShared<Fixture>);
 }

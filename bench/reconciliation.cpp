@@ -2,23 +2,16 @@
 // transactions, from "Process" to the filled grid, marks written included.
 //   xvfb-run -a build-bench/bench/bench_reconciliation
 
-#include "accounts/account_recording.h"
 #include "benchsupport.h"
 #include "database/transaction.h"
-#include "database/yearschema.h"
-#include "database/yearupgrade.h"
-#include "foundation/ordinal.h"
 #include "reconciliation/rapprochement.h"
 
 #include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
-#include <wx/init.h>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace
 {
@@ -35,25 +28,14 @@ struct Fixture
         wxString statement = "RELEVE DE COMPTE\nCHEQUES EMIS\n";
         {
             wxSQLite3Database year;
-            year.Open(yearFile);
-            const auto same = [](const wxString& term) { return term; };
-            CreateYearBaseTables(year, same);
-            YearUpgradeSettings settings;
-            settings.yearFile = yearFile;
-            settings.principalCurrency = "EUR";
-            settings.translate = same;
-            wxString log;
-            UpgradeYearBase(year, settings, log);
+            benchsupport::CreateYear(year, yearFile);
             benchsupport::AddAccount(&year, "Big", "Checking", "1000,00", "5", "10");
             DbTransaction transaction(&year);
             for (long i = 0; i < accountRows; ++i)
             {
                 const long month = 1 + i % 12, day = 1 + i % 28, cents = 100 + i % 9000;
                 const wxString date = wxString::Format("2025-%02ld-%02ld", month, day);
-                year.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", wxString::Format("%ld", i + 1), "Big",
-                                                      date, date, "Check", "Shop", "D",
-                                                      wxString::Format("%ld", cents), "Food", "", "", "0",
-                                                      wxString(), wxString()));
+                benchsupport::AddMovement(year, i + 1, "Big", date, "Check", "Shop", "D", cents, "Food");
                 if (i % (accountRows / statementLines) == 0)
                     statement += wxString::Format("%02ld.%02ld %02ld.%02ld CHEQUE %07ld %ld,%02ld\n", day, month, day,
                                                   month, i, cents / 100, cents % 100);
@@ -78,21 +60,16 @@ struct Fixture
     {
         window->CloseYearDatabase();
         window->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        benchsupport::RemoveFolder(folder);
     }
     wxString folder;
     wxString statementFile;
     Rapprochement* window = nullptr;
 };
 
-std::unique_ptr<Fixture> shared;
-
 Fixture& Shared()
 {
-    if (!shared)
-        shared.reset(new Fixture);
-    return *shared;
+    return benchsupport::Shared<Fixture>();
 }
 
 void ProcessStatement(benchmark::State& state)
@@ -116,15 +93,5 @@ BENCHMARK(ProcessStatement)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv, benchsupport::ReleaseShared<Fixture>);
 }

@@ -24,15 +24,7 @@ namespace
 
 void MakeYear(wxSQLite3Database& year, const wxString& file)
 {
-    year.Open(file);
-    const auto same = [](const wxString& term) { return term; };
-    CreateYearBaseTables(year, same);
-    YearUpgradeSettings settings;
-    settings.yearFile = file;
-    settings.principalCurrency = "EUR";
-    settings.translate = same;
-    wxString log;
-    UpgradeYearBase(year, settings, log);
+    benchsupport::CreateYear(year, file);
 }
 
 wxString ShareName(long i)

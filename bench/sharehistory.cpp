@@ -21,11 +21,6 @@
 namespace
 {
 
-wxString SameTerm(const wxString& term)
-{
-    return term;
-}
-
 struct Fixture
 {
     Fixture()
@@ -37,14 +32,7 @@ struct Fixture
         {
             const wxString path = folder + wxString::Format("Tallora%d.db", year);
             wxSQLite3Database db;
-            db.Open(path);
-            CreateYearBaseTables(db, SameTerm);
-            YearUpgradeSettings settings;
-            settings.yearFile = path;
-            settings.principalCurrency = "EUR";
-            settings.translate = SameTerm;
-            wxString log;
-            UpgradeYearBase(db, settings, log);
+            benchsupport::CreateYear(db, path);
             db.Begin();
             wxSQLite3Statement insert = db.PrepareStatement(
                 "INSERT INTO MouvementsTitres (Compte,DateOperation,Operation,Titre,Nombre,CoutTitres,Frais,Cours,"
@@ -84,13 +72,9 @@ struct Fixture
     wxFrame* frame = nullptr;
 };
 
-std::unique_ptr<Fixture> shared;
-
 Fixture& Shared()
 {
-    if (!shared)
-        shared = std::make_unique<Fixture>();
-    return *shared;
+    return benchsupport::Shared<Fixture>();
 }
 
 void OpenAndPaint(benchmark::State& state)
@@ -127,15 +111,5 @@ BENCHMARK(ReadOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv, benchsupport::ReleaseShared<Fixture>);
 }

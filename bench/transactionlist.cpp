@@ -2,6 +2,7 @@
 // virtual list takes them all at once and paints only what is visible.
 //   xvfb-run -a build/bench/bench_transactionlist
 
+#include "benchsupport.h"
 #include "view/transactionlist.h"
 
 #include <wx/app.h>
@@ -90,14 +91,5 @@ BENCHMARK(AppendOneByOne)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
+    return benchsupport::RunBenchmarks(argc, argv);
 }

@@ -48,16 +48,6 @@ wxBEGIN_EVENT_TABLE(Compte, wxDialog)
     EVT_BUTTON(wxID_CANCEL, Compte::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-
-void Message(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
-}
-
-} // namespace
-
 Compte::Compte()
 {
     Init();
@@ -587,7 +577,7 @@ bool Compte::CheckCoherenceReleve()
     if (accounts::SortOrderCoherent(textRankInstrument->GetValue(), textRankDateOperation->GetValue(),
                                     textRankMontant->GetValue()))
         return true;
-    Message(this, _("Each of the values 1, 2 and 3 must be present once"));
+    ShowMessage(this, _("Each of the values 1, 2 and 3 must be present once"));
     return false;
 }
 
@@ -673,7 +663,7 @@ void Compte::OnTEXTCTRLNameTextUpdated(wxCommandEvent&)
 
     if (!dtx.ModifyMode && dtx.AllAccountList != nullptr && dtx.AllAccountList->Index(name, true) != wxNOT_FOUND)
     {
-        Message(this, _("Account already exists"));
+        ShowMessage(this, _("Account already exists"));
         buttonOk->Enable(false);
         return;
     }
@@ -712,7 +702,7 @@ void Compte::OnTEXTCTRLMonthStartOfExerciseTextUpdated(wxCommandEvent&)
     }
     else
     {
-        Message(this, _("Expected value: 1 to 12"));
+        ShowMessage(this, _("Expected value: 1 to 12"));
         monthStartValid = false;
         textMonthEnd->Enable(false);
     }
@@ -724,7 +714,7 @@ void Compte::OnTEXTCTRLMonthEndOfExerciseTextUpdated(wxCommandEvent&)
     long month = 0;
     if (!accounts::MonthValid(textMonthEnd->GetValue(), &month))
     {
-        Message(this, _("Expected value: 1 to 12"));
+        ShowMessage(this, _("Expected value: 1 to 12"));
         monthEndValid = false;
     }
     else
@@ -758,7 +748,7 @@ void Compte::OnTEXTCTRLDateLimiteCartesTextUpdated(wxCommandEvent&)
     const wxString value = textCardCutoff->GetValue();
     if (!value.empty() && accounts::CheckCutoffDay(value) != accounts::DayCheck::Day)
     {
-        Message(this, _("Wrong value"));
+        ShowMessage(this, _("Wrong value"));
         textCardCutoff->ChangeValue(value.Left(value.length() - 1));
         textCardCutoff->SetInsertionPointEnd();
     }
@@ -781,10 +771,10 @@ void Compte::DayTyped(accounts::DayCheck check, wxCheckBox* monthEnd)
         monthEnd->SetValue(false);
         break;
     case accounts::DayCheck::WrongValue:
-        Message(this, _("Wrong value"));
+        ShowMessage(this, _("Wrong value"));
         break;
     case accounts::DayCheck::NotANumber:
-        Message(this, _("Must be a number"));
+        ShowMessage(this, _("Must be a number"));
         break;
     case accounts::DayCheck::Empty:
         break;
@@ -894,7 +884,7 @@ void Compte::OnOkClick(wxCommandEvent&)
     switch (result.outcome)
     {
     case accounts::RecordOutcome::NameInUse:
-        Message(this, _("Account already exists"));
+        ShowMessage(this, _("Account already exists"));
         return;
     case accounts::RecordOutcome::Invalid:
         CheckOk();

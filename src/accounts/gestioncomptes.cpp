@@ -33,16 +33,6 @@ wxBEGIN_EVENT_TABLE(GestionComptes, wxDialog)
     EVT_BUTTON(wxID_CANCEL, GestionComptes::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-
-void Message(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
-}
-
-} // namespace
-
 GestionComptes::GestionComptes()
 {
     Init();
@@ -375,10 +365,10 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
     switch (outcome)
     {
     case accounts::DeleteOutcome::HasTransactions:
-        Message(this, _("It is impossible to suppress an account with transactions"));
+        ShowMessage(this, _("It is impossible to suppress an account with transactions"));
         return;
     case accounts::DeleteOutcome::AssociatedWithSecurities:
-        Message(this, _("It is impossible to suppress the current account of a securities account"));
+        ShowMessage(this, _("It is impossible to suppress the current account of a securities account"));
         return;
     case accounts::DeleteOutcome::Deleted:
         listBoxComptes->Delete(position);
@@ -388,7 +378,7 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
         listBoxComptes->Delete(position);
         wxString done = _("Le compte consolide % est supprime");
         done.Replace("%", name);
-        Message(this, done);
+        ShowMessage(this, done);
         break;
     }
     }

@@ -38,11 +38,6 @@ wxString Units(long long value)
     return wxString::Format("%lld", value);
 }
 
-void ShowMessage(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK, parent);
-}
-
 // The line dialog; false when cancelled. *value: signed whole units.
 bool AskLine(wxWindow* parent, const wxFont& font, const wxString& main, const wxString& sub, const wxString& sense,
              const wxString& amount, long long* value)

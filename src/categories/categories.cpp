@@ -35,11 +35,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-void Message(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
-}
-
 // The text with each marker replaced in one pass, so that a name holding
 // another marker stays whole.
 wxString FillMarkers(const wxString& pattern, const std::vector<std::pair<wxString, wxString>>& markers)
@@ -155,11 +150,7 @@ void Categories::CreateControls()
     edits->Add(buttonDelete, 0, wxALL, 5);
     side->Add(edits, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("Finished")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddFinishedAndAbandon(this, top);
 }
 
 wxBitmap Categories::GetBitmapResource(const wxString&)
@@ -378,13 +369,13 @@ void Categories::OnBUTTONAddCategorieClick(wxCommandEvent&)
     const Level level = LevelOf(selectedItem);
     if (level != Level::Root && level != Level::Main)
     {
-        Message(this, _("Only 2 levels"));
+        ShowMessage(this, _("Only 2 levels"));
         return;
     }
     wxString typed = textNew->GetValue();
     if (!categories::ValidName(typed))
     {
-        Message(this, _("A category name cannot be empty or hold ':'"));
+        ShowMessage(this, _("A category name cannot be empty or hold ':'"));
         return;
     }
     wxString main = level == Level::Main ? treeCategories->GetItemText(selectedItem) : wxString();
@@ -412,7 +403,7 @@ void Categories::OnBUTTONAddCategorieClick(wxCommandEvent&)
         return;
     if (result.outcome == categories::AddOutcome::Exists)
     {
-        Message(this, FillMarkers(_("Category '*' already exists"), {{"*", result.path}}));
+        ShowMessage(this, FillMarkers(_("Category '*' already exists"), {{"*", result.path}}));
         return;
     }
     if (result.outcome != categories::AddOutcome::Added)
@@ -456,7 +447,7 @@ void Categories::OnBUTTONRenameCategorieClick(wxCommandEvent&)
     const wxString typed = textNew->GetValue();
     if (!categories::ValidName(typed))
     {
-        Message(this, _("A category name cannot be empty or hold ':'"));
+        ShowMessage(this, _("A category name cannot be empty or hold ':'"));
         return;
     }
     itemTakenForRenaming = false;
@@ -537,7 +528,7 @@ void Categories::OnBUTTONDeleteCategorieClick(wxCommandEvent&)
         return;
     if (inUse)
     {
-        Message(this, _("This category is in use and cannot be deleted"));
+        ShowMessage(this, _("This category is in use and cannot be deleted"));
         return;
     }
     wxArrayString children;

@@ -8,7 +8,6 @@
 #include "foundation/uihelpers.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -28,16 +27,6 @@ wxBEGIN_EVENT_TABLE(CompositeAmount, wxDialog)
     EVT_BUTTON(ID_BUTTON_CA_OK, CompositeAmount::OnBUTTONCAOkClick)
     EVT_BUTTON(ID_BUTTON_CA_CANCEL, CompositeAmount::OnBUTTONCACancelClick)
 wxEND_EVENT_TABLE()
-
-namespace
-{
-
-void Message(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, "Message", wxOK | wxCENTRE, parent);
-}
-
-} // namespace
 
 CompositeAmount::CompositeAmount()
 {
@@ -299,7 +288,7 @@ void CompositeAmount::OnLeaveWindowReference(wxMouseEvent& event)
     GuardDatabase(this, {}, [&] { used = ReferenceInUse(*database, reference); });
     if (used)
     {
-        Message(this, _("Reference already in use, please change."));
+        ShowMessage(this, _("Reference already in use, please change."));
         buttonAdd->Enable(false);
     }
     else
@@ -384,7 +373,7 @@ void CompositeAmount::OnBUTTONCANewComponentClick(wxCommandEvent&)
             return;
         if (used)
         {
-            Message(this, "Reference already in Use, please change");
+            ShowMessage(this, "Reference already in Use, please change");
             return;
         }
     }
@@ -430,7 +419,7 @@ void CompositeAmount::OnCellLeftClick(wxGridEvent& event)
             textTotal->ChangeValue("0.00");
             dtx.Montant = "0.00";
             Refresh();
-            Message(this, _("The global amount of the transaction is now 0.00 - the transaction will be deleted"));
+            ShowMessage(this, _("The global amount of the transaction is now 0.00 - the transaction will be deleted"));
             wxCommandEvent ok;
             OnBUTTONCAOkClick(ok);
             return;
@@ -484,7 +473,7 @@ bool CompositeAmount::AcceptReference(wxString* reference)
     *reference = textReference->GetValue().Strip(wxString::both);
     if (reference->empty())
     {
-        Message(this, _("Please give the composite amount a reference."));
+        ShowMessage(this, _("Please give the composite amount a reference."));
         return false;
     }
     bool used = false;
@@ -493,7 +482,7 @@ bool CompositeAmount::AcceptReference(wxString* reference)
         return false;
     if (used)
     {
-        Message(this, _("Reference already in use, please change."));
+        ShowMessage(this, _("Reference already in use, please change."));
         return false;
     }
     return true;

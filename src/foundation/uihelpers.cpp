@@ -2,9 +2,11 @@
 
 #include "foundation/uihelpers.h"
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -113,6 +115,20 @@ void Refit(wxWindow* window)
     // that paint. One pending pass is enough, however often this is called.
     window->Unbind(wxEVT_PAINT, &RefitAfterPaint);
     window->Bind(wxEVT_PAINT, &RefitAfterPaint);
+}
+
+void ShowMessage(wxWindow* parent, const wxString& text)
+{
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
+}
+
+void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top)
+{
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(dialog, wxID_OK, _("Finished")));
+    buttons->AddButton(new wxButton(dialog, wxID_CANCEL, _("Abandon")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,

@@ -18,6 +18,13 @@ class wxListCtrl;
 class wxSizer;
 class wxWindow;
 
+// An OK box captioned "Message" over parent.
+void ShowMessage(wxWindow* parent, const wxString& text);
+
+// The "Finished" (OK) and "Abandon" (Cancel) buttons of an editing dialog,
+// centred at the end of top.
+void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top);
+
 // The second step of a dialog's two-step construction: the window, its
 // controls (createControls), the icon when there is one, the size its sizer
 // asks for, centred on its parent.

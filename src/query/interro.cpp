@@ -24,7 +24,6 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -106,11 +105,6 @@ wxDateTime LastDay(long year, long month)
 {
     const auto m = static_cast<wxDateTime::Month>(month - 1);
     return wxDateTime(wxDateTime::GetNumberOfDays(m, static_cast<int>(year)), m, static_cast<int>(year));
-}
-
-void ShowMessage(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK, parent);
 }
 
 } // namespace

@@ -10,34 +10,23 @@
 // QuoteRequestFailedText() into the caller's message at once and ends, the
 // flag staying false. Either way the window then destroys itself.
 
-#include <wx/frame.h>
-#include <wx/timer.h>
-#include <wx/weakref.h>
+#include "securities/webpagerequest.h"
 
-class wxBoxSizer;
-class wxWebView;
-class wxWebViewEvent;
+#include <wx/weakref.h>
 
 enum GetShareQuoteIds
 {
     ID_GETSHAREQUOTE = 10270,
 };
 
-// What a failed quote or rate request writes into the caller's message.
-wxString QuoteRequestFailedText();
-
-class GetShareQuote : public wxFrame
+class GetShareQuote : public WebPageRequest
 {
     wxDECLARE_CLASS(GetShareQuote);
-    wxDECLARE_EVENT_TABLE();
 
 public:
     GetShareQuote(wxWindow* parent, wxWindowID id = ID_GETSHAREQUOTE, const wxString& title = _("GetShareQuote"),
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
                   long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
-    ~GetShareQuote() override;
-
-    void CreateControls();
 
     // Starts the request and returns at once. The four input lists are
     // parallel and hold at least one entry; quotes (and quoteDates) hold one
@@ -55,16 +44,8 @@ public:
                       const wxString& exchangeCode);
     wxString DateToLiteralMonth(const wxString& text);
 
-    void OnDocumentLoaded(wxWebViewEvent& event);
-    void OnLoadError(wxWebViewEvent& event);
-    void OnStall(wxTimerEvent& event);
-    void OnMarkerGrace(wxTimerEvent& event);
+    void OnDocumentLoaded(wxWebViewEvent& event) override;
 
-    // The caller goes away: nothing is written any more and the window ends.
-    void Abandon();
-
-    wxBoxSizer* sizer = nullptr;
-    wxWebView* webView = nullptr;
     wxArrayString* shareNameList = nullptr;
     wxArrayString* exchangeList = nullptr;
     wxArrayString* isinList = nullptr;
@@ -72,23 +53,13 @@ public:
     wxArrayString* quoteList = nullptr;
     wxArrayString* quoteDateList = nullptr;
     wxArrayString* instantList = nullptr;
-    wxString* message = nullptr;
     int shareCount = 0;
-    bool* done = nullptr;
     wxString currentExchange;
     int shareIndex = 0;
-    wxString pageUrl;
     wxString quoteDate;
     wxString quoteValue;
     wxString pageText;
-    bool finished = false;
-    int loadsRequested = 0;
 
 private:
     void LoadShare();
-    void Finish();
-    void Fail();
-
-    wxTimer stallTimer;
-    wxTimer markerTimer;
 };

@@ -3,12 +3,11 @@
 #include "foundation/dberror.h"
 #include "foundation/uihelpers.h"
 #include "thirdparties/bank_edits.h"
+#include "thirdparties/list_editing.h"
 #include "view/transactionlist.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -71,36 +70,18 @@ void Bank::CreateControls()
     listBanks->InsertColumn(0, _("Bank"), wxLIST_FORMAT_LEFT, 300);
     top->Add(listBanks, 1, wxEXPAND | wxALL, 5);
 
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Data entry"));
-    wxWindow* boxWindow = box->GetStaticBox();
-    box->Add(new wxStaticText(boxWindow, wxID_STATIC,
-                              _("Right-click an item to select/modify\nRight-click again to unselect"),
-                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
-             0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(1, 2, 0, 0);
-    grid->Add(new wxStaticText(boxWindow, wxID_STATIC, _("Bank")), 0,
-              wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    textBank = new wxTextCtrl(boxWindow, ID_TEXTCTRL_BANK_TR, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
-    grid->Add(textBank, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    box->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    top->Add(box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    const DataEntryBox box = AddDataEntryBox(this, top, 1);
+    box.grid->Add(new wxStaticText(box.window, wxID_STATIC, _("Bank")), 0,
+                  wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    textBank = new wxTextCtrl(box.window, ID_TEXTCTRL_BANK_TR, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
+    box.grid->Add(textBank, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* actions = new wxBoxSizer(wxHORIZONTAL);
-    buttonAdd = new wxButton(this, ID_BUTTON_ADD_BANK, _("Add"));
-    buttonModify = new wxButton(this, ID_BUTTON_MODIFY_BANK, _("Modify"));
-    buttonDelete = new wxButton(this, ID_BUTTON_DELETE_BANK, _("Delete"));
-    for (wxButton* button : {buttonAdd, buttonModify, buttonDelete})
-    {
-        button->Enable(false);
-        actions->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    }
-    top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    const EditButtons edits = AddEditButtons(this, top, ID_BUTTON_ADD_BANK, ID_BUTTON_MODIFY_BANK, ID_BUTTON_DELETE_BANK);
+    buttonAdd = edits.add;
+    buttonModify = edits.modify;
+    buttonDelete = edits.remove;
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("Finished")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddFinishedAndAbandon(this, top);
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
@@ -215,9 +196,7 @@ void Bank::OnLISTCTRLBankRightClick(wxListEvent& event)
     }
     else
     {
-        for (long other : listBanks->SelectedRows())
-            listBanks->SetItemState(other, 0, wxLIST_STATE_SELECTED);
-        listBanks->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        SelectOnly(listBanks, row);
         selectedRow = row;
         lastClickedRow = row;
         selectedName = listBanks->Cell(row, 0);
@@ -237,7 +216,7 @@ void Bank::OnBUTTONAddBankClick(wxCommandEvent&)
     }
     if (outcome == BankOutcome::NameExists)
     {
-        wxMessageBox(_("Bank already in the list"), _("Message"), wxOK | wxCENTRE, this);
+        ShowMessage(this, _("Bank already in the list"));
         buttonAdd->Enable(false);
         return;
     }
@@ -260,7 +239,7 @@ void Bank::OnBUTTONModifyBankClick(wxCommandEvent&)
                   [&] { outcome = RenameBank(*database, selectedName, textBank->GetValue(), dtx.BankList); });
     if (outcome == BankOutcome::EmptyName)
     {
-        wxMessageBox(_("The name of a bank cannot be empty"), _("Message"), wxOK | wxCENTRE, this);
+        ShowMessage(this, _("The name of a bank cannot be empty"));
         return;
     }
     FillRows();

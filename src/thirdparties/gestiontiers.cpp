@@ -5,14 +5,13 @@
 #include "foundation/text.h"
 #include "foundation/uihelpers.h"
 #include "thirdparties/letterjump.h"
+#include "thirdparties/list_editing.h"
 #include "thirdparties/thirdparty_edits.h"
 #include "view/transactionlist.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -36,11 +35,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-
-void Message(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
-}
 
 wxString OneLine(wxString text)
 {
@@ -111,43 +105,26 @@ void GestionTiers::CreateControls()
     listTiers->InsertColumn(1, _("Additional info"), wxLIST_FORMAT_LEFT, 300);
     top->Add(listTiers, 1, wxEXPAND | wxALL, 5);
 
-    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, _("Data entry"));
-    wxWindow* boxWindow = box->GetStaticBox();
-    box->Add(new wxStaticText(boxWindow, wxID_STATIC,
-                              _("Right-click an item to select/modify\nRight-click again to unselect"),
-                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
-             0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
-    grid->Add(new wxStaticText(boxWindow, wxID_STATIC, _("Third party")), 0,
-              wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    textTiers = new wxTextCtrl(boxWindow, ID_TEXTCTRL_TIERS_TR, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
-    grid->Add(textTiers, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    grid->Add(new wxStaticText(boxWindow, wxID_STATIC, _("Additional info")), 0,
-              wxALIGN_RIGHT | wxALIGN_TOP | wxALL, 5);
-    textInfo = new wxTextCtrl(boxWindow, ID_TEXTCTRL_INFO_TR, wxEmptyString, wxDefaultPosition, wxSize(280, 60),
+    const DataEntryBox box = AddDataEntryBox(this, top, 2);
+    box.grid->Add(new wxStaticText(box.window, wxID_STATIC, _("Third party")), 0,
+                  wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    textTiers = new wxTextCtrl(box.window, ID_TEXTCTRL_TIERS_TR, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
+    box.grid->Add(textTiers, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    box.grid->Add(new wxStaticText(box.window, wxID_STATIC, _("Additional info")), 0,
+                  wxALIGN_RIGHT | wxALIGN_TOP | wxALL, 5);
+    textInfo = new wxTextCtrl(box.window, ID_TEXTCTRL_INFO_TR, wxEmptyString, wxDefaultPosition, wxSize(280, 60),
                               wxTE_MULTILINE);
-    grid->Add(textInfo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    box->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    top->Add(box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    box.grid->Add(textInfo, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* actions = new wxBoxSizer(wxHORIZONTAL);
-    buttonAdd = new wxButton(this, ID_BUTTON_ADD_TIERS, _("Add"));
-    buttonModify = new wxButton(this, ID_BUTTON_MODIFY_TIERS, _("Modify"));
-    buttonDelete = new wxButton(this, ID_BUTTON_DELETE_TIERS, _("Delete"));
+    const EditButtons edits =
+        AddEditButtons(this, top, ID_BUTTON_ADD_TIERS, ID_BUTTON_MODIFY_TIERS, ID_BUTTON_DELETE_TIERS);
+    buttonAdd = edits.add;
+    buttonModify = edits.modify;
+    buttonDelete = edits.remove;
     buttonHarmonize = new wxButton(this, ID_BUTTON_HARMONIZE, _("Global Harmonize"));
-    for (wxButton* button : {buttonAdd, buttonModify, buttonDelete})
-    {
-        button->Enable(false);
-        actions->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    }
-    actions->Add(buttonHarmonize, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    edits.row->Add(buttonHarmonize, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("Finished")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddFinishedAndAbandon(this, top);
     top->Add(5, 5, 0, wxALL, 5);
 }
 
@@ -263,9 +240,7 @@ void GestionTiers::OnLISTCTRLTiersRightClick(wxListEvent& event)
     }
     else
     {
-        for (long other : listTiers->SelectedRows())
-            listTiers->SetItemState(other, 0, wxLIST_STATE_SELECTED);
-        listTiers->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        SelectOnly(listTiers, row);
         selectedRow = row;
         lastClickedRow = row;
         selectedName = listTiers->Cell(row, 0);
@@ -318,7 +293,7 @@ void GestionTiers::OnBUTTONAddTiersClick(wxCommandEvent&)
         return;
     if (outcome == ThirdPartyOutcome::NameExists)
     {
-        Message(this, _("Third party already in the list"));
+        ShowMessage(this, _("Third party already in the list"));
         buttonAdd->Enable(false);
         return;
     }
@@ -342,7 +317,7 @@ void GestionTiers::OnBUTTONModifyTiersClick(wxCommandEvent&)
     const wxString newName = ThirdPartyName(textTiers->GetValue());
     if (newName.empty())
     {
-        Message(this, _("The name of a third party cannot be empty"));
+        ShowMessage(this, _("The name of a third party cannot be empty"));
         return;
     }
     // The cross-year change locks every year file: no statement of ours may
@@ -384,7 +359,7 @@ void GestionTiers::OnBUTTONDeleteTiersClick(wxCommandEvent&)
     {
         wxString text = _("'T*ier' cannot be removed since it is used in transactions");
         text.Replace("T*ier", name);
-        Message(this, text);
+        ShowMessage(this, text);
         return;
     }
     infos.erase(name);
@@ -406,7 +381,7 @@ void GestionTiers::OnBUTTONHarmonizeClick(wxCommandEvent&)
         if (!written.empty() && written != name)
             UpdateAllDataBases(globalDatabase, dtx.YearDatabases, "Tiers", "Tier", name, written, wxString());
     }
-    Message(this, _("All third parties have been harmonized in all databases"));
+    ShowMessage(this, _("All third parties have been harmonized in all databases"));
 }
 
 void GestionTiers::OnOkClick(wxCommandEvent&)

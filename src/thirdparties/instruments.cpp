@@ -32,16 +32,6 @@ wxBEGIN_EVENT_TABLE(Instruments, wxDialog)
     EVT_BUTTON(wxID_CANCEL, Instruments::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-
-void Message(wxWindow* parent, const wxString& text)
-{
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
-}
-
-} // namespace
-
 Instruments::Instruments()
 {
     Init();
@@ -315,7 +305,7 @@ void Instruments::OnBUTTONAddInstrumentClick(wxCommandEvent&)
     const wxString contact = MakerContact();
     if (!contact.empty())
         text += "\n\n" + _("Contact :") + " " + contact;
-    Message(this, text);
+    ShowMessage(this, text);
 }
 
 void Instruments::OnBUTTONModifyInstrumentClick(wxCommandEvent&)
@@ -342,17 +332,17 @@ void Instruments::OnBUTTONModifyInstrumentClick(wxCommandEvent&)
     switch (outcome)
     {
     case InstrumentOutcome::NameTaken:
-        Message(this, _("Another instrument already has this name. Nothing was changed."));
+        ShowMessage(this, _("Another instrument already has this name. Nothing was changed."));
         return;
     case InstrumentOutcome::BuiltIn:
         instrumentSenses[at] = flags.debit ? "D" : "C";
-        Message(this, _("The program relies on the name of this instrument: it keeps its name. Its other "
+        ShowMessage(this, _("The program relies on the name of this instrument: it keeps its name. Its other "
                         "settings were saved."));
         ClearChoice();
         return;
     case InstrumentOutcome::Renamed:
         dtx.ReloadAccount = true;
-        Message(this, _("Data base updated"));
+        ShowMessage(this, _("Data base updated"));
         FillList();
         ClearChoice();
         textName->Clear();

@@ -40,19 +40,8 @@ protected:
 
     wxString Ordinary(const wxString& tier, const wxString& cents, const wxString& note)
     {
-        entry::NewTransaction t;
-        t.compte = "Main";
-        t.dateOperation = t.dateComptabilisation = PastDate("01-02");
-        t.instrument = "Check";
-        t.tier = tier;
-        t.debitCredit = "D";
-        t.montant = cents;
-        t.categorie = "Gifts";
+        entry::NewTransaction t = CheckDebit("01-02", tier, cents, "Gifts");
         t.note = note;
-        t.numGrandLivre = "0";
-        long year = 0;
-        Year().ToLong(&year);
-        t.exercise = {year, 1, year, 12, Year()};
         return entry::RecordNewTransaction(frame->db, frame->globalDb, t).ordinal;
     }
 
@@ -70,13 +59,7 @@ protected:
     void OpenStored(MouvementCC& form, const wxString& ordinal)
     {
         MouvementCCDTX& d = form.dtx;
-        d.AccountType = "Checking";
-        d.Database = frame->db;
-        d.GlobalDatabase = frame->globalDb;
-        d.Compte = "Main";
-        d.NewTransaction = false;
-        d.Ordinal = ordinal;
-        d.TableName = "Mouvements";
+        OpenStoredRow(d, ordinal);
         wxSQLite3ResultSet row = frame->db->ExecuteQuery("SELECT DateOperation, Tier, DebitCredit, Montant, Categorie, "
                                                          "Note, Nature, Instrument FROM Mouvements WHERE Ordinal = " +
                                                          ordinal);
@@ -89,24 +72,6 @@ protected:
         d.Note = row.GetAsString(5);
         d.Nature = row.GetAsString(6);
         d.Instrument = row.GetAsString(7);
-        d.SeparatorComma = true;
-        d.ExerciseLabel = Year();
-        d.ExerciseStartYear = d.ExerciseEndYear = frame->exerciseStartYear;
-        d.MonthStartOfExercise = 1;
-        d.MonthEndOfExercise = 12;
-        d.ThirdPartyList = &frame->tiers;
-        d.MostUsedThirdParties = &frame->mostUsedTiers;
-        d.CategoryList = &frame->categoryNames;
-        d.InstrumentList = &frame->instruments;
-        d.InstrumentDisplayList = &frame->instrumentsDisplayed;
-        d.InstrumentSenseList = &frame->instrumentsSens;
-        d.PrototypeTiers = &frame->prototypeTiers;
-        d.PrototypeInstruments = &frame->prototypeInstruments;
-        d.PrototypeCategories = &frame->prototypeCategories;
-        d.PrototypeBanks = &frame->prototypeBanks;
-        d.DbTermsEnglish = &frame->dbTermsEnglish;
-        d.DbTermsLocal = &frame->dbTermsTranslated;
-        d.LineHeight = 14;
     }
 
     std::vector<std::string> Group(const wxString& reference)

@@ -183,4 +183,51 @@ wxString FormTest::Line(long row) const
     return line;
 }
 
+entry::NewTransaction FormTest::CheckDebit(const wxString& monthDay, const wxString& tier, const wxString& cents,
+                                           const wxString& category) const
+{
+    entry::NewTransaction t;
+    t.compte = "Main";
+    t.dateOperation = t.dateComptabilisation = PastDate(monthDay);
+    t.instrument = "Check";
+    t.tier = tier;
+    t.debitCredit = "D";
+    t.montant = cents;
+    t.categorie = category;
+    t.numGrandLivre = "0";
+    long year = 0;
+    Year().ToLong(&year);
+    t.exercise = {year, 1, year, 12, Year()};
+    return t;
+}
+
+void FormTest::OpenStoredRow(MouvementCCDTX& d, const wxString& ordinal) const
+{
+    d.AccountType = "Checking";
+    d.Database = frame->db;
+    d.GlobalDatabase = frame->globalDb;
+    d.Compte = "Main";
+    d.NewTransaction = false;
+    d.Ordinal = ordinal;
+    d.TableName = "Mouvements";
+    d.SeparatorComma = true;
+    d.ExerciseLabel = Year();
+    d.ExerciseStartYear = d.ExerciseEndYear = frame->exerciseStartYear;
+    d.MonthStartOfExercise = 1;
+    d.MonthEndOfExercise = 12;
+    d.ThirdPartyList = &frame->tiers;
+    d.MostUsedThirdParties = &frame->mostUsedTiers;
+    d.CategoryList = &frame->categoryNames;
+    d.InstrumentList = &frame->instruments;
+    d.InstrumentDisplayList = &frame->instrumentsDisplayed;
+    d.InstrumentSenseList = &frame->instrumentsSens;
+    d.PrototypeTiers = &frame->prototypeTiers;
+    d.PrototypeInstruments = &frame->prototypeInstruments;
+    d.PrototypeCategories = &frame->prototypeCategories;
+    d.PrototypeBanks = &frame->prototypeBanks;
+    d.DbTermsEnglish = &frame->dbTermsEnglish;
+    d.DbTermsLocal = &frame->dbTermsTranslated;
+    d.LineHeight = 14;
+}
+
 } // namespace entrytest

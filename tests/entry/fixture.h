@@ -8,6 +8,8 @@
 #include "messages.h"
 
 #include "app/accounts.h"
+#include "entry/entry_recording.h"
+#include "entry/mouvementccdtx.h"
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
@@ -73,6 +75,14 @@ protected:
     // A date of this year before today ("MM-DD" kept when it is not after today).
     wxString PastDate(const wxString& monthDay) const;
     wxString Line(long row) const;
+    // A check debit of account "Main" on PastDate(monthDay), in this year's
+    // exercise.
+    entry::NewTransaction CheckDebit(const wxString& monthDay, const wxString& tier, const wxString& cents,
+                                     const wxString& category) const;
+    // The form's data as the list gives it for a stored row of the checking
+    // account "Main", the frame's lists included; the row's own values are
+    // the caller's.
+    void OpenStoredRow(MouvementCCDTX& d, const wxString& ordinal) const;
 
     wxString yearFile;
     wxString globalFile;

@@ -42,19 +42,8 @@ protected:
         food.Add("Food");
         categories::AddCategory(&db, "Food", "Groceries", food);
         // A known third party with its defaults, recorded by the program.
-        entry::NewTransaction t;
-        t.compte = "Main";
-        t.dateOperation = t.dateComptabilisation = PastDate("01-01");
-        t.instrument = "Check";
-        t.tier = "Leclerc";
-        t.debitCredit = "D";
-        t.montant = "1000";
-        t.categorie = "Food:Groceries";
-        t.numGrandLivre = "0";
+        entry::NewTransaction t = CheckDebit("01-01", "Leclerc", "1000", "Food:Groceries");
         t.rememberDefaults = true;
-        long year = 0;
-        Year().ToLong(&year);
-        t.exercise = {year, 1, year, 12, Year()};
         ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome,
                   entry::CreationOutcome::Recorded);
         t.instrument = "Deposit Check or Cash";
@@ -351,13 +340,7 @@ TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
     const wxString ordinal = Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Tier = 'Leclerc'");
     MouvementCC form(frame, ID_MOUVEMENTCC, "Financial account operation");
     MouvementCCDTX& d = form.dtx;
-    d.AccountType = "Checking";
-    d.Database = frame->db;
-    d.GlobalDatabase = frame->globalDb;
-    d.Compte = "Main";
-    d.NewTransaction = false;
-    d.Ordinal = ordinal;
-    d.TableName = "Mouvements";
+    OpenStoredRow(d, ordinal);
     d.DateOperation = d.DateComptabilisation = PastDate("01-01");
     d.Instrument = Shown("Check");
     d.Tier = "Leclerc";
@@ -365,24 +348,6 @@ TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
     d.Montant = "10,00";
     d.Categorie = "Food:Groceries";
     d.Note = "";
-    d.SeparatorComma = true;
-    d.ExerciseLabel = Year();
-    d.ExerciseStartYear = d.ExerciseEndYear = frame->exerciseStartYear;
-    d.MonthStartOfExercise = 1;
-    d.MonthEndOfExercise = 12;
-    d.ThirdPartyList = &frame->tiers;
-    d.MostUsedThirdParties = &frame->mostUsedTiers;
-    d.CategoryList = &frame->categoryNames;
-    d.InstrumentList = &frame->instruments;
-    d.InstrumentDisplayList = &frame->instrumentsDisplayed;
-    d.InstrumentSenseList = &frame->instrumentsSens;
-    d.PrototypeTiers = &frame->prototypeTiers;
-    d.PrototypeInstruments = &frame->prototypeInstruments;
-    d.PrototypeCategories = &frame->prototypeCategories;
-    d.PrototypeBanks = &frame->prototypeBanks;
-    d.DbTermsEnglish = &frame->dbTermsEnglish;
-    d.DbTermsLocal = &frame->dbTermsTranslated;
-    d.LineHeight = 14;
     form.CallAfter([&form] {
         RunEventLoopUntil([&form] { return form.listBoxMVTiers->GetCount() > 0; });
         EXPECT_EQ(form.textCtrlMVTiers->GetValue(), "Leclerc");

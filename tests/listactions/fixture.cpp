@@ -2,7 +2,7 @@
 
 #include "foundation/ordinal.h"
 #include "foundation/text.h"
-#include "securities/pamp.h"
+#include "securitiesentry.h"
 #include "view/columnsets.h"
 
 namespace listtest
@@ -62,42 +62,11 @@ wxString ListActionsTest::AddTrade(const wxString& account, const wxString& asso
                                    const wxString& operation, const wxString& share, long quantity, long cost,
                                    long fees, long dividends)
 {
-    const wxString ordinal = GetNewOrdinal(frame->globalDb);
-    const bool sale = operation == "Sell" || operation == "No-cost shares withdrawal";
-    const long signedQuantity = operation == "Dividends" ? 0 : sale ? -quantity : quantity;
-    wxSQLite3Statement statement = frame->db->PrepareStatement(
-        "INSERT INTO MouvementsTitres (Ordinal, Compte, DateOperation, Operation, Titre, Nombre, CoutTitres, Frais, "
-        "Cours, Categorie, Rapprochement, Note, Dividends) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?)");
-    statement.Bind(1, ordinal);
-    statement.Bind(2, account);
-    statement.Bind(3, date);
-    statement.Bind(4, operation);
-    statement.Bind(5, share);
-    if (operation == "Dividends")
-        statement.BindNull(6);
-    else
-        statement.Bind(6, static_cast<int>(signedQuantity));
-    statement.Bind(7, static_cast<int>(cost));
-    statement.Bind(8, static_cast<int>(fees));
-    statement.Bind(9, quantity > 0 ? static_cast<double>(cost) / 100.0 / static_cast<double>(quantity) : 0.0);
-    statement.Bind(10, operation == "Dividends" ? wxString("Revenues") : wxString("Investment"));
-    statement.Bind(11, static_cast<int>(dividends));
-    statement.ExecuteUpdate();
-    const wxString note = wxString::Format("%ld ", quantity) + share;
-    if (operation == "Buy")
-        AddRow(associated, date, "Transfer sent", "D", cost + fees, account, "Shares bought", wxString(), note);
-    else if (operation == "Sell")
-        AddRow(associated, date, "Transfer received", "C", cost - fees, account, "Shares sold", wxString(), note);
-    else if (operation == "Dividends")
-        AddRow(associated, date, "Transfer received", "C", dividends, account, "Revenues:Dividends", wxString(),
-               share);
-    if (operation == "Buy" || operation == "No-cost shares addition")
-        FoldIntoAverage(frame->globalDb, share, quantity, cost, fees);
-    if (operation != "Dividends")
-        testsupport::Exec(*frame->globalDb, wxString::Format("UPDATE Titres SET Nombre = Nombre + %ld WHERE Nom = '",
-                                                             signedQuantity) +
-                                                OneQuoteToTwo(share) + "'");
-    return ordinal;
+    SecuritiesEntry entry =
+        testsupport::SecuritiesOperation(account, associated, date, operation, share, quantity, cost, fees,
+                                         operation == kOperationDividends ? "Revenues" : "Investment");
+    entry.dividend = dividends;
+    return RecordSecuritiesEntry(frame->db, frame->globalDb, entry).ordinal;
 }
 
 std::vector<std::string> ListActionsTest::Dump(const wxString& file)

@@ -3,6 +3,7 @@
 // same transaction as the share count, found by the stored row's values.
 
 #include "fixture.h"
+#include "securitiesentry.h"
 
 #include "foundation/ordinal.h"
 #include "view/columnsets.h"
@@ -130,8 +131,21 @@ TEST_F(SecuritiesDeletionTest, TransferTakesTheOtherSideAndTheFeeRowOfWhicheverS
     {
         SCOPED_TRACE(clickedSidePays ? "clicked side paid" : "other side paid");
         testsupport::Exec(*frame->globalDb, "UPDATE Titres SET Nombre = 100");
-        AddTransferSide("Broker", "Broker2", "Transfer sent", -5, clickedSidePays ? 700 : 0, "Bank");
-        AddTransferSide("Broker2", "Broker", "Transfer received", 5, clickedSidePays ? 0 : 900, "Savings");
+        if (clickedSidePays)
+        {
+            SecuritiesEntry transfer =
+                testsupport::SecuritiesOperation("Broker", "Bank", "2025-03-05", kOperationTransferSent, "ACME", 5,
+                                                 50000, 700, "Account to account transfer");
+            transfer.receivingAccount = "Broker2";
+            RecordSecuritiesEntry(frame->db, frame->globalDb, transfer);
+        }
+        else
+        {
+            // The entry never charges the receiving side; the deletion still
+            // finds such a fee row, so both sides are written here.
+            AddTransferSide("Broker", "Broker2", "Transfer sent", -5, 0, "Bank");
+            AddTransferSide("Broker2", "Broker", "Transfer received", 5, 900, "Savings");
+        }
         // A decoy fee row of the same amount on another day stays.
         AddRow("Bank", "2025-03-06", "Direct debit", "D", 700, "Broker", "Fees", wxString(), "Shares transfer");
         Show("Broker");

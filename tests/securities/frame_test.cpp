@@ -1,6 +1,7 @@
 // The two report commands of the main window, and the portfolio report's
 // printout and page-setup choice.
 
+#include "securitiesentry.h"
 #include "viewfixture.h"
 
 #include "app/choixcompte.h"
@@ -152,10 +153,14 @@ TEST_F(ViewTest, SharesHistoryCommandOffersEveryStockAccountOnce)
     const wxString older = temp.File("Tallora2024.db");
     testsupport::MakeYearFile(older);
     testsupport::Exec(older, "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Titres Anne','Stocks',1);"
-                             "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Old PEA','Stocks',2);"
-                             "INSERT INTO MouvementsTitres (Ordinal,Compte,DateOperation,Operation,Titre,Nombre,"
-                             "CoutTitres,Frais,Cours,Categorie,Rapprochement,Note,Dividends) VALUES "
-                             "(1,'Old PEA','2024-05-02','Buy','Acme',10,100000,1000,100,'Investment','','',NULL)");
+                             "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Old PEA','Stocks',2)");
+    {
+        wxSQLite3Database olderDb;
+        olderDb.Open(older);
+        RecordSecuritiesEntry(&olderDb, frame->globalDb,
+                              testsupport::SecuritiesOperation("Old PEA", "Courant", "2024-05-02", kOperationBuy,
+                                                               "Acme", 10, 100000, 1000, "Investment"));
+    }
     frame->baseFiles.Clear();
     for (const char* name : {"Tallora2025.db", "Tallora.db", "Tallora2024.db"})
         frame->baseFiles.Add(temp.File(name));

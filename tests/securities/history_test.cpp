@@ -3,6 +3,7 @@
 
 #include "dbhelpers.h"
 #include "harness.h"
+#include "securitiesentry.h"
 
 #include "reports/detail_securities.h"
 #include "securities/sharesaccounthistory.h"
@@ -15,18 +16,6 @@
 
 namespace
 {
-
-// A securities row as the securities form records it.
-void Record(const wxString& file, int ordinal, const char* account, const char* date, const char* operation,
-            const char* share, int number, long cost, long fees, const char* note = "")
-{
-    testsupport::Exec(file, wxString::Format("INSERT INTO MouvementsTitres (Ordinal,Compte,DateOperation,Operation,"
-                                             "Titre,Nombre,CoutTitres,Frais,Cours,Categorie,Rapprochement,Note,"
-                                             "Dividends) VALUES (%d,'%s','%s','%s','%s',%d,%ld,%ld,%g,"
-                                             "'Investment','','%s',NULL)",
-                                             ordinal, account, date, operation, share, number, cost, fees,
-                                             number ? static_cast<double>(cost) / 100 / number : 0.0, note));
-}
 
 class SharesHistoryTest : public ::testing::Test
 {
@@ -50,6 +39,21 @@ protected:
         shares.Add("ACME");
         shares.Add("Other");
     }
+
+    // A securities operation of that year recorded as the securities form
+    // records it, its cash going to "Bank".
+    void Record(const char* year, const char* account, const char* date, const char* operation, const char* share,
+                long quantity, long cost, long fees, const char* note = "")
+    {
+        wxSQLite3Database yearDb, global;
+        yearDb.Open(temp.File(wxString("Tallora") + year + ".db"));
+        global.Open(temp.File("Tallora.db"));
+        SecuritiesEntry entry = testsupport::SecuritiesOperation(account, "Bank", date, operation, share, quantity,
+                                                                 cost, fees, "Investment");
+        entry.note = note;
+        RecordSecuritiesEntry(&yearDb, &global, entry);
+    }
+
     testsupport::TempDir temp;
     wxArrayString files;
     wxArrayString shares;
@@ -59,13 +63,11 @@ protected:
 
 TEST_F(SharesHistoryTest, RunningAverageOverYearsAndAccounts)
 {
-    const wxString y2024 = temp.File("Tallora2024.db");
-    const wxString y2025 = temp.File("Tallora2025.db");
-    Record(y2024, 1, "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
-    Record(y2024, 2, "Titres Anne", "2024-04-01", "Buy", "ACME", 10, 120000, 0);
-    Record(y2024, 3, "Titres Anne", "2024-05-01", "Buy", "Gone", 3, 300, 0);
-    Record(y2025, 4, "Titres Anne", "2025-01-10", "Sell", "ACME", -10, 130000, 500);
-    Record(y2025, 5, "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
+    Record("2024", "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
+    Record("2024", "Titres Anne", "2024-04-01", "Buy", "ACME", 10, 120000, 0);
+    Record("2024", "Titres Anne", "2024-05-01", "Buy", "Gone", 3, 300, 0);
+    Record("2025", "Titres Anne", "2025-01-10", "Sell", "ACME", 10, 130000, 500);
+    Record("2025", "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
 
     const auto pampColumn = [](const std::vector<ShareHistoryRow>& rows) {
         std::vector<std::string> pamps;
@@ -99,10 +101,10 @@ TEST_F(SharesHistoryTest, RunningAverageOverYearsAndAccounts)
 
 TEST_F(SharesHistoryTest, WindowColoursRowsAcrossFilesAndFitsItsColumns)
 {
-    Record(temp.File("Tallora2024.db"), 1, "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000,
+    Record("2024", "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000,
            "A long note that needs its column");
-    Record(temp.File("Tallora2025.db"), 2, "Titres Anne", "2025-01-10", "Dividends", "ACME", 0, 0, 0);
-    Record(temp.File("Tallora2025.db"), 3, "Titres Anne", "2025-01-11", "Buy", "ACME", 1, 100, 0);
+    Record("2025", "Titres Anne", "2025-01-10", "Dividends", "ACME", 0, 0, 0);
+    Record("2025", "Titres Anne", "2025-01-11", "Buy", "ACME", 1, 100, 0);
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Tallora");
     SharesAccountHistory dialog(frame);
     dialog.dtx.Account = "Titres Anne";
@@ -128,9 +130,9 @@ TEST_F(SharesHistoryTest, WindowColoursRowsAcrossFilesAndFitsItsColumns)
 
 TEST_F(SharesHistoryTest, DrillDownListsOneShareOfTheGivenAccountsOverEveryYear)
 {
-    Record(temp.File("Tallora2024.db"), 1, "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
-    Record(temp.File("Tallora2025.db"), 2, "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
-    Record(temp.File("Tallora2025.db"), 3, "Titres Anne", "2025-02-02", "Buy", "Other", 1, 100, 0);
+    Record("2024", "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
+    Record("2025", "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
+    Record("2025", "Titres Anne", "2025-02-02", "Buy", "Other", 1, 100, 0);
     const wxColour first(140, 240, 140), second(220, 255, 220);
     struct Case
     {

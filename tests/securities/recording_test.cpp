@@ -2,6 +2,7 @@
 // and the move of shares between two securities accounts.
 
 #include "fixture.h"
+#include "securitiesentry.h"
 
 #include "securities/pamp.h"
 #include "securities/securities_recording.h"
@@ -18,16 +19,9 @@ namespace
 SecuritiesEntry Entry(const wxString& operation, long quantity, long cost, long fees, const wxString& note = "",
                       const wxString& share = "L'AIR")
 {
-    SecuritiesEntry entry;
-    entry.account = "Broker's";
-    entry.linkedAccount = "Bank's";
-    entry.date = "2026-03-02";
-    entry.operation = operation;
-    entry.share = share;
-    entry.quantity = quantity;
-    entry.cost = cost;
-    entry.fees = fees;
-    entry.category = operation == "Dividends" ? "" : operation;
+    SecuritiesEntry entry = testsupport::SecuritiesOperation("Broker's", "Bank's", "2026-03-02", operation, share,
+                                                             quantity, cost, fees,
+                                                             operation == "Dividends" ? "" : operation);
     entry.note = note;
     if (operation == "Dividends")
         entry.dividend = cost;

@@ -1,0 +1,63 @@
+#pragma once
+// A hidden window that reads web pages one after the other while its caller
+// goes back to the event loop and watches a completion flag from a timer.
+//
+// The flag turns true only once the last page was read (Finish). A request
+// that cannot go on (a load error, a page without its marker that no later
+// load mends within CurrentQuoteSites().markerGraceMs, no page read for
+// CurrentQuoteSites().stallTimeoutMs) writes QuoteRequestFailedText() into
+// the caller's message at once and ends, the flag staying false. Either way
+// the window then destroys itself.
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+class wxBoxSizer;
+class wxWebView;
+class wxWebViewEvent;
+
+// What a failed quote or rate request writes into the caller's message.
+wxString QuoteRequestFailedText();
+
+class WebPageRequest : public wxFrame
+{
+    wxDECLARE_ABSTRACT_CLASS(WebPageRequest);
+
+public:
+    WebPageRequest(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                   long style);
+    ~WebPageRequest() override;
+
+    void CreateControls();
+
+    virtual void OnDocumentLoaded(wxWebViewEvent& event) = 0;
+    void OnLoadError(wxWebViewEvent& event);
+    void OnStall(wxTimerEvent& event);
+    void OnMarkerGrace(wxTimerEvent& event);
+
+    // The caller goes away: nothing is written any more and the window ends.
+    void Abandon();
+
+    wxBoxSizer* sizer = nullptr;
+    wxWebView* webView = nullptr;
+    wxString pageUrl;
+    bool* done = nullptr;
+    wxString* message = nullptr;
+    bool finished = false;
+    int loadsRequested = 0;
+
+protected:
+    // Takes the caller's flag and message, both cleared.
+    void Begin(bool* doneFlag, wxString* messageText);
+    // Loads pageUrl, which has stallTimeoutMs to arrive.
+    void LoadPage();
+    // The loaded page lacks its marker: a later load of it may still bring it.
+    void AwaitMarker();
+    void MarkerFound();
+    void Finish();
+    void Fail();
+
+private:
+    wxTimer stallTimer;
+    wxTimer markerTimer;
+};
