@@ -264,8 +264,11 @@ public:
     void LoadCompteConsolidation(wxString account);
     void BuildCommandZone(wxString account, wxString type);
     void SetHeaderFont(wxSizer* sizer, const wxFont& font);
-    // Gives the four command buttons the screen's width, or their caption's.
+    // Gives the four command buttons the screen's width, or their caption's
+    // in their font, and the search box room for its text; fits again once
+    // GTK has drawn the window with its new fonts.
     void FitCommandButtons();
+    void FitCommandButtonsAfterPaint(wxPaintEvent& event);
     void ShowStatusText(const wxString& text);
     // The display horizon and the settings of a current account (for a
     // securities account, its type, bank and associated account).
@@ -775,6 +778,9 @@ public:
     int catalogSize;
     int dialogValue24;
     int buttonWidth;
+    // What GTK draws around a command button's caption, learnt once GTK has
+    // drawn them.
+    wxSize buttonChrome;
     wxString language;
     wxString blanks;
     wxString archiveSuffix;

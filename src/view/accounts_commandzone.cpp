@@ -13,8 +13,11 @@
 #include "view/viewsteps.h"
 
 #include <algorithm>
+#include <climits>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -43,6 +46,10 @@ void ShowAll(wxSizer* sizer)
 void Accounts::BuildCommandZone(wxString account, wxString type)
 {
     ShowAll(sizerFrame);
+    // GTK's Tab chain was built while the font frames had nothing to focus:
+    // a move to their own place has it built again with their buttons.
+    staticBoxFontSize->MoveAfterInTabOrder(staticBoxSearch);
+    staticBoxTransactions->MoveAfterInTabOrder(staticBoxGeneral);
     staticInfo->SetLabel(ConvertFromYMD(todayIso, dateYYYYMMDD));
     staticInfo->Fit();
     LoadInstruments(type);
@@ -130,11 +137,6 @@ void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
         text->SetFont(headerFont);
     FitCommandButtons();
     Layout();
-    // GTK measures a control's new font in its own time: fit again then.
-    CallAfter([this] {
-        FitCommandButtons();
-        Layout();
-    });
 }
 
 void Accounts::ShowStatusText(const wxString& text)
@@ -149,13 +151,58 @@ void Accounts::ShowStatusText(const wxString& text)
 void Accounts::FitCommandButtons()
 {
     // The screen's button width is a floor: a larger font or a longer
-    // translation must not cut the caption.
+    // translation must not cut the caption. GTK's own measure lags behind a
+    // new font until the window is drawn, so the caption is measured here in
+    // the button's font; GTK's measure, once it has caught up, still wins.
     for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
     {
+        const wxSize caption(button->GetTextExtent(button->GetLabel()).x, button->GetCharHeight());
         button->SetMinSize(wxDefaultSize);
         button->InvalidateBestSize();
-        button->SetMinSize(wxSize(std::max(buttonWidth, button->GetBestSize().x), wxDefaultCoord));
+        const wxSize best = button->GetBestSize();
+        const int width = std::max({buttonWidth, wxButton::GetDefaultSize(this).x, caption.x + buttonChrome.x});
+        button->SetMinSize(wxSize(std::max(width, best.x), std::max(caption.y + buttonChrome.y, best.y)));
     }
+    // The search box shows its prompt whole; what is typed scrolls.
+    const wxString prompt = _("Search...");
+    const int promptWidth =
+        std::max(comboBoxSearch->GetTextExtent(prompt).x, comboBoxSearch->GetTextExtent(comboBoxSearch->GetValue()).x);
+    comboBoxSearch->SetMinSize(wxDefaultSize);
+    comboBoxSearch->InvalidateBestSize();
+    const wxSize best = comboBoxSearch->GetBestSize();
+    const wxSize needed = comboBoxSearch->GetSizeFromTextSize(promptWidth);
+    comboBoxSearch->SetMinSize(wxSize(std::max(best.x, needed.x), wxDefaultCoord));
+
+    Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+    Bind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+}
+
+void Accounts::FitCommandButtonsAfterPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+    // Not while painting; the call goes with the frame if it is destroyed.
+    CallAfter([this] {
+        if (IsClosing())
+            return;
+        // GTK's measure is now that of the font: learn what it adds around
+        // a caption (a button at the toolkit's default width adds more).
+        wxSize chrome(INT_MAX, INT_MAX);
+        for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
+        {
+            if (!button->IsShownOnScreen())
+                continue;
+            button->InvalidateBestSize();
+            const wxSize best = button->GetBestSize();
+            chrome.x = std::min(chrome.x, best.x - button->GetTextExtent(button->GetLabel()).x);
+            chrome.y = std::min(chrome.y, best.y - button->GetCharHeight());
+        }
+        if (chrome.x != INT_MAX)
+            buttonChrome = chrome;
+        FitCommandButtons();
+        Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+        Layout();
+    });
 }
 
 void Accounts::AdjustColour(long row, bool future)

@@ -88,10 +88,12 @@ void Accounts::OnBITMAPBUTTONApplicationPlusClick(wxCommandEvent&)
     applicationFont.SetPointSize(size);
     SetHeaderFont(sizerCommandZone, applicationFont);
     Layout();
-    const wxRect button = bitmapButtonApplicationPlus->GetScreenRect();
-    if (button.GetRight() + 1 > displaySize.GetWidth())
+    // The whole command zone with its borders (the font frame reaches past
+    // its buttons), against the screen the window is sized to.
+    const int zoneWidth = sizerFrame->GetItem(sizerCommandZone)->GetMinSizeWithBorder().x;
+    if (zoneWidth > displaySize.GetWidth())
     {
-        // The command zone no longer fits the screen: this size is the largest.
+        // The command zone no longer fits: this size is the largest.
         applicationFontSize = size - 1;
         applicationFont.SetPointSize(applicationFontSize);
         SetHeaderFont(sizerCommandZone, applicationFont);

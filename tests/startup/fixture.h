@@ -117,6 +117,38 @@ private:
     wxString label;
 };
 
+// Shows the main window and checks that nothing in it is cut off and that
+// Tab walks it in reading order, at the size its frame font starts with and
+// at the smallest and largest ones its font buttons reach.
+inline void ExpectMainWindowFitsAtEveryFontSize(Accounts* frame)
+{
+    frame->Show();
+    const auto press = [frame](int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(frame->FindWindow(id));
+        frame->ProcessWindowEvent(click);
+        testsupport::RunPendingEvents();
+    };
+    {
+        SCOPED_TRACE("font size at start " + std::to_string(frame->applicationFontSize));
+        testsupport::ExpectNothingCutOff(frame);
+    }
+    for (int step = 0; step < 40 && frame->bitmapButtonApplicationPlus->IsEnabled(); ++step)
+        press(ID_BITMAPBUTTON_APPLICATION_PLUS);
+    EXPECT_FALSE(frame->bitmapButtonApplicationPlus->IsEnabled());
+    {
+        SCOPED_TRACE("largest font size " + std::to_string(frame->applicationFontSize));
+        testsupport::ExpectNothingCutOff(frame);
+    }
+    for (int step = 0; step < 40 && frame->applicationFontSize > 6; ++step)
+        press(ID_BITMAPBUTTON_APPLICATION_MINUS);
+    EXPECT_EQ(frame->applicationFontSize, 6);
+    {
+        SCOPED_TRACE("smallest font size");
+        testsupport::ExpectNothingCutOff(frame);
+    }
+}
+
 class StartDataBaseTest : public ::testing::Test
 {
 protected:
