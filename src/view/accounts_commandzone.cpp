@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <climits>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -39,6 +43,36 @@ void ShowAll(wxSizer* sizer)
     }
     if (auto* box = dynamic_cast<wxStaticBoxSizer*>(sizer))
         box->GetStaticBox()->Show(true);
+}
+
+// The room GTK keeps around the text of a combo box's field (frame, padding,
+// arrow), from where it draws the text now; empty when it cannot say. wx
+// measures a GTK entry from its current size, so neither its best size nor
+// its size for a text follows a new font.
+wxSize EntryChrome(wxComboBox* combo)
+{
+#ifdef __WXGTK__
+    struct GdkRect
+    {
+        int x, y, width, height;
+    };
+    static const auto binChild = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto textArea =
+        reinterpret_cast<void (*)(void*, GdkRect*)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
+    if (binChild == nullptr || textArea == nullptr)
+        return wxSize();
+    void* entry = binChild(combo->GetHandle());
+    if (entry == nullptr)
+        return wxSize();
+    GdkRect drawn{};
+    textArea(entry, &drawn);
+    if (drawn.width <= 0 || drawn.height <= 0)
+        return wxSize();
+    return combo->GetSize() - wxSize(drawn.width, drawn.height);
+#else
+    (void)combo;
+    return wxSize();
+#endif
 }
 
 } // namespace
@@ -131,6 +165,7 @@ void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
     headerFont.SetPointSize(size + 2);
     staticAccountName->SetFont(headerFontLarge);
     staticHeader3->SetFont(headerFontLarge);
+    fitPassesLeft = 3;
     for (wxWindow* text : std::initializer_list<wxWindow*>{
              staticInfo, staticSoldeEngage, staticCaptionToCome, staticCaptionProjected, staticCaptionReconciled,
              staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled, staticEncoursCarte})
@@ -164,14 +199,20 @@ void Accounts::FitCommandButtons()
         button->SetMinSize(wxSize(std::max(width, best.x), std::max(caption.y + buttonChrome.y, best.y)));
     }
     // The search box shows its prompt whole; what is typed scrolls.
-    const wxString prompt = _("Search...");
-    const int promptWidth =
-        std::max(comboBoxSearch->GetTextExtent(prompt).x, comboBoxSearch->GetTextExtent(comboBoxSearch->GetValue()).x);
+    const int promptWidth = std::max(comboBoxSearch->GetTextExtent(_("Search...")).x,
+                                     comboBoxSearch->GetTextExtent(comboBoxSearch->GetValue()).x);
     comboBoxSearch->SetMinSize(wxDefaultSize);
     comboBoxSearch->InvalidateBestSize();
-    const wxSize best = comboBoxSearch->GetBestSize();
-    const wxSize needed = comboBoxSearch->GetSizeFromTextSize(promptWidth);
-    comboBoxSearch->SetMinSize(wxSize(std::max(best.x, needed.x), wxDefaultCoord));
+    wxSize search = comboBoxSearch->GetBestSize();
+    if (searchChrome.x > 0)
+    {
+        // wx gives a combo box with no choices a 100-pixel text.
+        search.x = std::max({search.x, promptWidth + searchChrome.x + 1, 100 + searchChrome.x});
+        search.y = std::max(search.y, comboBoxSearch->GetCharHeight() + searchChrome.y);
+    }
+    else
+        search.x = std::max(search.x, comboBoxSearch->GetSizeFromTextSize(promptWidth).x);
+    comboBoxSearch->SetMinSize(search);
 
     Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
     Bind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
@@ -199,9 +240,21 @@ void Accounts::FitCommandButtonsAfterPaint(wxPaintEvent& event)
         }
         if (chrome.x != INT_MAX)
             buttonChrome = chrome;
+        const wxSize entry = EntryChrome(comboBoxSearch);
+        if (entry.x > 0 && entry.y >= 0)
+            searchChrome = entry;
+        const wxSize before = comboBoxSearch->GetMinSize();
+        const int passes = fitPassesLeft;
         FitCommandButtons();
-        Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
         Layout();
+        // A size that moved may move GTK's measure again: one more pass after
+        // the next paint, a few at most.
+        if (comboBoxSearch->GetMinSize() != before && passes > 0)
+            fitPassesLeft = passes - 1;
+        else
+            Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+        if (fontFitPending)
+            CheckCommandZoneFits();
     });
 }
 

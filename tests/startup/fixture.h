@@ -127,7 +127,8 @@ inline void ExpectMainWindowFitsAtEveryFontSize(Accounts* frame)
         wxCommandEvent click(wxEVT_BUTTON, id);
         click.SetEventObject(frame->FindWindow(id));
         frame->ProcessWindowEvent(click);
-        testsupport::RunPendingEvents();
+        // A larger font is checked against the screen once GTK has drawn it.
+        EXPECT_TRUE(testsupport::RunEventLoopUntil([frame] { return !frame->fontFitPending; }, 5000));
     };
     {
         SCOPED_TRACE("font size at start " + std::to_string(frame->applicationFontSize));
@@ -138,6 +139,17 @@ inline void ExpectMainWindowFitsAtEveryFontSize(Accounts* frame)
     EXPECT_FALSE(frame->bitmapButtonApplicationPlus->IsEnabled());
     {
         SCOPED_TRACE("largest font size " + std::to_string(frame->applicationFontSize));
+        testsupport::ExpectNothingCutOff(frame);
+    }
+    // A screen twice as wide takes larger fonts than the test's X server.
+    frame->displaySize = wxSize(2560, 1024);
+    frame->SetSize(frame->displaySize);
+    frame->bitmapButtonApplicationPlus->Enable(true);
+    for (int step = 0; step < 40 && frame->bitmapButtonApplicationPlus->IsEnabled(); ++step)
+        press(ID_BITMAPBUTTON_APPLICATION_PLUS);
+    EXPECT_GT(frame->applicationFontSize, 16);
+    {
+        SCOPED_TRACE("largest font size on a wide screen " + std::to_string(frame->applicationFontSize));
         testsupport::ExpectNothingCutOff(frame);
     }
     for (int step = 0; step < 40 && frame->applicationFontSize > 6; ++step)
