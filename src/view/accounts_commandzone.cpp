@@ -165,11 +165,11 @@ void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
     headerFont.SetPointSize(size + 2);
     staticAccountName->SetFont(headerFontLarge);
     staticHeader3->SetFont(headerFontLarge);
-    fitPassesLeft = 3;
     for (wxWindow* text : std::initializer_list<wxWindow*>{
              staticInfo, staticSoldeEngage, staticCaptionToCome, staticCaptionProjected, staticCaptionReconciled,
              staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled, staticEncoursCarte})
         text->SetFont(headerFont);
+    fitPassesLeft = 3;
     FitCommandButtons();
     Layout();
 }
