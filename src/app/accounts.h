@@ -269,6 +269,7 @@ public:
     // GTK has drawn the window with its new fonts.
     void FitCommandButtons();
     void FitCommandButtonsAfterPaint(wxPaintEvent& event);
+    void LearnButtonChrome();
     // After a larger frame font: back to the size before it when the command
     // zone is wider than the screen.
     void CheckCommandZoneFits();

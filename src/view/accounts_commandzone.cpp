@@ -13,7 +13,7 @@
 #include "view/viewsteps.h"
 
 #include <algorithm>
-#include <climits>
+#include <vector>
 
 #ifdef __WXGTK__
 #include <dlfcn.h>
@@ -218,6 +218,38 @@ void Accounts::FitCommandButtons()
     Bind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
 }
 
+void Accounts::LearnButtonChrome()
+{
+    // What GTK adds around a caption is the same for every button: the
+    // buttons agreeing on it show that GTK measures them in their font now.
+    // A button at the toolkit's default size says nothing.
+    const wxSize floor = wxButton::GetDefaultSize(this);
+    std::vector<int> widths, heights;
+    for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
+    {
+        if (!button->IsShownOnScreen())
+            continue;
+        // GTK's measure counts the minimum size given: FitCommandButtons
+        // gives it again.
+        button->SetMinSize(wxDefaultSize);
+        button->InvalidateBestSize();
+        const wxSize best = button->GetBestSize();
+        if (best.x > floor.x)
+            widths.push_back(best.x - button->GetTextExtent(button->GetLabel()).x);
+        if (best.y > floor.y)
+            heights.push_back(best.y - button->GetCharHeight());
+    }
+    const auto agreed = [](const std::vector<int>& values, int& chrome) {
+        if (values.size() < 2)
+            return;
+        const auto [least, most] = std::minmax_element(values.begin(), values.end());
+        if (*most - *least <= 2)
+            chrome = *most;
+    };
+    agreed(widths, buttonChrome.x);
+    agreed(heights, buttonChrome.y);
+}
+
 void Accounts::FitCommandButtonsAfterPaint(wxPaintEvent& event)
 {
     event.Skip();
@@ -226,20 +258,7 @@ void Accounts::FitCommandButtonsAfterPaint(wxPaintEvent& event)
     CallAfter([this] {
         if (IsClosing())
             return;
-        // GTK's measure is now that of the font: learn what it adds around
-        // a caption (a button at the toolkit's default width adds more).
-        wxSize chrome(INT_MAX, INT_MAX);
-        for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
-        {
-            if (!button->IsShownOnScreen())
-                continue;
-            button->InvalidateBestSize();
-            const wxSize best = button->GetBestSize();
-            chrome.x = std::min(chrome.x, best.x - button->GetTextExtent(button->GetLabel()).x);
-            chrome.y = std::min(chrome.y, best.y - button->GetCharHeight());
-        }
-        if (chrome.x != INT_MAX)
-            buttonChrome = chrome;
+        LearnButtonChrome();
         const wxSize entry = EntryChrome(comboBoxSearch);
         if (entry.x > 0 && entry.y >= 0)
             searchChrome = entry;
