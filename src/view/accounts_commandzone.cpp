@@ -13,6 +13,7 @@
 #include "view/viewsteps.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #ifdef __WXGTK__
@@ -43,6 +44,20 @@ void ShowAll(wxSizer* sizer)
     }
     if (auto* box = dynamic_cast<wxStaticBoxSizer*>(sizer))
         box->GetStaticBox()->Show(true);
+}
+
+// A frame is as wide as what it holds: GTK does not widen it for its
+// caption, which a larger font would cut.
+void FitFrameCaptions(wxSizer* sizer)
+{
+    if (auto* frame = dynamic_cast<wxStaticBoxSizer*>(sizer))
+    {
+        const wxStaticBox* box = frame->GetStaticBox();
+        frame->SetMinSize(wxSize(box->GetTextExtent(box->GetLabel()).x + 2 * box->GetCharWidth(), wxDefaultCoord));
+    }
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (wxSizer* inner = item->GetSizer())
+            FitFrameCaptions(inner);
 }
 
 // The room GTK keeps around the text of a combo box's field (frame, padding,
@@ -198,6 +213,7 @@ void Accounts::FitCommandButtons()
         const int width = std::max({buttonWidth, wxButton::GetDefaultSize(this).x, caption.x + buttonChrome.x});
         button->SetMinSize(wxSize(std::max(width, best.x), std::max(caption.y + buttonChrome.y, best.y)));
     }
+    FitFrameCaptions(sizerCommandZone);
     // The search box shows its prompt whole; what is typed scrolls.
     const int promptWidth = std::max(comboBoxSearch->GetTextExtent(_("Search...")).x,
                                      comboBoxSearch->GetTextExtent(comboBoxSearch->GetValue()).x);
@@ -258,6 +274,15 @@ void Accounts::FitCommandButtonsAfterPaint(wxPaintEvent& event)
     CallAfter([this] {
         if (IsClosing())
             return;
+        // Every size wx kept was measured in the old font (a frame's label
+        // included): measure again.
+        const std::function<void(wxWindow*)> forget = [&forget](wxWindow* window) {
+            window->InvalidateBestSize();
+            for (wxWindow* child : window->GetChildren())
+                if (!child->IsTopLevel())
+                    forget(child);
+        };
+        forget(this);
         LearnButtonChrome();
         const wxSize entry = EntryChrome(comboBoxSearch);
         if (entry.x > 0 && entry.y >= 0)
