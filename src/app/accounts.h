@@ -264,8 +264,15 @@ public:
     void LoadCompteConsolidation(wxString account);
     void BuildCommandZone(wxString account, wxString type);
     void SetHeaderFont(wxSizer* sizer, const wxFont& font);
-    // Gives the four command buttons the screen's width, or their caption's.
+    // Gives the four command buttons the screen's width, or their caption's
+    // in their font, and the search box room for its text; fits again once
+    // GTK has drawn the window with its new fonts.
     void FitCommandButtons();
+    void FitCommandButtonsAfterPaint(wxPaintEvent& event);
+    void LearnButtonChrome();
+    // After a larger frame font: back to the size before it when the command
+    // zone is wider than the screen.
+    void CheckCommandZoneFits();
     void ShowStatusText(const wxString& text);
     // The display horizon and the settings of a current account (for a
     // securities account, its type, bank and associated account).
@@ -775,6 +782,14 @@ public:
     int catalogSize;
     int dialogValue24;
     int buttonWidth;
+    // What GTK draws around a command button's caption and around the search
+    // box's text, learnt once GTK has drawn them.
+    wxSize buttonChrome;
+    wxSize searchChrome;
+    // A larger frame font waits for GTK's measure to be checked against the
+    // screen; further fits after painting while the sizes still move.
+    bool fontFitPending = false;
+    int fitPassesLeft = 0;
     wxString language;
     wxString blanks;
     wxString archiveSuffix;

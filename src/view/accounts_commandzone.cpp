@@ -13,8 +13,16 @@
 #include "view/viewsteps.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -38,11 +46,59 @@ void ShowAll(wxSizer* sizer)
         box->GetStaticBox()->Show(true);
 }
 
+// A frame is as wide as what it holds: GTK does not widen it for its
+// caption, which a larger font would cut.
+void FitFrameCaptions(wxSizer* sizer)
+{
+    if (auto* frame = dynamic_cast<wxStaticBoxSizer*>(sizer))
+    {
+        const wxStaticBox* box = frame->GetStaticBox();
+        frame->SetMinSize(wxSize(box->GetTextExtent(box->GetLabel()).x + 2 * box->GetCharWidth(), wxDefaultCoord));
+    }
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (wxSizer* inner = item->GetSizer())
+            FitFrameCaptions(inner);
+}
+
+// The room GTK keeps around the text of a combo box's field (frame, padding,
+// arrow), from where it draws the text now; empty when it cannot say. wx
+// measures a GTK entry from its current size, so neither its best size nor
+// its size for a text follows a new font.
+wxSize EntryChrome(wxComboBox* combo)
+{
+#ifdef __WXGTK__
+    struct GdkRect
+    {
+        int x, y, width, height;
+    };
+    static const auto binChild = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto textArea =
+        reinterpret_cast<void (*)(void*, GdkRect*)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
+    if (binChild == nullptr || textArea == nullptr)
+        return wxSize();
+    void* entry = binChild(combo->GetHandle());
+    if (entry == nullptr)
+        return wxSize();
+    GdkRect drawn{};
+    textArea(entry, &drawn);
+    if (drawn.width <= 0 || drawn.height <= 0)
+        return wxSize();
+    return combo->GetSize() - wxSize(drawn.width, drawn.height);
+#else
+    (void)combo;
+    return wxSize();
+#endif
+}
+
 } // namespace
 
 void Accounts::BuildCommandZone(wxString account, wxString type)
 {
     ShowAll(sizerFrame);
+    // GTK's Tab chain was built while the font frames had nothing to focus:
+    // a move to their own place has it built again with their buttons.
+    staticBoxFontSize->MoveAfterInTabOrder(staticBoxSearch);
+    staticBoxTransactions->MoveAfterInTabOrder(staticBoxGeneral);
     staticInfo->SetLabel(ConvertFromYMD(todayIso, dateYYYYMMDD));
     staticInfo->Fit();
     LoadInstruments(type);
@@ -128,13 +184,9 @@ void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
              staticInfo, staticSoldeEngage, staticCaptionToCome, staticCaptionProjected, staticCaptionReconciled,
              staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled, staticEncoursCarte})
         text->SetFont(headerFont);
+    fitPassesLeft = 3;
     FitCommandButtons();
     Layout();
-    // GTK measures a control's new font in its own time: fit again then.
-    CallAfter([this] {
-        FitCommandButtons();
-        Layout();
-    });
 }
 
 void Accounts::ShowStatusText(const wxString& text)
@@ -149,13 +201,105 @@ void Accounts::ShowStatusText(const wxString& text)
 void Accounts::FitCommandButtons()
 {
     // The screen's button width is a floor: a larger font or a longer
-    // translation must not cut the caption.
+    // translation must not cut the caption. GTK's own measure lags behind a
+    // new font until the window is drawn, so the caption is measured here in
+    // the button's font; GTK's measure, once it has caught up, still wins.
     for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
     {
+        const wxSize caption(button->GetTextExtent(button->GetLabel()).x, button->GetCharHeight());
         button->SetMinSize(wxDefaultSize);
         button->InvalidateBestSize();
-        button->SetMinSize(wxSize(std::max(buttonWidth, button->GetBestSize().x), wxDefaultCoord));
+        const wxSize best = button->GetBestSize();
+        const int width = std::max({buttonWidth, wxButton::GetDefaultSize(this).x, caption.x + buttonChrome.x});
+        button->SetMinSize(wxSize(std::max(width, best.x), std::max(caption.y + buttonChrome.y, best.y)));
     }
+    FitFrameCaptions(sizerCommandZone);
+    // The search box shows its prompt whole; what is typed scrolls.
+    const int promptWidth = std::max(comboBoxSearch->GetTextExtent(_("Search...")).x,
+                                     comboBoxSearch->GetTextExtent(comboBoxSearch->GetValue()).x);
+    comboBoxSearch->SetMinSize(wxDefaultSize);
+    comboBoxSearch->InvalidateBestSize();
+    wxSize search = comboBoxSearch->GetBestSize();
+    if (searchChrome.x > 0)
+    {
+        // wx gives a combo box with no choices a 100-pixel text.
+        search.x = std::max({search.x, promptWidth + searchChrome.x + 1, 100 + searchChrome.x});
+        search.y = std::max(search.y, comboBoxSearch->GetCharHeight() + searchChrome.y);
+    }
+    else
+        search.x = std::max(search.x, comboBoxSearch->GetSizeFromTextSize(promptWidth).x);
+    comboBoxSearch->SetMinSize(search);
+
+    Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+    Bind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+}
+
+void Accounts::LearnButtonChrome()
+{
+    // What GTK adds around a caption is the same for every button: the
+    // buttons agreeing on it show that GTK measures them in their font now.
+    // A button at the toolkit's default size says nothing.
+    const wxSize floor = wxButton::GetDefaultSize(this);
+    std::vector<int> widths, heights;
+    for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
+    {
+        if (!button->IsShownOnScreen())
+            continue;
+        // GTK's measure counts the minimum size given: FitCommandButtons
+        // gives it again.
+        button->SetMinSize(wxDefaultSize);
+        button->InvalidateBestSize();
+        const wxSize best = button->GetBestSize();
+        if (best.x > floor.x)
+            widths.push_back(best.x - button->GetTextExtent(button->GetLabel()).x);
+        if (best.y > floor.y)
+            heights.push_back(best.y - button->GetCharHeight());
+    }
+    const auto agreed = [](const std::vector<int>& values, int& chrome) {
+        if (values.size() < 2)
+            return;
+        const auto [least, most] = std::minmax_element(values.begin(), values.end());
+        if (*most - *least <= 2)
+            chrome = *most;
+    };
+    agreed(widths, buttonChrome.x);
+    agreed(heights, buttonChrome.y);
+}
+
+void Accounts::FitCommandButtonsAfterPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+    // Not while painting; the call goes with the frame if it is destroyed.
+    CallAfter([this] {
+        if (IsClosing())
+            return;
+        // Every size wx kept was measured in the old font (a frame's label
+        // included): measure again.
+        const std::function<void(wxWindow*)> forget = [&forget](wxWindow* window) {
+            window->InvalidateBestSize();
+            for (wxWindow* child : window->GetChildren())
+                if (!child->IsTopLevel())
+                    forget(child);
+        };
+        forget(this);
+        LearnButtonChrome();
+        const wxSize entry = EntryChrome(comboBoxSearch);
+        if (entry.x > 0 && entry.y >= 0)
+            searchChrome = entry;
+        const wxSize before = comboBoxSearch->GetMinSize();
+        const int passes = fitPassesLeft;
+        FitCommandButtons();
+        Layout();
+        // A size that moved may move GTK's measure again: one more pass after
+        // the next paint, a few at most.
+        if (comboBoxSearch->GetMinSize() != before && passes > 0)
+            fitPassesLeft = passes - 1;
+        else
+            Unbind(wxEVT_PAINT, &Accounts::FitCommandButtonsAfterPaint, this);
+        if (fontFitPending)
+            CheckCommandZoneFits();
+    });
 }
 
 void Accounts::AdjustColour(long row, bool future)

@@ -86,22 +86,30 @@ void Accounts::OnBITMAPBUTTONApplicationPlusClick(wxCommandEvent&)
     }
     applicationFontSize = size;
     applicationFont.SetPointSize(size);
+    // Whether the command zone still fits is known once GTK has measured the
+    // new font (CheckCommandZoneFits, after the next paint).
+    fontFitPending = true;
     SetHeaderFont(sizerCommandZone, applicationFont);
-    Layout();
-    const wxRect button = bitmapButtonApplicationPlus->GetScreenRect();
-    if (button.GetRight() + 1 > displaySize.GetWidth())
-    {
-        // The command zone no longer fits the screen: this size is the largest.
-        applicationFontSize = size - 1;
-        applicationFont.SetPointSize(applicationFontSize);
-        SetHeaderFont(sizerCommandZone, applicationFont);
-        bitmapButtonApplicationPlus->Enable(false);
-        maxApplicationFontSize = applicationFontSize;
-        StoreSizes(*this, wxString::Format("MaxApplicationFontSize='%d',ApplicationFontSize='%d'",
-                                           applicationFontSize, applicationFontSize));
-    }
-    else
-        StoreSizes(*this, wxString::Format("ApplicationFontSize='%d'", applicationFontSize));
+    StoreSizes(*this, wxString::Format("ApplicationFontSize='%d'", applicationFontSize));
+    AfterApplicationFont(*this);
+}
+
+void Accounts::CheckCommandZoneFits()
+{
+    fontFitPending = false;
+    // The whole command zone with its borders (the font frame reaches past
+    // its buttons), against the screen the window is sized to.
+    const int zoneWidth = sizerFrame->GetItem(sizerCommandZone)->GetMinSizeWithBorder().x;
+    if (zoneWidth <= displaySize.GetWidth() || !Allowed(applicationFontSize - 1))
+        return;
+    // This size is one too many: the one below is the largest.
+    applicationFontSize -= 1;
+    applicationFont.SetPointSize(applicationFontSize);
+    bitmapButtonApplicationPlus->Enable(false);
+    maxApplicationFontSize = applicationFontSize;
+    SetHeaderFont(sizerCommandZone, applicationFont);
+    StoreSizes(*this, wxString::Format("MaxApplicationFontSize='%d',ApplicationFontSize='%d'", applicationFontSize,
+                                       applicationFontSize));
     AfterApplicationFont(*this);
 }
 

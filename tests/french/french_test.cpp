@@ -272,3 +272,13 @@ TEST_F(FrenchTest, HelpMenuOpensTheFrenchBook)
     EXPECT_TRUE(frame->helpController->GetFrame()->IsShown());
     EXPECT_EQ(frame->helpController->GetHelpWindow()->GetHtmlWindow()->GetOpenedPageTitle(), "Aide de Tallora");
 }
+
+TEST_F(FrenchTest, MainWindowFitsItsFrenchTexts)
+{
+    frame = MakeFrame(home.Path(), true);
+    wxTEST_DIALOG(EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return AccountShown(); }, 20000)),
+                  AnswerMessage(wxOK), startup::FiscalYearAnswer(1), AnswerMessage(wxOK),
+                  startup::AccountAnswer("Courant"));
+    ASSERT_EQ(frame->buttonOrdonner->GetLabel(), wxString::FromUTF8("Réordonner"));
+    startup::ExpectMainWindowFitsAtEveryFontSize(frame);
+}

@@ -117,6 +117,65 @@ private:
     wxString label;
 };
 
+// Shows the main window and checks that nothing in it is cut off and that
+// Tab walks it in reading order, at the size its frame font starts with and
+// at the smallest and largest ones its font buttons reach.
+inline void ExpectMainWindowFitsAtEveryFontSize(Accounts* frame)
+{
+    frame->Show();
+    const auto press = [frame](int id) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(frame->FindWindow(id));
+        frame->ProcessWindowEvent(click);
+        // A larger font is checked against the screen once GTK has drawn it.
+        EXPECT_TRUE(testsupport::RunEventLoopUntil([frame] { return !frame->fontFitPending; }, 5000));
+    };
+    // Nothing cut, and no command button wider than GTK asks for its caption.
+    const auto check = [frame] {
+        testsupport::ExpectNothingCutOff(frame);
+        for (wxButton* button : {frame->buttonInterro, frame->buttonOrdonner, frame->buttonUndo, frame->buttonComptes})
+        {
+            // GTK's measure counts the minimum size the window gave.
+            const wxSize given = button->GetMinSize();
+            button->SetMinSize(wxDefaultSize);
+            button->InvalidateBestSize();
+            const wxSize best = button->GetBestSize();
+            button->SetMinSize(given);
+            EXPECT_LE(button->GetSize().x, std::max(best.x, frame->buttonWidth) + 2) << testsupport::Describe(button);
+            EXPECT_LE(button->GetSize().y, best.y + 2) << testsupport::Describe(button);
+        }
+    };
+    {
+        SCOPED_TRACE("font size at start " + std::to_string(frame->applicationFontSize));
+        check();
+    }
+    for (int step = 0; step < 40 && frame->bitmapButtonApplicationPlus->IsEnabled(); ++step)
+        press(ID_BITMAPBUTTON_APPLICATION_PLUS);
+    EXPECT_FALSE(frame->bitmapButtonApplicationPlus->IsEnabled());
+    {
+        SCOPED_TRACE("largest font size " + std::to_string(frame->applicationFontSize));
+        check();
+    }
+    // A screen twice as wide takes larger fonts than the test's X server.
+    frame->displaySize = wxSize(2560, 1024);
+    frame->SetSize(frame->displaySize);
+    frame->bitmapButtonApplicationPlus->Enable(true);
+    for (int step = 0; step < 40 && frame->bitmapButtonApplicationPlus->IsEnabled(); ++step)
+        press(ID_BITMAPBUTTON_APPLICATION_PLUS);
+    EXPECT_GT(frame->applicationFontSize, 16);
+    {
+        SCOPED_TRACE("largest font size on a wide screen " + std::to_string(frame->applicationFontSize));
+        check();
+    }
+    for (int step = 0; step < 40 && frame->applicationFontSize > 6; ++step)
+        press(ID_BITMAPBUTTON_APPLICATION_MINUS);
+    EXPECT_EQ(frame->applicationFontSize, 6);
+    {
+        SCOPED_TRACE("smallest font size");
+        check();
+    }
+}
+
 class StartDataBaseTest : public ::testing::Test
 {
 protected:

@@ -58,6 +58,5 @@ TEST_F(StartDataBaseTest, LayoutOfTheMainWindowAfterAFirstStart)
     NewFrame(2025, 3, 14);
     wxTEST_DIALOG(frame->TimerStart(), testsupport::AnswerMessage(), FiscalYearAnswer(1), testsupport::AnswerMessage(), AccountAnswer("Main"));
     ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
-    frame->Show();
-    ExpectNothingCutOff(frame);
+    ExpectMainWindowFitsAtEveryFontSize(frame);
 }
