@@ -177,6 +177,27 @@ bool DateChars(const wxString& iso, int mode, char* out)
     return true;
 }
 
+// After a sort the lines visit the rows in no order memory likes: asking for
+// a row some lines ahead, then for its texts, lets those waits overlap.
+const std::size_t prefetchRow = 12;
+const std::size_t prefetchTexts = 6;
+
+void PrefetchRow(const Movement& row)
+{
+    const char* bytes = reinterpret_cast<const char*>(&row);
+    for (std::size_t offset = 0; offset < sizeof(Movement); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+void PrefetchTexts(const Movement& row)
+{
+    __builtin_prefetch(row.dateComptabilisation.wx_str());
+    __builtin_prefetch(row.dateOperation.wx_str());
+    __builtin_prefetch(row.instrument.wx_str());
+    __builtin_prefetch(row.nature.wx_str());
+    __builtin_prefetch(row.categorie.wx_str());
+}
+
 wxString TodayText(const FillRequest& request)
 {
     return request.today.empty() ? wxDateTime::Today().Format("%Y-%m-%d") : request.today;
@@ -301,15 +322,15 @@ public:
             return;
         prepared.assign(rows.size(), nullptr);
         for (TransactionRow& line : spare)
-        {
-            if (line.source < 0 || static_cast<std::size_t>(line.source) >= rows.size())
-                continue;
-            // A row changed since its line was made gets a new line.
-            const Movement& row = rows[static_cast<std::size_t>(line.source)];
-            TransactionRow*& slot = prepared[static_cast<std::size_t>(line.source)];
-            if (slot == nullptr && line.stamp == Stamp(row))
-                slot = &line;
-        }
+            if (line.source >= 0 && static_cast<std::size_t>(line.source) < rows.size() &&
+                prepared[static_cast<std::size_t>(line.source)] == nullptr)
+                prepared[static_cast<std::size_t>(line.source)] = &line;
+        // A row changed since its line was made gets a new line. The rows
+        // are read in their own order, which is the order their texts lie in
+        // memory: far quicker than following the lines' order.
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (prepared[r] != nullptr && prepared[r]->stamp != Stamp(rows[r]))
+                prepared[r] = nullptr;
     }
 
     // The line the previous fill made from row r, or null.
@@ -380,8 +401,13 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
     bool toDateDue = request.showTotalsToDate && out.toDateMarker != nullptr && dateOrdered;
     wxColour previousColour;
 
-    for (std::size_t r : shown)
+    for (std::size_t at = 0; at < shown.size(); ++at)
     {
+        const std::size_t r = shown[at];
+        if (at + prefetchRow < shown.size())
+            PrefetchRow(rows[shown[at + prefetchRow]]);
+        if (at + prefetchTexts < shown.size())
+            PrefetchTexts(rows[shown[at + prefetchTexts]]);
         const Movement& row = rows[r];
         if (row.nature == w.detail)
             continue;

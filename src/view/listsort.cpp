@@ -203,15 +203,22 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
     };
     if (std::is_sorted(order.begin(), order.end(), direct))
         return order;
+    // A last key on the number only parts rows tied on all the others,
+    // which are few: it is read for them alone.
+    const bool lastOrdinal = !keys.empty() && keys.back().field == MovementSortKey::ordinal;
+    const bool ordinalDescending = lastOrdinal && keys.back().descending;
     std::vector<std::vector<long>> ranks;
     ranks.reserve(keys.size());
-    for (const MovementSortKey& key : keys)
-        ranks.push_back(KeyRanks(rows, key));
+    for (std::size_t k = 0; k + (lastOrdinal ? 1 : 0) < keys.size(); ++k)
+        ranks.push_back(KeyRanks(rows, keys[k]));
     const auto less = [&](std::size_t a, std::size_t b) {
         for (const std::vector<long>& rank : ranks)
             if (rank[a] != rank[b])
                 return rank[a] < rank[b];
-        return false;
+        if (!lastOrdinal)
+            return false;
+        const long na = OrdinalNumber(rows[a]), nb = OrdinalNumber(rows[b]);
+        return ordinalDescending ? nb < na : na < nb;
     };
     std::stable_sort(order.begin(), order.end(), less);
     return order;
