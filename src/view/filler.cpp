@@ -391,7 +391,10 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         lines = list->TakeStorage();
     lines.reserve(rows.size() + 3);
     auto packed = std::make_shared<PackedTexts>();
-    packed->Reserve(rows.size() * 96);
+    // A re-sort keeps most lines: room for all would stay held by the few
+    // made again.
+    if (!request.reusePrepared)
+        packed->Reserve(rows.size() * 96);
     // Per-row scratch for texts made on the spot.
     char accountingChars[10], dateChars[10];
     wxString accountingText, dateText;

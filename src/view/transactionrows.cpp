@@ -42,7 +42,7 @@ bool AppendUtf8(std::string& out, const wxString& text)
 }
 
 // The reverse of AppendUtf8, so that any text packed reads back the same.
-wxString FromUtf8(const char* bytes, std::size_t length)
+void FromUtf8(const char* bytes, std::size_t length, wxString* into)
 {
     wchar_t small[128];
     std::vector<wchar_t> large;
@@ -67,7 +67,7 @@ wxString FromUtf8(const char* bytes, std::size_t length)
         }
         out[n++] = static_cast<wchar_t>(code);
     }
-    return wxString(out, n);
+    into->assign(out, n);
 }
 
 } // namespace
@@ -119,8 +119,18 @@ std::pair<const char*, std::size_t> PackedTexts::Bytes(std::uint32_t at, std::si
 
 wxString PackedTexts::Cell(std::uint32_t at, std::size_t column) const
 {
+    wxString text;
+    CellInto(at, column, &text);
+    return text;
+}
+
+void PackedTexts::CellInto(std::uint32_t at, std::size_t column, wxString* into) const
+{
     const auto bytes = Bytes(at, column);
-    return bytes.second == 0 ? wxString() : FromUtf8(bytes.first, bytes.second);
+    if (bytes.second == 0)
+        into->clear();
+    else
+        FromUtf8(bytes.first, bytes.second, into);
 }
 
 std::size_t PackedTexts::Length(std::uint32_t at, std::size_t column) const
@@ -138,6 +148,16 @@ wxString TransactionRow::Cell(std::size_t column) const
     if (packed)
         return packed->Cell(packedAt, column);
     return column < cells.size() ? cells[column] : wxString();
+}
+
+void TransactionRow::CellInto(std::size_t column, wxString* into) const
+{
+    if (packed)
+        packed->CellInto(packedAt, column, into);
+    else if (column < cells.size())
+        *into = cells[column];
+    else
+        into->clear();
 }
 
 std::size_t TransactionRow::CellLength(std::size_t column) const

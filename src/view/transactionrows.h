@@ -41,6 +41,8 @@ public:
 
     std::size_t Count(std::uint32_t at) const { return static_cast<unsigned char>(block[at]); }
     wxString Cell(std::uint32_t at, std::size_t column) const;
+    // The same into an existing text, reusing its memory.
+    void CellInto(std::uint32_t at, std::size_t column, wxString* into) const;
     // In characters, as wxString::length() would give it.
     std::size_t Length(std::uint32_t at, std::size_t column) const;
 
@@ -101,6 +103,7 @@ struct TransactionRow
     std::size_t CellCount() const { return packed ? packed->Count(packedAt) : cells.size(); }
     // Empty beyond the row's cells.
     wxString Cell(std::size_t column) const;
+    void CellInto(std::size_t column, wxString* into) const;
     std::size_t CellLength(std::size_t column) const;
     // Moves packed texts into cells.
     void Unpack();
@@ -131,6 +134,9 @@ public:
     void RemoveRange(std::size_t from, std::size_t count);
 
     wxString Cell(std::size_t row, std::size_t column) const { return rows.at(row).Cell(column); }
+    // The same into an existing text: a pass over many rows makes no new
+    // text for each.
+    void CellInto(std::size_t row, std::size_t column, wxString* into) const { rows.at(row).CellInto(column, into); }
     // In characters.
     std::size_t CellLength(std::size_t row, std::size_t column) const { return rows.at(row).CellLength(column); }
     // Up to `keep` of the longest texts (empty ones left out) of a column in
