@@ -1,7 +1,7 @@
 // Showing an account of 50,000 rows beside ten others: the load (moves,
 // query, fill, balances, first paint) against stepping the same SELECT
-// alone, a column click, a search pass without a match and an idle tick of
-// the reconciliation refresh timer.
+// alone, a column click, "Reorder", a search pass without a match and an
+// idle tick of the reconciliation refresh timer.
 //   xvfb-run -a build/bench/bench_accountview
 
 #include "accounts/account_recording.h"
@@ -132,6 +132,26 @@ void ColumnClick(benchmark::State& state)
     }
 }
 BENCHMARK(ColumnClick)->Unit(benchmark::kMillisecond);
+
+// "Reorder" after a column click: back to date order without a query. Only
+// the press is timed.
+void Reorder(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    wxListEvent click(wxEVT_LIST_COL_CLICK, ID_LISTCTRL_MOUVEMENTS);
+    click.m_col = colTier;
+    wxCommandEvent press(wxEVT_BUTTON);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        f.frame->OnLISTCTRLColClick(click);
+        f.frame->Update();
+        state.ResumeTiming();
+        f.frame->OnBUTTONOrdonnerClick(press);
+        f.frame->Update();
+    }
+}
+BENCHMARK(Reorder)->Unit(benchmark::kMillisecond);
 
 void SearchWithoutMatch(benchmark::State& state)
 {

@@ -47,3 +47,28 @@ wxString ColumnText(wxSQLite3ResultSet& rows, int column)
     }
     return wxString::FromUTF8(reinterpret_cast<const char*>(bytes), count);
 }
+
+void ColumnTextInto(wxSQLite3ResultSet& rows, int column, wxString* into)
+{
+    int length = 0;
+    const unsigned char* bytes = rows.GetBlob(column, length);
+    if (bytes == nullptr || length <= 0)
+    {
+        into->clear();
+        return;
+    }
+    const std::size_t count = static_cast<std::size_t>(length);
+    wchar_t small[64];
+    if (count <= 64)
+    {
+        std::size_t i = 0;
+        for (; i < count && bytes[i] < 0x80; ++i)
+            small[i] = static_cast<wchar_t>(bytes[i]);
+        if (i == count)
+        {
+            into->assign(small, count);
+            return;
+        }
+    }
+    *into = wxString::FromUTF8(reinterpret_cast<const char*>(bytes), count);
+}

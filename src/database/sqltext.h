@@ -25,3 +25,5 @@ bool HasRow(wxSQLite3Database& db, const wxString& sql);
 // general conversion for the usual plain ASCII value: long lists read
 // hundreds of thousands of these. NULL gives the empty text.
 wxString ColumnText(wxSQLite3ResultSet& rows, int column);
+// The same into an existing text, reusing its memory.
+void ColumnTextInto(wxSQLite3ResultSet& rows, int column, wxString* into);

@@ -90,8 +90,8 @@ int ListCtrlPrint::CalibrateColumns()
     std::vector<std::vector<wxString>> candidates(list.captions.size());
     const std::size_t rowCount = list.rows != nullptr ? std::min<std::size_t>(list.rows->Count(), list.rowCount) : 0;
     for (std::size_t c = 0; c < candidates.size(); ++c)
-        if (columnWidths[c] > 0)
-            candidates[c] = LongestTexts(rowCount, [&](std::size_t r) -> const wxString& { return list.rows->Cell(r, c); });
+        if (columnWidths[c] > 0 && list.rows != nullptr)
+            candidates[c] = list.rows->LongestCells(c, rowCount, 24);
     // The balance lines write into the amount columns too.
     if (!Stocks() && columns.debit >= 0)
     {

@@ -64,6 +64,7 @@ void Accounts::Search(wxString text)
     if (searchRow >= list->RowCount())
         return;
 
+    wxString cell; // one text for every cell looked at
     for (;;)
     {
         while (!searchMatched)
@@ -72,7 +73,7 @@ void Accounts::Search(wxString text)
                 deselect(searchRow - 1);
             for (int c = 0; c < columnCount && !searchMatched; ++c)
             {
-                const wxString& cell = list->Rows().Cell(static_cast<size_t>(searchRow), static_cast<size_t>(columns[c]));
+                list->Rows().CellInto(static_cast<size_t>(searchRow), static_cast<size_t>(columns[c]), &cell);
                 searchMatched = ContainsNoCase(cell, searchText) ||
                                 (!amountForm.empty() && ContainsNoCase(cell, amountForm));
             }

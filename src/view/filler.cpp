@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <string_view>
 
 namespace
 {
@@ -130,6 +132,72 @@ std::vector<long> RunDatePass(const Movements& rows, const std::vector<std::size
     return valuation;
 }
 
+// Cents as CentsText writes them, into out (32 bytes); gives the length.
+std::size_t CentsChars(long cents, bool comma, char* out)
+{
+    if (cents == 0)
+        return 0;
+    unsigned long magnitude = cents < 0 ? 0UL - static_cast<unsigned long>(cents) : static_cast<unsigned long>(cents);
+    char buffer[32];
+    char* end = buffer + 32;
+    char* p = end;
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    *--p = comma ? ',' : '.';
+    do
+    {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (cents < 0)
+        *--p = '-';
+    const auto length = static_cast<std::size_t>(end - p);
+    std::copy(p, end, out);
+    return length;
+}
+
+// A stored date as ConvertFromYMD shows it, into out (10 bytes), for the
+// usual plain "YYYY-MM-DD"; false for anything else.
+bool DateChars(const wxString& iso, int mode, char* out)
+{
+    if (iso.length() < 10)
+        return false;
+    const wxStringCharType* c = iso.wx_str();
+    for (int i = 0; i < 10; ++i)
+        if (static_cast<std::uint32_t>(c[i]) >= 0x80)
+            return false;
+    // Day-month-year or month-day-year, from positions of "YYYY-MM-DD".
+    static const int dayFirst[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+    static const int monthFirst[] = {5, 6, -1, 8, 9, -1, 0, 1, 2, 3};
+    const int* from = mode == 1 ? dayFirst : monthFirst;
+    for (int i = 0; i < 10; ++i)
+        out[i] = from[i] < 0 ? '-' : static_cast<char>(c[from[i]]);
+    return true;
+}
+
+// After a sort the lines visit the rows in no order memory likes: asking for
+// a row some lines ahead, then for its texts, lets those waits overlap.
+const std::size_t prefetchRow = 12;
+const std::size_t prefetchTexts = 6;
+
+void PrefetchRow(const Movement& row)
+{
+    const char* bytes = reinterpret_cast<const char*>(&row);
+    for (std::size_t offset = 0; offset < sizeof(Movement); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+void PrefetchTexts(const Movement& row)
+{
+    __builtin_prefetch(row.dateComptabilisation.wx_str());
+    __builtin_prefetch(row.dateOperation.wx_str());
+    __builtin_prefetch(row.instrument.wx_str());
+    __builtin_prefetch(row.nature.wx_str());
+    __builtin_prefetch(row.categorie.wx_str());
+}
+
 wxString TodayText(const FillRequest& request)
 {
     return request.today.empty() ? wxDateTime::Today().Format("%Y-%m-%d") : request.today;
@@ -139,25 +207,9 @@ wxString TodayText(const FillRequest& request)
 
 wxString CentsText(long cents, bool comma)
 {
-    if (cents == 0)
-        return wxString();
-    unsigned long magnitude = cents < 0 ? 0UL - static_cast<unsigned long>(cents) : static_cast<unsigned long>(cents);
-    wchar_t buffer[32];
-    wchar_t* end = buffer + 32;
-    wchar_t* p = end;
-    *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
-    magnitude /= 10;
-    *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
-    magnitude /= 10;
-    *--p = comma ? L',' : L'.';
-    do
-    {
-        *--p = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (cents < 0)
-        *--p = L'-';
-    return wxString(p, static_cast<size_t>(end - p));
+    char buffer[32];
+    const std::size_t length = CentsChars(cents, comma, buffer);
+    return wxString::FromAscii(buffer, length);
 }
 
 bool DateOrderLess(const Movement& a, const Movement& b)
@@ -182,35 +234,31 @@ Movements ReadMovements(wxSQLite3ResultSet& rows)
 
 void ReadMovements(wxSQLite3ResultSet& rows, Movements* into)
 {
-    // Reloading an account reuses the memory of the rows it replaces: the
-    // old texts are freed before the new ones are made and the vector keeps
-    // its capacity, so a reload touches few fresh pages.
+    // Reloading an account reuses the rows it replaces: each text is written
+    // over the old one in its memory, so a reload makes few new texts.
     Movements& result = *into;
-    result.clear();
     if (result.capacity() < 1024)
         result.reserve(1024);
+    std::size_t count = 0;
     while (rows.NextRow())
     {
-        result.emplace_back();
-        Movement& m = result.back();
-        // Swapped in: a wxString assignment would copy each text again.
-        const auto take = [&](wxString& field, int column) {
-            wxString text = ColumnText(rows, column);
-            field.swap(text);
-        };
-        take(m.ordinal, 0);
-        take(m.compte, 1);
-        take(m.dateComptabilisation, 2);
-        take(m.dateOperation, 3);
-        take(m.instrument, 4);
-        take(m.tier, 5);
-        take(m.debitCredit, 6);
+        if (count == result.size())
+            result.emplace_back();
+        Movement& m = result[count++];
+        ColumnTextInto(rows, 0, &m.ordinal);
+        ColumnTextInto(rows, 1, &m.compte);
+        ColumnTextInto(rows, 2, &m.dateComptabilisation);
+        ColumnTextInto(rows, 3, &m.dateOperation);
+        ColumnTextInto(rows, 4, &m.instrument);
+        ColumnTextInto(rows, 5, &m.tier);
+        ColumnTextInto(rows, 6, &m.debitCredit);
         m.montant = static_cast<long>(rows.GetInt64(7).GetValue());
-        take(m.categorie, 8);
-        take(m.rapprochement, 9);
-        take(m.note, 10);
-        take(m.nature, 11);
+        ColumnTextInto(rows, 8, &m.categorie);
+        ColumnTextInto(rows, 9, &m.rapprochement);
+        ColumnTextInto(rows, 10, &m.note);
+        ColumnTextInto(rows, 11, &m.nature);
     }
+    result.resize(count);
 }
 
 void ComputeBalances(const Movements& rows, const FillRequest& request, const FillOutputs& outputs)
@@ -238,14 +286,13 @@ void Movement::Swap(Movement& other) noexcept
 namespace
 {
 
-// A fingerprint of everything a line shows of its row (FNV-1a).
+// A fingerprint of everything a line shows of its row.
 std::uint64_t Stamp(const Movement& row)
 {
     std::uint64_t hash = 14695981039346656037ULL;
     const auto add = [&hash](const wxString& text) {
-        for (wxString::const_iterator c = text.begin(); c != text.end(); ++c)
-            hash = (hash ^ static_cast<std::uint64_t>(static_cast<wxUniChar>(*c).GetValue())) * 1099511628211ULL;
-        hash = (hash ^ 0x1fULL) * 1099511628211ULL;
+        const std::size_t h = std::hash<std::wstring_view>()(std::wstring_view(text.wx_str(), text.length()));
+        hash = (hash ^ h) * 1099511628211ULL;
     };
     add(row.ordinal);
     add(row.compte);
@@ -264,55 +311,33 @@ std::uint64_t Stamp(const Movement& row)
 
 // Lines for a fill, made from the rows of the fill before: a line from the
 // same transaction is taken whole when the caller says the rows are
-// unchanged (a re-sort), and the others give their memory to new texts.
+// unchanged (a re-sort).
 class LineSource
 {
 public:
     LineSource(std::vector<TransactionRow> previous, const Movements& rows, bool reusePrepared)
-        : spare(std::move(previous)), next(spare.size())
+        : spare(std::move(previous))
     {
         if (!reusePrepared)
             return;
         prepared.assign(rows.size(), nullptr);
         for (TransactionRow& line : spare)
-        {
-            if (line.source < 0 || static_cast<std::size_t>(line.source) >= rows.size())
-                continue;
-            // A row changed since its line was made gets a new line.
-            const Movement& row = rows[static_cast<std::size_t>(line.source)];
-            TransactionRow*& slot = prepared[static_cast<std::size_t>(line.source)];
-            if (slot == nullptr && line.stamp == Stamp(row) && line.ordinal == row.ordinal)
-                slot = &line;
-        }
+            if (line.source >= 0 && static_cast<std::size_t>(line.source) < rows.size() &&
+                prepared[static_cast<std::size_t>(line.source)] == nullptr)
+                prepared[static_cast<std::size_t>(line.source)] = &line;
+        // A row changed since its line was made gets a new line. The rows
+        // are read in their own order, which is the order their texts lie in
+        // memory: far quicker than following the lines' order.
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (prepared[r] != nullptr && prepared[r]->stamp != Stamp(rows[r]))
+                prepared[r] = nullptr;
     }
 
     // The line the previous fill made from row r, or null.
     TransactionRow* Prepared(std::size_t r) const { return r < prepared.size() ? prepared[r] : nullptr; }
 
     // Makes `line` an empty line of `columns` cells.
-    void Blank(TransactionRow& line, std::size_t columns)
-    {
-        while (next > 0)
-        {
-            TransactionRow& old = spare[--next];
-            if (old.source >= 0 && Prepared(static_cast<std::size_t>(old.source)) == &old)
-                continue;
-            line.Swap(old);
-            line.cells.resize(columns);
-            // clear() keeps each text's buffer for the next assignment.
-            for (wxString& cell : line.cells)
-                cell.clear();
-            line.ordinal.clear();
-            line.source = -1;
-            line.stamp = 0;
-            line.background = wxColour();
-            line.foreground = wxColour();
-            if (line.font.IsOk())
-                line.font = wxFont();
-            return;
-        }
-        line.cells.assign(columns, wxString());
-    }
+    static void Blank(TransactionRow& line, std::size_t columns) { line.cells.assign(columns, wxString()); }
 
     // A new empty line at the end of lines.
     TransactionRow& NewLine(std::vector<TransactionRow>& lines, std::size_t columns)
@@ -327,7 +352,6 @@ public:
 
 private:
     std::vector<TransactionRow> spare;
-    std::size_t next;
     std::vector<TransactionRow*> prepared;
 };
 
@@ -366,14 +390,27 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
     if (replacing)
         lines = list->TakeStorage();
     lines.reserve(rows.size() + 3);
+    auto packed = std::make_shared<PackedTexts>();
+    // A re-sort keeps most lines: room for all would stay held by the few
+    // made again.
+    if (!request.reusePrepared)
+        packed->Reserve(rows.size() * 96);
+    // Per-row scratch for texts made on the spot.
+    char accountingChars[10], dateChars[10];
+    wxString accountingText, dateText;
     long index = request.firstRow;
     long transactionLines = 0;
     long debits = 0, credits = 0;
     bool toDateDue = request.showTotalsToDate && out.toDateMarker != nullptr && dateOrdered;
     wxColour previousColour;
 
-    for (std::size_t r : shown)
+    for (std::size_t at = 0; at < shown.size(); ++at)
     {
+        const std::size_t r = shown[at];
+        if (at + prefetchRow < shown.size())
+            PrefetchRow(rows[shown[at + prefetchRow]]);
+        if (at + prefetchTexts < shown.size())
+            PrefetchTexts(rows[shown[at + prefetchTexts]]);
         const Movement& row = rows[r];
         if (row.nature == w.detail)
             continue;
@@ -403,46 +440,68 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         const bool texts = display && prepared == nullptr;
         lines.emplace_back();
         TransactionRow& line = lines.back();
+        PackedCell cells[11];
         if (prepared != nullptr)
+        {
             line.Swap(*prepared);
+            if (line.font.IsOk())
+                line.font = wxFont();
+        }
         else
-            source.Blank(line, 11);
-        if (prepared == nullptr)
         {
             line.ordinal = row.ordinal;
             line.source = static_cast<long>(r);
             if (request.display)
                 line.stamp = Stamp(row);
-            line.cells[colOrdinal] = row.ordinal;
-            line.cells[colAccount] = row.compte;
+            cells[colOrdinal].text = &row.ordinal;
+            cells[colAccount].text = &row.compte;
         }
-        else if (line.font.IsOk())
-            line.font = wxFont();
         if (out.postingDates)
             out.postingDates->Add(row.dateComptabilisation);
         if (texts)
         {
-            line.cells[colAccountingDate] = request.dateMode == 0
-                                                ? row.dateComptabilisation
-                                                : ConvertFromYMD(row.dateComptabilisation, request.dateMode);
-            line.cells[colDate] =
-                request.dateMode == 0 ? row.dateOperation : ConvertFromYMD(row.dateOperation, request.dateMode);
+            if (request.dateMode == 0)
+            {
+                cells[colAccountingDate].text = &row.dateComptabilisation;
+                cells[colDate].text = &row.dateOperation;
+            }
+            else
+            {
+                if (DateChars(row.dateComptabilisation, request.dateMode, accountingChars))
+                    cells[colAccountingDate] = {nullptr, accountingChars, 10};
+                else
+                {
+                    accountingText = ConvertFromYMD(row.dateComptabilisation, request.dateMode);
+                    cells[colAccountingDate].text = &accountingText;
+                }
+                if (DateChars(row.dateOperation, request.dateMode, dateChars))
+                    cells[colDate] = {nullptr, dateChars, 10};
+                else
+                {
+                    dateText = ConvertFromYMD(row.dateOperation, request.dateMode);
+                    cells[colDate].text = &dateText;
+                }
+            }
             auto known = instrumentTexts.find(row.instrument);
             if (known == instrumentTexts.end())
                 known = instrumentTexts.emplace(row.instrument, wxGetTranslation(row.instrument)).first;
-            line.cells[colOperation] = known->second;
-            line.cells[colTier] = row.tier;
-            line.cells[colCategory] = category;
-            line.cells[colRec] = row.rapprochement;
+            cells[colOperation].text = &known->second;
+            cells[colTier].text = &row.tier;
+            cells[colCategory].text = &category;
+            cells[colRec].text = &row.rapprochement;
         }
         const bool debit = row.debitCredit == w.debit;
         bool greyed = false;
+        char amountChars[32];
+        const auto setAmount = [&](int column, long cents, bool amountComma) {
+            cells[column] = {nullptr, amountChars, CentsChars(cents, amountComma, amountChars)};
+        };
         if (IsValuation(row.instrument))
         {
             if (request.listMode)
             {
                 if (texts)
-                    line.cells[colCredit] = CentsText(row.montant, true);
+                    setAmount(colCredit, row.montant, true);
             }
             else
             {
@@ -451,13 +510,13 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                 {
                     credits += difference;
                     if (texts)
-                        line.cells[colCredit] = CentsText(difference, true);
+                        setAmount(colCredit, difference, true);
                 }
                 else
                 {
                     debits -= difference;
                     if (texts)
-                        line.cells[colDebit] = CentsText(-difference, true);
+                        setAmount(colDebit, -difference, true);
                 }
             }
         }
@@ -474,11 +533,23 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
             else
                 credits += row.montant;
             if (texts)
-                line.cells[debit ? colDebit : colCredit] = CentsText(row.montant, comma);
+                setAmount(debit ? colDebit : colCredit, row.montant, comma);
         }
         line.foreground = greyed ? grey : wxColour();
         if (texts && !(request.listMode && row.instrument == w.updateValue))
-            line.cells[colNote] = row.note;
+            cells[colNote].text = &row.note;
+        if (prepared == nullptr && !packed->Add(cells, 11, &line.packedAt))
+        {
+            // Too long to pack: kept as texts of their own.
+            line.cells.resize(11);
+            for (std::size_t c = 0; c < 11; ++c)
+                if (cells[c].text != nullptr)
+                    line.cells[c] = *cells[c].text;
+                else if (cells[c].ascii != nullptr)
+                    line.cells[c] = wxString::FromAscii(cells[c].ascii, cells[c].length);
+        }
+        else if (prepared == nullptr)
+            line.packed = packed;
 
         if (row.dateOperation <= today)
             line.background = index % 2 == 0 ? request.pastColourEven : request.pastColourOdd;

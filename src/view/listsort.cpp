@@ -74,6 +74,19 @@ const wxString& Text(const Movement& m, MovementSortKey::Field field)
 
 long OrdinalNumber(const Movement& m)
 {
+    // Plain digits, the usual number, are read here; anything else as
+    // ToLong reads it.
+    const std::size_t length = m.ordinal.length();
+    if (length > 0 && length < 18)
+    {
+        const wxStringCharType* c = m.ordinal.wx_str();
+        long n = 0;
+        std::size_t i = 0;
+        for (; i < length && c[i] >= '0' && c[i] <= '9'; ++i)
+            n = n * 10 + static_cast<long>(c[i] - '0');
+        if (i == length)
+            return n;
+    }
     long n = 0;
     m.ordinal.ToLong(&n);
     return n;
@@ -97,27 +110,43 @@ std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
         // SQLite's binary collation).
         std::unordered_map<std::wstring_view, long> distinct;
         distinct.reserve(rows.size() / 4 + 16);
-        std::vector<std::wstring_view> views(rows.size());
+        // Each row's entry, found once: map entries stay where they are.
+        std::vector<long*> entry(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
         {
             const wxString& text = Text(rows[i], key.field);
-            views[i] = std::wstring_view(text.wc_str(), text.length());
-            distinct.emplace(views[i], 0);
+            entry[i] = &distinct.emplace(std::wstring_view(text.wx_str(), text.length()), 0).first->second;
         }
-        std::vector<std::wstring_view> values;
+        std::vector<std::pair<std::wstring_view, long*>> values;
         values.reserve(distinct.size());
-        for (const auto& entry : distinct)
-            values.push_back(entry.first);
+        for (auto& value : distinct)
+            values.emplace_back(value.first, &value.second);
         std::sort(values.begin(), values.end());
         for (std::size_t v = 0; v < values.size(); ++v)
-            distinct[values[v]] = static_cast<long>(v);
+            *values[v].second = static_cast<long>(v);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            ranks[i] = distinct[views[i]];
+            ranks[i] = *entry[i];
     }
     if (key.descending)
         for (long& rank : ranks)
             rank = rank == LONG_MIN ? LONG_MAX : -rank;
     return ranks;
+}
+
+// a against b on one key, as its ranks would compare them.
+int CompareOn(const Movement& a, const Movement& b, MovementSortKey::Field field)
+{
+    if (field == MovementSortKey::montant)
+        return a.montant < b.montant ? -1 : a.montant > b.montant ? 1 : 0;
+    if (field == MovementSortKey::ordinal)
+    {
+        const long na = OrdinalNumber(a), nb = OrdinalNumber(b);
+        return na < nb ? -1 : na > nb ? 1 : 0;
+    }
+    const wxString& ta = Text(a, field);
+    const wxString& tb = Text(b, field);
+    const std::wstring_view va(ta.wc_str(), ta.length()), vb(tb.wc_str(), tb.length());
+    return va.compare(vb);
 }
 
 } // namespace
@@ -164,19 +193,34 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
         order.resize(rows.size());
         std::iota(order.begin(), order.end(), 0);
     }
+    // Rows read in the order asked for (the query's own ORDER BY) need no
+    // sort: one pass over neighbours tells, before any rank is made.
+    const auto direct = [&](std::size_t a, std::size_t b) {
+        for (const MovementSortKey& key : keys)
+            if (const int c = CompareOn(rows[a], rows[b], key.field))
+                return key.descending ? c > 0 : c < 0;
+        return false;
+    };
+    if (std::is_sorted(order.begin(), order.end(), direct))
+        return order;
+    // A last key on the number only parts rows tied on all the others,
+    // which are few: it is read for them alone.
+    const bool lastOrdinal = !keys.empty() && keys.back().field == MovementSortKey::ordinal;
+    const bool ordinalDescending = lastOrdinal && keys.back().descending;
     std::vector<std::vector<long>> ranks;
     ranks.reserve(keys.size());
-    for (const MovementSortKey& key : keys)
-        ranks.push_back(KeyRanks(rows, key));
+    for (std::size_t k = 0; k + (lastOrdinal ? 1 : 0) < keys.size(); ++k)
+        ranks.push_back(KeyRanks(rows, keys[k]));
     const auto less = [&](std::size_t a, std::size_t b) {
         for (const std::vector<long>& rank : ranks)
             if (rank[a] != rank[b])
                 return rank[a] < rank[b];
-        return false;
+        if (!lastOrdinal)
+            return false;
+        const long na = OrdinalNumber(rows[a]), nb = OrdinalNumber(rows[b]);
+        return ordinalDescending ? nb < na : na < nb;
     };
-    // Rows read in the order asked for need no sort.
-    if (!std::is_sorted(order.begin(), order.end(), less))
-        std::stable_sort(order.begin(), order.end(), less);
+    std::stable_sort(order.begin(), order.end(), less);
     return order;
 }
 

@@ -211,35 +211,15 @@ int TransactionList::FitColumn(int column)
     if (column < 0 || column >= GetColumnCount())
         return 0;
     // The widest text is nearly always among the longest ones.
-    const std::size_t keep = 40;
-    std::vector<const wxString*> longest;
-    longest.reserve(keep + 1);
-    auto shorter = [](const wxString* a, const wxString* b) { return a->length() > b->length(); };
-    for (std::size_t r = 0; r < rows.Count(); ++r)
-    {
-        const wxString& text = rows.Cell(r, static_cast<std::size_t>(column));
-        if (text.empty())
-            continue;
-        if (longest.size() < keep)
-        {
-            longest.push_back(&text);
-            std::push_heap(longest.begin(), longest.end(), shorter);
-        }
-        else if (text.length() > longest.front()->length())
-        {
-            std::pop_heap(longest.begin(), longest.end(), shorter);
-            longest.back() = &text;
-            std::push_heap(longest.begin(), longest.end(), shorter);
-        }
-    }
+    const std::vector<wxString> longest = rows.LongestCells(static_cast<std::size_t>(column), rows.Count(), 40);
     wxClientDC dc(this);
     dc.SetFont(GetFont());
     wxListItem header;
     header.SetMask(wxLIST_MASK_TEXT);
     GetColumn(column, header);
     int width = dc.GetTextExtent(header.GetText()).x;
-    for (const wxString* text : longest)
-        width = std::max(width, dc.GetTextExtent(*text).x);
+    for (const wxString& text : longest)
+        width = std::max(width, dc.GetTextExtent(text).x);
     // room for the cell's margins and the column rule
     width += 16;
     SetColumnWidth(column, width);

@@ -2,6 +2,11 @@
 // The rows behind the main transaction list. Every cell text is prepared once
 // when a row is added; the virtual list only reads them back while painting,
 // so a year of transactions fills in milliseconds.
+//
+// Lines made in bulk keep their texts packed: the UTF-8 bytes of many rows in
+// one shared block (PackedTexts), read back into a wxString only for the
+// cells painted or looked at. A wxString per cell would cost an allocation
+// and some sixty bytes for each of a dozen cells on every row.
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -9,12 +14,50 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+// One cell's text handed to PackedTexts::Add: a wxString, or plain ASCII
+// bytes made on the spot (amounts).
+struct PackedCell
+{
+    const wxString* text = nullptr;
+    const char* ascii = nullptr;
+    std::size_t length = 0;
+};
+
+// The cell texts of many rows in one block. A row is its cell count, each
+// cell's length in bytes (two bytes each) and the cells' UTF-8 bytes.
+class PackedTexts
+{
+public:
+    void Reserve(std::size_t bytes) { block.reserve(bytes); }
+    std::size_t Size() const { return block.size(); }
+    // Adds a row of texts and gives where it starts; false when one of them
+    // cannot be packed (too long, or beyond Unicode), nothing added then.
+    bool Add(const PackedCell* cells, std::size_t count, std::uint32_t* at);
+
+    std::size_t Count(std::uint32_t at) const { return static_cast<unsigned char>(block[at]); }
+    wxString Cell(std::uint32_t at, std::size_t column) const;
+    // The same into an existing text, reusing its memory.
+    void CellInto(std::uint32_t at, std::size_t column, wxString* into) const;
+    // In characters, as wxString::length() would give it.
+    std::size_t Length(std::uint32_t at, std::size_t column) const;
+
+private:
+    // The cell's bytes: start and length.
+    std::pair<const char*, std::size_t> Bytes(std::uint32_t at, std::size_t column) const;
+
+    std::string block;
+};
+
 // One prepared row: its cell texts by column, the transaction number it shows
 // (empty for total, separator and heading rows) and its own colours and font
-// (invalid ones mean "the list's own").
+// (invalid ones mean "the list's own"). A packed row keeps its texts in
+// `packed` and none in `cells`; read them with Cell(), and Unpack() before
+// changing one.
 struct TransactionRow
 {
     std::vector<wxString> cells;
@@ -26,6 +69,8 @@ struct TransactionRow
     // line instead of making its texts again.
     long source = -1;
     std::uint64_t stamp = 0; // what the row held then
+    std::shared_ptr<const PackedTexts> packed;
+    std::uint32_t packedAt = 0;
 
     TransactionRow() = default;
     TransactionRow(const TransactionRow&) = default;
@@ -47,11 +92,21 @@ struct TransactionRow
         std::swap(font, other.font);
         std::swap(source, other.source);
         std::swap(stamp, other.stamp);
+        packed.swap(other.packed);
+        std::swap(packedAt, other.packedAt);
     }
     explicit TransactionRow(std::vector<wxString> texts, wxString rowOrdinal = wxString())
         : cells(std::move(texts)), ordinal(std::move(rowOrdinal))
     {
     }
+
+    std::size_t CellCount() const { return packed ? packed->Count(packedAt) : cells.size(); }
+    // Empty beyond the row's cells.
+    wxString Cell(std::size_t column) const;
+    void CellInto(std::size_t column, wxString* into) const;
+    std::size_t CellLength(std::size_t column) const;
+    // Moves packed texts into cells.
+    void Unpack();
 };
 
 // The row model. Row and column numbers are zero-based; reading a cell beyond
@@ -78,7 +133,16 @@ public:
     // Removes `count` rows from `from` on (fewer when the end comes first).
     void RemoveRange(std::size_t from, std::size_t count);
 
-    const wxString& Cell(std::size_t row, std::size_t column) const;
+    wxString Cell(std::size_t row, std::size_t column) const { return rows.at(row).Cell(column); }
+    // The same into an existing text: a pass over many rows makes no new
+    // text for each.
+    void CellInto(std::size_t row, std::size_t column, wxString* into) const { rows.at(row).CellInto(column, into); }
+    // In characters.
+    std::size_t CellLength(std::size_t row, std::size_t column) const { return rows.at(row).CellLength(column); }
+    // Up to `keep` of the longest texts (empty ones left out) of a column in
+    // the first `count` rows: the widest text in any font is nearly always
+    // among them.
+    std::vector<wxString> LongestCells(std::size_t column, std::size_t count, std::size_t keep) const;
     void SetCell(std::size_t row, std::size_t column, const wxString& text);
     // Replaces the cell texts of a row, keeping its number and colours.
     void SetCells(std::size_t row, std::vector<wxString> texts);

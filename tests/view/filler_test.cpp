@@ -2,6 +2,7 @@
 
 #include "harness.h"
 
+#include "foundation/dates.h"
 #include "view/columnsets.h"
 #include "view/filler.h"
 #include "view/listsort.h"
@@ -354,6 +355,63 @@ TEST_F(FillerTest, ResortShowsWhatAFreshFillShows)
     EXPECT_EQ(back, fill(fresh, SortedOrder(rows, byDate), false));
     same("changed rows");
     EXPECT_EQ(list->Cell(list->FindOrdinal("9"), colRec), "R250301");
+}
+
+// Lines keep their texts packed; every text must read back as the row held
+// it, whatever its characters or length, in each date form.
+TEST_F(FillerTest, TextsReadBackAsFilled)
+{
+    const wxString accents = wxString::FromUTF8("Caf\xC3\xA9 l'\xC3\x89t\xC3\xA9 \xE2\x82\xAC");
+    const wxString beyondPlane = wxString::FromUTF8("Gift \xF0\x9F\x8E\x81 shop");
+    const wxString huge(wxUniChar(0x20AC), 30000); // 90,000 bytes: too long to pack
+    Movements rows = {Row("1", "2025-01-05", "Check", "D", 123456, "r", accents),
+                      Row("2", "2025-01-06", "Deposit", "C", 5, "", huge),
+                      Row("3", "2025-1-7", "Check", "D", 100, "", "odd date"),
+                      Row("4", "", "Check", "D", 200)};
+    rows[0].tier = beyondPlane;
+    rows[1].tier = accents;
+    rows[2].categorie = wxString::FromUTF8("\xC3\x89pargne");
+    for (int mode : {0, 1, 2})
+    {
+        request.dateMode = mode;
+        request.comma = mode != 2;
+        Fill(rows);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+        {
+            const Movement& m = rows[r];
+            const long line = list->FindOrdinal(m.ordinal);
+            ASSERT_GE(line, 0);
+            const wxString amount = CentsText(m.montant, request.comma);
+            const struct
+            {
+                long column;
+                wxString text;
+            } expected[] = {{colOrdinal, m.ordinal},
+                            {colDate, ConvertFromYMD(m.dateOperation, mode)},
+                            {colAccountingDate, ConvertFromYMD(m.dateComptabilisation, mode)},
+                            {colAccount, m.compte},
+                            {colOperation, m.instrument},
+                            {colTier, m.tier},
+                            {colDebit, m.debitCredit == "D" ? amount : wxString()},
+                            {colCredit, m.debitCredit == "C" ? amount : wxString()},
+                            {colRec, m.rapprochement},
+                            {colCategory, m.categorie},
+                            {colNote, m.note}};
+            for (const auto& cell : expected)
+                EXPECT_EQ(Cell(line, cell.column), cell.text) << "mode " << mode << " row " << r << " column "
+                                                               << cell.column;
+            EXPECT_EQ(list->Rows().CellLength(static_cast<std::size_t>(line), colTier), m.tier.length());
+        }
+    }
+    // Changing one text of a line keeps the others.
+    list->SetCell(0, colNote, "changed");
+    EXPECT_EQ(Cell(0, colNote), "changed");
+    EXPECT_EQ(Cell(0, colTier), beyondPlane);
+    EXPECT_EQ(Cell(0, colDebit), "1234.56");
+    // The longest notes are found without their texts being made first.
+    const std::vector<wxString> longest = list->Rows().LongestCells(colNote, list->Rows().Count(), 1);
+    ASSERT_EQ(longest.size(), 1u);
+    EXPECT_EQ(longest[0], huge);
 }
 
 TEST(CentsText, Forms)
