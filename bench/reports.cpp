@@ -29,8 +29,6 @@
 
 namespace {
 
-wxString SameTerm(const wxString &term) { return term; }
-
 struct Year {
   wxString folder;
   wxString file;
@@ -44,15 +42,7 @@ Year &TheYear() {
     Year &made = *year;
     made.folder = benchsupport::TempFolder();
     made.file = made.folder + "Tallora2025.db";
-    made.db.Open(made.file);
-    CreateYearBaseTables(made.db, SameTerm);
-    YearUpgradeSettings settings;
-    settings.yearFile = made.file;
-    settings.principalCurrency = "EUR";
-    settings.translate = SameTerm;
-    wxString log;
-    if (!UpgradeYearBase(made.db, settings, log))
-      throw std::runtime_error("year base not upgraded");
+    benchsupport::CreateYear(made.db, made.file);
     benchsupport::AddAccount(&made.db, "Bank", "Checking", "0", "25", "5");
     made.db.Begin();
     wxSQLite3Statement insert = made.db.PrepareStatement(
@@ -205,15 +195,7 @@ Year &FiftyAccounts() {
     Year &made = *year;
     made.folder = benchsupport::TempFolder();
     made.file = made.folder + "Tallora2025.db";
-    made.db.Open(made.file);
-    CreateYearBaseTables(made.db, SameTerm);
-    YearUpgradeSettings settings;
-    settings.yearFile = made.file;
-    settings.principalCurrency = "EUR";
-    settings.translate = SameTerm;
-    wxString log;
-    if (!UpgradeYearBase(made.db, settings, log))
-      throw std::runtime_error("year base not upgraded");
+    benchsupport::CreateYear(made.db, made.file);
     for (int a = 0; a < 50; ++a)
       benchsupport::AddAccount(&made.db, wxString::Format("Account %02d", a),
                                "Checking", "1000,00", "25", "5");

@@ -97,7 +97,7 @@ void DetailDesOperations::OnLISTCTRLMouvmentsActivated(wxListEvent& event)
     ShowGroup(booked ? "Mouvements" : "MouvementsEnAttente");
 }
 
-void DetailDesOperations::ShowGroup(const wxString& table)
+CompositeAmountDTX DetailDesOperations::GroupData(const wxString& mode, const wxString& table) const
 {
     CompositeAmountDTX data;
     data.Database = database;
@@ -105,7 +105,7 @@ void DetailDesOperations::ShowGroup(const wxString& table)
     data.DbTermsEnglish = dtx.DbTermsEnglish;
     data.DbTermsLocal = dtx.DbTermsLocal;
     data.InstrumentList = dtx.InstrumentList;
-    data.Mode = "DisplayOnly";
+    data.Mode = mode;
     data.Montant = detailAmount;
     data.Note = detailRow.note;
     data.Categorie = wxGetTranslation(detailRow.categorie);
@@ -113,6 +113,12 @@ void DetailDesOperations::ShowGroup(const wxString& table)
     data.CreditSelected = data.DebitCredit == "C";
     data.TableName = table;
     data.SeparatorComma = dtx.SeparatorComma;
+    return data;
+}
+
+void DetailDesOperations::ShowGroup(const wxString& table)
+{
+    CompositeAmountDTX data = GroupData("DisplayOnly", table);
     CompositeAmount dialog(this, ID_COMPOSITEAMOUNT,
                            data.CreditSelected ? _("Details composite credit") : _("Details composite debit"));
     dialog.dtx = data;
@@ -136,22 +142,9 @@ bool DetailDesOperations::ModifyGroup()
         }))
         return false;
 
-    CompositeAmountDTX data;
-    data.Database = database;
-    data.Font = dtx.Font;
-    data.DbTermsEnglish = dtx.DbTermsEnglish;
-    data.DbTermsLocal = dtx.DbTermsLocal;
-    data.InstrumentList = dtx.InstrumentList;
+    CompositeAmountDTX data = GroupData("Modify", "MouvementsEnAttente");
     data.ThirdPartyList = dtx.ThirdPartyList;
     data.CategoryList = dtx.CategoryList;
-    data.Mode = "Modify";
-    data.Montant = detailAmount;
-    data.Note = detailRow.note;
-    data.Categorie = wxGetTranslation(detailRow.categorie);
-    data.DebitCredit = detailRow.debitCredit == "C" ? "C" : "D";
-    data.CreditSelected = data.DebitCredit == "C";
-    data.TableName = "MouvementsEnAttente";
-    data.SeparatorComma = dtx.SeparatorComma;
     data.OpenerGrid = elementGrid;
     data.ModifiedRows = &modifiedRows;
     data.NewRows = &newRows;

@@ -5,6 +5,7 @@
 // right click changes pending rows), the card use, and one share over every
 // year file. Shown first, filled by a one-shot timer.
 
+#include "composite/compositeamountdtx.h"
 #include "pending/pendingactions.h"
 #include "reports/detaildesoperationsdtx.h"
 
@@ -104,6 +105,8 @@ private:
     void ListShare();
     // Fills the list from sql and queryValues; the rows read, -1 on a failure.
     int RunIntoList(const wxString& sql);
+    // What the composite dialog gets of the clicked group.
+    CompositeAmountDTX GroupData(const wxString& mode, const wxString& table) const;
     void ShowGroup(const wxString& table);
     // Opens the group's elements to change them, then writes what changed;
     // false when nothing was written.
