@@ -63,19 +63,26 @@ bool AskParameters(Accounts& frame, ReportParametersDTX& parameters, bool hideAc
     return true;
 }
 
+// What every report's parameters dialog gets from the frame.
+ReportParametersDTX FrameParameters(Accounts& frame)
+{
+    ReportParametersDTX parameters;
+    parameters.Database = frame.db;
+    parameters.Font = frame.applicationFont;
+    parameters.AccountList = &frame.currentAccounts;
+    parameters.CompositeAccountList = &frame.accountGroups;
+    parameters.GroupCaptions = &frame.groupCaptions;
+    return parameters;
+}
+
 } // namespace
 
 void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
 {
     CloseOpenReports();
-    ReportParametersDTX parameters;
-    parameters.Database = db;
-    parameters.Font = applicationFont;
-    parameters.AccountList = &currentAccounts;
+    ReportParametersDTX parameters = FrameParameters(*this);
     parameters.CategoryList = &categoryNames;
-    parameters.CompositeAccountList = &accountGroups;
     parameters.CompositeCategoryList = &categoryGroups;
-    parameters.GroupCaptions = &groupCaptions;
     parameters.ShowCategories = true;
     if (!AskParameters(*this, parameters, currentAccounts.size() == 1))
         return;
@@ -97,14 +104,9 @@ void Accounts::OnMENUITEMRapportParCategorieClick(wxCommandEvent&)
 void Accounts::OnMENUITEMRapportParTiersClick(wxCommandEvent&)
 {
     CloseOpenReports();
-    ReportParametersDTX parameters;
-    parameters.Database = db;
-    parameters.Font = applicationFont;
-    parameters.AccountList = &currentAccounts;
-    parameters.CompositeAccountList = &accountGroups;
+    ReportParametersDTX parameters = FrameParameters(*this);
     parameters.CompositeTierList = &tierGroups;
     parameters.ThirdPartyList = &tiers;
-    parameters.GroupCaptions = &groupCaptions;
     parameters.ShowThirdParties = true;
     if (!AskParameters(*this, parameters, false))
         return;
@@ -140,15 +142,10 @@ void Accounts::OnMENUITEMRapportBudgetClick(wxCommandEvent&)
                       : budgets[0];
     else
     {
-        ReportParametersDTX parameters;
+        ReportParametersDTX parameters = FrameParameters(*this);
         parameters.Title = _("Select account");
-        parameters.Database = db;
-        parameters.Font = applicationFont;
-        parameters.AccountList = &currentAccounts;
-        parameters.CompositeAccountList = &accountGroups;
         parameters.CategoryList = &categoryNames;
         parameters.CompositeCategoryList = &categoryGroups;
-        parameters.GroupCaptions = &groupCaptions;
         parameters.BudgetMode = true;
         if (!AskParameters(*this, parameters, false))
             return;
