@@ -19,25 +19,7 @@ namespace
 
 void RecordAccount(wxSQLite3Database& base, const wxString& name)
 {
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = "Checking";
-    form.typeChosen = true;
-    form.balance = "0";
-    form.separatorComma = true;
-    form.cardCutoffDay = "15";
-    form.cardDebitDay = "5";
-    form.bank = "Banque";
-    form.statementMonthEnd = true;
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "10";
-    form.monthEnd = "9";
-    form.currency = "EUR";
-    const accounts::RecordResult result =
-        accounts::RecordAccount(&base, false, form, accounts::StoredAccount(), accounts::AccountLists(), {});
-    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << name;
+    testsupport::RecordTestAccount(base, name, "Checking", "15", "5", "10", "9");
 }
 
 } // namespace

@@ -24,25 +24,7 @@ void CompositeTest::SetUp()
 {
     testsupport::OpenNewGlobalBase(global, temp.File("Tallora.db"));
     testsupport::OpenNewYearBase(db, YearFile());
-    accounts::AccountForm form;
-    form.name = account;
-    form.type = "Checking";
-    form.typeChosen = true;
-    form.balance = "0";
-    form.separatorComma = true;
-    form.cardCutoffDay = "15";
-    form.cardDebitDay = "5";
-    form.bank = "Banque";
-    form.statementMonthEnd = true;
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "EUR";
-    const accounts::RecordResult result =
-        accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {});
-    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded);
+    testsupport::RecordTestAccount(db, account);
 }
 
 void CompositeTest::TearDown()

@@ -13,25 +13,7 @@ namespace entrytest
 void RecordAccount(wxSQLite3Database& db, const wxString& name, const wxString& type, const wxString& cutoff,
                    const wxString& debitDay)
 {
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = type;
-    form.typeChosen = true;
-    form.balance = "0";
-    form.separatorComma = true;
-    form.cardCutoffDay = cutoff;
-    form.cardDebitDay = debitDay;
-    form.bank = "Banque";
-    form.statementMonthEnd = true;
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "EUR";
-    const accounts::RecordResult result =
-        accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {});
-    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << name;
+    testsupport::RecordTestAccount(db, name, type, cutoff, debitDay);
 }
 
 void RecordingTest::SetUp()

@@ -1,5 +1,7 @@
 #include "dbhelpers.h"
 
+#include "accounts/account_recording.h"
+
 #include <gtest/gtest.h>
 
 #include "database/globaldb.h"
@@ -156,6 +158,31 @@ void ExpectCompositesWhole(wxSQLite3Database& db)
                   Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Global'"))
             << "the account's total differs from the reports'";
     }
+}
+
+void RecordTestAccount(wxSQLite3Database& db, const wxString& name, const wxString& type,
+                       const wxString& cardCutoffDay, const wxString& cardDebitDay, const wxString& monthStart,
+                       const wxString& monthEnd)
+{
+    accounts::AccountForm form;
+    form.name = name;
+    form.type = type;
+    form.typeChosen = true;
+    form.balance = "0";
+    form.separatorComma = true;
+    form.cardCutoffDay = cardCutoffDay;
+    form.cardDebitDay = cardDebitDay;
+    form.bank = "Banque";
+    form.statementMonthEnd = true;
+    form.rankInstrument = "1";
+    form.rankDateOperation = "2";
+    form.rankMontant = "3";
+    form.monthStart = monthStart;
+    form.monthEnd = monthEnd;
+    form.currency = "EUR";
+    const accounts::RecordResult result =
+        accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {});
+    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << name;
 }
 
 } // namespace testsupport

@@ -46,4 +46,11 @@ void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path);
 // without it, and the account's total (rows not elements) equal to the
 // reports' (rows not 'Global').
 void ExpectCompositesWhole(wxSQLite3Database& db);
+// Records a euro account through the program's account recording, as the
+// account dialog does: card cut-off and debit days, statement at month end,
+// the fiscal year from monthStart to monthEnd. Fails the test if refused.
+void RecordTestAccount(wxSQLite3Database& db, const wxString& name, const wxString& type = "Checking",
+                       const wxString& cardCutoffDay = "15", const wxString& cardDebitDay = "5",
+                       const wxString& monthStart = "1", const wxString& monthEnd = "12");
+
 } // namespace testsupport
