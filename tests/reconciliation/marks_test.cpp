@@ -1,6 +1,8 @@
 // Ticking, validating and erasing reconciliation marks from the main list,
 // on a real year file, with the counts, balance and button following.
 
+#include "securities/share_list.h"
+#include "securitiesentry.h"
 #include "../view/viewfixture.h"
 
 #include "foundation/amounts.h"
@@ -153,13 +155,19 @@ TEST_F(MarksTest, SecuritiesToggleRewritesTheCellAndButtonsUseItsTable)
 {
     AddSecurities("Shares", "Bank");
     LoadLists();
-    // No securities recording yet: rows shaped as the securities view reads them.
-    const wxString a = GetNewOrdinal(frame->globalDb);
-    const wxString b = GetNewOrdinal(frame->globalDb);
-    frame->db->ExecuteUpdate("INSERT INTO MouvementsTitres (Ordinal, Compte, DateOperation, Operation, Titre, Nombre, "
-                             "CoutTitres, Frais, Cours, Categorie, Rapprochement, Note, Dividends) VALUES (" +
-                             a + ", 'Shares', '2025-02-03', 'Buy', 'ACME', 10, 100000, 500, 100, 'Shares', '', '', 0), (" +
-                             b + ", 'Shares', '2025-02-04', 'Buy', 'ACME', 5, 50000, 500, 100, 'Shares', '', '', 0)");
+    ShareFields share;
+    share.name = "ACME";
+    share.currency = "EUR";
+    share.exchange = "Euronext";
+    InsertShare(frame->globalDb, share);
+    const wxString a = RecordSecuritiesEntry(frame->db, frame->globalDb,
+                                             testsupport::SecuritiesOperation("Shares", "Bank", "2025-02-03", "Buy",
+                                                                              "ACME", 10, 100000, 500, "Shares"))
+                           .ordinal;
+    const wxString b = RecordSecuritiesEntry(frame->db, frame->globalDb,
+                                             testsupport::SecuritiesOperation("Shares", "Bank", "2025-02-04", "Buy",
+                                                                              "ACME", 5, 50000, 500, "Shares"))
+                           .ordinal;
     Show("Shares");
     const long rowA = RowOf(a);
     frame->ProcessReconcileClick(rowA, colRec, wxEmptyString);
