@@ -138,6 +138,10 @@ void DetailDesOperations::OnTimerStart(wxTimerEvent&)
 void DetailDesOperations::FillList()
 {
     timerStart.Stop();
+    // GTK measures a text in its new font only once drawn: the heading is
+    // measured again now that the window has been shown.
+    headerLine->InvalidateBestSize();
+    Layout();
     if (SecuritiesMode())
     {
         ListShare();
