@@ -14,7 +14,7 @@ void Accounts::SyncMouvementsEnAttente(wxString, wxString newCutoff)
     // row of those accounts is put on its side of the new cut-off instead.
     if (baseFile != exerciseBaseFile || newCutoff == "9999-99-99")
         return;
-    SyncPendingRows(db, newCutoff);
+    SyncPendingRows(db, newCutoff, wxString::Format("%04ld-%02ld-31", exerciseEndYear, exerciseEndMonth));
 }
 
 void Accounts::ProcessMouvementsEnAttente()

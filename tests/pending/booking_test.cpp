@@ -272,7 +272,7 @@ TEST_F(SyncTest, RowsOfHorizonAccountsFollowTheCutoffBothWays)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.cutoff);
-        SyncPendingRows(&db, c.cutoff);
+        SyncPendingRows(&db, c.cutoff, "2025-12-31");
         for (const char* account : {"Main", "Pro"})
         {
             EXPECT_EQ(Dates(account, "Mouvements"), c.booked);
@@ -295,7 +295,7 @@ TEST_F(SyncTest, AFailureHalfwayMovesNothing)
                                         "Check", "Shop", "D", "1", "Food", "", "", 0L, "", ""));
     const Strings booked = Table("Mouvements");
     const Strings waiting = Table("MouvementsEnAttente");
-    EXPECT_THROW(SyncPendingRows(&db, "2025-04-10"), wxSQLite3Exception);
+    EXPECT_THROW(SyncPendingRows(&db, "2025-04-10", "2025-12-31"), wxSQLite3Exception);
     EXPECT_EQ(Table("Mouvements"), booked);
     EXPECT_EQ(Table("MouvementsEnAttente"), waiting);
 }
