@@ -1,6 +1,7 @@
 #include "listactions/deletion.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "securities/pamp.h"
 
@@ -159,10 +160,13 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
 
     if (row.Text("Nature") == "Global")
     {
-        for (const SavedRow& element :
-             ReadRows(db, "main", "Mouvements", "Compte = ? AND Note = ? AND Nature IN ('Detail', 'Multi') ORDER BY Ordinal",
-                      {compte, note}))
-            Take(db, element, record);
+        // The elements go wherever they stand, booked or pending.
+        for (const linked::Placed& element : linked::FindGroup(*db, compte, note).elements)
+        {
+            SavedRow stored;
+            if (ReadRowByOrdinal(db, element.table, element.ordinal, &stored))
+                Take(db, stored, record);
+        }
     }
     else if (IsDividendCategory(categorie))
     {
@@ -193,14 +197,13 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
             }
         }
     }
-    else if (!tier.empty())
+    else if (!tier.empty() && row.Text("Nature").empty())
     {
-        const SavedRow twin = FirstRow(db, "Mouvements",
-                                       "DateOperation = ? AND Compte = ? AND Montant = ? AND DebitCredit = ? "
-                                       "AND Categorie = ? AND Tier = ? AND IFNULL(Nature, '') = ''",
-                                       {date, tier, montant, row.Text("DebitCredit") == "D" ? "C" : "D", categorie,
-                                        compte});
-        if (!twin.Empty())
+        // The other side may be pending already (its account's horizon).
+        const linked::Placed place = linked::FindTwin(
+            *db, {compte, tier, date, montant, row.Text("DebitCredit"), categorie, note}, linked::kBooked);
+        SavedRow twin;
+        if (!place.ordinal.empty() && ReadRowByOrdinal(db, place.table, place.ordinal, &twin))
         {
             Take(db, twin, record);
             result.otherAccounts.push_back(tier);
@@ -302,10 +305,27 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
     return result;
 }
 
-void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record)
+RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record)
 {
     if (record.Empty())
-        return;
+        return RestoreOutcome::Restored;
+    // A composite comes back only to a free reference: under a taken one
+    // its bank line would join another group.
+    for (const SavedRow& row : record.yearRows)
+        if (row.table == "Mouvements" && row.Text("Nature") == "Global")
+        {
+            bool taken = false;
+            if (record.yearFile == db->GetDatabaseFilename("main"))
+                taken = linked::ReferenceInUse(*db, row.Text("Note"));
+            else if (wxFileExists(record.yearFile))
+            {
+                wxSQLite3Database other;
+                other.Open(record.yearFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
+                taken = linked::ReferenceInUse(other, row.Text("Note"));
+            }
+            if (taken)
+                return RestoreOutcome::ReferenceTaken;
+        }
     std::unique_ptr<AttachedFile> year;
     wxString schema = "main";
     if (record.yearFile != db->GetDatabaseFilename("main"))
@@ -325,4 +345,5 @@ void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const D
     for (const SavedRow& share : record.shareRows)
         UpdateRow(db, share, "Nom", global->Schema());
     transaction.Commit();
+    return RestoreOutcome::Restored;
 }
