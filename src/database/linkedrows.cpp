@@ -201,6 +201,20 @@ Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString&
     return Placed();
 }
 
+wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(
+        wxString::Format("SELECT Ordinal FROM %s.Mouvements WHERE Note = ?1 UNION ALL "
+                         "SELECT Ordinal FROM %s.MouvementsEnAttente WHERE Note = ?1 ORDER BY 1",
+                         schema, schema));
+    statement.Bind(1, note);
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    wxArrayString ordinals;
+    while (rows.NextRow())
+        ordinals.Add(rows.GetAsString(0));
+    return ordinals;
+}
+
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
 {
     auto used = [&](wxSQLite3Database& base) {

@@ -93,6 +93,10 @@ struct TransferSide
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table = kBooked,
                 const wxArrayString& taken = wxArrayString());
 
+// The numbers of the rows of either table that hold this note, in the year
+// file named by schema on the connection ("main" or an alias, quoted).
+wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema = "main");
+
 // Whether any row of the year file open in db holds this note, in either
 // table, or of next year's file (where pending rows go when it is made)
 // when it exists.

@@ -167,6 +167,8 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
             if (ReadRowByOrdinal(db, element.table, element.ordinal, &stored))
                 Take(db, stored, record);
         }
+        // Undo comes back to the reference only while no new row takes it.
+        record.referenceHolders = linked::RowsWithNote(*db, note);
     }
     else if (IsDividendCategory(categorie))
     {
@@ -309,23 +311,6 @@ RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalD
 {
     if (record.Empty())
         return RestoreOutcome::Restored;
-    // A composite comes back only to a free reference: under a taken one
-    // its bank line would join another group.
-    for (const SavedRow& row : record.yearRows)
-        if (row.table == "Mouvements" && row.Text("Nature") == "Global")
-        {
-            bool taken = false;
-            if (record.yearFile == db->GetDatabaseFilename("main"))
-                taken = linked::ReferenceInUse(*db, row.Text("Note"));
-            else if (wxFileExists(record.yearFile))
-            {
-                wxSQLite3Database other;
-                other.Open(record.yearFile, wxEmptyString, WXSQLITE_OPEN_READONLY);
-                taken = linked::ReferenceInUse(other, row.Text("Note"));
-            }
-            if (taken)
-                return RestoreOutcome::ReferenceTaken;
-        }
     std::unique_ptr<AttachedFile> year;
     wxString schema = "main";
     if (record.yearFile != db->GetDatabaseFilename("main"))
@@ -336,6 +321,13 @@ RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalD
         year = std::make_unique<AttachedFile>(db, record.yearFile, kUndoYearAlias);
         schema = year->Schema();
     }
+    // A composite comes back only to its reference as it left it: a row that
+    // took the reference since would join its group.
+    const SavedRow& main = record.yearRows.front();
+    if (main.table == "Mouvements" && main.Text("Nature") == "Global")
+        for (const wxString& holder : linked::RowsWithNote(*db, main.Text("Note"), schema))
+            if (record.referenceHolders.Index(holder) == wxNOT_FOUND)
+                return RestoreOutcome::ReferenceTaken;
     std::unique_ptr<AttachedFile> global;
     if (!record.shareRows.empty())
         global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);

@@ -12,6 +12,7 @@
 
 #include "listactions/savedrows.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -24,6 +25,7 @@ struct DeletionRecord
     wxString yearFile;                // the year file the rows were taken from
     std::vector<SavedRow> yearRows;   // Mouvements and MouvementsTitres rows
     std::vector<SavedRow> shareRows;  // Titres rows before the deletion changed them
+    wxArrayString referenceHolders;   // a composite's: the rows holding its reference once it went
 
     bool Empty() const { return yearRows.empty(); }
 };
@@ -74,7 +76,7 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
 enum class RestoreOutcome
 {
     Restored,
-    ReferenceTaken, // a composite's reference is used again: nothing restored
+    ReferenceTaken, // a row took a composite's reference since: nothing restored
 };
 
 // Puts back what the deletion took, into the year file and table each row

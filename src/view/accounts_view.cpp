@@ -38,16 +38,15 @@ wxString Scalar(wxSQLite3Database* db, const wxString& sql, const wxString& valu
     return result;
 }
 
-// The last day of the open fiscal year (day 31 of its last month sorts
-// after each of its days); no limit when the months are unknown.
-wxString LastDayOfYear(const Accounts& frame)
-{
-    if (frame.exerciseEndMonth < 1 || frame.exerciseEndMonth > 12)
-        return noHorizon;
-    return wxString::Format("%04ld-%02ld-31", frame.exerciseEndYear, frame.exerciseEndMonth);
-}
 
 } // namespace
+
+wxString Accounts::LastDayOfYear() const
+{
+    if (exerciseEndMonth < 1 || exerciseEndMonth > 12 || exerciseEndYear <= 0)
+        return noHorizon;
+    return wxString::Format("%04ld-%02ld-31", exerciseEndYear, exerciseEndMonth);
+}
 
 wxString Accounts::HorizonFor(const wxString& type) const
 {
@@ -290,7 +289,7 @@ void Accounts::GetAccountData(wxString account, wxString, wxString horizon, bool
         syncError = MoveToEnAttente(db, &ordinalsToMove);
     if (horizon != noHorizon)
     {
-        ordinalsToMove = linked::RowsCrossingHorizon(*db, account, horizon, false, LastDayOfYear(*this));
+        ordinalsToMove = linked::RowsCrossingHorizon(*db, account, horizon, false, LastDayOfYear());
         if (!ordinalsToMove.IsEmpty())
             syncError = MoveFromEnAttente(db, &ordinalsToMove) || syncError;
     }

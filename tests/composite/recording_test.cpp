@@ -158,11 +158,11 @@ TEST_F(CompositeRecording, AnEmptiedCompositeLosesBankLineAndElementsTogether)
     const std::vector<std::string> before = Dump();
     db.ExecuteUpdate("CREATE TRIGGER fail BEFORE DELETE ON Mouvements WHEN OLD.Nature = 'Global' "
                      "BEGIN SELECT RAISE(ABORT, 'injected'); END");
-    EXPECT_THROW(composite::DeleteGroup(db, "Mouvements", "REM-5", bank), wxSQLite3Exception);
+    EXPECT_THROW(composite::DeleteGroup(db, "Current", "REM-5", bank), wxSQLite3Exception);
     Heal();
     EXPECT_EQ(Dump(), before);
 
-    composite::DeleteGroup(db, "Mouvements", "REM-5", bank);
+    composite::DeleteGroup(db, "Current", "REM-5", bank);
     EXPECT_EQ(Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Note = 'REM-5'"), 0);
     EXPECT_EQ(Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Note = 'REM-6'"), 1);
     ExpectGroupsWhole();

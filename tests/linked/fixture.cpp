@@ -1,0 +1,255 @@
+#include "fixture.h"
+
+#include "entry/entry_recording.h"
+#include "foundation/amounts.h"
+#include "foundation/dates.h"
+#include "pending/repetitionrecord.h"
+#include "view/columnsets.h"
+#include "view/transactionlist.h"
+
+#include <wx/stattext.h>
+
+namespace linkedtest
+{
+
+void LinkedTest::SetUp()
+{
+    ListActionsTest::SetUp();
+    AddAccount("Main", "Checking", 100000);
+    AddAccount("Savings", "Savings", 50000, "15", true, "2000");
+    LoadLists();
+    // Each account has a row, so that showing it lists something, and the
+    // pending list keeps a row whatever a test takes from it.
+    Record("Main", "2025-01-15", 200000, "C", "Employer");
+    Record("Savings", "2025-01-20", 10000, "C", "Interest");
+    Record("Main", "2026-01-10", 1500, "D", "Shop", "next year");
+    frame->LoadTables(frame->db);
+}
+
+entry::Exercise LinkedTest::Year() const
+{
+    entry::Exercise year;
+    year.startYear = year.endYear = frame->exerciseStartYear;
+    year.label = frame->exerciseLabel;
+    return year;
+}
+
+namespace
+{
+
+entry::NewTransaction Base(const wxString& account, const wxString& date, long cents, const wxString& sense,
+                           const wxString& tier, const wxString& note, const wxString& category)
+{
+    entry::NewTransaction t;
+    t.compte = account;
+    t.dateOperation = t.dateComptabilisation = date;
+    t.instrument = sense == "D" ? "Check" : "Check deposit";
+    t.tier = tier;
+    t.debitCredit = sense;
+    t.montant = wxString::Format("%ld", cents);
+    t.categorie = category;
+    t.note = note;
+    t.numGrandLivre = "0";
+    return t;
+}
+
+} // namespace
+
+wxString LinkedTest::Record(const wxString& account, const wxString& date, long cents, const wxString& sense,
+                            const wxString& tier, const wxString& note, const wxString& category, wxString* table)
+{
+    entry::NewTransaction t = Base(account, date, cents, sense, tier, note, category);
+    t.exercise = Year();
+    const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
+    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
+    if (table != nullptr)
+        *table = result.table;
+    return result.ordinal;
+}
+
+wxString LinkedTest::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
+                              const wxString& note, wxString* twin)
+{
+    entry::NewTransaction t = Base(from, date, cents, "D", to, note, "Account to account transfer");
+    t.instrument = "Transfer sent";
+    t.isTransfer = true;
+    t.twin = {to, "Transfer received", from, "Account to account transfer"};
+    t.exercise = Year();
+    const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
+    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
+    if (twin != nullptr)
+        *twin = result.twinOrdinal;
+    return result.ordinal;
+}
+
+MouvementCCDTX LinkedTest::Entered(const wxString& ordinal)
+{
+    wxSQLite3Database& db = *frame->db;
+    const wxString table = Where(ordinal) == "pending" ? "MouvementsEnAttente" : "Mouvements";
+    wxSQLite3ResultSet row = db.ExecuteQuery("SELECT Compte, DateOperation, DateComptabilisation, Instrument, Tier, "
+                                             "DebitCredit, Montant, Categorie, Note, Rapprochement FROM " +
+                                             table + " WHERE Ordinal = " + ordinal);
+    MouvementCCDTX d;
+    if (!row.NextRow())
+        return d;
+    d.Ordinal = ordinal;
+    d.Compte = row.GetAsString(0);
+    d.DateOperation = row.GetAsString(1);
+    d.DateComptabilisation = row.GetAsString(2);
+    d.Instrument = row.GetAsString(3);
+    d.Tier = row.GetAsString(4);
+    d.DebitCredit = row.GetAsString(5);
+    d.Montant = row.GetAsString(6);
+    d.Categorie = row.GetAsString(7);
+    d.Note = row.GetAsString(8);
+    d.Rapprochement = row.GetAsString(9);
+    d.TableName = table;
+    return d;
+}
+
+wxString LinkedTest::Composite(const wxString& account, const wxString& date, const wxString& reference,
+                               const std::vector<Part>& parts, const wxString& sense)
+{
+    entry::NewTransaction t = Base(account, date, 0, sense, "Bank", reference,
+                                   sense == "C" ? "Grouped credits" : "Grouped debits");
+    t.instrument = sense == "C" ? "Check deposit" : "Card debit";
+    t.exercise = Year();
+    long sum = 0;
+    for (const Part& part : parts)
+    {
+        composite::Element e;
+        e.date = ConvertFromYMD(part.date, 1);
+        e.tier = part.tier;
+        e.instrument = "Check";
+        e.amount = composite::ElementAmount(part.cents);
+        e.category = "Food";
+        e.note = "element " + part.date;
+        e.nature = "Detail";
+        t.elements.push_back(e);
+        sum += part.cents;
+    }
+    t.montant = wxString::Format("%ld", sum);
+    t.group.compte = account;
+    t.group.debitCredit = sense;
+    t.group.reference = reference;
+    t.group.groupCategory = t.categorie;
+    t.group.dateOperation = date;
+    t.group.exercise = t.exercise;
+    const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
+    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
+    return result.ordinal;
+}
+
+void LinkedTest::Repeat(const wxString& account, const wxString& date, const wxString& tier,
+                        const wxString& instrument, const wxString& amount, const wxString& category,
+                        const wxString& note, long count)
+{
+    const wxString sense = instrument == "Transfer received" ? "C" : "D";
+    const RepeatedTransaction t{account, date, date, tier, instrument, amount, sense, category, note};
+    RecordRepetition(frame->db, frame->globalDb, t, count, 1, frame->todayIso);
+}
+
+wxString LinkedTest::Where(const wxString& ordinal)
+{
+    if (testsupport::Count(*frame->db, "SELECT COUNT(*) FROM Mouvements WHERE Ordinal = " + ordinal) > 0)
+        return "booked";
+    if (testsupport::Count(*frame->db, "SELECT COUNT(*) FROM MouvementsEnAttente WHERE Ordinal = " + ordinal) > 0)
+        return "pending";
+    return wxString();
+}
+
+Strings LinkedTest::GroupRows(const wxString& reference)
+{
+    return testsupport::Rows(*frame->db, "SELECT * FROM (SELECT 'booked', Nature, Montant, Ordinal FROM Mouvements "
+                                         "WHERE Note = '" + reference +
+                                             "' AND Nature <> '' UNION ALL SELECT 'pending', Nature, Montant, "
+                                             "Ordinal FROM MouvementsEnAttente WHERE Note = '" +
+                                             reference + "' AND Nature <> '') ORDER BY Ordinal");
+}
+
+std::vector<wxString> LinkedTest::Elements(const wxString& reference)
+{
+    std::vector<wxString> numbers;
+    for (const composite::Element& e : composite::ReadElements(*frame->db, reference))
+        numbers.push_back(e.ordinal);
+    return numbers;
+}
+
+wxString LinkedTest::Montant(const wxString& ordinal)
+{
+    return testsupport::Scalar(*frame->db, "SELECT Montant FROM Mouvements WHERE Ordinal = " + ordinal +
+                                               " UNION ALL SELECT Montant FROM MouvementsEnAttente WHERE Ordinal = " +
+                                               ordinal);
+}
+
+void LinkedTest::ClickRow(const wxString& ordinal)
+{
+    const long row = RowOf(ordinal);
+    ASSERT_GE(row, 0) << ordinal << " is not listed";
+    Click(row);
+}
+
+void LinkedTest::DeleteFromList(const wxString& ordinal, const wxString& alsoDeleted)
+{
+    ClickRow(ordinal);
+    wxCommandEvent event;
+    if (testsupport::Scalar(*frame->db, "SELECT Nature FROM Mouvements WHERE Ordinal = " + ordinal) == "Global")
+    {
+        wxTEST_DIALOG(frame->OnLISTCTRLDeleteUngroup(event), listtest::AnswerMoveDelete(kResultDelete));
+    }
+    else if (alsoDeleted.empty())
+    {
+        wxTEST_DIALOG(frame->OnLISTCTRLMoveDelete(event), listtest::AnswerMoveDelete(kResultDelete));
+    }
+    else
+    {
+        wxTEST_DIALOG(frame->OnLISTCTRLMoveDelete(event), listtest::AnswerMoveDelete(kResultDelete),
+                      testsupport::ExpectMessage(alsoDeleted));
+    }
+}
+
+Strings LinkedTest::Screen()
+{
+    Strings screen;
+    for (long i = 0; i < frame->listCtrlMouvements->RowCount(); ++i)
+        screen.push_back(Line(i).utf8_string());
+    for (wxStaticText* figure : {frame->staticSoldeToDate, frame->staticSoldeProjected, frame->staticSoldeToCome,
+                                 frame->staticSoldeReconciled})
+        screen.push_back(("figure " + figure->GetLabel()).utf8_string());
+    return screen;
+}
+
+void LinkedTest::InPendingList(const std::function<void(DetailDesOperations&)>& steps)
+{
+    bool ran = false;
+    frame->CallAfter([&] {
+        auto* window = dynamic_cast<DetailDesOperations*>(wxWindow::FindWindowById(ID_DETAILDESOPERATIONS));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return window->listCtrlMouvments->RowCount() > 0; }, 20000))
+            << "filled once shown";
+        ran = true;
+        steps(*window);
+        window->EndModal(5100);
+    });
+    wxCommandEvent event(wxEVT_MENU, ID_MENUITEM_GESTION_TRANSACTIONS_FUTURES);
+    frame->GetEventHandler()->ProcessEvent(event);
+    EXPECT_TRUE(ran);
+}
+
+long LinkedTest::PendingRowOf(DetailDesOperations& window, const wxString& ordinal)
+{
+    const long row = window.listCtrlMouvments->FindOrdinal(ordinal);
+    EXPECT_GE(row, 0) << ordinal << " is not in the pending list";
+    return row;
+}
+
+void LinkedTest::RightClick(DetailDesOperations& window, long row, int x)
+{
+    wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, window.listCtrlMouvments->GetId());
+    click.SetEventObject(window.listCtrlMouvments);
+    click.m_itemIndex = row;
+    click.m_pointDrag = wxPoint(x, 5);
+    window.listCtrlMouvments->GetEventHandler()->ProcessEvent(click);
+}
+
+} // namespace linkedtest
