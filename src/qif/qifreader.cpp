@@ -5,7 +5,6 @@
 
 #include <wx/datetime.h>
 #include <wx/ffile.h>
-#include <wx/strconv.h>
 
 namespace
 {
@@ -34,6 +33,8 @@ bool IsHeader(const wxString& line)
 
 bool IsReadSection(const wxString& line)
 {
+    if (line.Find('!') == wxNOT_FOUND)
+        return false;
     wxString type = line.Lower();
     type.Trim(false);
     return type.StartsWith("!type:bank") || type.StartsWith("!type:cash") || type.StartsWith("!type:ccard");
@@ -144,7 +145,8 @@ std::wstring CodeKey(const wxString& code)
     return code.ToStdWstring();
 }
 
-// The instrument of a code: known, an instrument's own name, or asked.
+// The instrument of a code: known, an instrument's own name, or asked. Every
+// cheque number shares one answer.
 bool TranslateCode(QifReader& reader, const wxString& code, wxString* instrument)
 {
     const auto known = reader.codes.find(CodeKey(code));
@@ -159,43 +161,214 @@ bool TranslateCode(QifReader& reader, const wxString& code, wxString* instrument
         *instrument = code;
         return true;
     }
-    wxString answer;
-    if (!reader.askCode || !reader.askCode(code, &answer))
-        return false;
-    reader.codes[CodeKey(code)] = answer;
-    reader.newQuickenCodes.Add(code);
-    reader.newCodeInstruments.Add(answer);
-    *instrument = answer;
+    const bool cheque = AllDigits(code);
+    const std::wstring key = CodeKey(cheque ? wxString(QifChequeNumbersCode) : code);
+    wxString stored;
+    const auto chequeAnswer = cheque ? reader.codes.find(key) : reader.codes.end();
+    if (chequeAnswer != reader.codes.end())
+        stored = chequeAnswer->second;
+    else
+    {
+        wxString answer;
+        if (!reader.askCode || !reader.askCode(code, cheque, &answer))
+            return false;
+        // Kept: each cheque keeps its own number.
+        stored = cheque && answer == code ? wxString(QifChequeNumbersCode) : answer;
+        reader.codes[key] = stored;
+        reader.newQuickenCodes.Add(cheque ? wxString(QifChequeNumbersCode) : code);
+        reader.newCodeInstruments.Add(stored);
+    }
+    *instrument = cheque && stored == QifChequeNumbersCode ? code : stored;
     return true;
 }
 
-void Remember(QifNameSet& known, wxArrayString& added, const wxString& name)
+// A name as the lists know it, or a new one.
+void Settle(QifNameSet& known, wxArrayString& added, wxString& name)
 {
-    if (!name.empty() && known.Add(name))
+    if (name.empty())
+        return;
+    if (const wxString* stored = known.Find(name))
+        name = *stored;
+    else
+    {
+        known.Add(name);
         added.Add(name);
+    }
+}
+
+bool DatesAreDayFirst(const std::vector<wxString>& lines, size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i)
+    {
+        const wxString& line = lines[i];
+        if (line.empty() || line[0] != 'D')
+            continue;
+        long year = 0, month = 0, day = 0;
+        const wxString value = line.Mid(1);
+        if (!ReadDate(value, false, 2000, &year, &month, &day) && ReadDate(value, true, 2000, &year, &month, &day))
+            return true;
+    }
+    return false;
+}
+
+// One reading of a section's lines.
+struct SectionReader
+{
+    const std::vector<wxString>& lines;
+    size_t at;
+    size_t end;
+    long todayYear;
+    bool dayFirst;
+    const wxString& openingBalancePhrase;
+    const wxString& transferCategory;
+    long errorLine = 0;
+};
+
+// Reads the record from reader.at to its "^" or the end of the section.
+int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
+{
+    record.rapprochement = "R";
+    long signedAmount = 0;
+    bool transfer = false;
+    while (reader.at < reader.end)
+    {
+        const wxString& line = reader.lines[reader.at];
+        const long lineNumber = static_cast<long>(reader.at) + 1;
+        ++reader.at;
+        if (line.empty())
+            continue;
+        const wxUniChar letter = line[0];
+        if (letter == '^')
+            break;
+        bool field = true;
+        switch (letter.GetValue()) // never narrowed: a line may start with any character
+        {
+        case 'D':
+            if (!ParseQifDate(line.Mid(1), reader.dayFirst, reader.todayYear, &record.dateOperation))
+            {
+                reader.errorLine = lineNumber;
+                return QifUnreadable;
+            }
+            record.dateComptabilisation = record.dateOperation;
+            record.hasDate = true;
+            break;
+        case 'T':
+        case 'U':
+            if (!ParseQifAmount(line.Mid(1), &signedAmount))
+            {
+                reader.errorLine = lineNumber;
+                return QifUnreadable;
+            }
+            record.hasAmount = true;
+            break;
+        case 'P':
+            record.tier = line.Mid(1);
+            break;
+        case 'L':
+        {
+            const int close = line.Find(']');
+            if (line.length() > 1 && line[1] == '[' && close != wxNOT_FOUND)
+            {
+                transfer = true;
+                record.categorie = line.Mid(2, static_cast<size_t>(close) - 2);
+            }
+            else
+            {
+                transfer = false;
+                record.categorie = line.Mid(1);
+            }
+            break;
+        }
+        case 'M':
+            record.note = line.Mid(1);
+            break;
+        case 'N':
+            record.code = line.Mid(1);
+            break;
+        default:
+            field = false; // C, splits (S, E, $), addresses, settings and the like
+            break;
+        }
+        if (field && !record.hasContent)
+        {
+            record.hasContent = true;
+            record.line = lineNumber;
+        }
+    }
+
+    if (record.hasAmount)
+    {
+        record.debitCredit = signedAmount < 0 ? "D" : "C";
+        record.montant = signedAmount < 0 ? -signedAmount : signedAmount;
+        record.montantEnCentimes = wxString::Format("%ld", record.montant);
+    }
+    if (transfer && IsOpeningBalancePayee(record.tier, reader.openingBalancePhrase))
+    {
+        record.openingBalance = true;
+        if (!file.hasOpeningBalance)
+        {
+            file.hasOpeningBalance = true;
+            file.openingBalance = signedAmount;
+        }
+    }
+    else if (transfer)
+    {
+        // A transfer: the other account is the third party.
+        record.tier = record.categorie;
+        record.categorie = reader.transferCategory;
+    }
+    return reader.at < reader.end ? QifMore : QifLast;
+}
+
+// Reads the lines from begin to end (a section's) into file.
+void ReadSection(const std::vector<wxString>& lines, size_t begin, size_t end, long todayYear,
+                 const wxString& openingBalancePhrase, const wxString& transferCategory, QifFile& file)
+{
+    file.dayFirst = DatesAreDayFirst(lines, begin, end);
+    size_t ends = 0;
+    for (size_t i = begin; i < end; ++i)
+        if (!lines[i].empty() && lines[i][0] == '^')
+            ++ends;
+    file.records.reserve(ends + 1);
+    SectionReader reader{lines, begin, end, todayYear, file.dayFirst, openingBalancePhrase, transferCategory};
+    while (reader.at < reader.end)
+    {
+        QifRecord record;
+        const int result = ReadRecord(reader, file, record);
+        if (result == QifUnreadable)
+        {
+            file.result = QifUnreadable;
+            file.errorLine = reader.errorLine;
+            return;
+        }
+        if (record.IsTransaction())
+            file.records.push_back(std::move(record));
+        else if (!record.openingBalance && (record.hasDate || record.hasAmount))
+            file.skippedLines.push_back(record.line);
+    }
+}
+
+bool HoldsDates(const std::vector<wxString>& lines, size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i)
+        if (!lines[i].empty() && lines[i][0] == 'D')
+            return true;
+    return false;
 }
 
 } // namespace
 
+const char* const QifChequeNumbersCode = "#";
+
+const wxString* QifNameSet::Find(const wxString& name) const
+{
+    const auto found = names.find(Fold(name));
+    return found == names.end() ? nullptr : &found->second;
+}
+
 std::vector<wxString> DecodeQifText(const std::string& bytes)
 {
-    size_t start = 0;
-    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
-        start = 3;
-    const char* data = bytes.data() + start;
-    const size_t size = bytes.size() - start;
-
-    wxString text = wxString::FromUTF8(data, size);
-    if (text.empty() && size != 0)
-    {
-        wxCSConv windows1252(wxFONTENCODING_CP1252);
-        text = wxString(data, windows1252, size);
-        if (text.empty())
-            text = wxString(data, wxConvISO8859_1, size);
-    }
-
-    return SplitTextLines(text);
+    return SplitTextLines(DecodeTextBytes(bytes));
 }
 
 bool LoadQifFile(const wxString& path, std::vector<wxString>* lines)
@@ -213,26 +386,41 @@ bool LoadQifFile(const wxString& path, std::vector<wxString>* lines)
     return true;
 }
 
-QifSection FindQifSection(const std::vector<wxString>& fileLines)
+QifFile ReadQifFile(std::vector<wxString> lines, long todayYear, const wxString& openingBalancePhrase,
+                    const wxString& transferCategory)
 {
-    QifSection section;
+    QifFile file;
+    bool read = false;
     size_t i = 0;
-    while (i < fileLines.size() && !IsReadSection(fileLines[i]))
-        ++i;
-    if (i == fileLines.size())
-        return section;
-    section.found = true;
-    ++i;
-    section.firstLine = static_cast<long>(i) + 1;
-    // A settings line stays as an empty line, so that line numbers still name
-    // the file's lines.
-    for (; i < fileLines.size() && !IsHeader(fileLines[i]); ++i)
-        section.lines.push_back(IsSetting(fileLines[i]) ? wxString() : fileLines[i]);
-    for (; i < fileLines.size(); ++i)
-        if (IsReadSection(fileLines[i]))
-            ++section.sectionsLeft;
-    section.dayFirst = QifDatesAreDayFirst(section.lines);
-    return section;
+    const size_t n = lines.size();
+    while (i < n)
+    {
+        if (!IsReadSection(lines[i]))
+        {
+            ++i;
+            continue;
+        }
+        const size_t begin = i + 1;
+        size_t end = begin;
+        while (end < n && !IsHeader(lines[end]))
+            ++end;
+        if (read)
+        {
+            if (HoldsDates(lines, begin, end))
+                ++file.sectionsLeft;
+        }
+        else
+        {
+            QifFile section;
+            ReadSection(lines, begin, end, todayYear, openingBalancePhrase, transferCategory, section);
+            read = section.result == QifUnreadable || !section.records.empty();
+            if (read || !file.found)
+                file = std::move(section);
+            file.found = true;
+        }
+        i = end;
+    }
+    return file;
 }
 
 bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString* iso)
@@ -243,7 +431,6 @@ bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString
     *iso = Iso(year, month, day);
     return true;
 }
-
 bool ParseQifAmount(const wxString& value, long* cents)
 {
     wxString text;
@@ -302,167 +489,16 @@ bool ParseQifAmount(const wxString& value, long* cents)
     return true;
 }
 
-bool QifDatesAreDayFirst(const std::vector<wxString>& lines)
+int SettleQifRecords(QifReader& reader, std::vector<QifRecord>& records)
 {
-    for (const wxString& line : lines)
+    for (QifRecord& record : records)
     {
-        if (!line.StartsWith("D"))
-            continue;
-        long year = 0, month = 0, day = 0;
-        const wxString value = line.Mid(1);
-        if (!ReadDate(value, false, 2000, &year, &month, &day) && ReadDate(value, true, 2000, &year, &month, &day))
-            return true;
+        if (!record.code.empty() && !TranslateCode(reader, record.code, &record.instrument))
+            return QifRefused;
+        Settle(reader.knownTiers, reader.newTiers, record.tier);
+        Settle(reader.knownCategories, reader.newCategories, record.categorie);
     }
-    return false;
-}
-
-void QifReader::Start(const QifSection& section, long year)
-{
-    lines = &section.lines;
-    lineIndex = 0;
-    lineCount = section.lines.size();
-    firstLine = section.firstLine;
-    dayFirst = section.dayFirst;
-    todayYear = year;
-    openingBalance = 0;
-    hasOpeningBalance = false;
-    errorLine = 0;
-}
-
-int ReadQifRecord(QifReader& reader, QifRecord& record)
-{
-    const wxString account = record.destinationAccount;
-    const wxString ordinal = record.ordinal;
-    record = QifRecord();
-    record.destinationAccount = account;
-    record.ordinal = ordinal;
-    record.rapprochement = "R";
-
-    long signedAmount = 0;
-    bool transfer = false;
-    while (reader.lineIndex < reader.lineCount)
-    {
-        const wxString& line = (*reader.lines)[reader.lineIndex];
-        const long lineNumber = reader.firstLine + static_cast<long>(reader.lineIndex);
-        ++reader.lineIndex;
-        if (line.empty())
-            continue;
-        const wxUniChar letter = line[0];
-        if (letter == '^')
-            break;
-        const wxString value = line.Mid(1);
-        bool field = true;
-        switch (letter.GetValue()) // never narrowed: a line may start with any character
-        {
-        case 'D':
-            if (!ParseQifDate(value, reader.dayFirst, reader.todayYear, &record.dateOperation))
-            {
-                reader.errorLine = lineNumber;
-                return QifUnreadable;
-            }
-            record.dateComptabilisation = record.dateOperation;
-            record.hasDate = true;
-            break;
-        case 'T':
-        case 'U':
-            if (!ParseQifAmount(value, &signedAmount))
-            {
-                reader.errorLine = lineNumber;
-                return QifUnreadable;
-            }
-            record.hasAmount = true;
-            break;
-        case 'P':
-            record.tier = value;
-            break;
-        case 'L':
-            if (value.StartsWith("[") && value.Find(']') != wxNOT_FOUND)
-            {
-                transfer = true;
-                record.categorie = value.Mid(1, static_cast<size_t>(value.Find(']')) - 1);
-            }
-            else
-            {
-                transfer = false;
-                record.categorie = value;
-            }
-            break;
-        case 'M':
-            record.note = value;
-            break;
-        case 'N':
-            if (!TranslateCode(reader, value, &record.instrument))
-                return QifRefused;
-            break;
-        default:
-            field = false; // C, splits (S, E, $), addresses and the like
-            break;
-        }
-        if (field && !record.hasContent)
-        {
-            record.hasContent = true;
-            record.line = lineNumber;
-        }
-    }
-
-    if (record.hasAmount)
-    {
-        record.debitCredit = signedAmount < 0 ? "D" : "C";
-        record.montant = signedAmount < 0 ? -signedAmount : signedAmount;
-        record.montantEnCentimes = wxString::Format("%ld", record.montant);
-    }
-    if (transfer && IsOpeningBalancePayee(record.tier, reader.openingBalancePhrase))
-    {
-        record.openingBalance = true;
-        if (!reader.hasOpeningBalance)
-        {
-            reader.hasOpeningBalance = true;
-            reader.openingBalance = signedAmount;
-        }
-    }
-    else if (transfer)
-    {
-        // A transfer: the other account is the third party.
-        record.tier = record.categorie;
-        record.categorie = reader.transferCategory;
-    }
-    if (record.IsTransaction())
-    {
-        Remember(reader.knownTiers, reader.newTiers, record.tier);
-        Remember(reader.knownCategories, reader.newCategories, record.categorie);
-    }
-    return reader.lineIndex < reader.lineCount ? QifMore : QifLast;
-}
-
-QifScan ScanQifSection(const QifSection& section, long todayYear)
-{
-    QifScan scan;
-    QifReader reader;
-    reader.Start(section, todayYear);
-    reader.askCode = [](const wxString& code, wxString* instrument) {
-        *instrument = code;
-        return true;
-    };
-    QifRecord record;
-    while (reader.lineIndex < reader.lineCount)
-    {
-        const int result = ReadQifRecord(reader, record);
-        if (result == QifUnreadable)
-        {
-            scan.result = QifUnreadable;
-            scan.errorLine = reader.errorLine;
-            return scan;
-        }
-        if (record.IsTransaction())
-        {
-            if (scan.transactions == 0)
-                scan.firstDate = record.dateOperation;
-            ++scan.transactions;
-        }
-        if (result == QifLast)
-            break;
-    }
-    return scan;
+    return QifLast;
 }
 
 wxString FiscalYearLabelOfDate(const wxString& iso, long startMonth, long endMonth)
