@@ -2,6 +2,7 @@
 
 #include "foundation/text.h"
 
+#include <wx/ffile.h>
 #include <wx/strconv.h>
 
 #include <iomanip>
@@ -161,6 +162,18 @@ std::vector<wxString> SplitTextLines(const wxString& text)
     if (start != end)
         lines.emplace_back(start, end);
     return lines;
+}
+
+bool ReadFileBytes(const wxString& path, std::string* bytes)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes->assign(static_cast<size_t>(length), '\0');
+    return length == 0 || file.Read(&(*bytes)[0], bytes->size()) == bytes->size();
 }
 
 wxString DecodeTextBytes(const std::string& bytes)

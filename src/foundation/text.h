@@ -35,6 +35,9 @@ bool AllDigits(const wxString& text);
 // a last line without its end is kept, an empty end gives no line.
 std::vector<wxString> SplitTextLines(const wxString& text);
 
+// The whole of a file's bytes; false when it cannot be read.
+bool ReadFileBytes(const wxString& path, std::string* bytes);
+
 // The text of a file's bytes: the encoding from a byte-order mark (UTF-8,
 // UTF-16 or UTF-32, either order), else UTF-8, else Windows-1252 (which
 // covers Latin-1), else ISO 8859-1. Line ends are kept.

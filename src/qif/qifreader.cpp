@@ -4,7 +4,6 @@
 #include "foundation/text.h"
 
 #include <wx/datetime.h>
-#include <wx/ffile.h>
 
 namespace
 {
@@ -373,14 +372,8 @@ std::vector<wxString> DecodeQifText(const std::string& bytes)
 
 bool LoadQifFile(const wxString& path, std::vector<wxString>* lines)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (length > 0 && file.Read(&bytes[0], bytes.size()) != bytes.size())
+    std::string bytes;
+    if (!ReadFileBytes(path, &bytes))
         return false;
     *lines = DecodeQifText(bytes);
     return true;

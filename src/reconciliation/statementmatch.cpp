@@ -238,14 +238,7 @@ namespace
 
 bool ReadBytes(const wxString& path, std::string* bytes)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    bytes->assign(static_cast<size_t>(length), '\0');
-    return length == 0 || file.Read(&(*bytes)[0], bytes->size()) == bytes->size();
+    return ReadFileBytes(path, bytes);
 }
 
 } // namespace
