@@ -1,6 +1,7 @@
 #include "readers.h"
 
 #include "database/globaldb.h"
+#include "foundation/text.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 #include "foundation/ordinal.h"
@@ -51,9 +52,9 @@ wxString Text(const uint8_t* data, size_t size)
     return wxString(reinterpret_cast<const char*>(data), wxConvISO8859_1, size);
 }
 
-QifFile ReadFuzzedQif(std::vector<wxString> lines)
+QifFile ReadFuzzedQif(const wxString& text)
 {
-    return ReadQifFile(std::move(lines), 2025, "Solde initial", "Transfer");
+    return ReadQifFile(text, 2025, "Solde initial", "Transfer");
 }
 
 void Prepare(QifReader& reader, bool answer)
@@ -204,8 +205,9 @@ void SetUpYearBase()
 
 void QifText(const uint8_t* data, size_t size)
 {
-    const std::vector<wxString> lines = DecodeQifText(Bytes(data, size));
-    const QifFile file = ReadFuzzedQif(lines);
+    const wxString text = DecodeQifText(Bytes(data, size));
+    const std::vector<wxString> lines = SplitTextLines(text);
+    const QifFile file = ReadFuzzedQif(text);
     Check(file.result == QifLast || file.result == QifUnreadable, "a known outcome");
     if (!file.records.empty())
     {

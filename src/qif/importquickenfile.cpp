@@ -267,14 +267,13 @@ void ImportQuickenFile::OnTEXTCTRLQifFileTextUpdated(wxCommandEvent&)
 
     // The file is read once, here: the import works on what it found.
     wxBusyCursor busy;
-    std::vector<wxString> lines;
-    if (!LoadQifFile(path, &lines))
+    wxString text;
+    if (!LoadQifFile(path, &text))
     {
         Inform(this, _("The file cannot be read."));
         return;
     }
-    QifFile read =
-        ReadQifFile(std::move(lines), todayYear, _("Opening balance"), _("Account to account transfer"));
+    QifFile read = ReadQifFile(text, todayYear, _("Opening balance"), _("Account to account transfer"));
     if (read.result == QifUnreadable)
     {
         Inform(this, wxString::Format(_("Line %ld of the file cannot be read: its date or its amount is not "
@@ -457,10 +456,16 @@ void ImportQuickenFile::Run()
 
     // A row belongs to the file of its fiscal year: a file that spans two
     // is refused before anything is asked or made.
+    wxString monthInYear; // "YYYY-MM" of the last month found in the year
     for (const QifRecord& record : file.records)
     {
-        if (FiscalYearLabelOfDate(record.dateOperation, exerciseStartMonth, exerciseEndMonth) == label)
+        if (!monthInYear.empty() && record.dateOperation.StartsWith(monthInYear))
             continue;
+        if (FiscalYearLabelOfDate(record.dateOperation, exerciseStartMonth, exerciseEndMonth) == label)
+        {
+            monthInYear = record.dateOperation.Left(7);
+            continue;
+        }
         Inform(this, wxString::Format(_("Line %ld of the file is dated %s, outside the year %s.\n\nEvery "
                                         "transaction of a file must fall in the year it is imported into: "
                                         "nothing was imported."),

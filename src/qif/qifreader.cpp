@@ -8,46 +8,79 @@
 namespace
 {
 
-bool IsDigit(wxUniChar c)
+// A part of the file's text, seen in place: reading never copies a line.
+struct Piece
+{
+    const wchar_t* text = nullptr;
+    size_t length = 0;
+
+    wchar_t operator[](size_t i) const { return text[i]; }
+    bool empty() const { return length == 0; }
+    Piece Rest(size_t from) const { return from >= length ? Piece{text + length, 0} : Piece{text + from, length - from}; }
+    wxString Str() const { return wxString(text, length); }
+};
+
+Piece PieceOf(const wxString& value)
+{
+    return Piece{value.wc_str(), value.length()};
+}
+
+bool IsDigit(wchar_t c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool IsBlank(wxUniChar c)
+bool IsBlank(wchar_t c)
 {
     return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x202F;
 }
 
+// Whether the piece, from its first character that is not a blank when
+// skipBlanks, starts with prefix (lower-case ASCII) in any case.
+bool StartsNoCase(Piece line, const char* prefix, bool skipBlanks = false)
+{
+    size_t i = 0;
+    while (skipBlanks && i < line.length && IsBlank(line[i]))
+        ++i;
+    for (; *prefix != '\0'; ++prefix, ++i)
+    {
+        if (i >= line.length)
+            return false;
+        wchar_t c = line[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<wchar_t>(c - 'A' + 'a');
+        if (c != static_cast<wchar_t>(*prefix))
+            return false;
+    }
+    return true;
+}
+
 // A header line names a section; settings lines do not.
-bool IsSetting(const wxString& line)
+bool IsSetting(Piece line)
 {
-    const wxString lower = line.Lower();
-    return lower.StartsWith("!option:") || lower.StartsWith("!clear:");
+    return StartsNoCase(line, "!option:") || StartsNoCase(line, "!clear:");
 }
 
-bool IsHeader(const wxString& line)
+bool IsHeader(Piece line)
 {
-    return line.StartsWith("!") && !IsSetting(line);
+    return !line.empty() && line[0] == '!' && !IsSetting(line);
 }
 
-bool IsReadSection(const wxString& line)
+bool IsReadSection(Piece line)
 {
-    if (line.Find('!') == wxNOT_FOUND)
-        return false;
-    wxString type = line.Lower();
-    type.Trim(false);
-    return type.StartsWith("!type:bank") || type.StartsWith("!type:cash") || type.StartsWith("!type:ccard");
+    return StartsNoCase(line, "!type:bank", true) || StartsNoCase(line, "!type:cash", true) ||
+           StartsNoCase(line, "!type:ccard", true);
 }
 
 // The numbers of a date value and the length of each.
-bool DateParts(const wxString& value, long part[3], size_t length[3])
+bool DateParts(Piece value, long part[3], size_t length[3])
 {
     int count = 0;
     size_t i = 0;
-    const size_t n = value.length();
+    const size_t n = value.length;
     while (i < n)
     {
-        const wxUniChar c = value[i];
+        const wchar_t c = value[i];
         if (IsBlank(c))
         {
             ++i;
@@ -96,7 +129,7 @@ bool ValidDate(long year, long month, long day)
 }
 
 // Month and day of a date value in one order; false when they make no date.
-bool ReadDate(const wxString& value, bool dayFirst, long todayYear, long* year, long* month, long* day)
+bool ReadDate(Piece value, bool dayFirst, long todayYear, long* year, long* month, long* day)
 {
     long part[3] = {0, 0, 0};
     size_t length[3] = {0, 0, 0};
@@ -124,7 +157,13 @@ bool ReadDate(const wxString& value, bool dayFirst, long todayYear, long* year, 
 
 wxString Iso(long year, long month, long day)
 {
-    return wxString::Format("%04ld-%02ld-%02ld", year, month, day);
+    const wchar_t text[] = {static_cast<wchar_t>('0' + year / 1000 % 10), static_cast<wchar_t>('0' + year / 100 % 10),
+                            static_cast<wchar_t>('0' + year / 10 % 10),   static_cast<wchar_t>('0' + year % 10),
+                            '-',
+                            static_cast<wchar_t>('0' + month / 10),       static_cast<wchar_t>('0' + month % 10),
+                            '-',
+                            static_cast<wchar_t>('0' + day / 10),         static_cast<wchar_t>('0' + day % 10)};
+    return wxString(text, 10);
 }
 
 bool SameText(const wxString& a, const wxString& b)
@@ -195,25 +234,88 @@ void Settle(QifNameSet& known, wxArrayString& added, wxString& name)
     }
 }
 
-bool DatesAreDayFirst(const std::vector<wxString>& lines, size_t begin, size_t end)
+using Lines = std::vector<Piece>;
+
+bool DatesAreDayFirst(const Lines& lines, size_t begin, size_t end)
 {
     for (size_t i = begin; i < end; ++i)
     {
-        const wxString& line = lines[i];
+        const Piece line = lines[i];
         if (line.empty() || line[0] != 'D')
             continue;
         long year = 0, month = 0, day = 0;
-        const wxString value = line.Mid(1);
-        if (!ReadDate(value, false, 2000, &year, &month, &day) && ReadDate(value, true, 2000, &year, &month, &day))
+        if (!ReadDate(line.Rest(1), false, 2000, &year, &month, &day) &&
+            ReadDate(line.Rest(1), true, 2000, &year, &month, &day))
             return true;
     }
     return false;
 }
 
+// A "T" or "U" value as signed cents (see ParseQifAmount).
+bool ReadAmount(Piece value, long* cents)
+{
+    bool negative = false;
+    size_t i = 0;
+    const auto skip = [&] {
+        while (i < value.length && (IsBlank(value[i]) || value[i] == '\''))
+            ++i;
+    };
+    skip();
+    if (i < value.length && (value[i] == '-' || value[i] == '+'))
+        negative = value[i++] == '-';
+    // The kept characters: digits and marks, blanks and apostrophes left out.
+    wchar_t kept[64];
+    size_t count = 0;
+    size_t mark = static_cast<size_t>(-1);
+    bool digits = false;
+    for (; i < value.length; ++i)
+    {
+        const wchar_t c = value[i];
+        if (IsBlank(c) || c == '\'')
+            continue;
+        if (c == ',' || c == '.')
+            mark = count;
+        else if (IsDigit(c))
+            digits = true;
+        else
+            return false;
+        if (count == sizeof kept / sizeof kept[0])
+            return false;
+        kept[count++] = c;
+    }
+    if (!digits)
+        return false;
+    const size_t decimals = mark == static_cast<size_t>(-1) ? 0 : count - mark - 1;
+    const bool decimalMark = decimals == 1 || decimals == 2;
+
+    long units = 0;
+    int unitDigits = 0;
+    const size_t unitsEnd = decimalMark ? mark : count;
+    for (size_t k = 0; k < unitsEnd; ++k)
+    {
+        if (!IsDigit(kept[k]))
+            continue;
+        if (units == 0 && kept[k] == '0')
+            continue;
+        if (++unitDigits > 15)
+            return false;
+        units = units * 10 + (kept[k] - '0');
+    }
+    long fraction = 0;
+    if (decimalMark)
+    {
+        fraction = kept[mark + 1] - '0';
+        fraction = fraction * 10 + (decimals == 2 ? kept[mark + 2] - '0' : 0);
+    }
+    const long total = units * 100 + fraction;
+    *cents = negative ? -total : total;
+    return true;
+}
+
 // One reading of a section's lines.
 struct SectionReader
 {
-    const std::vector<wxString>& lines;
+    const Lines& lines;
     size_t at;
     size_t end;
     long todayYear;
@@ -231,29 +333,34 @@ int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
     bool transfer = false;
     while (reader.at < reader.end)
     {
-        const wxString& line = reader.lines[reader.at];
+        const Piece line = reader.lines[reader.at];
         const long lineNumber = static_cast<long>(reader.at) + 1;
         ++reader.at;
         if (line.empty())
             continue;
-        const wxUniChar letter = line[0];
+        const wchar_t letter = line[0];
         if (letter == '^')
             break;
+        const Piece value = line.Rest(1);
         bool field = true;
-        switch (letter.GetValue()) // never narrowed: a line may start with any character
+        switch (letter)
         {
         case 'D':
-            if (!ParseQifDate(line.Mid(1), reader.dayFirst, reader.todayYear, &record.dateOperation))
+        {
+            long year = 0, month = 0, day = 0;
+            if (!ReadDate(value, reader.dayFirst, reader.todayYear, &year, &month, &day))
             {
                 reader.errorLine = lineNumber;
                 return QifUnreadable;
             }
+            record.dateOperation = Iso(year, month, day);
             record.dateComptabilisation = record.dateOperation;
             record.hasDate = true;
             break;
+        }
         case 'T':
         case 'U':
-            if (!ParseQifAmount(line.Mid(1), &signedAmount))
+            if (!ReadAmount(value, &signedAmount))
             {
                 reader.errorLine = lineNumber;
                 return QifUnreadable;
@@ -261,28 +368,30 @@ int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
             record.hasAmount = true;
             break;
         case 'P':
-            record.tier = line.Mid(1);
+            record.tier = value.Str();
             break;
         case 'L':
         {
-            const int close = line.Find(']');
-            if (line.length() > 1 && line[1] == '[' && close != wxNOT_FOUND)
+            size_t close = 0;
+            while (close < value.length && value[close] != ']')
+                ++close;
+            if (!value.empty() && value[0] == '[' && close < value.length)
             {
                 transfer = true;
-                record.categorie = line.Mid(2, static_cast<size_t>(close) - 2);
+                record.categorie = wxString(value.text + 1, close - 1);
             }
             else
             {
                 transfer = false;
-                record.categorie = line.Mid(1);
+                record.categorie = value.Str();
             }
             break;
         }
         case 'M':
-            record.note = line.Mid(1);
+            record.note = value.Str();
             break;
         case 'N':
-            record.code = line.Mid(1);
+            record.code = value.Str();
             break;
         default:
             field = false; // C, splits (S, E, $), addresses, settings and the like
@@ -299,7 +408,7 @@ int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
     {
         record.debitCredit = signedAmount < 0 ? "D" : "C";
         record.montant = signedAmount < 0 ? -signedAmount : signedAmount;
-        record.montantEnCentimes = wxString::Format("%ld", record.montant);
+        record.montantEnCentimes = std::to_wstring(record.montant);
     }
     if (transfer && IsOpeningBalancePayee(record.tier, reader.openingBalancePhrase))
     {
@@ -320,7 +429,7 @@ int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
 }
 
 // Reads the lines from begin to end (a section's) into file.
-void ReadSection(const std::vector<wxString>& lines, size_t begin, size_t end, long todayYear,
+void ReadSection(const Lines& lines, size_t begin, size_t end, long todayYear,
                  const wxString& openingBalancePhrase, const wxString& transferCategory, QifFile& file)
 {
     file.dayFirst = DatesAreDayFirst(lines, begin, end);
@@ -347,12 +456,35 @@ void ReadSection(const std::vector<wxString>& lines, size_t begin, size_t end, l
     }
 }
 
-bool HoldsDates(const std::vector<wxString>& lines, size_t begin, size_t end)
+bool HoldsDates(const Lines& lines, size_t begin, size_t end)
 {
     for (size_t i = begin; i < end; ++i)
         if (!lines[i].empty() && lines[i][0] == 'D')
             return true;
     return false;
+}
+
+// The lines of the text where they stand; ends of line "\r\n", "\n" or "\r".
+Lines LinesOf(const std::wstring& text)
+{
+    Lines lines;
+    lines.reserve(text.length() / 8 + 1);
+    const wchar_t* data = text.data();
+    const size_t n = text.length();
+    size_t start = 0;
+    for (size_t at = 0; at < n; ++at)
+    {
+        const wchar_t c = data[at];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.push_back(Piece{data + start, at - start});
+        if (c == '\r' && at + 1 < n && data[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < n)
+        lines.push_back(Piece{data + start, n - start});
+    return lines;
 }
 
 } // namespace
@@ -365,23 +497,25 @@ const wxString* QifNameSet::Find(const wxString& name) const
     return found == names.end() ? nullptr : &found->second;
 }
 
-std::vector<wxString> DecodeQifText(const std::string& bytes)
+wxString DecodeQifText(const std::string& bytes)
 {
-    return SplitTextLines(DecodeTextBytes(bytes));
+    return DecodeTextBytes(bytes);
 }
 
-bool LoadQifFile(const wxString& path, std::vector<wxString>* lines)
+bool LoadQifFile(const wxString& path, wxString* text)
 {
     std::string bytes;
     if (!ReadFileBytes(path, &bytes))
         return false;
-    *lines = DecodeQifText(bytes);
+    *text = DecodeQifText(bytes);
     return true;
 }
 
-QifFile ReadQifFile(std::vector<wxString> lines, long todayYear, const wxString& openingBalancePhrase,
+QifFile ReadQifFile(const wxString& text, long todayYear, const wxString& openingBalancePhrase,
                     const wxString& transferCategory)
 {
+    const std::wstring wide = text.ToStdWstring();
+    const Lines lines = LinesOf(wide);
     QifFile file;
     bool read = false;
     size_t i = 0;
@@ -419,67 +553,15 @@ QifFile ReadQifFile(std::vector<wxString> lines, long todayYear, const wxString&
 bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString* iso)
 {
     long year = 0, month = 0, day = 0;
-    if (!ReadDate(value, dayFirst, todayYear, &year, &month, &day))
+    if (!ReadDate(PieceOf(value), dayFirst, todayYear, &year, &month, &day))
         return false;
     *iso = Iso(year, month, day);
     return true;
 }
+
 bool ParseQifAmount(const wxString& value, long* cents)
 {
-    wxString text;
-    for (wxUniChar c : value)
-        if (!IsBlank(c) && c != '\'')
-            text += c;
-    bool negative = false;
-    if (text.StartsWith("-"))
-    {
-        negative = true;
-        text.erase(0, 1);
-    }
-    else if (text.StartsWith("+"))
-        text.erase(0, 1);
-    if (text.empty())
-        return false;
-
-    size_t mark = wxString::npos;
-    bool digits = false;
-    for (size_t i = 0; i < text.length(); ++i)
-    {
-        const wxUniChar c = text[i];
-        if (c == ',' || c == '.')
-            mark = i;
-        else if (IsDigit(c))
-            digits = true;
-        else
-            return false;
-    }
-    if (!digits)
-        return false;
-    const size_t decimals = mark == wxString::npos ? 0 : text.length() - mark - 1;
-    const bool decimalMark = decimals == 1 || decimals == 2;
-
-    long units = 0;
-    int unitDigits = 0;
-    const size_t unitsEnd = decimalMark ? mark : text.length();
-    for (size_t i = 0; i < unitsEnd; ++i)
-    {
-        if (!IsDigit(text[i]))
-            continue;
-        if (units == 0 && text[i] == '0')
-            continue;
-        if (++unitDigits > 15)
-            return false;
-        units = units * 10 + (text[i] - '0');
-    }
-    long fraction = 0;
-    if (decimalMark)
-    {
-        fraction = text[mark + 1] - '0';
-        fraction = fraction * 10 + (decimals == 2 ? text[mark + 2] - '0' : 0);
-    }
-    const long total = units * 100 + fraction;
-    *cents = negative ? -total : total;
-    return true;
+    return ReadAmount(PieceOf(value), cents);
 }
 
 int SettleQifRecords(QifReader& reader, std::vector<QifRecord>& records)

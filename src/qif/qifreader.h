@@ -42,11 +42,10 @@ struct QifRecord
     bool IsTransaction() const { return hasDate && hasAmount && !openingBalance; }
 };
 
-// The lines of a file's bytes (see DecodeTextBytes); lines end with CR LF,
-// LF or CR.
-std::vector<wxString> DecodeQifText(const std::string& bytes);
+// The text of a file's bytes (see DecodeTextBytes).
+wxString DecodeQifText(const std::string& bytes);
 // The same from a file; false when it cannot be read.
-bool LoadQifFile(const wxString& path, std::vector<wxString>* lines);
+bool LoadQifFile(const wxString& path, wxString* text);
 
 // A "D" value as an ISO date: month first (day first when dayFirst), the
 // parts separated by "/", "-", "." or the apostrophe that marks newer years,
@@ -83,14 +82,14 @@ struct QifFile
     int sectionsLeft = 0;   // further sections with transactions, not read
 };
 
-// Reads a file's lines (taken over, not copied). The section read is the
-// first "!Type:Bank", "!Type:Cash" or "!Type:CCard" (header in any case)
+// Reads a file's text, its lines ending with CR LF, LF or CR. The section
+// read is the first "!Type:Bank", "!Type:Cash" or "!Type:CCard" (header in any case)
 // that holds a transaction: an empty one, such as the header some programs
 // write inside their account list, is passed over. A section ends at the
 // next header; "!Option:" and "!Clear:" lines are settings, not headers.
 // openingBalancePhrase is the translated payee of the opening balance (also
 // recognised in English in any case); a transfer gets transferCategory.
-QifFile ReadQifFile(std::vector<wxString> lines, long todayYear, const wxString& openingBalancePhrase,
+QifFile ReadQifFile(const wxString& text, long todayYear, const wxString& openingBalancePhrase,
                     const wxString& transferCategory);
 
 // Answers the question about a code that is neither known nor an instrument:

@@ -2,6 +2,7 @@
 
 #include "accounts/account_recording.h"
 #include "foundation/ordinal.h"
+#include "foundation/text.h"
 
 #include <wx/ffile.h>
 
@@ -18,7 +19,7 @@ wxArrayString Names(std::initializer_list<const char*> names)
 
 std::vector<wxString> Lines(const wxString& text)
 {
-    return DecodeQifText(text.utf8_string());
+    return SplitTextLines(DecodeQifText(text.utf8_string()));
 }
 
 void ExecOne(const wxString& file, const wxString& sql)
@@ -38,7 +39,7 @@ void WriteFile(const wxString& path, const std::string& bytes)
 void Read(Reading& reading, const wxString& text, const std::map<wxString, wxString>& answers, long todayYear,
           const wxArrayString& instruments)
 {
-    reading.file = ReadQifFile(Lines(text), todayYear, "Solde initial", "Transfer");
+    reading.file = ReadQifFile(text, todayYear, "Solde initial", "Transfer");
     reading.result = reading.file.result;
     if (reading.result != QifLast)
         return;

@@ -22,7 +22,7 @@ protected:
         wxSQLite3Database year, reference;
         year.Open(file);
         reference.Open(referenceFile.empty() ? file : referenceFile);
-        reading.file = ReadQifFile(Lines(text), 2025, "Opening balance", "Account to account transfer");
+        reading.file = ReadQifFile(text, 2025, "Opening balance", "Account to account transfer");
         LoadQifReferences(reading.reader, &reference, &year);
         reading.records = reading.file.records;
         EXPECT_EQ(SettleQifRecords(reading.reader, reading.records), QifLast);

@@ -3,6 +3,8 @@
 
 #include "fixture.h"
 
+#include "foundation/text.h"
+
 using namespace qiftest;
 
 TEST(QifDates, EveryFormFilesWrite)
@@ -207,13 +209,13 @@ TEST(QifSections, EndsAndEmptyRecords)
     EXPECT_EQ(reading.file.skippedLines, (std::vector<long>{8, 11}));
 
     // An opening balance alone holds no transaction.
-    const QifFile alone = ReadQifFile(Lines("!Type:Bank\nD1/1/25\nT100\nPOpening Balance\nL[A]\n"), 2025, "", "");
+    const QifFile alone = ReadQifFile("!Type:Bank\nD1/1/25\nT100\nPOpening Balance\nL[A]\n", 2025, "", "");
     EXPECT_TRUE(alone.found);
     EXPECT_TRUE(alone.records.empty());
 
     // The first transaction's date, whatever leads the record.
     const QifFile led = ReadQifFile(
-        Lines("!Type:Bank\nPOpening Balance\nD1/1/24\nL[A]\nT1\n^\nPX\nT-3\nD12/31/24\n^\n"), 2025, "", "");
+        "!Type:Bank\nPOpening Balance\nD1/1/24\nL[A]\nT1\n^\nPX\nT-3\nD12/31/24\n^\n", 2025, "", "");
     ASSERT_EQ(led.records.size(), 1u);
     EXPECT_EQ(led.records[0].dateOperation, "2024-12-31");
 }
@@ -264,12 +266,12 @@ TEST(QifText, EncodingsAndLineEnds)
     const std::string utf8 = "\xEF\xBB\xBF!Type:Bank\r\nD1/2/25\r\nT-1\r\nPCaf\xC3\xA9\r\n^\r\n";
     const std::string latin1 = "!Type:Bank\rD1/2/25\rT-1\rPCaf\xE9\r^\r";
     const std::string windows = "!Type:Bank\nD1/2/25\nT-1\nP\x80 shop\n^";
-    EXPECT_EQ(DecodeQifText(utf8)[4], "^");
-    EXPECT_EQ(DecodeQifText(utf8)[3], wxString::FromUTF8("PCaf\xC3\xA9"));
-    EXPECT_EQ(DecodeQifText(latin1)[3], wxString::FromUTF8("PCaf\xC3\xA9"));
-    EXPECT_EQ(DecodeQifText(latin1).size(), 5u);
-    EXPECT_EQ(DecodeQifText(windows)[3], wxString::FromUTF8("P\xE2\x82\xAC shop"));
-    EXPECT_EQ(DecodeQifText(windows).size(), 5u);
+    EXPECT_EQ(SplitTextLines(DecodeQifText(utf8))[4], "^");
+    EXPECT_EQ(SplitTextLines(DecodeQifText(utf8))[3], wxString::FromUTF8("PCaf\xC3\xA9"));
+    EXPECT_EQ(SplitTextLines(DecodeQifText(latin1))[3], wxString::FromUTF8("PCaf\xC3\xA9"));
+    EXPECT_EQ(SplitTextLines(DecodeQifText(latin1)).size(), 5u);
+    EXPECT_EQ(SplitTextLines(DecodeQifText(windows))[3], wxString::FromUTF8("P\xE2\x82\xAC shop"));
+    EXPECT_EQ(SplitTextLines(DecodeQifText(windows)).size(), 5u);
 }
 
 TEST(QifYears, LabelOfTheFolderForm)
