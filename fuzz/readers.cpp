@@ -1,6 +1,7 @@
 #include "readers.h"
 
 #include "database/globaldb.h"
+#include "foundation/text.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 #include "foundation/ordinal.h"
@@ -51,14 +52,16 @@ wxString Text(const uint8_t* data, size_t size)
     return wxString(reinterpret_cast<const char*>(data), wxConvISO8859_1, size);
 }
 
-void Prepare(QifReader& reader, const QifSection& section, bool answer)
+QifFile ReadFuzzedQif(const wxString& text)
 {
-    reader.Start(section, 2025);
-    reader.openingBalancePhrase = "Solde initial";
-    reader.transferCategory = "Transfer";
+    return ReadQifFile(text, 2025, "Solde initial", "Transfer");
+}
+
+void Prepare(QifReader& reader, bool answer)
+{
     reader.instrumentNames.Add("Check");
     reader.instrumentNames.Add("Card");
-    reader.askCode = [answer](const wxString& code, wxString* instrument) {
+    reader.askCode = [answer](const wxString& code, bool, wxString* instrument) {
         *instrument = code;
         return answer;
     };
@@ -202,23 +205,23 @@ void SetUpYearBase()
 
 void QifText(const uint8_t* data, size_t size)
 {
-    const std::vector<wxString> lines = DecodeQifText(Bytes(data, size));
-    const QifSection section = FindQifSection(lines);
-    QifDatesAreDayFirst(section.lines);
-    const QifScan scan = ScanQifSection(section, 2025);
-    if (!scan.firstDate.empty())
+    const wxString text = DecodeQifText(Bytes(data, size));
+    const std::vector<wxString> lines = SplitTextLines(text);
+    const QifFile file = ReadFuzzedQif(text);
+    Check(file.result == QifLast || file.result == QifUnreadable, "a known outcome");
+    if (!file.records.empty())
     {
-        FiscalYearLabelOfDate(scan.firstDate, 1, 12);
-        FiscalYearLabelOfDate(scan.firstDate, 10, 9);
+        FiscalYearLabelOfDate(file.records.front().dateOperation, 1, 12);
+        FiscalYearLabelOfDate(file.records.front().dateOperation, 10, 9);
     }
+    CheckRecords(file.records);
     for (const bool answer : {true, false})
     {
         QifReader reader;
-        Prepare(reader, section, answer);
-        std::vector<QifRecord> records;
-        std::vector<long> skipped;
-        const int result = ReadQifTransactions(reader, &records, &skipped);
-        Check(result == QifLast || result == QifRefused || result == QifUnreadable, "a known outcome");
+        Prepare(reader, answer);
+        std::vector<QifRecord> records = file.records;
+        const int result = SettleQifRecords(reader, records);
+        Check(result == QifLast || result == QifRefused, "a known outcome");
         CheckRecords(records);
     }
     // Each field value through both readers, whatever its letter.
@@ -243,21 +246,23 @@ void QifImportText(const uint8_t* data, size_t size)
     wxSQLite3Database year;
     OpenFreshYear(year);
 
-    const QifSection section = FindQifSection(DecodeQifText(Bytes(data, size)));
-    QifReader reader;
-    Prepare(reader, section, true);
-    LoadQifReferences(reader, &year, &year);
-    std::vector<QifRecord> records;
-    std::vector<long> skipped;
-    if (ReadQifTransactions(reader, &records, &skipped) != QifLast)
+    QifFile file = ReadFuzzedQif(DecodeQifText(Bytes(data, size)));
+    if (file.result != QifLast)
         return; // the program records nothing of a file it could not read
+    QifReader reader;
+    Prepare(reader, true);
+    LoadQifReferences(reader, &year, &year);
+    std::vector<QifRecord> records = std::move(file.records);
+    if (SettleQifRecords(reader, records) != QifLast)
+        return;
     CheckRecords(records);
 
     QifImportPlan plan;
     plan.account = "Current";
     plan.info = ReadQifAccountInfo(&year, plan.account);
     plan.records = records;
-    plan.openingBalance = reader.openingBalance;
+    plan.openingBalance = file.openingBalance;
+    plan.hasOpeningBalance = file.hasOpeningBalance;
     plan.newCategories = reader.newCategories;
     plan.newTiers = reader.newTiers;
     plan.unspecified = "Unspecified";

@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace association
@@ -34,6 +35,17 @@ std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year)
     reset.Bind(2, year + "-%");
     reset.ExecuteUpdate();
 
+    // A member is one third party whatever the case its receipts write it
+    // in: the third parties by name folded, as the list stores them.
+    std::unordered_map<std::wstring, std::vector<wxString>> stored;
+    wxSQLite3ResultSet tiers = db->ExecuteQuery("SELECT Tier FROM Tiers ORDER BY Tier");
+    while (tiers.NextRow())
+    {
+        const wxString tier = tiers.GetAsString(0);
+        stored[tier.Lower().ToStdWstring()].push_back(tier);
+    }
+    tiers.Finalize();
+
     wxSQLite3Statement receipts = db->PrepareStatement(
         "SELECT Tier FROM Mouvements WHERE Categorie=? AND DebitCredit='C' ORDER BY Tier");
     receipts.Bind(1, FeeCategory);
@@ -44,13 +56,20 @@ std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year)
     while (rows.NextRow())
     {
         const wxString name = rows.GetAsString(0);
-        if (!seen.insert(name.ToStdWstring()).second)
+        const std::wstring key = name.Lower().ToStdWstring();
+        if (!seen.insert(key).second)
             continue;
-        Member member{name, CardNumber(year, static_cast<int>(members.size()) + 1)};
-        store.Bind(1, member.card);
-        store.Bind(2, member.name);
-        store.ExecuteUpdate();
-        store.Reset();
+        const auto known = stored.find(key);
+        Member member{known == stored.end() ? name : known->second.front(),
+                      CardNumber(year, static_cast<int>(members.size()) + 1)};
+        if (known != stored.end())
+            for (const wxString& tier : known->second)
+            {
+                store.Bind(1, member.card);
+                store.Bind(2, tier);
+                store.ExecuteUpdate();
+                store.Reset();
+            }
         members.push_back(std::move(member));
     }
     rows.Finalize();

@@ -2,6 +2,9 @@
 
 #include "foundation/text.h"
 
+#include <wx/ffile.h>
+#include <wx/strconv.h>
+
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -159,4 +162,62 @@ std::vector<wxString> SplitTextLines(const wxString& text)
     if (start != end)
         lines.emplace_back(start, end);
     return lines;
+}
+
+bool ReadFileBytes(const wxString& path, std::string* bytes)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes->assign(static_cast<size_t>(length), '\0');
+    return length == 0 || file.Read(&(*bytes)[0], bytes->size()) == bytes->size();
+}
+
+wxString DecodeTextBytes(const std::string& bytes)
+{
+    const auto starts = [&](std::initializer_list<unsigned char> mark) {
+        if (bytes.size() < mark.size())
+            return false;
+        size_t i = 0;
+        for (unsigned char c : mark)
+            if (static_cast<unsigned char>(bytes[i++]) != c)
+                return false;
+        return true;
+    };
+    const char* data = bytes.data();
+    const size_t size = bytes.size();
+    // UTF-32 first: its little-endian mark begins like UTF-16's.
+    if (starts({0xFF, 0xFE, 0x00, 0x00}))
+        return wxString(data + 4, wxMBConvUTF32LE(), size - 4);
+    if (starts({0x00, 0x00, 0xFE, 0xFF}))
+        return wxString(data + 4, wxMBConvUTF32BE(), size - 4);
+    if (starts({0xFF, 0xFE}))
+        return wxString(data + 2, wxMBConvUTF16LE(), size - 2);
+    if (starts({0xFE, 0xFF}))
+        return wxString(data + 2, wxMBConvUTF16BE(), size - 2);
+    const size_t start = starts({0xEF, 0xBB, 0xBF}) ? 3 : 0;
+    data += start;
+    const size_t length = size - start;
+    wxString text = wxString::FromUTF8(data, length);
+    if (!text.empty() || length == 0)
+        return text;
+    wxCSConv windows1252(wxFONTENCODING_CP1252);
+    text = wxString(data, windows1252, length);
+    if (!text.empty())
+        return text;
+    return wxString(data, wxConvISO8859_1, length);
+}
+
+wxString PlainSpaces(wxString text)
+{
+    for (wxString::iterator at = text.begin(); at != text.end(); ++at)
+    {
+        const wxUniChar c = *at;
+        if (c == 0x00A0 || c == 0x202F || c == 0x2007 || c == 0x2009)
+            *at = ' ';
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 // The text with every single quote doubled, ready to stand between quotes in
@@ -33,3 +34,16 @@ bool AllDigits(const wxString& text);
 // The lines of a text read from a file: ends of line "\r\n", "\n" or "\r";
 // a last line without its end is kept, an empty end gives no line.
 std::vector<wxString> SplitTextLines(const wxString& text);
+
+// The whole of a file's bytes; false when it cannot be read.
+bool ReadFileBytes(const wxString& path, std::string* bytes);
+
+// The text of a file's bytes: the encoding from a byte-order mark (UTF-8,
+// UTF-16 or UTF-32, either order), else UTF-8, else Windows-1252 (which
+// covers Latin-1), else ISO 8859-1. Line ends are kept.
+wxString DecodeTextBytes(const std::string& bytes);
+
+// The text with the no-break and thin spaces that texts taken from PDF
+// files group digits with (U+00A0, U+202F, U+2007, U+2009) made ordinary
+// spaces.
+wxString PlainSpaces(wxString text);

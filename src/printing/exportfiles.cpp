@@ -11,6 +11,43 @@
 #include <wx/textfile.h>
 #include <wx/wfstream.h>
 
+namespace
+{
+
+// "-12", "+1234,56" or "-0.05": an amount, which stays a number.
+bool IsNumber(const wxString& text)
+{
+    size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    size_t digits = 0;
+    bool mark = false;
+    for (; i < text.length(); ++i)
+    {
+        const wxUniChar c = text[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if ((c == ',' || c == '.') && !mark && digits > 0)
+            mark = true;
+        else
+            return false;
+    }
+    return digits > 0 && text.Last() != ',' && text.Last() != '.';
+}
+
+} // namespace
+
+wxString CsvField(const wxString& text)
+{
+    wxString field = text;
+    if (!field.empty() && wxString("=+-@").Find(field[0]) != wxNOT_FOUND && !IsNumber(field))
+        field.insert(0, "'");
+    if (field.find_first_of(";\"\r\n") != wxString::npos)
+    {
+        field.Replace("\"", "\"\"");
+        field = "\"" + field + "\"";
+    }
+    return field;
+}
+
 FileChooser& Files()
 {
     static FileChooser chooser{

@@ -18,6 +18,12 @@ struct FileChooser
     std::function<wxString(wxWindow* parent, const wxString& message)> folder;
 };
 
+// A text as one field of a ';'-separated file, read by spreadsheets as it
+// stands: a text that a spreadsheet would run as a formula (starting with
+// "=", "+", "-" or "@", and no number) gets a leading apostrophe; a field
+// holding ';', a quote or a line end is quoted, its quotes doubled.
+wxString CsvField(const wxString& text);
+
 // The seam in use; it starts with the toolkit's dialogs.
 FileChooser& Files();
 

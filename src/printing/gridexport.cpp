@@ -76,12 +76,12 @@ bool WriteGrid(const GridTexts& grid, const wxString& folder, const wxString& na
     first.Replace(".csv", "");
     text << first << "\n";
     for (const wxString& label : grid.labels)
-        text << label << ';';
+        text << CsvField(label) << ';';
     text << "\n";
     for (const std::vector<wxString>& row : grid.cells)
     {
         for (const wxString& cell : row)
-            text << cell << ';';
+            text << CsvField(cell) << ';';
         text << "\n";
     }
     if (!WriteExportFile(nullptr, path, text))
@@ -111,7 +111,7 @@ wxString AllTransactionsText(wxSQLite3Database* db)
                                  _("NumGrandLivre"), _("Note detail")};
     wxString text;
     for (const wxString& caption : captions)
-        text << caption << ';';
+        text << CsvField(caption) << ';';
     text << "\n";
     wxSQLite3ResultSet rows = db->ExecuteQuery(
         "SELECT Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier, DebitCredit, Montant, "
@@ -124,7 +124,7 @@ wxString AllTransactionsText(wxSQLite3Database* db)
             if (c == amount)
                 text << MontantToEurosToString(static_cast<long>(rows.GetInt64(c, 0).GetValue()), true);
             else
-                text << rows.GetAsString(c);
+                text << CsvField(rows.GetAsString(c));
             text << ';';
         }
         text << "\n";

@@ -3,7 +3,8 @@
 // a grid's labels and cells to a ".csv" file named after a title (and a
 // period) and the time of writing, adding to a file of the same name; and
 // the year's every transaction to "MouvementsGestionComptes.txt". Every
-// field is followed by ';'; nothing is quoted.
+// field is followed by ';' and written by CsvField, so each value stays in
+// its column and no text runs as a formula.
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>

@@ -1,6 +1,7 @@
 #include "printing/listexport.h"
 
 #include "foundation/amounts.h"
+#include "printing/exportfiles.h"
 
 #include <wx/intl.h>
 
@@ -29,14 +30,14 @@ wxString DisplayedListText(const ListSnapshot& list, const RowChoice& choice, co
 
     wxString text;
     text.reserve(choice.rows.size() * 80 + 512);
-    text << title << "\n";
+    text << CsvField(title) << "\n";
     if (balances)
         text << BalanceLine(_("Opening balance"), choice.openingBalance, columns);
     for (std::size_t c = 0; c < columnCount; ++c)
     {
         if (c > 0)
             text << ';';
-        text << list.captions[c];
+        text << CsvField(list.captions[c]);
     }
     text << "\n";
     for (long r : choice.rows)
@@ -45,7 +46,7 @@ wxString DisplayedListText(const ListSnapshot& list, const RowChoice& choice, co
         {
             if (c > 0)
                 text << ';';
-            text << list.rows->Cell(static_cast<std::size_t>(r), c);
+            text << CsvField(list.rows->Cell(static_cast<std::size_t>(r), c));
         }
         text << "\n";
     }

@@ -3,7 +3,7 @@
 // ';'-separated text for spreadsheets, framed by the opening balance, the
 // captions, the totals of the exported rows, their net and the closing
 // balance. Balances and totals always use the decimal comma; row cells keep
-// their displayed form. A securities list gets its rows only.
+// their displayed form, each written by CsvField. A securities list gets its rows only.
 
 #include "printing/listctrlprint.h"
 

@@ -19,6 +19,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "doz32.xpm"
 
@@ -120,6 +121,7 @@ void ImportQuickenFile::Init()
     todayYear = wxDateTime::Today().GetYear();
     mainDb = nullptr;
     globalDbQif = nullptr;
+    recordIndex = 0;
     fileLoaded = false;
     yearReady = false;
     running = false;
@@ -232,7 +234,8 @@ bool ImportQuickenFile::IsYearLabelOfFolder(const wxString& label) const
 
 void ImportQuickenFile::ClearFile()
 {
-    section = QifSection();
+    file = QifFile();
+    recordIndex = 0;
     fileLoaded = false;
     yearReady = false;
     movement.destinationAccount.clear();
@@ -262,29 +265,31 @@ void ImportQuickenFile::OnTEXTCTRLQifFileTextUpdated(wxCommandEvent&)
     textCtrlQifYear->ChangeValue(wxString());
     textCtrlQuickenAccountName->ChangeValue(wxFileName(path).GetName());
 
-    std::vector<wxString> lines;
-    if (!LoadQifFile(path, &lines))
+    // The file is read once, here: the import works on what it found.
+    wxBusyCursor busy;
+    wxString text;
+    if (!LoadQifFile(path, &text))
     {
         Inform(this, _("The file cannot be read."));
         return;
     }
-    QifSection found = FindQifSection(lines);
-    const QifScan scan = ScanQifSection(found, todayYear);
-    if (scan.result == QifUnreadable)
+    QifFile read = ReadQifFile(text, todayYear, _("Opening balance"), _("Account to account transfer"));
+    if (read.result == QifUnreadable)
     {
         Inform(this, wxString::Format(_("Line %ld of the file cannot be read: its date or its amount is not "
                                         "understood.\n\nNothing was imported."),
-                                      scan.errorLine));
+                                      read.errorLine));
         return;
     }
-    if (!found.found || scan.transactions == 0)
+    if (read.records.empty())
     {
         Inform(this, _("No transactions data to import"));
         return;
     }
-    section = std::move(found);
+    file = std::move(read);
     fileLoaded = true;
-    textCtrlQifYear->SetValue(FiscalYearLabelOfDate(scan.firstDate, exerciseStartMonth, exerciseEndMonth));
+    textCtrlQifYear->SetValue(
+        FiscalYearLabelOfDate(file.records.front().dateOperation, exerciseStartMonth, exerciseEndMonth));
 }
 
 wxSQLite3Database* ImportQuickenFile::OpenReference(wxSQLite3Database& own)
@@ -409,7 +414,10 @@ wxSQLite3Database* ImportQuickenFile::OpenImportBase(const wxString& label, wxSQ
 
 int ImportQuickenFile::GetRecord(mvt* record)
 {
-    return ReadQifRecord(reader, *record);
+    if (recordIndex >= file.records.size())
+        return QifLast;
+    *record = file.records[recordIndex++];
+    return recordIndex < file.records.size() ? QifMore : QifLast;
 }
 
 QifImportOutcome ImportQuickenFile::RecordTransaction(wxSQLite3Database* database, const QifImportPlan& plan)
@@ -446,25 +454,43 @@ void ImportQuickenFile::Run()
     label.Trim(true).Trim(false);
     const wxString account = movement.destinationAccount;
 
+    // A row belongs to the file of its fiscal year: a file that spans two
+    // is refused before anything is asked or made.
+    wxString monthInYear; // "YYYY-MM" of the last month found in the year
+    for (const QifRecord& record : file.records)
+    {
+        if (!monthInYear.empty() && record.dateOperation.StartsWith(monthInYear))
+            continue;
+        if (FiscalYearLabelOfDate(record.dateOperation, exerciseStartMonth, exerciseEndMonth) == label)
+        {
+            monthInYear = record.dateOperation.Left(7);
+            continue;
+        }
+        Inform(this, wxString::Format(_("Line %ld of the file is dated %s, outside the year %s.\n\nEvery "
+                                        "transaction of a file must fall in the year it is imported into: "
+                                        "nothing was imported."),
+                                      record.line, record.dateOperation, label));
+        ReadyForAnotherFile();
+        return;
+    }
+
+    wxBusyCursor busy;
     wxSQLite3Database importOwn, referenceOwn;
     wxSQLite3Database* importDb = nullptr;
     wxSQLite3Database* referenceDb = nullptr;
     std::vector<QifRecord> records;
-    std::vector<long> skipped;
     int result = QifLast;
     const bool prepared = GuardDatabase(this, {}, [&] {
         importDb = OpenImportBase(label, importOwn);
         if (importDb == nullptr)
             return;
         referenceDb = OpenReference(referenceOwn);
-        reader.Start(section, todayYear);
-        reader.openingBalancePhrase = _("Opening balance");
-        reader.transferCategory = _("Account to account transfer");
         LoadQifReferences(reader, referenceDb, importDb);
-        reader.askCode = [this](const wxString& code, wxString* answer) {
-            return AskTransactionCode(this, code, &reader.instrumentNames, answer);
+        reader.askCode = [this](const wxString& code, bool chequeNumbers, wxString* answer) {
+            return AskTransactionCode(this, code, chequeNumbers, &reader.instrumentNames, answer);
         };
-        result = ReadQifTransactions(reader, &records, &skipped);
+        records = std::move(file.records);
+        result = SettleQifRecords(reader, records);
     });
 
     // Translations the user confirmed are kept, even when the import stops.
@@ -481,17 +507,14 @@ void ImportQuickenFile::Run()
             EndModal(wxID_CANCEL);
         return;
     }
-    if (prepared && importDb != nullptr && result == QifUnreadable)
-        Inform(this, wxString::Format(_("Line %ld of the file cannot be read: its date or its amount is not "
-                                        "understood.\n\nNothing was imported."),
-                                      reader.errorLine));
-    else if (prepared && importDb != nullptr)
+    if (prepared && importDb != nullptr)
     {
         QifImportPlan plan;
         plan.account = account;
         plan.info = accountInfo;
         plan.records = std::move(records);
-        plan.openingBalance = reader.openingBalance;
+        plan.openingBalance = file.openingBalance;
+        plan.hasOpeningBalance = file.hasOpeningBalance;
         plan.newCategories = reader.newCategories;
         plan.newTiers = reader.newTiers;
         plan.unspecified = _("Unspecified");
@@ -504,7 +527,7 @@ void ImportQuickenFile::Run()
             report.Replace("*", wxString::Format("%d", outcome.recorded));
             report.Replace("%", account);
             report.Replace("$", label);
-            if (outcome.accountExisted && outcome.total != 0)
+            if (outcome.balanceLowered && outcome.total != 0)
             {
                 dtx.ImportedTotal = outcome.total;
                 dtx.ImportYear = label;
@@ -522,24 +545,28 @@ void ImportQuickenFile::Run()
                                                           "in some earlier years at the next start."),
                                                         account);
             }
-            if (!skipped.empty())
+            if (!file.skippedLines.empty())
                 report += "\n\n" + wxString::Format(_("Records without a date or an amount were not recorded "
                                                       "(lines %s)."),
-                                                    LineList(skipped));
-            if (section.sectionsLeft > 0)
+                                                    LineList(file.skippedLines));
+            if (file.sectionsLeft > 0)
                 report += "\n\n" + wxString::Format(wxPLURAL("The file holds %d more account; only the first one "
                                                              "was imported.",
                                                              "The file holds %d more accounts; only the first one "
                                                              "was imported.",
-                                                             section.sectionsLeft),
-                                                    section.sectionsLeft);
+                                                             file.sectionsLeft),
+                                                    file.sectionsLeft);
             Inform(this, report);
         }
     }
     CloseQuietly(importOwn);
     CloseQuietly(referenceOwn);
 
-    // Ready for another file.
+    ReadyForAnotherFile();
+}
+
+void ImportQuickenFile::ReadyForAnotherFile()
+{
     textCtrlQifFile->ChangeValue(wxString());
     textCtrlQifYear->ChangeValue(wxString());
     textCtrlQuickenAccountName->ChangeValue(wxString());

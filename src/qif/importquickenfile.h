@@ -66,7 +66,7 @@ public:
     void OnCancelClick(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
-    // Reads the next record of the loaded file into record (QifReadResult).
+    // The next transaction of the loaded file into record (QifReadResult).
     int GetRecord(mvt* record);
     // Records the transactions read, in one transaction of database, showing
     // the count as it goes.
@@ -94,6 +94,7 @@ public:
 
 private:
     void ClearFile();
+    void ReadyForAnotherFile();
     bool IsYearLabelOfFolder(const wxString& label) const;
     wxString OpenBaseFile() const;
     // Next year's base when it exists, else the open year's.
@@ -104,7 +105,8 @@ private:
 
     wxSQLite3Database* mainDb;
     wxSQLite3Database* globalDbQif;
-    QifSection section;
+    QifFile file;
+    size_t recordIndex;
     bool fileLoaded;
     bool yearReady;
     bool running;

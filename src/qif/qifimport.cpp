@@ -133,24 +133,6 @@ void LoadQifReferences(QifReader& reader, wxSQLite3Database* referenceDb, wxSQLi
         reader.knownCategories.Add(categories.GetAsString(0));
 }
 
-int ReadQifTransactions(QifReader& reader, std::vector<QifRecord>* records, std::vector<long>* skippedLines)
-{
-    QifRecord record;
-    while (reader.lineIndex < reader.lineCount)
-    {
-        const int result = ReadQifRecord(reader, record);
-        if (result == QifRefused || result == QifUnreadable)
-            return result;
-        if (record.IsTransaction())
-            records->push_back(record);
-        else if (!record.openingBalance && (record.hasDate || record.hasAmount) && skippedLines != nullptr)
-            skippedLines->push_back(record.line);
-        if (result == QifLast)
-            break;
-    }
-    return QifLast;
-}
-
 QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database* globalDb,
                                  const QifImportPlan& plan, const QifProgress& progress)
 {
@@ -165,6 +147,8 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
     }
 
     DbTransaction transaction(importDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+    // Rows the account had before the import, not the ones it brings.
+    const bool hadRows = AccountHasTransactions(importDb, plan.account);
     wxSQLite3Statement insert = importDb->PrepareStatement(
         "INSERT INTO Mouvements (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier,"
         " DebitCredit, Montant, Categorie, Rapprochement, Note, Nature)"
@@ -203,17 +187,18 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
     outcome.accountExisted = balance.NextRow();
     const long stored = outcome.accountExisted && !balance.IsNull(0) ? static_cast<long>(balance.GetInt64(0).GetValue()) : 0;
     balance.Finalize();
-    if (outcome.accountExisted)
+    if (outcome.accountExisted && (hadRows || plan.hasOpeningBalance))
     {
-        // The account keeps its closing balance: imported rows come before it.
-        const bool hasRows = AccountHasTransactions(importDb, plan.account);
+        // An account with rows keeps its closing balance: imported rows come
+        // before it. One without takes the file's opening balance.
+        outcome.balanceLowered = hadRows;
         wxSQLite3Statement update =
             importDb->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
-        update.Bind(1, wxLongLong(hasRows ? stored - outcome.total : plan.openingBalance));
+        update.Bind(1, wxLongLong(hadRows ? stored - outcome.total : plan.openingBalance));
         update.Bind(2, plan.account);
         update.ExecuteUpdate();
     }
-    else
+    else if (!outcome.accountExisted)
     {
         wxSQLite3Statement account = importDb->PrepareStatement(
             "INSERT INTO ComptesCourants (Compte, SoldeInitial, CardCutoffDay, CardDebitDay, Rank, Type,"

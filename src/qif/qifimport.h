@@ -34,18 +34,13 @@ bool AccountHasTransactions(wxSQLite3Database* db, const wxString& account);
 // its known third parties and categories from the import base.
 void LoadQifReferences(QifReader& reader, wxSQLite3Database* referenceDb, wxSQLite3Database* importDb);
 
-// Reads the whole section. records gets the transactions; skippedLines the
-// first line of each record that had a date or an amount but not both (a
-// record without either holds no transaction and is passed over). Gives
-// QifLast, QifRefused or QifUnreadable (reader.errorLine).
-int ReadQifTransactions(QifReader& reader, std::vector<QifRecord>* records, std::vector<long>* skippedLines);
-
 struct QifImportPlan
 {
     wxString account;
     QifAccountInfo info; // the account's details in the reference base
     std::vector<QifRecord> records;
     long openingBalance = 0;
+    bool hasOpeningBalance = false;
     wxArrayString newCategories;
     wxArrayString newTiers;
     wxString unspecified; // the translated "Unspecified"
@@ -55,7 +50,8 @@ struct QifImportOutcome
 {
     int recorded = 0;
     long total = 0;               // signed: credits minus debits
-    bool accountExisted = false;  // its opening balance was lowered by total
+    bool accountExisted = false;
+    bool balanceLowered = false;  // the account had rows: its opening balance was lowered by total
 };
 
 // Called at most every 100 ms while rows are written, with the count so far.
@@ -63,9 +59,9 @@ using QifProgress = std::function<void(int recorded)>;
 
 // Writes the plan in one transaction of importDb: the rows (numbers reserved
 // in one batch from the global counter), the account's opening balance
-// (lowered by the imported total when it has rows, else the file's opening
-// balance) or the account itself when the year lacks it, then the new
-// categories and third parties. A database error throws after the rollback;
+// (lowered by the imported total when it had rows before, else the file's
+// opening balance when the file has one) or the account itself when the
+// year lacks it, then the new categories and third parties. A database error throws after the rollback;
 // numbers reserved are not given back.
 QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database* globalDb,
                                  const QifImportPlan& plan, const QifProgress& progress = QifProgress());

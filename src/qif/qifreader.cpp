@@ -4,50 +4,83 @@
 #include "foundation/text.h"
 
 #include <wx/datetime.h>
-#include <wx/ffile.h>
-#include <wx/strconv.h>
 
 namespace
 {
 
-bool IsDigit(wxUniChar c)
+// A part of the file's text, seen in place: reading never copies a line.
+struct Piece
+{
+    const wchar_t* text = nullptr;
+    size_t length = 0;
+
+    wchar_t operator[](size_t i) const { return text[i]; }
+    bool empty() const { return length == 0; }
+    Piece Rest(size_t from) const { return from >= length ? Piece{text + length, 0} : Piece{text + from, length - from}; }
+    wxString Str() const { return wxString(text, length); }
+};
+
+Piece PieceOf(const wxString& value)
+{
+    return Piece{value.wc_str(), value.length()};
+}
+
+bool IsDigit(wchar_t c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool IsBlank(wxUniChar c)
+bool IsBlank(wchar_t c)
 {
     return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x202F;
 }
 
+// Whether the piece, from its first character that is not a blank when
+// skipBlanks, starts with prefix (lower-case ASCII) in any case.
+bool StartsNoCase(Piece line, const char* prefix, bool skipBlanks = false)
+{
+    size_t i = 0;
+    while (skipBlanks && i < line.length && IsBlank(line[i]))
+        ++i;
+    for (; *prefix != '\0'; ++prefix, ++i)
+    {
+        if (i >= line.length)
+            return false;
+        wchar_t c = line[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<wchar_t>(c - 'A' + 'a');
+        if (c != static_cast<wchar_t>(*prefix))
+            return false;
+    }
+    return true;
+}
+
 // A header line names a section; settings lines do not.
-bool IsSetting(const wxString& line)
+bool IsSetting(Piece line)
 {
-    const wxString lower = line.Lower();
-    return lower.StartsWith("!option:") || lower.StartsWith("!clear:");
+    return StartsNoCase(line, "!option:") || StartsNoCase(line, "!clear:");
 }
 
-bool IsHeader(const wxString& line)
+bool IsHeader(Piece line)
 {
-    return line.StartsWith("!") && !IsSetting(line);
+    return !line.empty() && line[0] == '!' && !IsSetting(line);
 }
 
-bool IsReadSection(const wxString& line)
+bool IsReadSection(Piece line)
 {
-    wxString type = line.Lower();
-    type.Trim(false);
-    return type.StartsWith("!type:bank") || type.StartsWith("!type:cash") || type.StartsWith("!type:ccard");
+    return StartsNoCase(line, "!type:bank", true) || StartsNoCase(line, "!type:cash", true) ||
+           StartsNoCase(line, "!type:ccard", true);
 }
 
 // The numbers of a date value and the length of each.
-bool DateParts(const wxString& value, long part[3], size_t length[3])
+bool DateParts(Piece value, long part[3], size_t length[3])
 {
     int count = 0;
     size_t i = 0;
-    const size_t n = value.length();
+    const size_t n = value.length;
     while (i < n)
     {
-        const wxUniChar c = value[i];
+        const wchar_t c = value[i];
         if (IsBlank(c))
         {
             ++i;
@@ -96,7 +129,7 @@ bool ValidDate(long year, long month, long day)
 }
 
 // Month and day of a date value in one order; false when they make no date.
-bool ReadDate(const wxString& value, bool dayFirst, long todayYear, long* year, long* month, long* day)
+bool ReadDate(Piece value, bool dayFirst, long todayYear, long* year, long* month, long* day)
 {
     long part[3] = {0, 0, 0};
     size_t length[3] = {0, 0, 0};
@@ -124,7 +157,13 @@ bool ReadDate(const wxString& value, bool dayFirst, long todayYear, long* year, 
 
 wxString Iso(long year, long month, long day)
 {
-    return wxString::Format("%04ld-%02ld-%02ld", year, month, day);
+    const wchar_t text[] = {static_cast<wchar_t>('0' + year / 1000 % 10), static_cast<wchar_t>('0' + year / 100 % 10),
+                            static_cast<wchar_t>('0' + year / 10 % 10),   static_cast<wchar_t>('0' + year % 10),
+                            '-',
+                            static_cast<wchar_t>('0' + month / 10),       static_cast<wchar_t>('0' + month % 10),
+                            '-',
+                            static_cast<wchar_t>('0' + day / 10),         static_cast<wchar_t>('0' + day % 10)};
+    return wxString(text, 10);
 }
 
 bool SameText(const wxString& a, const wxString& b)
@@ -144,7 +183,8 @@ std::wstring CodeKey(const wxString& code)
     return code.ToStdWstring();
 }
 
-// The instrument of a code: known, an instrument's own name, or asked.
+// The instrument of a code: known, an instrument's own name, or asked. Every
+// cheque number shares one answer.
 bool TranslateCode(QifReader& reader, const wxString& code, wxString* instrument)
 {
     const auto known = reader.codes.find(CodeKey(code));
@@ -159,213 +199,168 @@ bool TranslateCode(QifReader& reader, const wxString& code, wxString* instrument
         *instrument = code;
         return true;
     }
-    wxString answer;
-    if (!reader.askCode || !reader.askCode(code, &answer))
-        return false;
-    reader.codes[CodeKey(code)] = answer;
-    reader.newQuickenCodes.Add(code);
-    reader.newCodeInstruments.Add(answer);
-    *instrument = answer;
+    const bool cheque = AllDigits(code);
+    const std::wstring key = CodeKey(cheque ? wxString(QifChequeNumbersCode) : code);
+    wxString stored;
+    const auto chequeAnswer = cheque ? reader.codes.find(key) : reader.codes.end();
+    if (chequeAnswer != reader.codes.end())
+        stored = chequeAnswer->second;
+    else
+    {
+        wxString answer;
+        if (!reader.askCode || !reader.askCode(code, cheque, &answer))
+            return false;
+        // Kept: each cheque keeps its own number.
+        stored = cheque && answer == code ? wxString(QifChequeNumbersCode) : answer;
+        reader.codes[key] = stored;
+        reader.newQuickenCodes.Add(cheque ? wxString(QifChequeNumbersCode) : code);
+        reader.newCodeInstruments.Add(stored);
+    }
+    *instrument = cheque && stored == QifChequeNumbersCode ? code : stored;
     return true;
 }
 
-void Remember(QifNameSet& known, wxArrayString& added, const wxString& name)
+// A name as the lists know it, or a new one.
+void Settle(QifNameSet& known, wxArrayString& added, wxString& name)
 {
-    if (!name.empty() && known.Add(name))
+    if (name.empty())
+        return;
+    if (const wxString* stored = known.Find(name))
+        name = *stored;
+    else
+    {
+        known.Add(name);
         added.Add(name);
-}
-
-} // namespace
-
-std::vector<wxString> DecodeQifText(const std::string& bytes)
-{
-    size_t start = 0;
-    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
-        start = 3;
-    const char* data = bytes.data() + start;
-    const size_t size = bytes.size() - start;
-
-    wxString text = wxString::FromUTF8(data, size);
-    if (text.empty() && size != 0)
-    {
-        wxCSConv windows1252(wxFONTENCODING_CP1252);
-        text = wxString(data, windows1252, size);
-        if (text.empty())
-            text = wxString(data, wxConvISO8859_1, size);
     }
-
-    return SplitTextLines(text);
 }
 
-bool LoadQifFile(const wxString& path, std::vector<wxString>* lines)
+using Lines = std::vector<Piece>;
+
+bool DatesAreDayFirst(const Lines& lines, size_t begin, size_t end)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    std::string bytes(static_cast<size_t>(length), '\0');
-    if (length > 0 && file.Read(&bytes[0], bytes.size()) != bytes.size())
-        return false;
-    *lines = DecodeQifText(bytes);
-    return true;
+    for (size_t i = begin; i < end; ++i)
+    {
+        const Piece line = lines[i];
+        if (line.empty() || line[0] != 'D')
+            continue;
+        long year = 0, month = 0, day = 0;
+        if (!ReadDate(line.Rest(1), false, 2000, &year, &month, &day) &&
+            ReadDate(line.Rest(1), true, 2000, &year, &month, &day))
+            return true;
+    }
+    return false;
 }
 
-QifSection FindQifSection(const std::vector<wxString>& fileLines)
+// A "T" or "U" value as signed cents (see ParseQifAmount).
+bool ReadAmount(Piece value, long* cents)
 {
-    QifSection section;
-    size_t i = 0;
-    while (i < fileLines.size() && !IsReadSection(fileLines[i]))
-        ++i;
-    if (i == fileLines.size())
-        return section;
-    section.found = true;
-    ++i;
-    section.firstLine = static_cast<long>(i) + 1;
-    // A settings line stays as an empty line, so that line numbers still name
-    // the file's lines.
-    for (; i < fileLines.size() && !IsHeader(fileLines[i]); ++i)
-        section.lines.push_back(IsSetting(fileLines[i]) ? wxString() : fileLines[i]);
-    for (; i < fileLines.size(); ++i)
-        if (IsReadSection(fileLines[i]))
-            ++section.sectionsLeft;
-    section.dayFirst = QifDatesAreDayFirst(section.lines);
-    return section;
-}
-
-bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString* iso)
-{
-    long year = 0, month = 0, day = 0;
-    if (!ReadDate(value, dayFirst, todayYear, &year, &month, &day))
-        return false;
-    *iso = Iso(year, month, day);
-    return true;
-}
-
-bool ParseQifAmount(const wxString& value, long* cents)
-{
-    wxString text;
-    for (wxUniChar c : value)
-        if (!IsBlank(c) && c != '\'')
-            text += c;
     bool negative = false;
-    if (text.StartsWith("-"))
-    {
-        negative = true;
-        text.erase(0, 1);
-    }
-    else if (text.StartsWith("+"))
-        text.erase(0, 1);
-    if (text.empty())
-        return false;
-
-    size_t mark = wxString::npos;
+    size_t i = 0;
+    const auto skip = [&] {
+        while (i < value.length && (IsBlank(value[i]) || value[i] == '\''))
+            ++i;
+    };
+    skip();
+    if (i < value.length && (value[i] == '-' || value[i] == '+'))
+        negative = value[i++] == '-';
+    // The kept characters: digits and marks, blanks and apostrophes left out.
+    wchar_t kept[64];
+    size_t count = 0;
+    size_t mark = static_cast<size_t>(-1);
     bool digits = false;
-    for (size_t i = 0; i < text.length(); ++i)
+    for (; i < value.length; ++i)
     {
-        const wxUniChar c = text[i];
+        const wchar_t c = value[i];
+        if (IsBlank(c) || c == '\'')
+            continue;
         if (c == ',' || c == '.')
-            mark = i;
+            mark = count;
         else if (IsDigit(c))
             digits = true;
         else
             return false;
+        if (count == sizeof kept / sizeof kept[0])
+            return false;
+        kept[count++] = c;
     }
     if (!digits)
         return false;
-    const size_t decimals = mark == wxString::npos ? 0 : text.length() - mark - 1;
+    const size_t decimals = mark == static_cast<size_t>(-1) ? 0 : count - mark - 1;
     const bool decimalMark = decimals == 1 || decimals == 2;
 
     long units = 0;
     int unitDigits = 0;
-    const size_t unitsEnd = decimalMark ? mark : text.length();
-    for (size_t i = 0; i < unitsEnd; ++i)
+    const size_t unitsEnd = decimalMark ? mark : count;
+    for (size_t k = 0; k < unitsEnd; ++k)
     {
-        if (!IsDigit(text[i]))
+        if (!IsDigit(kept[k]))
             continue;
-        if (units == 0 && text[i] == '0')
+        if (units == 0 && kept[k] == '0')
             continue;
         if (++unitDigits > 15)
             return false;
-        units = units * 10 + (text[i] - '0');
+        units = units * 10 + (kept[k] - '0');
     }
     long fraction = 0;
     if (decimalMark)
     {
-        fraction = text[mark + 1] - '0';
-        fraction = fraction * 10 + (decimals == 2 ? text[mark + 2] - '0' : 0);
+        fraction = kept[mark + 1] - '0';
+        fraction = fraction * 10 + (decimals == 2 ? kept[mark + 2] - '0' : 0);
     }
     const long total = units * 100 + fraction;
     *cents = negative ? -total : total;
     return true;
 }
 
-bool QifDatesAreDayFirst(const std::vector<wxString>& lines)
+// One reading of a section's lines.
+struct SectionReader
 {
-    for (const wxString& line : lines)
-    {
-        if (!line.StartsWith("D"))
-            continue;
-        long year = 0, month = 0, day = 0;
-        const wxString value = line.Mid(1);
-        if (!ReadDate(value, false, 2000, &year, &month, &day) && ReadDate(value, true, 2000, &year, &month, &day))
-            return true;
-    }
-    return false;
-}
+    const Lines& lines;
+    size_t at;
+    size_t end;
+    long todayYear;
+    bool dayFirst;
+    const wxString& openingBalancePhrase;
+    const wxString& transferCategory;
+    long errorLine = 0;
+};
 
-void QifReader::Start(const QifSection& section, long year)
+// Reads the record from reader.at to its "^" or the end of the section.
+int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
 {
-    lines = &section.lines;
-    lineIndex = 0;
-    lineCount = section.lines.size();
-    firstLine = section.firstLine;
-    dayFirst = section.dayFirst;
-    todayYear = year;
-    openingBalance = 0;
-    hasOpeningBalance = false;
-    errorLine = 0;
-}
-
-int ReadQifRecord(QifReader& reader, QifRecord& record)
-{
-    const wxString account = record.destinationAccount;
-    const wxString ordinal = record.ordinal;
-    record = QifRecord();
-    record.destinationAccount = account;
-    record.ordinal = ordinal;
     record.rapprochement = "R";
-
     long signedAmount = 0;
     bool transfer = false;
-    while (reader.lineIndex < reader.lineCount)
+    while (reader.at < reader.end)
     {
-        const wxString& line = (*reader.lines)[reader.lineIndex];
-        const long lineNumber = reader.firstLine + static_cast<long>(reader.lineIndex);
-        ++reader.lineIndex;
+        const Piece line = reader.lines[reader.at];
+        const long lineNumber = static_cast<long>(reader.at) + 1;
+        ++reader.at;
         if (line.empty())
             continue;
-        const wxUniChar letter = line[0];
+        const wchar_t letter = line[0];
         if (letter == '^')
             break;
-        const wxString value = line.Mid(1);
+        const Piece value = line.Rest(1);
         bool field = true;
-        switch (letter.GetValue()) // never narrowed: a line may start with any character
+        switch (letter)
         {
         case 'D':
-            if (!ParseQifDate(value, reader.dayFirst, reader.todayYear, &record.dateOperation))
+        {
+            long year = 0, month = 0, day = 0;
+            if (!ReadDate(value, reader.dayFirst, reader.todayYear, &year, &month, &day))
             {
                 reader.errorLine = lineNumber;
                 return QifUnreadable;
             }
+            record.dateOperation = Iso(year, month, day);
             record.dateComptabilisation = record.dateOperation;
             record.hasDate = true;
             break;
+        }
         case 'T':
         case 'U':
-            if (!ParseQifAmount(value, &signedAmount))
+            if (!ReadAmount(value, &signedAmount))
             {
                 reader.errorLine = lineNumber;
                 return QifUnreadable;
@@ -373,29 +368,33 @@ int ReadQifRecord(QifReader& reader, QifRecord& record)
             record.hasAmount = true;
             break;
         case 'P':
-            record.tier = value;
+            record.tier = value.Str();
             break;
         case 'L':
-            if (value.StartsWith("[") && value.Find(']') != wxNOT_FOUND)
+        {
+            size_t close = 0;
+            while (close < value.length && value[close] != ']')
+                ++close;
+            if (!value.empty() && value[0] == '[' && close < value.length)
             {
                 transfer = true;
-                record.categorie = value.Mid(1, static_cast<size_t>(value.Find(']')) - 1);
+                record.categorie = wxString(value.text + 1, close - 1);
             }
             else
             {
                 transfer = false;
-                record.categorie = value;
+                record.categorie = value.Str();
             }
             break;
+        }
         case 'M':
-            record.note = value;
+            record.note = value.Str();
             break;
         case 'N':
-            if (!TranslateCode(reader, value, &record.instrument))
-                return QifRefused;
+            record.code = value.Str();
             break;
         default:
-            field = false; // C, splits (S, E, $), addresses and the like
+            field = false; // C, splits (S, E, $), addresses, settings and the like
             break;
         }
         if (field && !record.hasContent)
@@ -409,15 +408,15 @@ int ReadQifRecord(QifReader& reader, QifRecord& record)
     {
         record.debitCredit = signedAmount < 0 ? "D" : "C";
         record.montant = signedAmount < 0 ? -signedAmount : signedAmount;
-        record.montantEnCentimes = wxString::Format("%ld", record.montant);
+        record.montantEnCentimes = std::to_wstring(record.montant);
     }
     if (transfer && IsOpeningBalancePayee(record.tier, reader.openingBalancePhrase))
     {
         record.openingBalance = true;
-        if (!reader.hasOpeningBalance)
+        if (!file.hasOpeningBalance)
         {
-            reader.hasOpeningBalance = true;
-            reader.openingBalance = signedAmount;
+            file.hasOpeningBalance = true;
+            file.openingBalance = signedAmount;
         }
     }
     else if (transfer)
@@ -426,43 +425,155 @@ int ReadQifRecord(QifReader& reader, QifRecord& record)
         record.tier = record.categorie;
         record.categorie = reader.transferCategory;
     }
-    if (record.IsTransaction())
-    {
-        Remember(reader.knownTiers, reader.newTiers, record.tier);
-        Remember(reader.knownCategories, reader.newCategories, record.categorie);
-    }
-    return reader.lineIndex < reader.lineCount ? QifMore : QifLast;
+    return reader.at < reader.end ? QifMore : QifLast;
 }
 
-QifScan ScanQifSection(const QifSection& section, long todayYear)
+// Reads the lines from begin to end (a section's) into file.
+void ReadSection(const Lines& lines, size_t begin, size_t end, long todayYear,
+                 const wxString& openingBalancePhrase, const wxString& transferCategory, QifFile& file)
 {
-    QifScan scan;
-    QifReader reader;
-    reader.Start(section, todayYear);
-    reader.askCode = [](const wxString& code, wxString* instrument) {
-        *instrument = code;
-        return true;
-    };
-    QifRecord record;
-    while (reader.lineIndex < reader.lineCount)
+    file.dayFirst = DatesAreDayFirst(lines, begin, end);
+    size_t ends = 0;
+    for (size_t i = begin; i < end; ++i)
+        if (!lines[i].empty() && lines[i][0] == '^')
+            ++ends;
+    file.records.reserve(ends + 1);
+    SectionReader reader{lines, begin, end, todayYear, file.dayFirst, openingBalancePhrase, transferCategory};
+    while (reader.at < reader.end)
     {
-        const int result = ReadQifRecord(reader, record);
+        QifRecord record;
+        const int result = ReadRecord(reader, file, record);
         if (result == QifUnreadable)
         {
-            scan.result = QifUnreadable;
-            scan.errorLine = reader.errorLine;
-            return scan;
+            file.result = QifUnreadable;
+            file.errorLine = reader.errorLine;
+            return;
         }
         if (record.IsTransaction())
-        {
-            if (scan.transactions == 0)
-                scan.firstDate = record.dateOperation;
-            ++scan.transactions;
-        }
-        if (result == QifLast)
-            break;
+            file.records.push_back(std::move(record));
+        else if (!record.openingBalance && (record.hasDate || record.hasAmount))
+            file.skippedLines.push_back(record.line);
     }
-    return scan;
+}
+
+bool HoldsDates(const Lines& lines, size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i)
+        if (!lines[i].empty() && lines[i][0] == 'D')
+            return true;
+    return false;
+}
+
+// The lines of the text where they stand; ends of line "\r\n", "\n" or "\r".
+Lines LinesOf(const std::wstring& text)
+{
+    Lines lines;
+    lines.reserve(text.length() / 8 + 1);
+    const wchar_t* data = text.data();
+    const size_t n = text.length();
+    size_t start = 0;
+    for (size_t at = 0; at < n; ++at)
+    {
+        const wchar_t c = data[at];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.push_back(Piece{data + start, at - start});
+        if (c == '\r' && at + 1 < n && data[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    if (start < n)
+        lines.push_back(Piece{data + start, n - start});
+    return lines;
+}
+
+} // namespace
+
+const char* const QifChequeNumbersCode = "#";
+
+const wxString* QifNameSet::Find(const wxString& name) const
+{
+    const auto found = names.find(Fold(name));
+    return found == names.end() ? nullptr : &found->second;
+}
+
+wxString DecodeQifText(const std::string& bytes)
+{
+    return DecodeTextBytes(bytes);
+}
+
+bool LoadQifFile(const wxString& path, wxString* text)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, &bytes))
+        return false;
+    *text = DecodeQifText(bytes);
+    return true;
+}
+
+QifFile ReadQifFile(const wxString& text, long todayYear, const wxString& openingBalancePhrase,
+                    const wxString& transferCategory)
+{
+    const std::wstring wide = text.ToStdWstring();
+    const Lines lines = LinesOf(wide);
+    QifFile file;
+    bool read = false;
+    size_t i = 0;
+    const size_t n = lines.size();
+    while (i < n)
+    {
+        if (!IsReadSection(lines[i]))
+        {
+            ++i;
+            continue;
+        }
+        const size_t begin = i + 1;
+        size_t end = begin;
+        while (end < n && !IsHeader(lines[end]))
+            ++end;
+        if (read)
+        {
+            if (HoldsDates(lines, begin, end))
+                ++file.sectionsLeft;
+        }
+        else
+        {
+            QifFile section;
+            ReadSection(lines, begin, end, todayYear, openingBalancePhrase, transferCategory, section);
+            read = section.result == QifUnreadable || !section.records.empty();
+            if (read || !file.found)
+                file = std::move(section);
+            file.found = true;
+        }
+        i = end;
+    }
+    return file;
+}
+
+bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString* iso)
+{
+    long year = 0, month = 0, day = 0;
+    if (!ReadDate(PieceOf(value), dayFirst, todayYear, &year, &month, &day))
+        return false;
+    *iso = Iso(year, month, day);
+    return true;
+}
+
+bool ParseQifAmount(const wxString& value, long* cents)
+{
+    return ReadAmount(PieceOf(value), cents);
+}
+
+int SettleQifRecords(QifReader& reader, std::vector<QifRecord>& records)
+{
+    for (QifRecord& record : records)
+    {
+        if (!record.code.empty() && !TranslateCode(reader, record.code, &record.instrument))
+            return QifRefused;
+        Settle(reader.knownTiers, reader.newTiers, record.tier);
+        Settle(reader.knownCategories, reader.newCategories, record.categorie);
+    }
+    return QifLast;
 }
 
 wxString FiscalYearLabelOfDate(const wxString& iso, long startMonth, long endMonth)

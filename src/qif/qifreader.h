@@ -1,9 +1,10 @@
 #pragma once
 // Reading QIF bank files as banks and personal-finance programs write them:
 // the text in any of the usual encodings and line ends, the first bank, cash
-// or card section, and its records one at a time. Nothing here opens a
-// window: the question about an unknown transaction code goes through a
-// callback, so the reader runs over plain lines.
+// or card section that holds transactions, and its records, all read in one
+// pass when the file is chosen. The transaction codes and the names are
+// settled at the import, against the import year's lists: the question about
+// an unknown code goes through a callback, so nothing here opens a window.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // One transaction as read. Texts are kept as the file wrote them (no SQL
@@ -22,6 +22,7 @@ struct QifRecord
     wxString destinationAccount; // the account chosen in the dialog
     wxString dateComptabilisation;
     wxString dateOperation; // "YYYY-MM-DD"
+    wxString code;          // the "N" value as written
     wxString instrument;    // the translated code; empty without "N" line
     wxString tier;
     wxString debitCredit; // "D" or "C"; empty without amount
@@ -41,27 +42,10 @@ struct QifRecord
     bool IsTransaction() const { return hasDate && hasAmount && !openingBalance; }
 };
 
-// The lines of a file's bytes: a UTF-8 byte-order mark is dropped; text that
-// is not valid UTF-8 is read as Windows-1252 (which covers Latin-1); lines
-// end with CR LF, LF or CR.
-std::vector<wxString> DecodeQifText(const std::string& bytes);
+// The text of a file's bytes (see DecodeTextBytes).
+wxString DecodeQifText(const std::string& bytes);
 // The same from a file; false when it cannot be read.
-bool LoadQifFile(const wxString& path, std::vector<wxString>* lines);
-
-// The part of a file the import reads.
-struct QifSection
-{
-    bool found = false;
-    std::vector<wxString> lines; // after the header, up to the next header
-    long firstLine = 0;          // file line number of lines[0]
-    int sectionsLeft = 0;        // further bank, cash or card sections, not read
-    bool dayFirst = false;       // the dates cannot all be month first
-};
-
-// The first "!Type:Bank", "!Type:Cash" or "!Type:CCard" section (header in
-// any case). It ends at the next header; "!Option:" and "!Clear:" lines are
-// settings, neither headers nor fields, and are left out.
-QifSection FindQifSection(const std::vector<wxString>& fileLines);
+bool LoadQifFile(const wxString& path, wxString* text);
 
 // A "D" value as an ISO date: month first (day first when dayFirst), the
 // parts separated by "/", "-", "." or the apostrophe that marks newer years,
@@ -76,27 +60,6 @@ bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString
 // False for anything else.
 bool ParseQifAmount(const wxString& value, long* cents);
 
-// Whether the dates of these lines must be read day first.
-bool QifDatesAreDayFirst(const std::vector<wxString>& lines);
-
-// Answers the question about a code that is neither known nor an instrument:
-// true with the instrument (or the code kept), false when the user refuses.
-using QifCodeQuestion = std::function<bool(const wxString& code, wxString* instrument)>;
-
-// Names compared without regard to case.
-class QifNameSet
-{
-public:
-    void Clear() { names.clear(); }
-    // True when the name was not there yet.
-    bool Add(const wxString& name) { return names.insert(Fold(name)).second; }
-    bool Contains(const wxString& name) const { return names.count(Fold(name)) != 0; }
-
-private:
-    static std::wstring Fold(const wxString& name) { return name.Lower().ToStdWstring(); }
-    std::unordered_set<std::wstring> names;
-};
-
 enum QifReadResult
 {
     QifUnreadable = -2, // a date or an amount that cannot be read; see errorLine
@@ -105,25 +68,58 @@ enum QifReadResult
     QifMore = 1,        // more lines follow
 };
 
-// The state of one reading of a section: where it is, and the names, codes
-// and opening balance met so far.
+// What the import reads of a file.
+struct QifFile
+{
+    bool found = false;    // a bank, cash or card section
+    int result = QifLast;  // QifUnreadable: errorLine names the line
+    long errorLine = 0;
+    std::vector<QifRecord> records; // the transactions of the section read
+    std::vector<long> skippedLines; // records with a date or an amount but not both
+    long openingBalance = 0;        // signed cents, from the first opening-balance record
+    bool hasOpeningBalance = false;
+    bool dayFirst = false;  // the dates cannot all be month first
+    int sectionsLeft = 0;   // further sections with transactions, not read
+};
+
+// Reads a file's text, its lines ending with CR LF, LF or CR. The section
+// read is the first "!Type:Bank", "!Type:Cash" or "!Type:CCard" (header in any case)
+// that holds a transaction: an empty one, such as the header some programs
+// write inside their account list, is passed over. A section ends at the
+// next header; "!Option:" and "!Clear:" lines are settings, not headers.
+// openingBalancePhrase is the translated payee of the opening balance (also
+// recognised in English in any case); a transfer gets transferCategory.
+QifFile ReadQifFile(const wxString& text, long todayYear, const wxString& openingBalancePhrase,
+                    const wxString& transferCategory);
+
+// Answers the question about a code that is neither known nor an instrument:
+// true with the instrument (or the code kept), false when the user refuses.
+// chequeNumbers: the code is a cheque number, and the answer serves them all.
+using QifCodeQuestion = std::function<bool(const wxString& code, bool chequeNumbers, wxString* instrument)>;
+
+// The key under which the answer for every cheque number is stored; kept
+// (the cheque's own number as instrument) when its instrument is the key too.
+extern const char* const QifChequeNumbersCode;
+
+// Names compared without regard to case, each known by its first spelling.
+class QifNameSet
+{
+public:
+    void Clear() { names.clear(); }
+    // The stored spelling of name; null when it is not there.
+    const wxString* Find(const wxString& name) const;
+    // True when the name was not there yet.
+    bool Add(const wxString& name) { return names.emplace(Fold(name), name).second; }
+    bool Contains(const wxString& name) const { return Find(name) != nullptr; }
+
+private:
+    static std::wstring Fold(const wxString& name) { return name.Lower().ToStdWstring(); }
+    std::unordered_map<std::wstring, wxString> names;
+};
+
+// The lists an import settles its records against, and what it learns.
 struct QifReader
 {
-    const std::vector<wxString>* lines = nullptr;
-    size_t lineIndex = 0;
-    size_t lineCount = 0;
-    long firstLine = 1; // file line number of (*lines)[0]
-    long todayYear = 0;
-    bool dayFirst = false;
-
-    // Phrases, translated by the caller: the payee of the opening balance
-    // (also recognised in English in any case) and the transfer category.
-    wxString openingBalancePhrase;
-    wxString transferCategory;
-
-    long openingBalance = 0; // signed cents
-    bool hasOpeningBalance = false;
-
     QifNameSet knownCategories;
     wxArrayString newCategories; // in the order met
     QifNameSet knownTiers;
@@ -135,29 +131,13 @@ struct QifReader
     wxArrayString newCodeInstruments;
 
     QifCodeQuestion askCode;
-
-    long errorLine = 0; // the line QifUnreadable names
-
-    // Starts a reading of the section's lines.
-    void Start(const QifSection& section, long year);
 };
 
-// Reads the next record from reader.lineIndex to its "^" or the end of the
-// lines, leaving lineIndex after it. The names of a transaction are added to
-// the known lists (and the new ones to newCategories/newTiers) once the
-// record is complete; an opening-balance record sets openingBalance (the
-// first one met) and adds no name.
-int ReadQifRecord(QifReader& reader, QifRecord& record);
-
-// What a reading of a whole section found, without asking anything.
-struct QifScan
-{
-    int result = QifLast; // QifUnreadable or QifLast
-    long errorLine = 0;
-    long transactions = 0;
-    wxString firstDate; // the first transaction's ISO date; empty without one
-};
-QifScan ScanQifSection(const QifSection& section, long todayYear);
+// Gives each record its instrument (asking at most once per code, and once
+// for all cheque numbers) and the stored spelling of its third party and
+// category; names not yet known are added to newTiers/newCategories. Gives
+// QifLast, or QifRefused when the user refused a question.
+int SettleQifRecords(QifReader& reader, std::vector<QifRecord>& records);
 
 // The fiscal-year label holding an ISO date, for years from startMonth to
 // endMonth: "2025", or "2024-2025" for October 2024 to September 2025.

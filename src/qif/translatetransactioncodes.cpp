@@ -108,7 +108,7 @@ bool TranslateTransactionCodes::ShowToolTips()
 bool TranslateTransactionCodes::TransferDataToWindow()
 {
     SetFontAll(this, dtx.Font, true, nullptr, nullptr);
-    staticQuickenCode->SetLabel(dtx.QuickenCode);
+    staticQuickenCode->SetLabel(dtx.Caption.empty() ? dtx.QuickenCode : dtx.Caption);
     listBoxTtcCodes->Clear();
     if (dtx.InstrumentList != nullptr && !dtx.InstrumentList->IsEmpty())
         listBoxTtcCodes->Append(*dtx.InstrumentList);
@@ -154,10 +154,13 @@ void TranslateTransactionCodes::OnOkClick(wxCommandEvent&)
     EndModal(wxID_OK);
 }
 
-bool AskTransactionCode(wxWindow* parent, const wxString& code, wxArrayString* instruments, wxString* answer)
+bool AskTransactionCode(wxWindow* parent, const wxString& code, bool chequeNumbers, wxArrayString* instruments,
+                        wxString* answer)
 {
     TranslateTransactionCodesDTX dtx;
     dtx.QuickenCode = code;
+    if (chequeNumbers)
+        dtx.Caption = wxString::Format(_("Cheque number %s\n(the answer serves every cheque number)"), code);
     dtx.InstrumentList = instruments;
     TranslateTransactionCodes dialog(parent, ID_TRANSLATETRANSACTIONCODES, _("Translate Transaction Codes"),
                                      wxDefaultPosition, wxSize(250, 300));

@@ -61,5 +61,7 @@ public:
 };
 
 // Asks about one code with the dialog over parent: true with the answer, false
-// when the user refused (Cancel or the close box).
-bool AskTransactionCode(wxWindow* parent, const wxString& code, wxArrayString* instruments, wxString* answer);
+// when the user refused (Cancel or the close box). For a cheque number the
+// question says that its answer serves every cheque number.
+bool AskTransactionCode(wxWindow* parent, const wxString& code, bool chequeNumbers, wxArrayString* instruments,
+                        wxString* answer);

@@ -21,6 +21,7 @@ void TranslateTransactionCodesDTX::Copy(const TranslateTransactionCodesDTX& othe
     QuickenCode = other.QuickenCode;
     TranslatedCode = other.TranslatedCode;
     InstrumentList = other.InstrumentList;
+    Caption = other.Caption;
 }
 
 TranslateTransactionCodesDTX& TranslateTransactionCodesDTX::operator=(const TranslateTransactionCodesDTX& other)
@@ -32,5 +33,5 @@ TranslateTransactionCodesDTX& TranslateTransactionCodesDTX::operator=(const Tran
 bool TranslateTransactionCodesDTX::operator==(const TranslateTransactionCodesDTX& other) const
 {
     return Font == other.Font && QuickenCode == other.QuickenCode && TranslatedCode == other.TranslatedCode &&
-           InstrumentList == other.InstrumentList;
+           InstrumentList == other.InstrumentList && Caption == other.Caption;
 }

@@ -24,4 +24,5 @@ public:
     wxString QuickenCode;    // the code asked about
     wxString TranslatedCode; // out: an instrument of the list, or the code kept
     wxArrayString* InstrumentList = nullptr; // the names offered (the caller's, read only)
+    wxString Caption;        // shown in place of the code when not empty
 };

@@ -2,6 +2,7 @@
 
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
+#include "printing/exportfiles.h"
 #include "view/columnsets.h"
 
 #include <wx/filename.h>
@@ -436,14 +437,17 @@ wxString XlsPath(const wxString& chosen)
 
 wxString ExportText(const wxArrayString& captions, const TransactionRows& rows)
 {
-    wxString text = wxJoin(captions, ';', 0) + "\n";
+    wxString text;
+    for (std::size_t c = 0; c < captions.size(); ++c)
+        text += (c > 0 ? ";" : "") + CsvField(captions[c]);
+    text += '\n';
     for (std::size_t r = 0; r < rows.Count(); ++r)
     {
         for (std::size_t c = 0; c < captions.size(); ++c)
         {
             if (c > 0)
                 text += ';';
-            text += rows.Cell(r, c);
+            text += CsvField(rows.Cell(r, c));
         }
         text += '\n';
     }

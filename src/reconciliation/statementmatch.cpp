@@ -3,6 +3,7 @@
 #include "foundation/text.h"
 
 #include <wx/ffile.h>
+#include <wx/intl.h>
 #include <wx/filename.h>
 #include <wx/strconv.h>
 
@@ -103,36 +104,38 @@ wxString StatementAmountText(wxString text, bool afterSlash)
     return text;
 }
 
-ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentInstrument, const wxString* nextLine)
+ParsedStatementLine ParseStatementLine(const wxString& rawLine, wxString& currentInstrument, const wxString* nextLine)
 {
     ParsedStatementLine parsed;
-    if (line.empty())
+    if (rawLine.empty())
         return parsed;
-    if (!IsStatementDate(line.Mid(0, 5)))
+    if (!IsStatementDate(rawLine.Mid(0, 5)))
     {
         for (const SectionTitle& title : sectionTitles)
-            if (line == title.text)
+            if (rawLine == title.text)
                 currentInstrument = title.instrument;
         return parsed;
     }
-    if (!IsStatementDate(line.Mid(6, 5)))
+    if (!IsStatementDate(rawLine.Mid(6, 5)))
         return parsed;
 
-    parsed.kind = StatementLineKind::incomplete;
-    parsed.row.date = line.Mid(0, 5);
+    parsed.kind = StatementLineKind::transaction;
+    parsed.row.date = rawLine.Mid(0, 5);
     parsed.row.instrument = currentInstrument;
 
-    // The cents: two characters after the line's first comma.
-    const int comma = line.Find(',');
-    long centsPart = 0;
-    if (comma == wxNOT_FOUND || !line.Mid(static_cast<size_t>(comma) + 1, 2).ToLong(&centsPart))
-        return parsed;
-    parsed.kind = StatementLineKind::transaction;
+    // Text taken from a PDF groups digits with no-break spaces.
+    wxString line = PlainSpaces(rawLine);
+    line.Trim(true);
+    // The amount ends the line: its comma is the third character from the
+    // end, whatever commas the label holds.
+    const long comma = static_cast<long>(line.length()) - 3;
+    const bool readable = comma > 11 && line[static_cast<size_t>(comma)] == ',' &&
+                          AllDigits(line.Mid(static_cast<size_t>(comma) + 1));
 
     // The amount starts after the last letter or '/' before the comma.
-    long amountStart = 0;
+    long amountStart = readable ? 0 : static_cast<long>(line.length());
     bool afterSlash = false;
-    for (long i = comma - 1; i >= 0; --i)
+    for (long i = comma - 1; readable && i >= 0; --i)
     {
         const wxUniChar c = line[static_cast<size_t>(i)];
         if (IsAsciiLetter(c) || c == '/')
@@ -142,7 +145,9 @@ ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentIn
             break;
         }
     }
-    const wxString amount = StatementAmountText(line.Mid(static_cast<size_t>(amountStart)), afterSlash);
+    // A line whose amount cannot be read is listed, and never matched.
+    const wxString amount =
+        readable ? StatementAmountText(line.Mid(static_cast<size_t>(amountStart)), afterSlash) : _("not read");
 
     bool credit = currentInstrument == "Transfer received" || currentInstrument == "Check deposit";
     wxString label;
@@ -185,7 +190,7 @@ ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentIn
     wxString digits = amount;
     digits.Replace(",", "");
     long long cents = 0;
-    if (!digits.empty() && digits.ToLongLong(&cents) && cents >= 0)
+    if (readable && !digits.empty() && digits.ToLongLong(&cents) && cents >= 0)
         parsed.cents = cents;
     return parsed;
 }
@@ -220,31 +225,7 @@ StatementRun ReadStatementRun(const std::vector<wxString>& lines, wxString& curr
 
 wxString DecodeStatementBytes(const std::string& bytes)
 {
-    const auto starts = [&](std::initializer_list<unsigned char> mark) {
-        if (bytes.size() < mark.size())
-            return false;
-        size_t i = 0;
-        for (unsigned char c : mark)
-            if (static_cast<unsigned char>(bytes[i++]) != c)
-                return false;
-        return true;
-    };
-    const char* data = bytes.data();
-    const size_t size = bytes.size();
-    // UTF-32 first: its little-endian mark begins like UTF-16's.
-    if (starts({0xFF, 0xFE, 0x00, 0x00}))
-        return wxString(data + 4, wxMBConvUTF32LE(), size - 4);
-    if (starts({0x00, 0x00, 0xFE, 0xFF}))
-        return wxString(data + 4, wxMBConvUTF32BE(), size - 4);
-    if (starts({0xFF, 0xFE}))
-        return wxString(data + 2, wxMBConvUTF16LE(), size - 2);
-    if (starts({0xFE, 0xFF}))
-        return wxString(data + 2, wxMBConvUTF16BE(), size - 2);
-    size_t start = starts({0xEF, 0xBB, 0xBF}) ? 3 : 0;
-    const wxString text = wxString::FromUTF8(data + start, size - start);
-    if (!text.empty() || size == start)
-        return text;
-    return wxString(data + start, wxConvISO8859_1, size - start);
+    return DecodeTextBytes(bytes);
 }
 
 std::vector<wxString> DecodeStatementText(const std::string& bytes)
@@ -257,14 +238,7 @@ namespace
 
 bool ReadBytes(const wxString& path, std::string* bytes)
 {
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    bytes->assign(static_cast<size_t>(length), '\0');
-    return length == 0 || file.Read(&(*bytes)[0], bytes->size()) == bytes->size();
+    return ReadFileBytes(path, bytes);
 }
 
 } // namespace

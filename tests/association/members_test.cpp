@@ -1,11 +1,15 @@
 // Member cards: the numbering over a real year base, its failure, the list
 // and its re-sorting by a click on a label.
 
+#include "csv.h"
 #include "fixture.h"
 
 #include "association/members.h"
 #include "association/membership.h"
 #include "foundation/dberror.h"
+#include "printing/gridexport.h"
+
+#include <wx/ffile.h>
 
 #include <wx/grid.h>
 
@@ -173,6 +177,51 @@ TEST_F(MembersTest, FailedNumberingStoresAndListsNothing)
     }
     EXPECT_EQ(Cards(), before);
     EXPECT_TRUE(db.GetAutoCommit());
+}
+
+// Receipts that write a member's name in other cases are one member, with
+// the third party's stored name and one number, stored.
+TEST_F(MembersTest, OneCardWhateverTheCaseOfTheReceipts)
+{
+    AddThirdParty("Alice");
+    AddThirdParty("Zed");
+    Add(YearPath("2024-2025"), {
+                                   {"Bank", "2024-10-03", "C", 2000, "ALICE", FeeCategory},
+                                   {"Bank", "2024-10-04", "C", 2000, "Alice", FeeCategory},
+                                   {"Bank", "2024-10-05", "C", 2000, "alice", FeeCategory},
+                                   {"Bank", "2024-10-06", "C", 2000, "Zed", FeeCategory},
+                               });
+    Run([&](Membership& dialog) {
+        EXPECT_EQ(GridLines(dialog.gridMembers), (Strings{"Alice|001|    ", "Zed|002|    "}));
+    });
+    EXPECT_EQ(Cards(), (Strings{"Alice|2024-001", "Zed|2024-002"}));
+}
+
+// The member list's file read as a spreadsheet reads it: every name whole
+// in its column, none run as a formula.
+TEST_F(MembersTest, ExportKeepsEveryNameInItsColumn)
+{
+    const wxString names[] = {"Dupont; Fils", "=HYPERLINK(\"x\")", "Say \"hi\""};
+    std::vector<Row> receipts;
+    for (const wxString& name : names)
+    {
+        AddThirdParty(name);
+        receipts.push_back({"Bank", "2024-10-10", "C", 1000, name, FeeCategory});
+    }
+    Add(YearPath("2024-2025"), receipts);
+    ExportClock() = [] { return wxDateTime(5, wxDateTime::Mar, 2025, 14, 5); };
+    Run([&](Membership& dialog) {
+        wxTEST_DIALOG(testsupport::ClickButton(&dialog, ID_BUTTON_MM_EXCEL), AnswerMessage());
+    });
+    ExportClock() = [] { return wxDateTime::Now(); };
+    wxFFile file(temp.Path() + "Members  Document produit le 2025-03-05 14h05.csv", "rb");
+    wxString text;
+    ASSERT_TRUE(file.ReadAll(&text, wxConvUTF8));
+    const testsupport::CsvRecords records = testsupport::ReadCsv(text);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[2], (std::vector<wxString>{"'=HYPERLINK(\"x\")", "001", "    ", ""}));
+    EXPECT_EQ(records[3], (std::vector<wxString>{"Dupont; Fils", "002", "    ", ""}));
+    EXPECT_EQ(records[4], (std::vector<wxString>{"Say \"hi\"", "003", "    ", ""}));
 }
 
 TEST(CardNumbers, FormatAndOrdinal)

@@ -1,6 +1,7 @@
 // The exports' files: the displayed list's text, the file names, writes that
 // fail or meet an existing file, MyExcel and the year's transactions.
 
+#include "csv.h"
 #include "frenchcatalogue.h"
 #include "dbhelpers.h"
 #include "messages.h"
@@ -181,7 +182,7 @@ TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)
     const wxString name = "Members  Document produit le 2025-03-05 14h05";
     EXPECT_EQ(seen.text, "Ecriture du fichier CSV Excel dans :\n\n" + temp.Path() + name);
     const std::string once = ReadFile(temp.File(name + ".csv"));
-    EXPECT_EQ(once, name.utf8_string() + "\nName;Card;\nAnne;1;\nPaul;Marie;2;\n");
+    EXPECT_EQ(once, name.utf8_string() + "\nName;Card;\nAnne;1;\n\"Paul;Marie\";2;\n");
 
     // Same title, same minute: the new lines go after the old ones.
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK));
@@ -219,7 +220,7 @@ TEST(AllTransactions, CaptionsTheColumnsWrittenAndAmountsWithAComma)
     db.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", "8", "Compte d'Anne", "2025-03-05", "2025-03-05",
                                         "Transfer", "Work", "C", "5", "", "R-02", "", 0L, "", ""));
     const std::string rows = "7;Compte d'Anne;2025-03-02;2025-03-01;Check;Boulangerie;D;1234,56;Food:Bread;;"
-                             "pain; beurre;;0;;\n"
+                             "\"pain; beurre\";;0;;\n"
                              "8;Compte d'Anne;2025-03-05;2025-03-05;Transfer;Work;C;0,05;;R-02;;;0;;\n";
     EXPECT_EQ(AllTransactionsText(&db).utf8_string(), english + rows);
 
@@ -229,4 +230,34 @@ TEST(AllTransactions, CaptionsTheColumnsWrittenAndAmountsWithAComma)
     EXPECT_EQ(text.substr(text.find('\n') + 1), rows);
     EXPECT_NE(text.find("Montant;"), std::string::npos) << text.substr(0, text.find('\n'));
     EXPECT_EQ(text.find("Amount;"), std::string::npos);
+}
+
+// Each export read back as a spreadsheet reads a ';'-separated file: texts
+// holding ';', quotes or line ends stay whole in their column, a text that
+// looks like a formula is shown as text, amounts stay numbers.
+TEST_F(ExportTest, EveryValueStaysInItsColumnAndNoTextRunsAsAFormula)
+{
+    std::vector<TransactionRow> rows = {Tx(1, "2025-01-05", 1500, 0, "Dupont; Fils"),
+                                        Tx(2, "2025-01-06", 0, 4000, "=cmd|' /C calc'!A0")};
+    rows[0].cells[9] = "Say \"hi\"\nnow";
+    rows[0].cells[10] = "@SUM(A1)";
+    rows[1].cells[10] = "-5 EUR";
+    Fill(rows);
+    const testsupport::CsvRecords list = testsupport::ReadCsv(wxString::FromUTF8(Export(RowRequest::All, 0, -700)));
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_EQ(list[1][6], "-7,00"); // the opening balance, a number
+    EXPECT_EQ(list[3], (std::vector<wxString>{"1", "2025-01-05", "2025-01-05", "Home", "Card debit", "Dupont; Fils",
+                                              "15,00", "", "", "Say \"hi\"\nnow", "'@SUM(A1)"}));
+    EXPECT_EQ(list[4], (std::vector<wxString>{"2", "2025-01-06", "2025-01-06", "Home", "Card debit",
+                                              "'=cmd|' /C calc'!A0", "", "40,00", "", "Food", "'-5 EUR"}));
+
+    wxSQLite3Database db;
+    testsupport::OpenNewYearBase(db, Folder() + "Tallora2025.db");
+    db.ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", "7", "Main", "2025-03-02", "2025-03-01", "Check",
+                                        "Dupont; \"Fils\"", "D", "1500", "+Food", "", "=1+2\r\nline", 0L, "", ""));
+    const testsupport::CsvRecords all = testsupport::ReadCsv(AllTransactionsText(&db));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1], (std::vector<wxString>{"7", "Main", "2025-03-02", "2025-03-01", "Check", "Dupont; \"Fils\"", "D",
+                                             "15,00", "'+Food", "", "'=1+2\r\nline", "", "0", "", ""}));
+    db.Close();
 }

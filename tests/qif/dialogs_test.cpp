@@ -313,8 +313,9 @@ TEST_F(ImportDialog, CodesAskedDuringTheRunAndARefusalRecordsNothing)
                   AnswerCode([](TranslateTransactionCodes*) { return wxID_CANCEL; }),
                   ExpectMessage("Aborting the import of the Quicken file"));
     std::vector<std::string> after = Dump(open);
+    // 101 is a cheque number, kept: every cheque keeps its own number.
     EXPECT_EQ(Rows(open, "SELECT CodeQuicken,CodeTL FROM QuickenTransactionCodes"),
-              (std::vector<std::string>{"101|101"}));
+              (std::vector<std::string>{"#|#"}));
     Exec(open, "DELETE FROM QuickenTransactionCodes");
     EXPECT_EQ(Dump(open), before);
 
@@ -361,10 +362,11 @@ TEST_F(ImportDialog, YearsWithoutABase)
     EXPECT_TRUE(d.dtx.NextYearCreated);
     EXPECT_EQ(Count(YearFile("2026"), "SELECT COUNT(*) FROM Mouvements"), 1);
     EXPECT_EQ(Count(YearFile("2026"), "SELECT COUNT(*) FROM ComptesCourants WHERE Compte='Savings'"), 1);
-    // Main was there, at 0: its closing balance stays, in every earlier year.
-    EXPECT_EQ(d.dtx.ImportedTotal, -100);
-    EXPECT_EQ(Scalar(YearFile("2026"), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "100");
-    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "50100");
+    // Main was there without rows and the file has no opening balance: its
+    // balance stays, and no earlier year changes.
+    EXPECT_EQ(d.dtx.ImportedTotal, 0);
+    EXPECT_EQ(Scalar(YearFile("2026"), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "0");
+    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "50000");
     EXPECT_EQ(Scalar(older, "SELECT COUNT(*) FROM ComptesCourants"), "0");
 
     // A year before the first one: an empty base.
@@ -402,4 +404,177 @@ TEST_F(ImportDialog, OctoberToSeptemberYears)
     EXPECT_EQ(Count(fiscal, "SELECT COUNT(*) FROM Mouvements"), 2);
     EXPECT_FALSE(wxFileExists(YearFile("2024")));
     EXPECT_FALSE(wxFileExists(Folder() + "Tallora0.db"));
+}
+
+namespace
+{
+
+// Answers every dialog of an import as a user would: a cheque-number
+// question with "Check", any other code kept, every message with OK (Yes to
+// a question), noting what each said.
+class AnswerAll : public wxModalDialogHook
+{
+public:
+    AnswerAll() { Register(); }
+    ~AnswerAll() override { Unregister(); }
+    wxArrayString questions;
+    wxArrayString messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* question = dynamic_cast<TranslateTransactionCodes*>(dialog))
+        {
+            question->TransferDataToWindow();
+            questions.Add(question->staticQuickenCode->GetLabel());
+            if (question->dtx.Caption.empty())
+                ClickButton(question, ID_BUTTON_SAME);
+            else
+                Select(question->listBoxTtcCodes, question->listBoxTtcCodes->FindString("Check"));
+            return wxID_OK;
+        }
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            messages.Add(message->GetMessage());
+            return (message->GetMessageDialogStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
+        }
+        ADD_FAILURE() << "unexpected dialog " << dialog->GetTitle();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+std::string Utf16(const wxString& text, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (wxUniChar c : text)
+    {
+        const unsigned value = static_cast<unsigned>(c.GetValue());
+        const char high = static_cast<char>(value >> 8), low = static_cast<char>(value & 0xFF);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+std::string Latin1(const wxString& text)
+{
+    const wxCharBuffer buffer = text.mb_str(wxConvISO8859_1);
+    return std::string(buffer.data(), buffer.length());
+}
+
+wxString Crlf(wxString text)
+{
+    text.Replace("\n", "\r\n");
+    return text;
+}
+
+} // namespace
+
+TEST_F(ImportDialog, RealFilesThroughTheDialogsOwnRun)
+{
+    struct Case
+    {
+        const char* account;
+        std::string bytes;
+        int rows;
+        long total;            // signed cents of the rows
+        const char* first;     // first and last date
+        const char* last;
+        long opening;          // the account's SoldeInitial afterwards
+        const char* tiers;     // the rows' third parties, in order, "|"-joined
+        const char* categories;
+        const char* instruments;
+        int questions;
+        const char* said;      // the start of the last message
+    };
+    const wxString cafe = wxString::FromUTF8("Caf\xC3\xA9");
+    const wxString done = "Processing terminated.";
+    const std::vector<Case> cases = {
+        // An account list, an empty bank section inside it, then the account's records.
+        {"List", std::string("!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Type:Bank\n!Clear:AutoSwitch\n"
+                             "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD1/2/25\nT-10.00\nPShop\nLFood\n^\n"
+                             "D1/3/25\nT20.00\nPWork\nLSalary\n^\n"),
+         2, 1000, "2025-01-02", "2025-01-03", 0, "Shop|Work", "Food|Salary", "Unspecified|Unspecified", 0, ""},
+        // Encodings by their marks, and line ends of every platform.
+        {"Utf16le", Utf16(Crlf("!Type:Bank\nD1/4/25\nT-1.50\nP" + cafe + "\n^\n"), true), 1, -150, "2025-01-04",
+         "2025-01-04", 0, "Caf\xC3\xA9", "Unspecified", "Unspecified", 0, ""},
+        {"Utf16be", Utf16("!Type:Bank\rD1/5/25\rT-2.50\rP" + cafe + "\r^\r", false), 1, -250, "2025-01-05",
+         "2025-01-05", 0, "Caf\xC3\xA9", "Unspecified", "Unspecified", 0, ""},
+        {"Utf8bom", "\xEF\xBB\xBF!Type:Bank\r\nD1/6/25\r\nT-3\r\nPCaf\xC3\xA9\r\n^\r\n", 1, -300, "2025-01-06",
+         "2025-01-06", 0, "Caf\xC3\xA9", "Unspecified", "Unspecified", 0, ""},
+        {"Latin1", Latin1("!Type:Bank\rD1/7/25\rT-4\rP" + cafe + "\r^\r"), 1, -400, "2025-01-07", "2025-01-07", 0,
+         "Caf\xC3\xA9", "Unspecified", "Unspecified", 0, ""},
+        // Dates and amounts as banks write them; names known in another case.
+        {"Forms", std::string("!Type:Bank\nD1/ 8'25\nT1,234.56\nPSHOP\nLfood\n^\nD01/09/2025\nT-1.234,56\nPwork\n"
+                              "LSALARY\n^\n"),
+         2, 0, "2025-01-08", "2025-01-09", 0, "Shop|Work", "Food|Salary", "Unspecified|Unspecified", 0, ""},
+        // An account without rows takes the file's opening balance.
+        {"Fresh", std::string("!Type:Bank\nD1/1/25\nT1,000.00\nPOpening Balance\nL[Fresh]\n^\nD1/2/25\nT-100.00\n"
+                              "PShop\n^\n"),
+         1, -10000, "2025-01-02", "2025-01-02", 100000, "Shop", "Unspecified", "Unspecified", 0, ""},
+        // Cheque numbers: one question for all of them, and one for another code.
+        {"Cheques", std::string("!Type:Bank\nD2/1/25\nT-1\nN101\n^\nD2/2/25\nT-1\nN102\n^\nD2/3/25\nT-1\nN0103\n^\n"
+                                "D2/4/25\nT-1\nNATM\n^\nD2/5/25\nT-1\nN104\n^\n"),
+         5, -500, "2025-02-01", "2025-02-05", 0, "Unspecified|Unspecified|Unspecified|Unspecified|Unspecified",
+         "Unspecified|Unspecified|Unspecified|Unspecified|Unspecified", "Check|Check|Check|ATM|Check", 2, ""},
+        // A file over two years is refused, naming the first line outside.
+        {"Years", std::string("!Type:Bank\nD12/30/25\nT-1\n^\nD1/2/26\nT-2\n^\nD1/3/26\nT-2\n^\n"), 0, 0, "", "", 0,
+         "", "", "", 0, "Line 5 of the file is dated 2026-01-02, outside the year 2025."},
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.account);
+        AddAccount(open, c.account, c.account == std::string("Fresh") ? "500.00" : "0");
+        ImportQuickenFile& d = Make();
+        const wxString path = Folder() + c.account + ".qif";
+        WriteFile(path, c.bytes);
+        AnswerAll answers;
+        d.textCtrlQifFile->SetValue(path);
+        EXPECT_EQ(d.textCtrlQifYear->GetValue(), "2025");
+        Choose(d.choiceQifAccount, c.account);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        d.OnProcessClick(click);
+
+        EXPECT_EQ(static_cast<int>(answers.questions.GetCount()), c.questions);
+        ASSERT_FALSE(answers.messages.IsEmpty());
+        EXPECT_TRUE(answers.messages.Last().StartsWith(*c.said ? wxString(c.said) : done)) << answers.messages.Last();
+        const wxString where = wxString("FROM Mouvements WHERE Compte='") + c.account + "'";
+        EXPECT_EQ(Count(open, "SELECT COUNT(*) " + where), c.rows);
+        EXPECT_EQ(Count(open, "SELECT COALESCE(SUM(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END), 0) " + where),
+                  c.total);
+        if (c.rows > 0)
+        {
+            EXPECT_EQ(Scalar(open, "SELECT MIN(DateOperation) " + where), c.first);
+            EXPECT_EQ(Scalar(open, "SELECT MAX(DateOperation) " + where), c.last);
+            EXPECT_EQ(Scalar(open, "SELECT GROUP_CONCAT(Tier, '|') FROM (SELECT Tier " + where + " ORDER BY Ordinal)"),
+                      wxString::FromUTF8(c.tiers));
+            EXPECT_EQ(Scalar(open, "SELECT GROUP_CONCAT(Categorie, '|') FROM (SELECT Categorie " + where +
+                                       " ORDER BY Ordinal)"),
+                      c.categories);
+            EXPECT_EQ(Scalar(open, "SELECT GROUP_CONCAT(Instrument, '|') FROM (SELECT Instrument " + where +
+                                       " ORDER BY Ordinal)"),
+                      c.instruments);
+        }
+        EXPECT_EQ(Count(open, wxString("SELECT SoldeInitial FROM ComptesCourants WHERE Compte='") + c.account + "'"),
+                  c.opening);
+        dialog.reset();
+    }
+
+    // What the runs left in the year, over every row: each in the year, each
+    // name in its list as written there, one spelling per name.
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM Mouvements WHERE DateOperation NOT LIKE '2025-%'"), 0);
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM Mouvements WHERE Tier NOT IN (SELECT Tier FROM Tiers) "
+                          "AND Tier <> 'Unspecified'"),
+              0);
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM Mouvements WHERE Categorie NOT IN (SELECT Categorie FROM Categories) "
+                          "AND Categorie <> 'Unspecified'"),
+              0);
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM (SELECT 1 FROM Tiers GROUP BY lower(Tier) HAVING COUNT(*) > 1)"), 0);
+    EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM (SELECT 1 FROM Categories GROUP BY lower(Categorie) "
+                          "HAVING COUNT(*) > 1)"),
+              0);
+    EXPECT_EQ(Rows(open, "SELECT CodeQuicken,CodeTL FROM QuickenTransactionCodes ORDER BY CodeQuicken"),
+              (std::vector<std::string>{"#|Check", "ATM|ATM"}));
+    EXPECT_FALSE(wxFileExists(YearFile("2026")));
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/account_recording.h"
 #include "foundation/ordinal.h"
+#include "foundation/text.h"
 
 #include <wx/ffile.h>
 
@@ -18,7 +19,7 @@ wxArrayString Names(std::initializer_list<const char*> names)
 
 std::vector<wxString> Lines(const wxString& text)
 {
-    return DecodeQifText(text.utf8_string());
+    return SplitTextLines(DecodeQifText(text.utf8_string()));
 }
 
 void ExecOne(const wxString& file, const wxString& sql)
@@ -38,12 +39,12 @@ void WriteFile(const wxString& path, const std::string& bytes)
 void Read(Reading& reading, const wxString& text, const std::map<wxString, wxString>& answers, long todayYear,
           const wxArrayString& instruments)
 {
-    reading.section = FindQifSection(Lines(text));
-    reading.reader.Start(reading.section, todayYear);
-    reading.reader.openingBalancePhrase = "Solde initial";
-    reading.reader.transferCategory = "Transfer";
+    reading.file = ReadQifFile(text, todayYear, "Solde initial", "Transfer");
+    reading.result = reading.file.result;
+    if (reading.result != QifLast)
+        return;
     reading.reader.instrumentNames = instruments;
-    reading.reader.askCode = [&reading, answers](const wxString& code, wxString* answer) {
+    reading.reader.askCode = [&reading, answers](const wxString& code, bool, wxString* answer) {
         reading.asked.Add(code);
         const auto found = answers.find(code);
         if (found == answers.end())
@@ -51,7 +52,8 @@ void Read(Reading& reading, const wxString& text, const std::map<wxString, wxStr
         *answer = found->second;
         return true;
     };
-    reading.result = ReadQifTransactions(reading.reader, &reading.records, &reading.skipped);
+    reading.records = reading.file.records;
+    reading.result = SettleQifRecords(reading.reader, reading.records);
 }
 
 void QifFolder::SetUp()

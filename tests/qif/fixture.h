@@ -35,14 +35,13 @@ void ExecOne(const wxString& file, const wxString& sql);
 // Writes text to a file as it stands (bytes).
 void WriteFile(const wxString& path, const std::string& bytes);
 
-// Reads every record of a file's text. Codes are answered from answers
-// (a code missing there is refused); every question asked is noted.
+// Reads a file's text and settles its records. Codes are answered from
+// answers (a code missing there is refused); every question asked is noted.
 struct Reading
 {
-    QifSection section;
+    QifFile file;
     QifReader reader;
     std::vector<QifRecord> records;
-    std::vector<long> skipped;
     int result = QifLast;
     wxArrayString asked;
 };

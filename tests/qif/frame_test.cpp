@@ -102,11 +102,10 @@ TEST_F(ImportCommand, ImportsIntoNextYearAndTheFrameKnowsTheNewYear)
 
     const wxString next = Folder() + "Tallora2026.db";
     EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM Mouvements WHERE Compte='Main' AND Nature=''"), 3);
-    EXPECT_EQ(Scalar(next, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "3000");
-    // The open year keeps its closing balance too, through the window's own connection.
-    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "53000");
+    // Main had no rows in 2026: its balance stays, and 2025 is left alone.
+    EXPECT_EQ(Scalar(next, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "0");
+    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "50000");
     EXPECT_TRUE(frame->db->IsOpen());
-    EXPECT_EQ(frame->db->ExecuteScalar("SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), 53000);
     EXPECT_NE(frame->baseFiles.Index(next), wxNOT_FOUND);
     EXPECT_EQ(frame->qifFiles, Names({"2025", "2026"}));
     EXPECT_EQ(frame->nextExerciseLabel, "2026");

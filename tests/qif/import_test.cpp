@@ -22,17 +22,16 @@ protected:
         wxSQLite3Database year, reference;
         year.Open(file);
         reference.Open(referenceFile.empty() ? file : referenceFile);
-        reading.section = FindQifSection(Lines(text));
-        reading.reader.Start(reading.section, 2025);
-        reading.reader.openingBalancePhrase = "Opening balance";
-        reading.reader.transferCategory = "Account to account transfer";
+        reading.file = ReadQifFile(text, 2025, "Opening balance", "Account to account transfer");
         LoadQifReferences(reading.reader, &reference, &year);
-        EXPECT_EQ(ReadQifTransactions(reading.reader, &reading.records, &reading.skipped), QifLast);
+        reading.records = reading.file.records;
+        EXPECT_EQ(SettleQifRecords(reading.reader, reading.records), QifLast);
         QifImportPlan plan;
         plan.account = account;
         plan.info = ReadQifAccountInfo(&reference, account);
         plan.records = reading.records;
-        plan.openingBalance = reading.reader.openingBalance;
+        plan.openingBalance = reading.file.openingBalance;
+        plan.hasOpeningBalance = reading.file.hasOpeningBalance;
         plan.newCategories = reading.reader.newCategories;
         plan.newTiers = reading.reader.newTiers;
         plan.unspecified = "Unspecified";
@@ -153,7 +152,7 @@ TEST_F(ImportRun, AFailureHalfWayLeavesTheYearAsItWasAndUsesNoNumberTwice)
     Reading reading;
     Read(reading, text);
     EXPECT_EQ(reading.result, QifUnreadable);
-    EXPECT_EQ(reading.reader.errorLine, 1 + 29999 * 5 + 1);
+    EXPECT_EQ(reading.file.errorLine, 1 + 29999 * 5 + 1);
     EXPECT_EQ(Dump(y2025), before);
 }
 

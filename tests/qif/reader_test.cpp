@@ -3,6 +3,8 @@
 
 #include "fixture.h"
 
+#include "foundation/text.h"
+
 using namespace qiftest;
 
 TEST(QifDates, EveryFormFilesWrite)
@@ -125,9 +127,7 @@ TEST(QifRecords, LinesStartingWithALetterBeyondAsciiArePassedOver)
     EXPECT_EQ(reading.records[0].montant, 100);
     EXPECT_EQ(reading.records[0].tier, "Shop");
 
-    Reading windows;
-    windows.section = FindQifSection(DecodeQifText("!Type:Bank\nD1/2/25\n\x80\nT-1\n^\n"));
-    EXPECT_EQ(ScanQifSection(windows.section, 2025).transactions, 1);
+    EXPECT_EQ(ReadQifFile(DecodeQifText("!Type:Bank\nD1/2/25\n\x80\nT-1\n^\n"), 2025, "", "").records.size(), 1u);
 }
 
 TEST(QifRecords, TransfersAndNames)
@@ -158,8 +158,8 @@ TEST(QifRecords, OpeningBalanceAsFilesWriteIt)
         Read(reading, text);
         ASSERT_EQ(reading.records.size(), 1u) << text;
         EXPECT_EQ(reading.records[0].tier, "Shop");
-        EXPECT_TRUE(reading.reader.hasOpeningBalance);
-        EXPECT_EQ(reading.reader.openingBalance, -50000) << text;
+        EXPECT_TRUE(reading.file.hasOpeningBalance);
+        EXPECT_EQ(reading.file.openingBalance, -50000) << text;
         EXPECT_EQ(reading.reader.newTiers, Names({"Shop"})) << text;
         EXPECT_TRUE(reading.reader.newCategories.IsEmpty()) << text;
     }
@@ -168,7 +168,7 @@ TEST(QifRecords, OpeningBalanceAsFilesWriteIt)
     Reading plain;
     Read(plain, "!Type:Bank\nD1/1/25\nT-5\nPOpening Balance\nLMisc\n^\n");
     ASSERT_EQ(plain.records.size(), 1u);
-    EXPECT_FALSE(plain.reader.hasOpeningBalance);
+    EXPECT_FALSE(plain.file.hasOpeningBalance);
 }
 
 TEST(QifSections, OnlyTheFirstBankCashOrCardSectionIsRead)
@@ -184,7 +184,7 @@ TEST(QifSections, OnlyTheFirstBankCashOrCardSectionIsRead)
     EXPECT_EQ(reading.records[0].tier, "A");
     EXPECT_EQ(reading.records[0].instrument, "Check");
     EXPECT_EQ(reading.asked, Names({"101"})); // no N of an !Account block
-    EXPECT_EQ(reading.section.sectionsLeft, 2);
+    EXPECT_EQ(reading.file.sectionsLeft, 2);
 
     for (const char* header : {"!Type:Cash", "!Type:CCard", "!TYPE:ccard"})
     {
@@ -194,7 +194,7 @@ TEST(QifSections, OnlyTheFirstBankCashOrCardSectionIsRead)
     }
     Reading investments;
     Read(investments, "!Type:Invst\nD1/2/25\nT-1\n^\n");
-    EXPECT_FALSE(investments.section.found);
+    EXPECT_FALSE(investments.file.found);
     EXPECT_TRUE(investments.records.empty());
 }
 
@@ -206,19 +206,18 @@ TEST(QifSections, EndsAndEmptyRecords)
     ASSERT_EQ(reading.result, QifLast);
     ASSERT_EQ(reading.records.size(), 2u);
     EXPECT_EQ(reading.records[1].montant, 200);
-    EXPECT_EQ(reading.skipped, (std::vector<long>{8, 11}));
+    EXPECT_EQ(reading.file.skippedLines, (std::vector<long>{8, 11}));
 
     // An opening balance alone holds no transaction.
-    const QifSection alone = FindQifSection(Lines("!Type:Bank\nD1/1/25\nT100\nPOpening Balance\nL[A]\n"));
-    const QifScan scan = ScanQifSection(alone, 2025);
-    EXPECT_EQ(scan.transactions, 0);
-    EXPECT_EQ(scan.firstDate, "");
+    const QifFile alone = ReadQifFile("!Type:Bank\nD1/1/25\nT100\nPOpening Balance\nL[A]\n", 2025, "", "");
+    EXPECT_TRUE(alone.found);
+    EXPECT_TRUE(alone.records.empty());
 
     // The first transaction's date, whatever leads the record.
-    const QifScan led = ScanQifSection(
-        FindQifSection(Lines("!Type:Bank\nPOpening Balance\nD1/1/24\nL[A]\nT1\n^\nPX\nT-3\nD12/31/24\n^\n")), 2025);
-    EXPECT_EQ(led.firstDate, "2024-12-31");
-    EXPECT_EQ(led.transactions, 1);
+    const QifFile led = ReadQifFile(
+        "!Type:Bank\nPOpening Balance\nD1/1/24\nL[A]\nT1\n^\nPX\nT-3\nD12/31/24\n^\n", 2025, "", "");
+    ASSERT_EQ(led.records.size(), 1u);
+    EXPECT_EQ(led.records[0].dateOperation, "2024-12-31");
 }
 
 TEST(QifSections, DayFirstFileAndUnreadableLines)
@@ -226,20 +225,19 @@ TEST(QifSections, DayFirstFileAndUnreadableLines)
     Reading dayFirst;
     Read(dayFirst, "!Type:Bank\nD01/02/25\nT-1\n^\nD25/12/24\nT-1\n^\n");
     ASSERT_EQ(dayFirst.records.size(), 2u);
-    EXPECT_TRUE(dayFirst.section.dayFirst);
+    EXPECT_TRUE(dayFirst.file.dayFirst);
     EXPECT_EQ(dayFirst.records[0].dateOperation, "2025-02-01");
     EXPECT_EQ(dayFirst.records[1].dateOperation, "2024-12-25");
 
     Reading badDate;
     Read(badDate, "!Account\nNA\n^\n!Type:Bank\nD1/2/25\nT-1\n^\nD1/40/25\nT-1\n^\n");
     EXPECT_EQ(badDate.result, QifUnreadable);
-    EXPECT_EQ(badDate.reader.errorLine, 8); // the file's own line number
+    EXPECT_EQ(badDate.file.errorLine, 8); // the file's own line number
 
     Reading badAmount;
     Read(badAmount, "!Type:Bank\nD1/2/25\nTtwelve\n^\n");
     EXPECT_EQ(badAmount.result, QifUnreadable);
-    EXPECT_EQ(badAmount.reader.errorLine, 3);
-    EXPECT_EQ(ScanQifSection(badAmount.section, 2025).result, QifUnreadable);
+    EXPECT_EQ(badAmount.file.errorLine, 3);
 }
 
 TEST(QifCodes, AskedOnceKnownOrRefused)
@@ -248,13 +246,13 @@ TEST(QifCodes, AskedOnceKnownOrRefused)
     wxArrayString instruments;
     instruments.Add("Check");
     instruments.Add("Transfer");
-    Read(reading, "!Type:Bank\nD1/2/25\nT-1\nN101\n^\nD1/3/25\nT-1\nN101\n^\nD1/4/25\nT-1\nNCheck\n^\n",
-         {{"101", "Transfer"}}, 2025, instruments);
+    Read(reading, "!Type:Bank\nD1/2/25\nT-1\nNEFT\n^\nD1/3/25\nT-1\nNEFT\n^\nD1/4/25\nT-1\nNCheck\n^\n",
+         {{"EFT", "Transfer"}}, 2025, instruments);
     ASSERT_EQ(reading.records.size(), 3u);
     EXPECT_EQ(reading.asked.GetCount(), 1u);
     EXPECT_EQ(reading.records[1].instrument, "Transfer");
     EXPECT_EQ(reading.records[2].instrument, "Check");
-    EXPECT_EQ(reading.reader.newQuickenCodes, Names({"101"}));
+    EXPECT_EQ(reading.reader.newQuickenCodes, Names({"EFT"}));
     EXPECT_EQ(reading.reader.newCodeInstruments, Names({"Transfer"}));
 
     Reading refused;
@@ -268,12 +266,12 @@ TEST(QifText, EncodingsAndLineEnds)
     const std::string utf8 = "\xEF\xBB\xBF!Type:Bank\r\nD1/2/25\r\nT-1\r\nPCaf\xC3\xA9\r\n^\r\n";
     const std::string latin1 = "!Type:Bank\rD1/2/25\rT-1\rPCaf\xE9\r^\r";
     const std::string windows = "!Type:Bank\nD1/2/25\nT-1\nP\x80 shop\n^";
-    EXPECT_EQ(DecodeQifText(utf8)[4], "^");
-    EXPECT_EQ(DecodeQifText(utf8)[3], wxString::FromUTF8("PCaf\xC3\xA9"));
-    EXPECT_EQ(DecodeQifText(latin1)[3], wxString::FromUTF8("PCaf\xC3\xA9"));
-    EXPECT_EQ(DecodeQifText(latin1).size(), 5u);
-    EXPECT_EQ(DecodeQifText(windows)[3], wxString::FromUTF8("P\xE2\x82\xAC shop"));
-    EXPECT_EQ(DecodeQifText(windows).size(), 5u);
+    EXPECT_EQ(SplitTextLines(DecodeQifText(utf8))[4], "^");
+    EXPECT_EQ(SplitTextLines(DecodeQifText(utf8))[3], wxString::FromUTF8("PCaf\xC3\xA9"));
+    EXPECT_EQ(SplitTextLines(DecodeQifText(latin1))[3], wxString::FromUTF8("PCaf\xC3\xA9"));
+    EXPECT_EQ(SplitTextLines(DecodeQifText(latin1)).size(), 5u);
+    EXPECT_EQ(SplitTextLines(DecodeQifText(windows))[3], wxString::FromUTF8("P\xE2\x82\xAC shop"));
+    EXPECT_EQ(SplitTextLines(DecodeQifText(windows)).size(), 5u);
 }
 
 TEST(QifYears, LabelOfTheFolderForm)

@@ -317,7 +317,13 @@ TEST(QueryHelpers, ExportPathAndText)
     cells[1] = wxString::FromUTF8("Café");
     cells[2] = "a;b";
     rows.Append(TransactionRow(cells));
+    cells[0] = "2";
+    cells[1] = "=cmd";
+    cells[2] = "-12,50";
+    rows.Append(TransactionRow(cells));
     const wxArrayString captions = Arr({"Ordinal", "Third party", "Note"});
-    EXPECT_EQ(ExportText(captions, rows), wxString::FromUTF8("Ordinal;Third party;Note\n1;Café;a;b\n"));
+    // A ';' stays in its field, a formula is shown as text, an amount stays a number.
+    EXPECT_EQ(ExportText(captions, rows),
+              wxString::FromUTF8("Ordinal;Third party;Note\n1;Café;\"a;b\"\n2;'=cmd;-12,50\n"));
     EXPECT_EQ(ExportText(captions, TransactionRows()), "Ordinal;Third party;Note\n");
 }

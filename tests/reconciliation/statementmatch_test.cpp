@@ -92,16 +92,43 @@ TEST(StatementLines, AmountWords)
     EXPECT_EQ(StatementAmountText("  45,00", false), "45,00");
 }
 
-TEST(StatementLines, IncompleteLinesAndInstantTransfers)
+TEST(StatementLines, AmountsReadFromTheLinesEnd)
 {
-    // No comma, or letters after it: only the date and the instrument.
-    for (const char* line : {"05.02 05.02 SOMETHING 45", "05.02 05.02 LABEL, SHOP 45,00"})
+    // Grouped with a no-break space (PDF text, or Latin-1 0xA0), a thin
+    // no-break space, or after a label that holds commas.
+    const struct
     {
-        const ParsedStatementLine parsed = Parse(line, "Check");
-        EXPECT_EQ(parsed.kind, StatementLineKind::incomplete) << line;
-        EXPECT_EQ(parsed.row.date, "05.02");
-        EXPECT_EQ(parsed.row.instrument, "Check");
+        const char* instrument;
+        const char* line; // UTF-8
+        const char* label;
+        const char* debit;
+        const char* credit;
+        long long cents;
+    } cases[] = {
+        {"Transfer received", "05.02 05.02 VIR SEPA RECU /DE ACME 1\u00a0234,56", "DE ACME", "", "1234,56", 123456},
+        {"Direct debit", "07.02 07.02 PRELEVEMENT SEPA EDF 12\u202f345,60", "EDF", "12345,60", "", 1234560},
+        {"Direct debit", "07.02 07.02 PRELEVEMENT SEPA EDF, CLIENT 4 45,60", "EDF, CLIENT", "45,60", "", 4560},
+        {"Check", "05.02 05.02 LABEL, SHOP 45,00 ", "02 05.02 LABEL, SHOP", "45,00", "", 4500},
+        // Still unreadable: listed, never matched.
+        {"Check", "05.02 05.02 SOMETHING 45", "02 05.02 SOMETHING 45", "not read", "", -1},
+        {"Check", "05.02 05.02 LABEL, 45,0", "02 05.02 LABEL, 45,0", "not read", "", -1},
+        {"Transfer received", "05.02 05.02 /DE X 45,AB", "DE X 45,AB", "", "not read", -1},
+    };
+    for (const auto& c : cases)
+    {
+        const ParsedStatementLine parsed = Parse(wxString::FromUTF8(c.line), c.instrument);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(parsed.kind, StatementLineKind::transaction);
+        EXPECT_EQ(parsed.row.label, wxString::FromUTF8(c.label));
+        EXPECT_EQ(parsed.row.debit, c.debit);
+        EXPECT_EQ(parsed.row.credit, c.credit);
+        EXPECT_EQ(parsed.cents, c.cents);
     }
+    EXPECT_EQ(DecodeStatementText("01.02 01.02 /DE X 1\xA0" "234,56\n")[0], wxString::FromUTF8("01.02 01.02 /DE X 1\u00a0234,56"));
+}
+
+TEST(StatementLines, InstantTransfers)
+{
     const wxString next = "REF 123 /BEN JANE SMITH";
     const ParsedStatementLine instant = Parse("06.02 06.02 VIR INSTANTANE EMI 20,00", "Transfer sent", &next);
     EXPECT_TRUE(instant.usedNextLine);
@@ -117,10 +144,12 @@ TEST(StatementLines, ARunSkipsTheHeadingTakesTheBeneficiaryLineAndKeepsTheLastIn
     const std::vector<wxString> cheques = {"CHEQUES EMIS", "09.02 09.02 CHEQUE 1 45,00", "10.02 10.02 NO AMOUNT"};
     wxString instrument;
     StatementRun run = ReadStatementRun(cheques, instrument);
-    ASSERT_EQ(run.lines.size(), 1u);
+    ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0].row.instrument, "");
     EXPECT_EQ(run.lines[0].cents, 4500);
-    EXPECT_EQ(run.pendingRow.date, "10.02");
+    EXPECT_EQ(run.lines[1].row.date, "10.02");
+    EXPECT_EQ(run.lines[1].cents, -1);
+    EXPECT_TRUE(run.pendingRow.date.empty());
 
     // The beneficiary line looks like a transaction: it is taken along, not read.
     run = ReadStatementRun({"RELEVE", "VIREMENTS EMIS", "06.02 06.02 VIR INSTANTANE EMI 20,00",

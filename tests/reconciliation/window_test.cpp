@@ -141,10 +141,11 @@ TEST_F(WindowTest, ProcessTicksTheStatementAndClosingAppendsBlocks)
     const wxString card = AddRow("Bank", "2025-02-11", "Card debit", "D", 1234, "Café", "Food", "R-01");
     const wxString otherAccount = AddRow("Other", "2025-02-11", "Card debit", "D", 1234);
     const wxString statement = temp.File("statement.txt");
-    // ISO 8859-1, CR LF; the heading line is never read as a transaction.
+    // ISO 8859-1 (0xA0 a no-break space), CR LF; the heading line is never
+    // read as a transaction.
     WriteBytes(statement, "09.02 09.02 CHEQUE 1 45,00\r\n"
                           "VIREMENTS RECUS\r\n"
-                          "05.02 05.02 VIR SEPA RECU /DE ACME; PAYROLL 2 345,67\r\n"
+                          "05.02 05.02 VIR SEPA RECU /DE ACME; PAYROLL 2\xA0" "345,67\r\n"
                           "CHEQUES EMIS\r\n"
                           "09.02 09.02 CHEQUE 1234567 45,00\r\n"
                           "09.02 09.02 CHEQUE 1234568 45,00\r\n"
@@ -160,15 +161,17 @@ TEST_F(WindowTest, ProcessTicksTheStatementAndClosingAppendsBlocks)
     EXPECT_EQ(Mark(otherAccount), "");
 
     wxGrid* grid = window->gridRap;
-    ASSERT_EQ(grid->GetNumberRows(), 5);
+    ASSERT_EQ(grid->GetNumberRows(), 6);
     EXPECT_EQ(grid->GetCellValue(0, 1), "DE ACME; PAYROLL");
     EXPECT_EQ(grid->GetCellValue(0, 4), "2345,67");
     EXPECT_EQ(grid->GetCellValue(3, 1), "02 11.02 FACTURE CARTE DU 10/02 CAF");
     EXPECT_EQ(grid->GetCellValue(3, 3), "12,34");
-    // The line without an amount leaves its date and instrument in the last row.
+    // The line without an amount is listed as not read, and matches nothing.
     EXPECT_EQ(grid->GetCellValue(4, 0), "12.02");
     EXPECT_EQ(grid->GetCellValue(4, 2), "Card debit");
+    EXPECT_EQ(grid->GetCellValue(4, 3), "not read");
     EXPECT_EQ(grid->GetCellValue(4, 5), "");
+    EXPECT_EQ(grid->GetCellValue(5, 0), "");
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(grid->GetCellValue(row, 5), "r") << row;
     testsupport::ExpectNothingCutOff(window);
