@@ -23,6 +23,16 @@ void BindAll(wxSQLite3Statement& statement, const std::vector<wxString>& values)
         statement.Bind(static_cast<int>(i) + 1, values[i]);
 }
 
+// The first column of every row, as text.
+wxArrayString FirstColumn(wxSQLite3Statement& statement)
+{
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    wxArrayString values;
+    while (rows.NextRow())
+        values.Add(rows.GetAsString(0));
+    return values;
+}
+
 std::vector<Placed> PlacedRows(wxSQLite3Database& db, const wxString& sql, const std::vector<wxString>& values)
 {
     wxSQLite3Statement statement = db.PrepareStatement(sql);
@@ -134,11 +144,9 @@ wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, cons
         if (all.Index(ordinal) == wxNOT_FOUND)
             all.Add(ordinal);
         elements.Bind(1, ordinal);
-        wxSQLite3ResultSet rows = elements.ExecuteQuery();
-        while (rows.NextRow())
-            if (all.Index(rows.GetAsString(0)) == wxNOT_FOUND)
-                all.Add(rows.GetAsString(0));
-        rows.Finalize();
+        for (const wxString& element : FirstColumn(elements))
+            if (all.Index(element) == wxNOT_FOUND)
+                all.Add(element);
         elements.Reset();
     }
     return all;
@@ -173,11 +181,7 @@ wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte,
     statement.Bind(2, horizon);
     if (!toPending)
         statement.Bind(3, lastDay);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    wxArrayString ordinals;
-    while (rows.NextRow())
-        ordinals.Add(rows.GetAsString(0));
-    return ordinals;
+    return FirstColumn(statement);
 }
 
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table,
@@ -208,11 +212,7 @@ wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wx
                          "SELECT Ordinal FROM %s.MouvementsEnAttente WHERE Note = ?1 ORDER BY 1",
                          schema, schema));
     statement.Bind(1, note);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    wxArrayString ordinals;
-    while (rows.NextRow())
-        ordinals.Add(rows.GetAsString(0));
-    return ordinals;
+    return FirstColumn(statement);
 }
 
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)

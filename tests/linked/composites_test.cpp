@@ -11,9 +11,7 @@
 #include "categories/category_edits.h"
 #include "composite/compositeamount.h"
 #include "composite/compositeamountitem.h"
-#include "composite/composite_recording.h"
 #include "entry/mouvementcc.h"
-#include "entry/entry_recording.h"
 #include "pending/moves.h"
 
 #include <wx/button.h>
@@ -173,20 +171,7 @@ TEST_P(CompositeDeletionTest, TakesEveryRowOfTheGroupWhereverItStands)
     if (c.from != DeletedFrom::pendingList)
         Show("Main");
     if (c.multi)
-    {
-        // An element marked 'Multi' through the element's own update.
-        composite::GroupContext context;
-        context.compte = "Main";
-        context.debitCredit = "C";
-        context.reference = "REM-4";
-        context.groupCategory = "Grouped credits";
-        context.dateOperation = "2025-03-05";
-        composite::GroupChanges changes;
-        composite::Element multi = composite::ReadElements(*frame->db, "REM-4")[1];
-        multi.nature = "Multi";
-        changes.modified.push_back(multi);
-        ASSERT_TRUE(composite::ApplyGroupChanges(frame->db, frame->globalDb, context, line, changes).written);
-    }
+        MarkMulti(line, 1);
     MoveAlone(c.linePending ? line : elements[1], true);
     ASSERT_EQ(Where(line), c.linePending ? "pending" : "booked");
 
@@ -247,16 +232,7 @@ TEST_F(CompositeTest, AReferenceIsInUseWhereverARowHoldsIt)
     {
         wxSQLite3Database next;
         testsupport::OpenNewYearBase(next, temp.File("Tallora2026.db"));
-        entry::NewTransaction t;
-        t.compte = "Main";
-        t.dateOperation = t.dateComptabilisation = "2026-02-01";
-        t.instrument = "Check";
-        t.tier = "Shop";
-        t.debitCredit = "D";
-        t.montant = "100";
-        t.categorie = "Food";
-        t.note = "NEXT-2";
-        t.numGrandLivre = "0";
+        entry::NewTransaction t = Plain("Main", "2026-02-01", 100, "D", "Shop", "NEXT-2", "Food");
         t.exercise.startYear = t.exercise.endYear = 2026;
         ASSERT_EQ(entry::RecordNewTransaction(&next, frame->globalDb, t).outcome, entry::CreationOutcome::Recorded);
         next.Close();

@@ -1,8 +1,8 @@
 #include "fixture.h"
 
-#include "entry/entry_recording.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "composite/composite_recording.h"
 #include "pending/repetitionrecord.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
@@ -34,11 +34,8 @@ entry::Exercise LinkedTest::Year() const
     return year;
 }
 
-namespace
-{
-
-entry::NewTransaction Base(const wxString& account, const wxString& date, long cents, const wxString& sense,
-                           const wxString& tier, const wxString& note, const wxString& category)
+entry::NewTransaction Plain(const wxString& account, const wxString& date, long cents, const wxString& sense,
+                            const wxString& tier, const wxString& note, const wxString& category)
 {
     entry::NewTransaction t;
     t.compte = account;
@@ -53,12 +50,10 @@ entry::NewTransaction Base(const wxString& account, const wxString& date, long c
     return t;
 }
 
-} // namespace
-
 wxString LinkedTest::Record(const wxString& account, const wxString& date, long cents, const wxString& sense,
                             const wxString& tier, const wxString& note, const wxString& category, wxString* table)
 {
-    entry::NewTransaction t = Base(account, date, cents, sense, tier, note, category);
+    entry::NewTransaction t = Plain(account, date, cents, sense, tier, note, category);
     t.exercise = Year();
     const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
     EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
@@ -70,7 +65,7 @@ wxString LinkedTest::Record(const wxString& account, const wxString& date, long 
 wxString LinkedTest::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
                               const wxString& note, wxString* twin)
 {
-    entry::NewTransaction t = Base(from, date, cents, "D", to, note, "Account to account transfer");
+    entry::NewTransaction t = Plain(from, date, cents, "D", to, note, "Account to account transfer");
     t.instrument = "Transfer sent";
     t.isTransfer = true;
     t.twin = {to, "Transfer received", from, "Account to account transfer"};
@@ -110,7 +105,7 @@ MouvementCCDTX LinkedTest::Entered(const wxString& ordinal)
 wxString LinkedTest::Composite(const wxString& account, const wxString& date, const wxString& reference,
                                const std::vector<Part>& parts, const wxString& sense)
 {
-    entry::NewTransaction t = Base(account, date, 0, sense, "Bank", reference,
+    entry::NewTransaction t = Plain(account, date, 0, sense, "Bank", reference,
                                    sense == "C" ? "Grouped credits" : "Grouped debits");
     t.instrument = sense == "C" ? "Check deposit" : "Card debit";
     t.exercise = Year();
@@ -138,6 +133,27 @@ wxString LinkedTest::Composite(const wxString& account, const wxString& date, co
     const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
     EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
     return result.ordinal;
+}
+
+void LinkedTest::MarkMulti(const wxString& line, std::size_t element)
+{
+    wxSQLite3ResultSet bank = frame->db->ExecuteQuery(
+        "SELECT Compte, DebitCredit, Note, Categorie, DateOperation FROM Mouvements WHERE Ordinal = " + line +
+        " UNION ALL SELECT Compte, DebitCredit, Note, Categorie, DateOperation FROM MouvementsEnAttente "
+        "WHERE Ordinal = " + line);
+    ASSERT_TRUE(bank.NextRow());
+    composite::GroupContext context;
+    context.compte = bank.GetAsString(0);
+    context.debitCredit = bank.GetAsString(1);
+    context.reference = bank.GetAsString(2);
+    context.groupCategory = bank.GetAsString(3);
+    context.dateOperation = bank.GetAsString(4);
+    bank.Finalize();
+    composite::GroupChanges changes;
+    composite::Element multi = composite::ReadElements(*frame->db, context.reference).at(element);
+    multi.nature = "Multi";
+    changes.modified.push_back(multi);
+    ASSERT_TRUE(composite::ApplyGroupChanges(frame->db, frame->globalDb, context, line, changes).written);
 }
 
 void LinkedTest::Repeat(const wxString& account, const wxString& date, const wxString& tier,

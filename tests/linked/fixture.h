@@ -11,7 +11,7 @@
 #include "pendinganswers.h"
 
 #include "composite/composite_store.h"
-#include "entry/entry_rules.h"
+#include "entry/entry_recording.h"
 #include "entry/mouvementccdtx.h"
 #include "reports/detaildesoperations.h"
 
@@ -31,6 +31,11 @@ struct Part
     long cents;
     wxString tier = "Member";
 };
+
+// An ordinary transaction as the form hands it to the recording (a check,
+// or a check deposit for a credit).
+entry::NewTransaction Plain(const wxString& account, const wxString& date, long cents, const wxString& sense,
+                            const wxString& tier, const wxString& note, const wxString& category);
 
 class LinkedTest : public listtest::ListActionsTest
 {
@@ -52,6 +57,9 @@ protected:
     // its elements; gives the bank line's number.
     wxString Composite(const wxString& account, const wxString& date, const wxString& reference,
                        const std::vector<Part>& parts, const wxString& sense = "C");
+    // Marks an element of the composite whose bank line is `line` 'Multi',
+    // through the element's own update (the group's values kept).
+    void MarkMulti(const wxString& line, std::size_t element);
     // Copies of a transaction every month from date on, through the
     // repetition's recording (a transfer's other side with them).
     void Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& instrument,

@@ -5,8 +5,6 @@
 
 #include "fixture.h"
 
-#include "composite/composite_recording.h"
-
 #include <algorithm>
 
 namespace linkedtest
@@ -65,17 +63,7 @@ TEST_F(SeriesTest, ACompositesMultiElementIsNoCopyOfASeries)
     // A pending card statement whose element is marked 'Multi', then a
     // standing order that looks the same (its note is the reference).
     const wxString line = Composite("Main", "2025-06-15", "Club", {{"2025-06-15", 3000, "Club"}}, "D");
-    composite::GroupContext context;
-    context.compte = "Main";
-    context.debitCredit = "D";
-    context.reference = "Club";
-    context.groupCategory = "Grouped debits";
-    context.dateOperation = "2025-06-15";
-    composite::GroupChanges changes;
-    composite::Element multi = composite::ReadElements(*frame->db, "Club").front();
-    multi.nature = "Multi";
-    changes.modified.push_back(multi);
-    ASSERT_TRUE(composite::ApplyGroupChanges(frame->db, frame->globalDb, context, line, changes).written);
+    MarkMulti(line, 0);
     Show("Main");
     const Strings group = GroupRows("Club");
     ASSERT_EQ(group.size(), 2u);
