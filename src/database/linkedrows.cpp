@@ -9,7 +9,6 @@ namespace linked
 
 const char* const kBooked = "Mouvements";
 const char* const kPending = "MouvementsEnAttente";
-const char* const kElementSql = "IFNULL(Nature, '') IN ('Detail', 'Multi')";
 const char* const kNotGroupedSql = "IFNULL(Nature, '') NOT IN ('Global', 'Detail', 'Multi')";
 const char* const kRowColumns = "Ordinal,Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,"
                                 "Montant,Categorie,Rapprochement,Note,Nature,NumGrandLivre,NoteDetail";
@@ -164,9 +163,10 @@ wxString PlacingDateTest(const wxString& test, const wxString& schema)
         schema, schema);
     const wxString placed = wxString::Format(lines, own, own);
     const wxString any = wxString::Format(lines, "1", "1");
-    return wxString::Format("((%s AND %s) OR (%s AND ((Compte, Note) IN (%s) OR "
-                            "(%s AND (Compte, Note) NOT IN (%s)))))",
-                            "IFNULL(Nature, '') NOT IN ('Detail', 'Multi')", own, kElementSql, placed, own, any);
+    // One test per row: its own date, unless it is an element.
+    return wxString::Format("(CASE WHEN Nature IN ('Detail', 'Multi') THEN ((Compte, Note) IN (%s) OR "
+                            "(%s AND (Compte, Note) NOT IN (%s))) ELSE %s END)",
+                            placed, own, any, own);
 }
 
 wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte, const wxString& horizon,

@@ -25,8 +25,7 @@ wxString TableName(const wxString& table);
 // The other one of the two tables.
 wxString OtherTable(const wxString& table);
 
-// SQL conditions on the unqualified Nature column.
-extern const char* const kElementSql;    // an element of a composite
+// An SQL condition on the unqualified Nature column.
 extern const char* const kNotGroupedSql; // neither a bank line nor an element
 
 // A row and the table that holds it.
