@@ -458,13 +458,13 @@ TEST_F(Dialogs, CategoriesIntoAGroup)
         groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Car costs"));
         members->SelectItem(FindItem(members, FindItem(members, members->GetRootItem(), "Car"), "Fuel"));
         wxTEST_DIALOG(ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER),
-                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("'Car.Fuel' already exists in group"));
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("'Car:Fuel' already exists in group"));
         ClickButton(&manager, wxID_OK);
     });
     EXPECT_EQ(manager.ShowModal(), wxID_OK);
     EXPECT_EQ(Rows("SELECT CompositeCategorie FROM CompositeCategories ORDER BY 1"),
-              (Strings{"Car costs", "Car costs:Car", "Car costs:Car.Fuel", "Car costs:Car.Insurance"}));
-    EXPECT_EQ(groups, wxSplit("Car costs,Car costs:Car,Car costs:Car.Fuel,Car costs:Car.Insurance", ','));
+              (Strings{"Car costs", "Car costs:Car", "Car costs:Car:Fuel", "Car costs:Car:Insurance"}));
+    EXPECT_EQ(groups, wxSplit("Car costs,Car costs:Car,Car costs:Car:Fuel,Car costs:Car:Insurance", ','));
 }
 
 // Consolidated accounts: with two currencies nothing is offered until one is

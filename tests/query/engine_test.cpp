@@ -5,6 +5,7 @@
 #include "books.h"
 
 #include "accounts/group_edits.h"
+#include "accounts/group_rows.h"
 #include "query/query_engine.h"
 #include "view/columnsets.h"
 
@@ -164,13 +165,15 @@ TEST_F(QueryYears, CriteriaAreBoundAndGroupsAndElementsFound)
     books.AddRow("2025", "Checking A", "2025-01-13", "D", 2000, "Garage", "Car", "", "axb", "Check", "Detail");
     books.AddRow("2025", "Checking A", "2025-01-13", "D", 3000, "Garage", "Tax", "", "a_b", "Check", "Detail");
     books.AddGroupRows("2025", accounts::GroupThirdParties, "Health", wxArrayString(1, "St. Anne Pharmacy"));
+    // A member as older files hold it: the sub-category's colon as a point.
+    books.AddCategory("2025", "Transport", "Train");
     books.AddGroupRows("2025", accounts::GroupCategories, "Travel", wxArrayString(1, "Transport.Train"));
     const wxArrayString files(1, books.File("2025"));
 
     const CriteriaLists lists = LoadCriteriaLists(files);
     Criteria health, travel;
-    health.tiers = MembersOfGroup(lists.tierGroups, "Health", false);
-    travel.categories = MembersOfGroup(lists.categoryGroups, "Travel", true);
+    health.tiers = accounts::GroupMembers(lists.tierGroups, "Health");
+    travel.categories = accounts::GroupMembers(lists.categoryGroups, "Travel", &lists.categories);
     EXPECT_EQ(health.tiers, wxArrayString(1, "St. Anne Pharmacy"));
     EXPECT_EQ(travel.categories, wxArrayString(1, "Transport:Train"));
 
