@@ -249,6 +249,48 @@ TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
     dialog.Hide();
 }
 
+TEST_F(GlobalOnPages, EveryRateThatCameInCountsWhenAnotherPageFails)
+{
+    // Pounds too: its rate page is not found (a 404).
+    accounts::AccountForm form;
+    form.name = "Pounds";
+    form.type = "Checking";
+    form.typeChosen = true;
+    form.balance = "0";
+    form.separatorComma = true;
+    form.cardCutoffDay = "25";
+    form.bank = "Bank";
+    form.debitMonthEnd = form.statementMonthEnd = true;
+    form.rankInstrument = "1";
+    form.rankDateOperation = "2";
+    form.rankMontant = "3";
+    form.monthStart = "1";
+    form.monthEnd = "12";
+    form.currency = "GBP";
+    ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
+                  .outcome,
+              accounts::RecordOutcome::Recorded);
+    RecordRow(db, global, "Mouvements", {"Pounds", "2025-02-01", "Transfer", "Acme", "C", 5000, "Salary"});
+    QuoteSites sites = CurrentQuoteSites();
+    sites.markerGraceMs = 500;
+    SetQuoteSites(sites);
+    server.Serve("/fx/quote/USDEUR:CUR", Page("USD-EUR X-RATE: 0,9 EUR"));
+    GlobalReport dialog(nullptr);
+    testsupport::FailOnAnyDialog noMessage;
+    Open(dialog, false);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 90000));
+    const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+    const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+    EXPECT_EQ(Column(dialog, 0), (std::vector<wxString>{"O'Neil", "Life", "Dollars 100,00 (USD)", "Pounds 50,00 (GBP)",
+                                                        "Total value (EUR), without the values not available"}));
+    EXPECT_EQ(Column(dialog, 1),
+              (std::vector<wxString>{MontantToEurosToString(static_cast<long>(oneil), true),
+                                     MontantToEurosToString(static_cast<long>(life), true), "90,00", "",
+                                     MontantToEurosToString(static_cast<long>(oneil + life + 9000), true)}));
+    testsupport::ExpectNothingCutOff(&dialog);
+    dialog.Hide();
+}
+
 TEST_F(GlobalOnPages, SilentPagesGiveUpInTime)
 {
     ShortStall();
