@@ -132,25 +132,7 @@ protected:
     void SetUp() override
     {
         GlobalValues::SetUp();
-        accounts::AccountForm form;
-        form.name = "Dollars";
-        form.type = "Checking";
-        form.typeChosen = true;
-        form.balance = "0";
-        form.separatorComma = true;
-        form.cardCutoffDay = "25";
-        form.bank = "Bank";
-        form.debitMonthEnd = form.statementMonthEnd = true;
-        form.rankInstrument = "1";
-        form.rankDateOperation = "2";
-        form.rankMontant = "3";
-        form.monthStart = "1";
-        form.monthEnd = "12";
-        form.currency = "USD";
-        ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
-                      .outcome,
-                  accounts::RecordOutcome::Recorded);
-        RecordRow(db, global, "Mouvements", {"Dollars", "2025-02-01", "Transfer", "Acme", "C", 10000, "Salary"});
+        RecordForeignAccount("Dollars", "USD", 10000);
         saved = CurrentQuoteSites();
         QuoteSites sites = saved;
         sites.euronext = wxString(server.Address()) + "/fr";
@@ -180,6 +162,30 @@ protected:
     {
         SetQuoteSites(saved);
         GlobalValues::TearDown();
+    }
+    // A checking account in another currency, recorded by the account form's
+    // code, with one salary of cents.
+    void RecordForeignAccount(const wxString& name, const wxString& currency, long cents)
+    {
+        accounts::AccountForm form;
+        form.name = name;
+        form.type = "Checking";
+        form.typeChosen = true;
+        form.balance = "0";
+        form.separatorComma = true;
+        form.cardCutoffDay = "25";
+        form.bank = "Bank";
+        form.debitMonthEnd = form.statementMonthEnd = true;
+        form.rankInstrument = "1";
+        form.rankDateOperation = "2";
+        form.rankMontant = "3";
+        form.monthStart = "1";
+        form.monthEnd = "12";
+        form.currency = currency;
+        ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
+                      .outcome,
+                  accounts::RecordOutcome::Recorded);
+        RecordRow(db, global, "Mouvements", {name, "2025-02-01", "Transfer", "Acme", "C", cents, "Salary"});
     }
     void Open(GlobalReport& dialog, bool withShares)
     {
@@ -252,25 +258,7 @@ TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
 TEST_F(GlobalOnPages, EveryRateThatCameInCountsWhenAnotherPageFails)
 {
     // Pounds too: its rate page is not found (a 404).
-    accounts::AccountForm form;
-    form.name = "Pounds";
-    form.type = "Checking";
-    form.typeChosen = true;
-    form.balance = "0";
-    form.separatorComma = true;
-    form.cardCutoffDay = "25";
-    form.bank = "Bank";
-    form.debitMonthEnd = form.statementMonthEnd = true;
-    form.rankInstrument = "1";
-    form.rankDateOperation = "2";
-    form.rankMontant = "3";
-    form.monthStart = "1";
-    form.monthEnd = "12";
-    form.currency = "GBP";
-    ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
-                  .outcome,
-              accounts::RecordOutcome::Recorded);
-    RecordRow(db, global, "Mouvements", {"Pounds", "2025-02-01", "Transfer", "Acme", "C", 5000, "Salary"});
+    RecordForeignAccount("Pounds", "GBP", 5000);
     QuoteSites sites = CurrentQuoteSites();
     sites.markerGraceMs = 500;
     SetQuoteSites(sites);

@@ -23,20 +23,6 @@
 namespace
 {
 
-wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& text)
-{
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk(); child = tree->GetNextChild(under, cookie))
-    {
-        if (tree->GetItemText(child) == text)
-            return child;
-        const wxTreeItemId found = FindItem(tree, child, text);
-        if (found.IsOk())
-            return found;
-    }
-    return wxTreeItemId();
-}
-
 class GroupNames : public testsupport::DataFolderTest
 {
 protected:
@@ -152,10 +138,10 @@ TEST_F(GroupNames, AnyCategoryNameRoundTripsThroughTheGroupsManagerARenameTheQue
         testsupport::ClickButton(&manager, ID_BUTTON_COMPOSITES_ADD);
         for (const wxString& path : paths)
         {
-            groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Mix"));
-            const wxTreeItemId main = FindItem(members, members->GetRootItem(), path.BeforeFirst(':'));
+            groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Mix"));
+            const wxTreeItemId main = testsupport::FindTreeItem(members, members->GetRootItem(), path.BeforeFirst(':'));
             ASSERT_TRUE(main.IsOk()) << path;
-            const wxTreeItemId item = path.Contains(":") ? FindItem(members, main, path.AfterFirst(':')) : main;
+            const wxTreeItemId item = path.Contains(":") ? testsupport::FindTreeItem(members, main, path.AfterFirst(':')) : main;
             ASSERT_TRUE(item.IsOk()) << path;
             members->SelectItem(item);
             testsupport::ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
