@@ -3,6 +3,7 @@
 #include "accounts/group_edits.h"
 #include "database/renames.h"
 #include "fixture.h"
+#include "messages.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -348,4 +349,38 @@ TEST_F(Renames, AFileHeldElsewhereFailsWithinSeconds)
     holder.Rollback();
     holder.Close();
     EXPECT_EQ(Snapshot(), before);
+}
+
+// A failure after the first years have committed: the message says what was
+// changed and that the rest follows, and the next start finishes it.
+TEST_F(Renames, AFailureAfterACommitSaysWhatWasChanged)
+{
+    Build(4);
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, folder + "Tallora-new.db");
+    global.Close();
+    wxRemoveFile(folder + "Tallora.db");
+    wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+
+    // The second commit fails, as a full disk would make it.
+    SetRenameCommitObserver([](int committed) {
+        if (committed == 1)
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "disk full");
+    });
+    testsupport::SeenMessage said;
+    bool changed = false;
+    wxTEST_DIALOG(changed = UpdateAllDataBases(nullptr, &files, "Tiers", "Tier", "O'Brien", "O'Neil", ""),
+                  testsupport::AnswerMessage(wxOK, &said));
+    SetRenameCommitObserver({});
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(said.text.StartsWith("The change was made in some years")) << said.text;
+    EXPECT_FALSE(said.text.Contains("Nothing was changed"));
+    Lines renamed;
+    for (const wxString& year : years)
+        renamed.push_back(Scalar(year, "SELECT COUNT(*) FROM Tiers WHERE Tier = 'O''Neil'").utf8_string());
+    EXPECT_EQ(renamed, (Lines{"1", "0", "0", "0"}));
+
+    ASSERT_TRUE(FinishUnfinishedRenames(files));
+    for (const wxString& year : years)
+        EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers WHERE Tier LIKE 'O''%'"), (Lines{"O'Neil"})) << year;
 }
