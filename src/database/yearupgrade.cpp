@@ -8,6 +8,8 @@
 
 #include <wx/filename.h>
 
+#include <sqlite3.h>
+
 #include <map>
 #include <set>
 #include <vector>
@@ -806,9 +808,13 @@ wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgrade
             OpenDatabase(db, file, WXSQLITE_OPEN_READWRITE);
             current = MissingFromFinalShape(db).empty();
         }
-        catch (const wxSQLite3Exception&)
+        catch (const wxSQLite3Exception& e)
         {
-            failed.Add(file);
+            // A file another program holds is not one that failed: whatever
+            // opens it next says so, or upgrades it.
+            const int code = e.GetErrorCode();
+            if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+                failed.Add(file);
             continue;
         }
         wxString log;

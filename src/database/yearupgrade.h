@@ -45,5 +45,6 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
 // Brings every year file of the list (files named after the program with a
 // year label) to the current shape, each on a connection of its own and
 // each upgraded as OpenYearBase does; a file already in the current shape is
-// only looked at. Gives the files that could not be upgraded.
+// only looked at. Gives the files that could not be upgraded (a file held
+// by another program is left for whatever opens it next).
 wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings);
