@@ -89,7 +89,7 @@ void RecountTenYearsOfFiveThousandRows(benchmark::State& state)
     for (auto _ : state)
     {
         UpdateSharesPositions(global, files, "Tallora");
-        wxArrayInt quantities, counted;
+        std::vector<long long> quantities, counted;
         wxArrayDouble costs;
         wxArrayString averages(names.GetCount(), &names[0]);
         PampPortefeuille(&files, &names, &quantities, &counted, &costs, &averages, "Tallora");

@@ -333,6 +333,12 @@ RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const 
             {newName, form.bank, form.accountNumber, YesNo(form.active), form.associatedAccount, oldName});
     Execute(db, "UPDATE TousLesComptes SET Compte=? WHERE Compte=?", {newName, oldName});
     Execute(db, "UPDATE MouvementsTitres SET Compte=? WHERE Compte=?", {newName, oldName});
+    // Each side of a move of shares names the other account in its note, by
+    // which the deletion finds the other side: the other side follows too.
+    Execute(db,
+            "UPDATE MouvementsTitres SET Note=? WHERE Note=? AND Compte<>? "
+            "AND Operation IN ('Transfer sent', 'Transfer received')",
+            {newName, oldName, newName});
     // The cash rows in the associated account name the securities account as
     // their third party; the deletion of a trade finds its securities row by it.
     Execute(db,

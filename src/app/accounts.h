@@ -13,6 +13,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <functional>
+#include <vector>
 
 #include "listactions/deletion.h"
 #include "view/filler.h"
@@ -727,15 +728,15 @@ public:
     wxArrayString activeShareText1;
     wxArrayString activeShareCurrencies;
     wxArrayString activeShareText2;
-    wxArrayInt activeShareQuantities;
+    std::vector<long long> activeShareQuantities;
     wxArrayString activeSharePamp;
-    wxArrayInt shareNombrePamp;
+    std::vector<long long> shareNombrePamp;
     wxArrayDouble sharePampValues;
     wxArrayString shareNames;
-    wxArrayInt shareQuantities;
+    std::vector<long long> shareQuantities;
     wxArrayString sharePamp;
     int nbActiveShares;
-    int nbSharesHeld;
+    long long nbSharesHeld;
 
     // Preferences
     int baseFontSize;

@@ -161,11 +161,11 @@ bool Accounts::GetBasicDataFromGlobalDB()
     shareNames = data.shareNames;
     shareQuantities = data.shareQuantities;
     sharePamp = data.sharePamp;
-    shareNombrePamp.Clear();
+    shareNombrePamp.clear();
     sharePampValues.Clear();
     for (size_t i = 0; i < shareNames.GetCount(); ++i)
     {
-        shareNombrePamp.Add(0);
+        shareNombrePamp.push_back(0);
         sharePampValues.Add(0.0);
     }
     if (menuRapports != nullptr)

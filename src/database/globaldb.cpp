@@ -8,6 +8,8 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 wxArrayString ListBaseFiles(const wxString& folder)
 {
     wxArrayString files;
@@ -159,16 +161,16 @@ void LoadGlobalData(wxSQLite3Database& globalDb, GlobalData& data)
     }
 
     data.shareNames.Clear();
-    data.shareQuantities.Clear();
+    data.shareQuantities.clear();
     data.sharePamp.Clear();
     data.nbSharesHeld = 0;
     wxSQLite3ResultSet shares = globalDb.ExecuteQuery("SELECT * FROM Titres ORDER BY Nom");
-    std::vector<std::tuple<wxString, int, wxString>> rows;
+    std::vector<std::tuple<wxString, long long, wxString>> rows;
     while (shares.NextRow())
     {
-        rows.emplace_back(shares.GetString("Nom"), shares.GetInt("Nombre"),
+        rows.emplace_back(shares.GetString("Nom"), shares.GetInt64("Nombre", 0).GetValue(),
                           shares.GetString("PAMP"));
-        data.nbSharesHeld += std::get<1>(rows.back());
+        data.nbSharesHeld += std::max(std::get<1>(rows.back()), 0LL); // an oversold share holds nothing
     }
     data.sharesHistoryEnabled = !rows.empty();
     data.sharesPortfolioEnabled = data.nbSharesHeld != 0;
@@ -177,7 +179,7 @@ void LoadGlobalData(wxSQLite3Database& globalDb, GlobalData& data)
         for (const auto& row : rows)
         {
             data.shareNames.Add(std::get<0>(row));
-            data.shareQuantities.Add(std::get<1>(row));
+            data.shareQuantities.push_back(std::get<1>(row));
             data.sharePamp.Add(std::get<2>(row));
         }
     }

@@ -8,6 +8,8 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include <vector>
+
 // The ".db" files of the folder (plain, not hidden, not in subfolders) with
 // their full paths, sorted by character code: the global file comes first.
 wxArrayString ListBaseFiles(const wxString& folder);
@@ -46,9 +48,9 @@ struct GlobalData
 
     // Every share by name, filled only when some shares are held.
     wxArrayString shareNames;
-    wxArrayInt shareQuantities;
+    std::vector<long long> shareQuantities;
     wxArrayString sharePamp;
-    int nbSharesHeld = 0;
+    long long nbSharesHeld = 0;
     bool sharesHistoryEnabled = false;   // some share is recorded
     bool sharesPortfolioEnabled = false; // some share is held
 };

@@ -2,7 +2,7 @@
 
 #include "database/attached.h"
 #include "database/transaction.h"
-#include "securities/pamp.h"
+#include "securities/share_positions.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -53,36 +53,19 @@ void SaveShare(wxSQLite3Database* db, const wxString& schema, const wxString& sh
         record.shareRows.push_back(std::move(rows.front()));
 }
 
-void ChangeShareCount(wxSQLite3Database* db, const wxString& schema, const wxString& share, long long delta)
-{
-    wxSQLite3Statement statement =
-        db->PrepareStatement("UPDATE " + schema + ".Titres SET Nombre = IFNULL(Nombre, 0) + ? WHERE Nom = ?");
-    statement.Bind(1, wxLongLong(delta));
-    statement.Bind(2, share);
-    statement.ExecuteUpdate();
-}
-
 wxString AssociatedAccount(wxSQLite3Database* db, const wxString& securitiesAccount)
 {
     std::vector<SavedRow> rows = ReadRows(db, "main", "ComptesTitres", "Compte = ?", {securitiesAccount});
     return rows.empty() ? wxString() : rows.front().Text("CompteAssocie");
 }
 
-// Takes the stored row of a securities trade out of the portfolio: the
-// share count moves back by its signed quantity, and a purchase leaves the
-// average cost.
+// After a securities row of the share is taken: its count and average
+// recounted from the rows left (a share no longer listed has none to keep).
 void UndoTrade(wxSQLite3Database* db, const wxString& schema, const SavedRow& trade, DeletionRecord& record)
 {
-    const wxString operation = trade.Text("Operation");
-    if (IsTerm(operation, "Dividends"))
-        return;
     const wxString share = trade.Text("Titre");
-    const long long quantity = trade.Number("Nombre");
     SaveShare(db, schema, share, record);
-    if (IsTerm(operation, "Buy") || IsTerm(operation, "No-cost shares addition"))
-        FoldIntoAverage(db, share, static_cast<long>(-quantity), static_cast<long>(-trade.Number("CoutTitres")),
-                        static_cast<long>(-trade.Number("Frais")), kGlobalAlias);
-    ChangeShareCount(db, schema, share, -quantity);
+    RecountShare(db, kGlobalAlias, share);
 }
 
 // The fee row of a share transfer in a current account: a direct debit of
@@ -295,8 +278,8 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
             Take(db, cash, record);
             result.otherAccounts.push_back(associated);
         }
-        UndoTrade(db, g, row, record);
     }
+    UndoTrade(db, g, row, record);
     transaction.Commit();
     result.outcome = DeletionOutcome::Deleted;
     return result;
@@ -322,7 +305,10 @@ void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const D
     DbTransaction transaction(db);
     for (const SavedRow& row : record.yearRows)
         InsertRow(db, row, schema);
+    std::vector<wxString> yearSchemas{"main"};
+    if (year)
+        yearSchemas.push_back(kUndoYearAlias);
     for (const SavedRow& share : record.shareRows)
-        UpdateRow(db, share, "Nom", global->Schema());
+        RecountShare(db, kGlobalAlias, share.Text("Nom"), yearSchemas);
     transaction.Commit();
 }

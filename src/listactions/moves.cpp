@@ -1,8 +1,10 @@
 #include "listactions/moves.h"
 
+#include "database/attached.h"
 #include "database/transaction.h"
 #include "foundation/ordinal.h"
 #include "listactions/savedrows.h"
+#include "securities/share_positions.h"
 
 MoveOutcome MoveTransaction(wxSQLite3Database* db, const wxString& ordinal, const wxString& target)
 {
@@ -23,10 +25,14 @@ MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* 
     long check = 0;
     if (!number.ToLong(&check) || check <= 0)
         return MoveOutcome::NoNumber;
+    const wxString globalAlias = "MovesGlobal";
+    AttachedFile global(db, globalDb->GetDatabaseFilename("main"), globalAlias);
     DbTransaction transaction(db);
     if (ExecuteBound(db, "UPDATE MouvementsTitres SET Ordinal = ?, Compte = ? WHERE Ordinal = ?",
                      {number, target, ordinal}) != 1)
         return MoveOutcome::NotStored;
+    // The new number puts the row after the others of its day.
+    RecountShare(db, globalAlias, row.Text("Titre"));
     transaction.Commit();
     *newOrdinal = number;
     return MoveOutcome::Moved;

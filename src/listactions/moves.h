@@ -20,8 +20,9 @@ MoveOutcome MoveTransaction(wxSQLite3Database* db, const wxString& ordinal, cons
 
 // The securities row of this number goes to the target account under a new
 // transaction number from the global counter, every other column kept; its
-// cash rows and the portfolio stay as they are. newOrdinal receives the
-// number. Throws after rolling back.
+// cash rows stay as they are, and the share's count and average are
+// recounted (the new number orders the row after the others of its day).
+// newOrdinal receives the number. Throws after rolling back.
 MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal,
                                       const wxString& target, wxString* newOrdinal);
 

@@ -10,6 +10,8 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include <vector>
+
 class GlobalReportDTX : public wxObject
 {
     wxDECLARE_DYNAMIC_CLASS(GlobalReportDTX);
@@ -32,7 +34,7 @@ public:
     wxFont Font;
     wxString PrincipalCurrency;
     wxArrayString* ShareNames = nullptr;
-    wxArrayInt* ShareQuantities = nullptr;
+    std::vector<long long>* ShareQuantities = nullptr;
     wxArrayString* ShareExchanges = nullptr;
     wxArrayString* ShareExchangeCodes = nullptr;
     wxArrayString* ShareIsinCodes = nullptr;

@@ -65,7 +65,7 @@ static void ClearHeldShares(Accounts& frame)
                                 &frame.activeShareExchCodes, &frame.activeSharePamp, &frame.activeShareText1,
                                 &frame.activeShareText2, &frame.activeShareCurrencies})
         list->Clear();
-    frame.activeShareQuantities.Clear();
+    frame.activeShareQuantities.clear();
     frame.nbActiveShares = 0;
 }
 
@@ -75,7 +75,7 @@ static void AppendHeldShare(Accounts& frame, wxSQLite3ResultSet& row)
     frame.activeShareExchanges.Add(row.GetAsString(1));
     frame.activeShareIsin.Add(row.GetAsString(2));
     frame.activeShareExchCodes.Add(row.GetAsString(3));
-    frame.activeShareQuantities.Add(row.GetInt(4, 0));
+    frame.activeShareQuantities.push_back(row.GetInt64(4, 0).GetValue());
     frame.activeSharePamp.Add(row.GetAsString(5));
     frame.activeShareText1.Add(wxString());
     frame.activeShareText2.Add(wxString());
@@ -224,14 +224,13 @@ void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
     d.GlobalDatabase = globalDb;
     d.OddRowColour = lightBlue;
     d.EvenRowColour = lightRed;
-    int result = wxID_CANCEL;
     {
         GestionTitres dialog(this, ID_GESTIONTITRES, _("Shares"));
         dialog.dtx = d;
-        result = dialog.ShowModal();
+        dialog.ShowModal();
     }
-    if (result != wxID_OK)
-        return;
+    // The list writes each change at once, so the frame follows it however
+    // the list was closed: a share deleted there is offered nowhere after.
     ReloadShareLists();
     if (compteType == "Stocks")
         bitmapButtonNouveauMouvement->Enable(true);
@@ -240,7 +239,7 @@ void Accounts::OnMENUITEMGestionTitresClick(wxCommandEvent&)
 void Accounts::ReloadShareLists()
 {
     shareNames.Clear();
-    shareQuantities.Clear();
+    shareQuantities.clear();
     sharePamp.Clear();
     ClearHeldShares(*this);
     GuardDatabase(this, {}, [&] {
@@ -248,9 +247,9 @@ void Accounts::ReloadShareLists()
             "SELECT Nom, Bourse, CodeISIN, CodeExch, Nombre, PAMP, Devise FROM Titres ORDER BY Nom");
         while (rows.NextRow())
         {
-            const int quantity = rows.GetInt(4, 0);
+            const long long quantity = rows.GetInt64(4, 0).GetValue();
             shareNames.Add(rows.GetAsString(0));
-            shareQuantities.Add(quantity);
+            shareQuantities.push_back(quantity);
             sharePamp.Add(rows.GetAsString(5));
             if (quantity > 0)
                 AppendHeldShare(*this, rows);

@@ -120,6 +120,7 @@ void MouvementCT::Init()
     textCtrlMTNote = nullptr;
     radioButtonMTNo = nullptr;
     radioButtonMTBankStatement = nullptr;
+    staticTextMTMissing = nullptr;
     buttonMTOk = nullptr;
     buttonMTCancel = nullptr;
     yearDatabase = nullptr;
@@ -247,8 +248,15 @@ void MouvementCT::CreateControls()
                                                    _("Bank statement"));
     reconciledBox->Add(radioButtonMTBankStatement, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
+    auto* bottom = new wxBoxSizer(wxVERTICAL);
+    grid->Add(bottom, wxGBPosition(8, 0), wxGBSpan(1, 6), wxGROW | wxALL, 5);
+    // Why OK is not available yet, in one line the width of the form.
+    staticTextMTMissing = new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                           wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    staticTextMTMissing->SetForegroundColour(wxColour(180, 0, 0));
+    bottom->Add(staticTextMTMissing, 0, wxGROW | wxBOTTOM, 5);
     auto* buttons = new wxStdDialogButtonSizer;
-    grid->Add(buttons, wxGBPosition(8, 0), wxGBSpan(1, 6), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    bottom->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     buttonMTOk = new wxButton(this, wxID_OK, _("&OK"));
     buttonMTOk->Enable(false);
     buttons->AddButton(buttonMTOk);
@@ -470,15 +478,30 @@ void MouvementCT::CheckOk()
 {
     if (buttonMTOk == nullptr)
         return;
-    const bool buySell = dtx.Operation == kOperationBuy || dtx.Operation == kOperationSell;
-    bool ok = !textCtrlMTDate->IsEmpty() && !dtx.DateOperation.empty() && !textCtrlMTShareName->IsEmpty() &&
-              !textCtrlMTInstrument->IsEmpty() && !textCtrlMTCategorie->IsEmpty() && !textCtrlMTNombre->IsEmpty();
-    if (buySell)
-        ok = ok && !textCtrlMTSharesCost->IsEmpty() && !textCtrlFrais->IsEmpty();
+    const wxString missing = MissingField();
+    buttonMTOk->Enable(missing.empty());
+    if (staticTextMTMissing->GetLabel() != missing)
+        staticTextMTMissing->SetLabel(missing);
+}
+
+wxString MouvementCT::MissingField() const
+{
+    if (textCtrlMTDate->IsEmpty() || dtx.DateOperation.empty())
+        return _("Choose a date");
+    if (textCtrlMTShareName->IsEmpty())
+        return _("Choose a share");
+    if (textCtrlMTInstrument->IsEmpty())
+        return _("Choose an operation");
+    if (textCtrlMTCategorie->IsEmpty())
+        return _("Choose a category");
+    if (textCtrlMTNombre->IsEmpty())
+        return dtx.Operation == kOperationDividends ? _("Type the total amount") : _("Type the number of shares");
+    // The cost of a purchase or a sale is needed; empty fees are no fees.
+    if ((dtx.Operation == kOperationBuy || dtx.Operation == kOperationSell) && textCtrlMTSharesCost->IsEmpty())
+        return _("Type the total cost of shares");
     // The recording's own rules: a quantity above 0, no negative amount, a
     // sale's fees within its amount.
-    ok = ok && RefusalOf(GatherEntry()).empty();
-    buttonMTOk->Enable(ok);
+    return RefusalOf(GatherEntry());
 }
 
 SecuritiesEntry MouvementCT::GatherEntry() const
@@ -498,9 +521,9 @@ SecuritiesEntry MouvementCT::GatherEntry() const
         return entry;
     }
     const wxString number = textCtrlMTNombre->GetValue();
-    long quantity = 0;
-    if (IsWholeNumber(number) && number.ToLong(&quantity))
-        entry.quantity = std::labs(quantity);
+    long long quantity = 0;
+    if (IsWholeNumber(number) && number.ToLongLong(&quantity))
+        entry.quantity = std::llabs(quantity);
     if (entry.operation == kOperationTransferSent)
         entry.receivingAccount = receivingAccount;
     else
@@ -853,8 +876,20 @@ void MouvementCT::OnOkClick(wxCommandEvent&)
         return;
     }
     bool duplicate = false;
-    if (!GuardDatabase(this, {}, [&] { duplicate = IsDuplicateEntry(yearDatabase, entry); }))
+    bool listed = true;
+    if (!GuardDatabase(this, {}, [&] {
+            listed = IsListedShare(globalDatabase, entry.share);
+            duplicate = listed && IsDuplicateEntry(yearDatabase, entry);
+        }))
         return;
+    if (!listed)
+    {
+        // Deleted from the shares list since this form was filled.
+        wxString text = _("The share '*' is no longer in the shares list: nothing was recorded.");
+        text.Replace("*", entry.share);
+        wxMessageBox(text, _("Message"), wxOK, this);
+        return;
+    }
     if (duplicate)
     {
         wxMessageBox(_("There is already an identical transaction in this account.\n\nIf this is a new transation, "

@@ -92,7 +92,10 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
 
+    // Enables OK when nothing is missing, else says what is.
     void CheckOk();
+    // What keeps OK disabled, naming the field (translated), or an empty text.
+    wxString MissingField() const;
     wxString ControlMontant(wxTextCtrl* field);
     // The values of the form as the recording takes them.
     SecuritiesEntry GatherEntry() const;
@@ -126,6 +129,7 @@ public:
     wxTextCtrl* textCtrlMTNote;
     wxRadioButton* radioButtonMTNo;
     wxRadioButton* radioButtonMTBankStatement;
+    wxStaticText* staticTextMTMissing;
     wxButton* buttonMTOk;
     wxButton* buttonMTCancel;
 

@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 #include <wx/webview.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,12 +58,49 @@ bool IsClockTime(const wxString& text, wxUniChar separator)
     return text.length() == 5 && text[2] == separator && hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60;
 }
 
-// The quote as kept: the number must read, then it is written back with a
-// decimal comma as the page gave it.
-wxString CheckedQuote(const wxString& text)
+// The run of digits and marks from p on, without the marks that end it (a
+// full stop after the number is no decimal mark).
+wxString NumberRun(const wxString& page, size_t p)
 {
-    double value = 0;
-    return ReadQuoteNumber(text, &value) ? text : wxString();
+    size_t end = p;
+    while (end < page.length() && IsQuoteChar(page[end]))
+        ++end;
+    while (end > p && !IsDigit(page[end - 1]))
+        --end;
+    return Chars(page, p, end - p);
+}
+
+// Digits only, at least one.
+bool AllDigits(const wxString& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](wxUniChar c) { return IsDigit(c); });
+}
+
+// The digits of "1", "12" or "123" followed by groups of exactly three digits,
+// each after the mark; false for any other text.
+bool GroupedDigits(const wxString& text, wxUniChar mark, wxString* digits)
+{
+    digits->clear();
+    size_t inGroup = 0;
+    bool firstGroup = true;
+    for (const wxUniChar c : text)
+    {
+        if (c == mark)
+        {
+            if (inGroup == 0 || (!firstGroup && inGroup != 3))
+                return false;
+            firstGroup = false;
+            inGroup = 0;
+        }
+        else if (IsDigit(c) && (!firstGroup || inGroup < 3))
+        {
+            *digits += c;
+            ++inGroup;
+        }
+        else
+            return false;
+    }
+    return inGroup != 0 && (firstGroup || inGroup == 3);
 }
 
 } // namespace
@@ -208,6 +246,43 @@ wxString DateToLiteralMonth(const wxString& text)
     return Chars(text, 0, 2) + " " + word + " " + Chars(text, 6, wxString::npos);
 }
 
+wxString PageNumberText(const wxString& text)
+{
+    if (text.empty() || !IsDigit(text[0]) || !IsDigit(text.Last()))
+        return wxString();
+    for (const wxUniChar c : text)
+        if (!IsQuoteChar(c))
+            return wxString();
+    const size_t comma = text.rfind(',');
+    const size_t point = text.rfind('.');
+    if (comma == wxString::npos && point == wxString::npos)
+        return text;
+    wxString whole;
+    if (comma != wxString::npos && point != wxString::npos)
+    {
+        // Both marks: the last one is the decimal mark, the other one groups.
+        const size_t decimal = std::max(comma, point);
+        const wxUniChar group = decimal == comma ? '.' : ',';
+        const wxString fraction = text.substr(decimal + 1);
+        if (!GroupedDigits(text.substr(0, decimal), group, &whole) || !AllDigits(fraction))
+            return wxString();
+        return whole + "," + fraction;
+    }
+    const wxUniChar mark = comma != wxString::npos ? ',' : '.';
+    const size_t last = comma != wxString::npos ? comma : point;
+    if (text.find(mark) != last)
+    {
+        // The same mark twice: it groups, and the number is whole.
+        return GroupedDigits(text, mark, &whole) ? whole : wxString();
+    }
+    const wxString integer = text.substr(0, last);
+    const wxString fraction = text.substr(last + 1);
+    // Three digits after one mark group a thousand, unless what stands before
+    // cannot be a first group (0, a leading 0, more than three digits).
+    const bool couldGroup = fraction.length() == 3 && integer.length() <= 3 && integer[0] != '0';
+    return couldGroup ? wxString() : integer + "," + fraction;
+}
+
 bool ReadQuoteNumber(wxString text, double* value)
 {
     text.Replace(",", ".");
@@ -267,7 +342,9 @@ PageQuote ParseEuronextPage(const wxString& page)
         else
             break;
     }
-    read.quote = CheckedQuote(quote);
+    while (!quote.empty() && !IsDigit(quote.Last()))
+        quote.RemoveLast(); // a full stop after the number
+    read.quote = PageNumberText(quote);
     return read;
 }
 
@@ -288,10 +365,7 @@ PageQuote ParseInternationalPage(const wxString& page)
     size_t end = p;
     while (end < page.length() && IsQuoteChar(page[end]))
         ++end;
-    wxString quote = Chars(page, p, end - p);
-    quote.Replace(",", "");
-    quote.Replace(".", ",");
-    read.quote = CheckedQuote(quote);
+    read.quote = PageNumberText(NumberRun(page, p));
 
     const size_t asOf = page.find("As of", end);
     if (asOf == wxString::npos)
@@ -340,22 +414,16 @@ PageRate ParseRatePage(const wxString& page, const wxString& principal)
     if (found == wxString::npos)
         return read;
     read.marker = true;
-    const size_t start = found + marker.length() + 2;
-    if (start >= page.length())
-        return read;
+    const size_t start = found + marker.length();
     size_t end = principal.empty() ? wxString::npos : page.find(principal, start);
     if (end == wxString::npos)
         end = page.length();
     size_t p = start;
-    while (p < end && (page[p] == ' ' || page[p] == '\t' || page[p] == '\r' || page[p] == '\n'))
+    while (p < end && (IsGroupSpace(page[p]) || page[p] == '\t' || page[p] == '\r' || page[p] == '\n' ||
+                       page[p] == ':' || page[p] == '='))
         ++p;
-    size_t q = p;
-    while (q < end && IsQuoteChar(page[q]))
-        ++q;
-    // A rate reads with a point: "0,9234" or "1,234.5" would read as another number.
-    const wxString text = page.substr(p, q - p);
     double rate = 0;
-    if (text.find(',') == wxString::npos && ReadQuoteNumber(text, &rate) && rate > 0)
+    if (ReadQuoteNumber(PageNumberText(NumberRun(page.substr(0, end), p)), &rate) && rate > 0)
         read.rate = rate;
     return read;
 }

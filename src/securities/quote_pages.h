@@ -54,6 +54,15 @@ wxString ExchangeRateUrl(const QuoteSites& sites, const wxString& currency, cons
 // kept apart where both begin "Jui". Empty word for a month not 1 to 12.
 wxString DateToLiteralMonth(const wxString& text);
 
+// A number as a page writes it: digits, with "," or "." as the decimal mark
+// and the other one (or the same one, repeated) between groups of three
+// digits. Read only when one reading alone is possible: "1.234,56",
+// "1,234.56", "0,75", "0.75", "12,5" and "1,234,567" are; "1,234" could be
+// a thousand or a unit and is not. Gives the number with a decimal comma and
+// no grouping ("1234,56"), or an empty text when it cannot be read for
+// certain.
+wxString PageNumberText(const wxString& text);
+
 // A share page as read.
 struct PageQuote
 {
@@ -71,9 +80,10 @@ PageQuote ParseEuronextPage(const wxString& page);
 PageQuote ParseInternationalPage(const wxString& page);
 PageQuote ParseSharePage(const wxString& page, const wxString& exchange);
 
-// A rate page as read: the rate begins two characters after "X-RATE" and
-// ends before the next principal code. NaN when it does not read as a
-// positive number.
+// A rate page as read: the rate follows "X-RATE" and whatever blanks, line
+// breaks, ":" or "=" stand between them, and ends before the next principal
+// code; it is written in either notation (PageNumberText). NaN when it does
+// not read for certain as a positive number.
 struct PageRate
 {
     bool marker = false;

@@ -241,8 +241,8 @@ bool RapportPortefeuille::TransferDataToWindow()
         grid->SetCellValue(row, 1, entry(dtx.ShareIsinCodes, i));
         grid->SetCellValue(row, 2, entry(dtx.ShareExchangeCodes, i));
         grid->SetCellValue(row, 3, entry(dtx.SharePampTexts, i));
-        if (dtx.ShareQuantities && static_cast<size_t>(i) < dtx.ShareQuantities->GetCount())
-            grid->SetCellValue(row, 4, wxString::Format("%d", (*dtx.ShareQuantities)[static_cast<size_t>(i)]));
+        if (dtx.ShareQuantities && static_cast<size_t>(i) < dtx.ShareQuantities->size())
+            grid->SetCellValue(row, 4, wxString::Format("%lld", (*dtx.ShareQuantities)[static_cast<size_t>(i)]));
     }
     FitColumns();
     Centre(wxBOTH);
@@ -372,7 +372,7 @@ void RapportPortefeuille::ValueAndRecord()
         return;
     valued = true;
     const wxArrayString none;
-    const wxArrayInt noQuantities;
+    const std::vector<long long> noQuantities;
     const wxArrayString& quotes = dtx.ShareQuotes ? *dtx.ShareQuotes : none;
     const PortfolioValuation valuation =
         ValuePortfolio(quotes, dtx.SharePampTexts ? *dtx.SharePampTexts : none,

@@ -11,6 +11,8 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include <vector>
+
 class RapportPortefeuilleDTX : public wxObject
 {
     wxDECLARE_DYNAMIC_CLASS(RapportPortefeuilleDTX);
@@ -45,7 +47,7 @@ public:
     wxArrayString* ShareQuoteDates = nullptr;
     wxArrayString* SharePampTexts = nullptr;
     wxArrayString* DbTermsLocal = nullptr;
-    wxArrayInt* ShareQuantities = nullptr;
+    std::vector<long long>* ShareQuantities = nullptr;
     wxColour DetailOddRowColour;
     wxColour OddRowColour;
     int DateDisplayMode = 0;

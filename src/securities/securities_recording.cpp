@@ -4,7 +4,7 @@
 #include "database/transaction.h"
 #include "foundation/ordinal.h"
 #include "securities/pamp.h"
-#include "securities/share_list.h"
+#include "securities/share_positions.h"
 
 #include <wx/intl.h>
 
@@ -28,9 +28,9 @@ bool IsFree(const wxString& operation)
     return operation == kOperationFreeAddition || operation == kOperationFreeWithdrawal;
 }
 
-wxString Number(long value)
+wxString Number(long long value)
 {
-    return wxString::Format("%ld", value);
+    return wxString::Format("%lld", value);
 }
 
 // The cash row of an operation that moves cash.
@@ -121,13 +121,13 @@ bool IsPurchase(const wxString& operation)
     return operation == kOperationBuy || operation == kOperationFreeAddition;
 }
 
-long SignedQuantity(const wxString& operation, long quantity)
+long long SignedQuantity(const wxString& operation, long long quantity)
 {
     if (operation == kOperationDividends)
         return 0;
     if (operation == kOperationSell || operation == kOperationFreeWithdrawal || operation == kOperationTransferSent)
-        return -std::labs(quantity);
-    return std::labs(quantity);
+        return -std::llabs(quantity);
+    return std::llabs(quantity);
 }
 
 wxString RefusalOf(const SecuritiesEntry& entry)
@@ -195,6 +195,14 @@ bool IsDuplicateEntry(wxSQLite3Database* yearDb, const SecuritiesEntry& entry)
     return found.NextRow();
 }
 
+bool IsListedShare(wxSQLite3Database* globalDb, const wxString& share)
+{
+    wxSQLite3Statement find = globalDb->PrepareStatement("SELECT 1 FROM Titres WHERE Nom=?");
+    find.Bind(1, share);
+    wxSQLite3ResultSet found = find.ExecuteQuery();
+    return found.NextRow();
+}
+
 StoredSecuritiesRow RecordSecuritiesEntry(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
                                           const SecuritiesEntry& entry)
 {
@@ -235,11 +243,9 @@ StoredSecuritiesRow RecordSecuritiesEntry(wxSQLite3Database* yearDb, wxSQLite3Da
             InsertCashRow(yearDb, next++, entry.linkedAccount, entry.account, entry.date, fees, wxString());
         }
     }
-    // The average first: it reads the count as it was before the operation.
-    if (IsPurchase(entry.operation))
-        FoldIntoAverage(yearDb, entry.share, entry.quantity, entry.cost, entry.fees, kGlobalAlias);
-    if (!transfer)
-        AddToShareCount(yearDb, entry.share, SignedQuantity(entry.operation, entry.quantity), kGlobalAlias);
+    // A share deleted from the list meanwhile has no count to keep: nothing is recorded.
+    if (!RecountShare(yearDb, kGlobalAlias, entry.share))
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "share not listed");
     transaction.Commit();
     row.ordinal = Number(ordinal);
     return row;
@@ -262,7 +268,7 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
         before.date = stored.GetAsString(1);
         before.operation = stored.GetAsString(2);
         before.share = stored.GetAsString(3);
-        before.quantity = std::labs(stored.GetInt64(4, 0).ToLong());
+        before.quantity = std::llabs(stored.GetInt64(4, 0).GetValue());
         before.cost = stored.GetInt64(5, 0).ToLong();
         before.fees = stored.GetInt64(6, 0).ToLong();
         before.dividend = stored.GetInt64(7, 0).ToLong();
@@ -339,13 +345,7 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
         remove.ExecuteUpdate();
     }
 
-    // As a deletion of the former operation followed by a new entry.
-    if (IsPurchase(before.operation))
-        FoldIntoAverage(yearDb, before.share, -before.quantity, -before.cost, -before.fees, kGlobalAlias);
-    AddToShareCount(yearDb, before.share, -SignedQuantity(before.operation, before.quantity), kGlobalAlias);
-    if (IsPurchase(entry.operation))
-        FoldIntoAverage(yearDb, entry.share, entry.quantity, entry.cost, entry.fees, kGlobalAlias);
-    AddToShareCount(yearDb, entry.share, SignedQuantity(entry.operation, entry.quantity), kGlobalAlias);
+    RecountShare(yearDb, kGlobalAlias, entry.share);
     transaction.Commit();
     return row;
 }

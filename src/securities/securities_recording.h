@@ -1,9 +1,10 @@
 #pragma once
 // Recording one operation of a securities account: its MouvementsTitres
 // row(s), the cash row in the associated current account, the share's
-// average price and count in the global base. Everything one operation
-// writes is one transaction on the year connection, with the global file
-// attached to it, so a failure leaves both files as they were.
+// average price and count in the global base (recounted from the rows of
+// every year, share_positions.h). Everything one operation writes is one
+// transaction on the year connection, with the global file attached to it,
+// so a failure leaves both files as they were.
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -25,7 +26,7 @@ struct SecuritiesEntry
     wxString date;          // ISO
     wxString operation;     // stored English name
     wxString share;
-    long quantity = 0; // number of shares, above 0: the operation gives the sign
+    long long quantity = 0; // number of shares, above 0: the operation gives the sign
     long cost = 0;     // cents: the shares' cost, or their value (free operations)
     long fees = 0;     // cents
     long dividend = 0; // cents, Dividends only
@@ -56,7 +57,7 @@ struct StoredSecuritiesRow
 bool MovesCash(const wxString& operation);
 bool IsPurchase(const wxString& operation);
 // The signed quantity the operation stores (0 for Dividends).
-long SignedQuantity(const wxString& operation, long quantity);
+long long SignedQuantity(const wxString& operation, long long quantity);
 
 // Why the entry cannot be recorded (translated), or an empty text: a known
 // operation, a date, a share, a quantity above 0 (but Dividends), no negative
@@ -71,20 +72,24 @@ StoredSecuritiesRow RowOf(const SecuritiesEntry& entry);
 // entry would write (account, date, operation, share, amounts, category, note).
 bool IsDuplicateEntry(wxSQLite3Database* yearDb, const SecuritiesEntry& entry);
 
+// Whether the shares list (Titres) holds the share: an operation on a share
+// deleted from the list is refused.
+bool IsListedShare(wxSQLite3Database* globalDb, const wxString& share);
+
 // Records a new operation. Numbers are reserved first; then, in one
 // transaction: the securities row (a transfer also the receiving row and a
-// fee row), the cash row, the average of a purchase and the share's count.
+// fee row), the cash row, and the share's count and average recounted.
 // Gives the written row, its ordinal set. Throws wxSQLite3Exception when
-// anything fails (no number included): nothing is then written.
+// anything fails (no number included), a share no longer listed included:
+// nothing is then written.
 StoredSecuritiesRow RecordSecuritiesEntry(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
                                           const SecuritiesEntry& entry);
 
 // Rewrites the securities row `ordinal` with the entry (its share kept), in
 // one transaction: the cash row the former values wrote is updated, removed
 // or added so that there is one exactly when the new operation moves cash;
-// the former purchase is taken out of the average and the new one folded in;
-// the count moves by the difference. Afterwards everything is what a new
-// entry of the new values writes. Throws wxSQLite3Exception on failure,
+// the share's count and average are recounted. Afterwards everything is what
+// a new entry of the new values writes. Throws wxSQLite3Exception on failure,
 // nothing changed.
 StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
                                            const wxString& ordinal, const SecuritiesEntry& entry);

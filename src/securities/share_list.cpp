@@ -1,5 +1,8 @@
 #include "securities/share_list.h"
 
+#include "foundation/dberror.h"
+#include "securities/share_positions.h"
+
 void InsertShare(wxSQLite3Database* globalDb, const ShareFields& share)
 {
     wxSQLite3Statement insert = globalDb->PrepareStatement(
@@ -12,17 +15,6 @@ void InsertShare(wxSQLite3Database* globalDb, const ShareFields& share)
     insert.ExecuteUpdate();
 }
 
-void AddToShareCount(wxSQLite3Database* db, const wxString& share, long delta, const wxString& schema)
-{
-    wxSQLite3Statement update = db->PrepareStatement(
-        "UPDATE \"" + schema + "\".Titres SET Nombre = IFNULL(Nombre, 0) + ? WHERE Nom = ?");
-    update.Bind(1, wxLongLong(delta));
-    update.Bind(2, share);
-    update.ExecuteUpdate();
-}
-
-#include "foundation/dberror.h"
-#include "securities/share_positions.h"
 
 std::vector<ListedShare> ListShares(wxSQLite3Database* globalDb)
 {

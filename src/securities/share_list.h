@@ -1,6 +1,6 @@
 #pragma once
-// The shares of the global base (Titres): adding one, and the count of shares
-// held that every recorded operation moves.
+// The shares of the global base (Titres): the list the user keeps, and the
+// currencies they are quoted in.
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -18,12 +18,6 @@ struct ShareFields
 // Inserts the share, its name in upper case. Throws when the base refuses it
 // (a name already taken).
 void InsertShare(wxSQLite3Database* globalDb, const ShareFields& share);
-
-// Adds delta to Nombre of the share in Titres of the given schema of db
-// ("main" or the alias of the attached global file). Throws on a database
-// error.
-void AddToShareCount(wxSQLite3Database* db, const wxString& share, long delta,
-                     const wxString& schema = "main");
 
 #include <wx/arrstr.h>
 

@@ -30,8 +30,8 @@ HoldingsTable HoldingsRows(const SharesInstantReportDTX& dtx)
             (*dtx.LatestQuotes)[i].Replace(",", ".");
         const wxString quoteText = entry(dtx.LatestQuotes);
         const wxString currency = entry(dtx.Currencies);
-        const int quantity = dtx.Quantities && i < dtx.Quantities->GetCount() ? (*dtx.Quantities)[i] : 0;
-        std::array<wxString, 8> cells{(*dtx.ShareNames)[i], wxString::Format("%d", quantity), entry(dtx.Exchanges),
+        const long long quantity = dtx.Quantities && i < dtx.Quantities->size() ? (*dtx.Quantities)[i] : 0;
+        std::array<wxString, 8> cells{(*dtx.ShareNames)[i], wxString::Format("%lld", quantity), entry(dtx.Exchanges),
                                       quoteText, entry(dtx.QuoteDates), currency, wxString(), wxString()};
         double quote = 0;
         if (ReadQuoteNumber(quoteText, &quote))

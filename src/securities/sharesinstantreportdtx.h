@@ -32,7 +32,7 @@ public:
     wxArrayString* Currencies = nullptr;
     wxArrayString* Exchanges = nullptr;
     wxArrayString* ShareNames = nullptr;
-    wxArrayInt* Quantities = nullptr;
+    std::vector<long long>* Quantities = nullptr;
     wxArrayString* QuoteDates = nullptr;
     wxArrayString* LatestQuotes = nullptr;
 };

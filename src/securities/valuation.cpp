@@ -27,7 +27,7 @@ double RateOf(const wxString& currency, const wxArrayString& currencies, const s
 }
 
 PortfolioValuation ValuePortfolio(const wxArrayString& quotes, const wxArrayString& averageCosts,
-                                  const wxArrayInt& quantities, const wxArrayString& shareCurrencies,
+                                  const std::vector<long long>& quantities, const wxArrayString& shareCurrencies,
                                   const wxArrayString& rateCurrencies, const std::vector<double>& rates)
 {
     PortfolioValuation result;
@@ -41,16 +41,16 @@ PortfolioValuation ValuePortfolio(const wxArrayString& quotes, const wxArrayStri
         const double rate = i < shareCurrencies.GetCount() ? RateOf(shareCurrencies[i], rateCurrencies, rates)
                                                             : std::numeric_limits<double>::quiet_NaN();
         if (!ReadQuoteNumber(quotes[i], &quote) || i >= averageCosts.GetCount() ||
-            !ReadQuoteNumber(averageCosts[i], &averageCost) || i >= quantities.GetCount() || !std::isfinite(rate))
+            !ReadQuoteNumber(averageCosts[i], &averageCost) || i >= quantities.size() || !std::isfinite(rate))
         {
             result.complete = false;
             continue;
         }
         ShareValuation& share = result.shares[i];
         share.valued = true;
-        share.value = WithoutBinaryError(quote * quantities[i]);
+        share.value = WithoutBinaryError(quote * static_cast<double>(quantities[i]));
         share.converted = WithoutBinaryError(share.value * rate);
-        share.profit = WithoutBinaryError((share.value - WithoutBinaryError(quantities[i] * averageCost)) * rate);
+        share.profit = WithoutBinaryError((share.value - WithoutBinaryError(static_cast<double>(quantities[i]) * averageCost)) * rate);
         result.totalValue += share.converted;
         result.totalProfit += share.profit;
     }

@@ -44,7 +44,7 @@ struct PortfolioValuation
 // Values share i from quotes[i] (decimal comma or point), averageCosts[i]
 // (the stored PAMP text), quantities[i] and the rate of currencies[i].
 PortfolioValuation ValuePortfolio(const wxArrayString& quotes, const wxArrayString& averageCosts,
-                                  const wxArrayInt& quantities, const wxArrayString& shareCurrencies,
+                                  const std::vector<long long>& quantities, const wxArrayString& shareCurrencies,
                                   const wxArrayString& rateCurrencies, const std::vector<double>& rates);
 
 // The currencies of the shares, each once, in the order the shares come.

@@ -122,7 +122,7 @@ void RecomputeAverages(wxSQLite3Database& db, const std::vector<ShareRow>& share
         names.Add(share.name);
         averages.Add(share.pamp);
     }
-    wxArrayInt quantities, counted;
+    std::vector<long long> quantities, counted;
     wxArrayDouble costs;
     PampPortefeuille(&settings.baseFiles, &names, &quantities, &counted, &costs, &averages,
                      settings.globalName);
@@ -131,8 +131,8 @@ void RecomputeAverages(wxSQLite3Database& db, const std::vector<ShareRow>& share
         "UPDATE Titres SET Nombre = ?, NombrePamp = ?, PAMP = ? WHERE Nom = ?");
     for (size_t i = 0; i < names.GetCount(); ++i)
     {
-        update.Bind(1, quantities[i]);
-        update.Bind(2, counted[i]);
+        update.Bind(1, wxLongLong(quantities[i]));
+        update.Bind(2, wxLongLong(counted[i]));
         update.Bind(3, averages[i]);
         update.Bind(4, names[i].Upper());
         update.ExecuteUpdate();

@@ -87,18 +87,20 @@ TEST_F(SecuritiesDeletionTest, EachOperationTakesItsCashRowAndMovesTheCountBack)
         {"dividend", "Dividends", 0, 0, 0, 1234, 100, true},
         {"no-cost addition", "No-cost shares addition", 5, 0, 0, 0, 100, false},
     };
+    // 100 shares at 50,00 bought before each operation.
+    AddTrade("Broker", "Bank", "2025-03-01", "Buy", "ACME", 100, 500000, 0);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        testsupport::Exec(*frame->globalDb, "UPDATE Titres SET Nombre = 100, NombrePamp = 100, PAMP = '50.000000'");
         const auto share = testsupport::Rows(*frame->globalDb, "SELECT * FROM Titres");
+        const long trades = Rows("MouvementsTitres");
         const long cash = Rows("Mouvements");
         const wxString ordinal =
             AddTrade("Broker", "Bank", "2025-03-04", c.operation, "ACME", c.quantity, c.cost, c.fees, c.dividends);
         Show("Broker");
         DeleteShown(ordinal, c.cashRow ? "The corresponding transaction in account 'Bank' was also deleted.\n\n"
                                        : "");
-        EXPECT_EQ(Rows("MouvementsTitres"), 0);
+        EXPECT_EQ(Rows("MouvementsTitres"), trades);
         EXPECT_EQ(Rows("Mouvements"), cash);
         EXPECT_EQ(Shares(), c.sharesAfter);
         EXPECT_EQ(testsupport::Rows(*frame->globalDb, "SELECT * FROM Titres"), share)
@@ -127,10 +129,10 @@ TEST_F(SecuritiesDeletionTest, MissingCashRowDeletesNothing)
 
 TEST_F(SecuritiesDeletionTest, TransferTakesTheOtherSideAndTheFeeRowOfWhicheverSidePaid)
 {
+    AddTrade("Broker", "Bank", "2025-03-01", "Buy", "ACME", 100, 500000, 0);
     for (bool clickedSidePays : {true, false})
     {
         SCOPED_TRACE(clickedSidePays ? "clicked side paid" : "other side paid");
-        testsupport::Exec(*frame->globalDb, "UPDATE Titres SET Nombre = 100");
         if (clickedSidePays)
         {
             SecuritiesEntry transfer =
@@ -149,14 +151,14 @@ TEST_F(SecuritiesDeletionTest, TransferTakesTheOtherSideAndTheFeeRowOfWhicheverS
         // A decoy fee row of the same amount on another day stays.
         AddRow("Bank", "2025-03-06", "Direct debit", "D", 700, "Broker", "Fees", wxString(), "Shares transfer");
         Show("Broker");
-        const wxString ordinal = testsupport::Scalar(*frame->db,
-                                                     "SELECT Ordinal FROM MouvementsTitres WHERE Compte='Broker'");
+        const wxString ordinal = testsupport::Scalar(
+            *frame->db, "SELECT Ordinal FROM MouvementsTitres WHERE Compte='Broker' AND Operation='Transfer sent'");
         DeleteShown(ordinal, wxString("The corresponding transaction in account 'Broker2' was also deleted.\n") +
                                  (clickedSidePays ? "The corresponding transaction in account 'Bank' was also deleted."
                                                   : "The corresponding transaction in account 'Savings' was also "
                                                     "deleted.") +
                                  "\n\n");
-        EXPECT_EQ(Rows("MouvementsTitres"), 0);
+        EXPECT_EQ(Rows("MouvementsTitres"), 1) << "the earlier purchase alone";
         EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM Mouvements WHERE Note='Shares transfer'"), 1);
         EXPECT_EQ(Shares(), 100) << "a transfer leaves the count";
         testsupport::Exec(*frame->db, "DELETE FROM Mouvements");

@@ -170,8 +170,8 @@ protected:
         codes.Add("XYZ:LN");
         currencies.Add("EUR");
         currencies.Add("GBP");
-        quantities.Add(1);
-        quantities.Add(10);
+        quantities.push_back(1);
+        quantities.push_back(10);
         quotes.Add("");
         quotes.Add("");
         dates = quotes;
@@ -222,7 +222,7 @@ protected:
     updatetest::HttpServer server;
     QuoteSites saved;
     wxArrayString names, exchanges, isin, codes, currencies, quotes, dates;
-    wxArrayInt quantities;
+    std::vector<long long> quantities;
 };
 
 TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)

@@ -2,6 +2,7 @@
 // meets them, and what OK records.
 
 #include "fixture.h"
+#include "securitiesentry.h"
 
 #include "securities/mouvementct.h"
 #include "securities/pamp.h"
@@ -121,8 +122,11 @@ TEST_F(FormTest, ABuyTypedThroughTheFormIsRecorded)
         Choose(form.listBoxMTInstrument, "Buy");
         ChooseCategory(form.treeCtrlCategoriesMT, "Investments");
         TypeInto(form.textCtrlMTNombre, "-10"); // the operation gives the sign
+        EXPECT_FALSE(form.buttonMTOk->IsEnabled());
+        EXPECT_EQ(form.staticTextMTMissing->GetLabel(), "Type the total cost of shares") << "OK says what it waits for";
         TypeInto(form.textCtrlMTSharesCost, "100,00");
-        EXPECT_FALSE(form.buttonMTOk->IsEnabled()) << "fees are needed, 0 included";
+        EXPECT_TRUE(form.buttonMTOk->IsEnabled()) << "empty fees are no fees";
+        EXPECT_EQ(form.staticTextMTMissing->GetLabel(), "");
         TypeInto(form.textCtrlFrais, "2,50");
         TypeInto(form.textCtrlMTNote, "l'ordre");
         EXPECT_TRUE(form.buttonMTOk->IsEnabled());
@@ -288,8 +292,111 @@ TEST_F(FormTest, ALoadedSaleIsChangedWithItsCashRow)
               (std::vector<std::string>{"-8|10000|400"}));
     EXPECT_EQ(Rows(year, "SELECT DebitCredit, Montant, Note FROM Mouvements"),
               (std::vector<std::string>{"C|9600|8 L'AIR"}));
-    EXPECT_EQ(Position("L'AIR"), "-8||");
+    EXPECT_EQ(Position("L'AIR"), "-8|0|0.0") << "nothing held: nothing to average";
     EXPECT_EQ(form.dtx.Nombre, "-8");
+}
+
+TEST_F(FormTest, ALoadedPurchaseWithoutFeesCanBeRecordedAsLoaded)
+{
+    // The list shows no fees for a purchase that had none: the form loads an
+    // empty fees field, which counts 0.
+    const StoredSecuritiesRow stored = RecordSecuritiesEntry(
+        &year, &global, testsupport::SecuritiesOperation("Broker's", "Bank's", Day(2).FormatISODate(), "Buy",
+                                                         "L'AIR", 10, 11000, 0, "Investments"));
+    d.NewTransaction = false;
+    d.Ordinal = stored.ordinal;
+    d.DateOperation = Day(2).FormatISODate();
+    d.Titre = "L'AIR";
+    d.Nombre = "10";
+    d.Operation = "Buy";
+    d.CoutTitres = "110,00";
+    d.Frais = "";
+    d.Categorie = "Investments";
+    MouvementCT form(nullptr, ID_MOUVEMENTCT, "Stocks account operation");
+    form.dtx = d;
+    form.CallAfter([&] {
+        ASSERT_TRUE(RunEventLoopUntil([&] { return SetUpDone(form); }));
+        EXPECT_EQ(form.textCtrlFrais->GetValue(), "");
+        EXPECT_TRUE(form.buttonMTOk->IsEnabled());
+        form.textCtrlMTSharesCost->SetValue("");
+        EXPECT_FALSE(form.buttonMTOk->IsEnabled());
+        EXPECT_EQ(form.staticTextMTMissing->GetLabel(), "Type the total cost of shares");
+        ExpectNothingCutOff(&form);
+        TypeInto(form.textCtrlMTSharesCost, "120,00");
+        wxTEST_DIALOG(ClickButton(&form, wxID_OK), ExpectMessage("The cash transaction was also modified"));
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_OK);
+    EXPECT_EQ(Rows(year, "SELECT Nombre, CoutTitres, Frais FROM MouvementsTitres"),
+              (std::vector<std::string>{"10|12000|0"}));
+    EXPECT_EQ(Rows(year, "SELECT DebitCredit, Montant FROM Mouvements"), (std::vector<std::string>{"D|12000"}));
+    EXPECT_EQ(Position("L'AIR"), "10|10|12.0");
+}
+
+TEST_F(FormTest, OkSaysWhichFieldItWaitsFor)
+{
+    MouvementCT form(nullptr, ID_MOUVEMENTCT, "Stocks account operation");
+    form.dtx = d;
+    form.CallAfter([&] {
+        ASSERT_TRUE(RunEventLoopUntil([&] { return SetUpDone(form); }));
+        const auto waitsFor = [&](const char* text) {
+            EXPECT_FALSE(form.buttonMTOk->IsEnabled()) << text;
+            EXPECT_EQ(form.staticTextMTMissing->GetLabel(), text);
+        };
+        waitsFor("Choose a date");
+        ClickDay(form.calendarCtrlMT, Day(2));
+        waitsFor("Choose a share");
+        Choose(form.listBoxMTTitres, "ACME");
+        waitsFor("Choose an operation");
+        Choose(form.listBoxMTInstrument, "Sell");
+        waitsFor("Choose a category");
+        ChooseCategory(form.treeCtrlCategoriesMT, "Investments");
+        waitsFor("Type the number of shares");
+        TypeInto(form.textCtrlMTNombre, "4");
+        waitsFor("Type the total cost of shares");
+        TypeInto(form.textCtrlMTSharesCost, "10,00");
+        TypeInto(form.textCtrlFrais, "11,00");
+        waitsFor("The fees of a sale cannot exceed its amount");
+        ExpectNothingCutOff(&form);
+        Choose(form.listBoxMTInstrument, "Dividends");
+        waitsFor("Type the total amount");
+        ClickButton(&form, wxID_CANCEL);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(FormTest, AShareDeletedFromTheListMeanwhileIsRefusedAndNothingWritten)
+{
+    // The form's list still offers a share the shares list has deleted.
+    shares.Add("GONE");
+    const std::vector<std::string> before = Rows(global, "SELECT * FROM Titres ORDER BY Nom");
+    const long ordinals = Count(global, "SELECT Ordinal FROM Ordinals");
+    MouvementCT form(nullptr, ID_MOUVEMENTCT, "Stocks account operation");
+    form.dtx = d;
+    form.CallAfter([&] {
+        ASSERT_TRUE(RunEventLoopUntil([&] { return SetUpDone(form); }));
+        ClickDay(form.calendarCtrlMT, Day(2));
+        Choose(form.listBoxMTTitres, "GONE");
+        Choose(form.listBoxMTInstrument, "Buy");
+        ChooseCategory(form.treeCtrlCategoriesMT, "Investments");
+        TypeInto(form.textCtrlMTNombre, "10");
+        TypeInto(form.textCtrlMTSharesCost, "100,00");
+        wxTEST_DIALOG(ClickButton(&form, wxID_OK),
+                      ExpectMessage("The share 'GONE' is no longer in the shares list: nothing was recorded."));
+        EXPECT_TRUE(form.IsShown()) << "the form stays open for another share";
+        ClickButton(&form, wxID_CANCEL);
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Mouvements"), 0);
+    EXPECT_EQ(Rows(global, "SELECT * FROM Titres ORDER BY Nom"), before);
+    EXPECT_EQ(Count(global, "SELECT Ordinal FROM Ordinals"), ordinals);
+    // The recording refuses it too, whoever calls it.
+    EXPECT_THROW(RecordSecuritiesEntry(&year, &global,
+                                       testsupport::SecuritiesOperation("Broker's", "Bank's", Day(2).FormatISODate(),
+                                                                        "Buy", "GONE", 10, 10000, 0, "Investments")),
+                 wxSQLite3Exception);
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
+    EXPECT_EQ(Rows(global, "SELECT * FROM Titres ORDER BY Nom"), before);
 }
 
 } // namespace

@@ -119,7 +119,6 @@ TEST_F(ViewTest, PrintingAsksOnceToDeactivatePageSetupAndPrintsTheGrid)
         return true;
     };
     wxArrayString names, exchanges, isin, codes, currencies, pamp, quotes, dates;
-    wxArrayInt quantities;
     RapportPortefeuille report(frame);
     report.dtx.GlobalDatabase = frame->globalDb;
     report.dtx.DisplayPageSetupDialog = true;
@@ -154,18 +153,19 @@ TEST_F(ViewTest, SharesHistoryCommandOffersEveryStockAccountOnce)
     testsupport::MakeYearFile(older);
     testsupport::Exec(older, "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Titres Anne','Stocks',1);"
                              "INSERT INTO TousLesComptes (Compte,Type,Rank) VALUES ('Old PEA','Stocks',2)");
+    InsertShare(frame->globalDb, ShareFields{"ACME", "", "ACME:US", "USD", "NYSE"});
     {
         wxSQLite3Database olderDb;
         olderDb.Open(older);
         RecordSecuritiesEntry(&olderDb, frame->globalDb,
                               testsupport::SecuritiesOperation("Old PEA", "Courant", "2024-05-02", kOperationBuy,
-                                                               "Acme", 10, 100000, 1000, "Investment"));
+                                                               "ACME", 10, 100000, 1000, "Investment"));
     }
     frame->baseFiles.Clear();
     for (const char* name : {"Tallora2025.db", "Tallora.db", "Tallora2024.db"})
         frame->baseFiles.Add(temp.File(name));
     frame->shareNames.Clear();
-    frame->shareNames.Add("Acme");
+    frame->shareNames.Add("ACME");
 
     wxArrayString offered;
     OnDialog<ChoixCompte> chooser([&](ChoixCompte* dialog) {
@@ -191,22 +191,23 @@ TEST_F(ViewTest, SharesHistoryCommandOffersEveryStockAccountOnce)
     EXPECT_EQ(frame->accountChoices.GetCount(), 3u);
 }
 
-TEST_F(ViewTest, SharesDialogReloadsTheFramesSharesOnFinishedOnly)
+TEST_F(ViewTest, SharesDialogReloadsTheFramesSharesHoweverItCloses)
 {
-    ShareFields share;
-    share.name = "ACME";
-    share.exchCode = "ACME:US";
-    share.currency = "USD";
-    share.exchange = "NYSE";
+    // The list writes each change at once: a share deleted there must be
+    // offered nowhere afterwards, whether the list ends with Finished or
+    // with its close box.
     for (const bool finished : {false, true})
     {
         SCOPED_TRACE(finished ? "Finished" : "close box");
-        frame->shareNames.Clear();
+        const wxString added = finished ? "ADDED ONE" : "ADDED TWO";
+        InsertShare(frame->globalDb, ShareFields{"GONE", "", "GONE:US", "USD", "NYSE"});
+        frame->ReloadShareLists();
+        ASSERT_NE(frame->shareNames.Index("GONE"), wxNOT_FOUND);
         OnDialog<GestionTitres> shares([&](GestionTitres* dialog) {
-            dialog->CallAfter([dialog, finished, &share] {
-                // A share added while the dialog is up, as its Add button does.
-                if (!finished)
-                    InsertShare(dialog->dtx.GlobalDatabase, share);
+            dialog->CallAfter([dialog, finished, added] {
+                // As its Add and Delete buttons write them.
+                InsertShare(dialog->dtx.GlobalDatabase, ShareFields{added, "", "X:US", "USD", "NYSE"});
+                DeleteShare(dialog->dtx.GlobalDatabase, "GONE");
                 if (finished)
                     testsupport::ClickButton(dialog, ID_BUTTON_GT_TERMINE);
                 else
@@ -217,6 +218,7 @@ TEST_F(ViewTest, SharesDialogReloadsTheFramesSharesOnFinishedOnly)
         wxCommandEvent menu(wxEVT_MENU, 10009);
         frame->OnMENUITEMGestionTitresClick(menu);
         EXPECT_EQ(shares.seen, 1);
-        EXPECT_EQ(frame->shareNames.Index("ACME") != wxNOT_FOUND, finished);
+        EXPECT_NE(frame->shareNames.Index(added), wxNOT_FOUND);
+        EXPECT_EQ(frame->shareNames.Index("GONE"), wxNOT_FOUND);
     }
 }

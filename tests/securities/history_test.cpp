@@ -6,6 +6,7 @@
 #include "securitiesentry.h"
 
 #include "reports/detail_securities.h"
+#include "securities/share_list.h"
 #include "securities/sharesaccounthistory.h"
 
 #include <wx/file.h>
@@ -24,6 +25,9 @@ protected:
     {
         wxSQLite3Database global;
         testsupport::OpenNewGlobalBase(global, temp.File("Tallora.db"));
+        // As the shares list adds them; GONE is not among the shares shown.
+        for (const char* name : {"ACME", "OTHER", "GONE"})
+            InsertShare(&global, ShareFields{name, "", "", "EUR", "NYSE"});
         global.Close();
         testsupport::MakeYearFile(temp.File("Tallora2024.db"));
         testsupport::MakeYearFile(temp.File("Tallora2025.db"));
@@ -37,7 +41,7 @@ protected:
         for (const char* name : {"Tallora2025.db", "Tallora.db", "Tallora2023.db", "Tallora2024.db"})
             files.Add(temp.File(name));
         shares.Add("ACME");
-        shares.Add("Other");
+        shares.Add("OTHER");
     }
 
     // A securities operation of that year recorded as the securities form
@@ -65,7 +69,7 @@ TEST_F(SharesHistoryTest, RunningAverageOverYearsAndAccounts)
 {
     Record("2024", "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
     Record("2024", "Titres Anne", "2024-04-01", "Buy", "ACME", 10, 120000, 0);
-    Record("2024", "Titres Anne", "2024-05-01", "Buy", "Gone", 3, 300, 0);
+    Record("2024", "Titres Anne", "2024-05-01", "Buy", "GONE", 3, 300, 0);
     Record("2025", "Titres Anne", "2025-01-10", "Sell", "ACME", 10, 130000, 500);
     Record("2025", "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
 
@@ -132,7 +136,7 @@ TEST_F(SharesHistoryTest, DrillDownListsOneShareOfTheGivenAccountsOverEveryYear)
 {
     Record("2024", "Titres Anne", "2024-03-01", "Buy", "ACME", 10, 100000, 1000);
     Record("2025", "PEA Bob", "2025-02-01", "Buy", "ACME", 5, 50000, 0);
-    Record("2025", "Titres Anne", "2025-02-02", "Buy", "Other", 1, 100, 0);
+    Record("2025", "Titres Anne", "2025-02-02", "Buy", "OTHER", 1, 100, 0);
     const wxColour first(140, 240, 140), second(220, 255, 220);
     struct Case
     {

@@ -21,9 +21,9 @@ namespace
 struct Holdings
 {
     wxArrayString names, exchanges, isin, codes, currencies, pamp, quotes, dates, accounts, files;
-    wxArrayInt quantities;
+    std::vector<long long> quantities;
     void Add(const char* name, const char* exchange, const char* code, const char* currency, const char* cost,
-             int quantity)
+             long long quantity)
     {
         names.Add(name);
         exchanges.Add(exchange);
@@ -31,7 +31,7 @@ struct Holdings
         codes.Add(code);
         currencies.Add(currency);
         pamp.Add(cost);
-        quantities.Add(quantity);
+        quantities.push_back(quantity);
         quotes.Add("");
         dates.Add("");
     }
@@ -101,7 +101,7 @@ protected:
 TEST_F(PortfolioTest, ValuesEveryShareAndRecordsOneHistoryRowPerInstant)
 {
     server.Serve("/intl/quote/ACME:US", Page("COMPANY INFO\n12.50\nAs of 04:15 PM EDT 12/13/2024"));
-    server.Serve("/intl/quote/LOSS:US", Page("COMPANY INFO\n1.239\nAs of 04:15 PM EDT 12/13/2024"));
+    server.Serve("/intl/quote/LOSS:US", Page("COMPANY INFO\n1.2390\nAs of 04:15 PM EDT 12/13/2024"));
     server.Serve("/fr/actions/cours/bred-FR0000000001,FR.html", Page("Cotation du 01/07/2025 à 17:35 +1% 1,15 EUR"));
     server.Serve("/fx/quote/USDEUR:CUR", Page("X-RATE: 0.9 EUR"));
     Holdings h;
@@ -168,6 +168,33 @@ TEST_F(PortfolioTest, NoHistoryRowForAPartialValuationOrAnEmptyPortfolio)
     });
     EXPECT_EQ(PageRequests().size(), before);
     EXPECT_TRUE(History().empty());
+}
+
+TEST_F(PortfolioTest, AQuoteWithADecimalCommaIsValuedAsWrittenAndADoubtfulOneIsLeftOut)
+{
+    server.Serve("/intl/quote/COMMA:US", Page("COMPANY INFO\n1.234,56\nAs of 12/13/2024"));
+    server.Serve("/intl/quote/SMALL:US", Page("COMPANY INFO\n0,75\nAs of 12/13/2024"));
+    server.Serve("/intl/quote/EITHER:US", Page("COMPANY INFO\n1,234\nAs of 12/14/2024"));
+    server.Serve("/fx/quote/USDEUR:CUR", Page("X-RATE:0,9 EUR"));
+    Holdings h;
+    h.Add("Comma", "NYSE", "COMMA:US", "USD", "1000.000000", 10);
+    h.Add("Small", "NYSE", "SMALL:US", "USD", "1", 4);
+    Run(h, [&](RapportPortefeuille& report) {
+        EXPECT_EQ(report.grid->GetCellValue(0, 6), "1234,56");
+        EXPECT_EQ(report.grid->GetCellValue(0, 9), "12345.60");
+        EXPECT_EQ(report.grid->GetCellValue(0, 10), "11111.04");
+        EXPECT_EQ(report.grid->GetCellValue(1, 9), "3.00");
+        EXPECT_EQ(report.grid->GetCellValue(2, 10), "11113.74");
+    });
+    EXPECT_EQ(History(), std::vector<std::string>{"2024-12-13||11113"});
+
+    h.Add("Either", "NYSE", "EITHER:US", "USD", "1", 1);
+    Run(h, [&](RapportPortefeuille& report) {
+        EXPECT_EQ(report.grid->GetCellValue(2, 6), "") << "1,234 could be a thousand or a unit";
+        EXPECT_EQ(report.grid->GetCellValue(2, 10), "");
+        EXPECT_EQ(report.grid->GetCellValue(3, 10), "11113.74") << "the doubtful share is out of the total";
+    });
+    EXPECT_EQ(History(), std::vector<std::string>{"2024-12-13||11113"}) << "no row for a partial valuation";
 }
 
 TEST_F(PortfolioTest, FailedRequestShowsItsMessageOnceAndValuesNothing)

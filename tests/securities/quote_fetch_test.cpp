@@ -65,6 +65,76 @@ TEST_F(QuoteFetchTest, ReadsEachSharePageOnceInOrder)
     EXPECT_EQ(message, "");
 }
 
+TEST_F(QuoteFetchTest, QuotesAndRatesInEitherNotationReadExactlyOrMissing)
+{
+    // Each page in its own notation and layout; a figure that could be read
+    // two ways is missing, never another number.
+    struct QuoteCase
+    {
+        const char *exchange, *code, *page, *quote;
+    };
+    const QuoteCase quotes[] = {
+        {"NYSE", "POINT:US", "COMPANY INFO\n1,234.56\nAs of 12/13/2024", "1234,56"},
+        {"NYSE", "COMMA:US", "COMPANY INFO\n1.234,56\nAs of 12/13/2024", "1234,56"},
+        {"NYSE", "SMALL:US", "COMPANY INFO\r\n0,75\nAs of 12/13/2024", "0,75"},
+        {"NYSE", "SMALLP:US", "COMPANY INFO\n0.75\nAs of 12/13/2024", "0,75"},
+        {"NYSE", "EITHER:US", "COMPANY INFO\n1,234\nAs of 12/13/2024", ""},
+        {"NYSE", "NA:US", "COMPANY INFO\nN/A\nAs of 12/13/2024", ""},
+        {"Euronext", "", "Cotation du 13/12/2024 à 17:35 +1,2% 1 234,56 EUR", "1234,56"},
+        {"Euronext", "", "Cotation du 13/12/2024 à 17:35 +1,2% 1.234,56 EUR", "1234,56"},
+    };
+    ShareLists lists;
+    for (size_t i = 0; i < std::size(quotes); ++i)
+    {
+        const QuoteCase& c = quotes[i];
+        const std::string isin = "FR000000000" + std::to_string(i);
+        if (std::string(c.exchange) == "Euronext")
+            server.Serve("/fr/actions/cours/s-" + isin + ",FR.html", Page(c.page));
+        else
+            server.Serve(std::string("/intl/quote/") + c.code, Page(c.page));
+        lists.Add("S", c.exchange, c.code, isin.c_str());
+    }
+    bool done = false;
+    wxString message;
+    (new GetShareQuote(parent))
+        ->CheckShareQuote(&lists.names, &lists.exchanges, &lists.isin, &lists.codes, &done, &message, &lists.quotes,
+                          &lists.dates, &lists.instants);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return done || !message.empty(); }, 30000)) << message;
+    for (size_t i = 0; i < std::size(quotes); ++i)
+        EXPECT_EQ(lists.quotes[i], quotes[i].quote) << quotes[i].page;
+
+    struct RateCase
+    {
+        const char *currency, *page;
+        double rate; // 0: missing
+    };
+    const RateCase rates[] = {
+        {"JPY", "JPY-EUR X-RATE 151.23 EUR", 151.23},
+        {"USD", "USD-EUR X-RATE:151.23 EUR", 151.23},
+        {"GBP", "GBP-EUR X-RATE\n151.23 EUR", 151.23},
+        {"CHF", "CHF-EUR X-RATE: 0,9234 EUR", 0.9234},
+        {"SEK", "SEK-EUR X-RATE: 1.234,5 EUR", 1234.5},
+        {"NOK", "NOK-EUR X-RATE: 1,234 EUR", 0},
+        {"DKK", "DKK-EUR X-RATE: - EUR", 0},
+    };
+    wxArrayString currencies;
+    for (const RateCase& c : rates)
+    {
+        server.Serve(std::string("/fx/quote/") + c.currency + "EUR:CUR", Page(c.page));
+        currencies.Add(c.currency);
+    }
+    std::vector<double> read;
+    done = false;
+    (new GetExchangeRate(parent))->CheckExchangeRate(&currencies, "EUR", &read, &done, &message);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return done || !message.empty(); }, 30000)) << message;
+    ASSERT_EQ(read.size(), std::size(rates));
+    for (size_t i = 0; i < std::size(rates); ++i)
+        if (rates[i].rate == 0)
+            EXPECT_TRUE(std::isnan(read[i])) << rates[i].page << " read " << read[i];
+        else
+            EXPECT_DOUBLE_EQ(read[i], rates[i].rate) << rates[i].page;
+}
+
 TEST_F(QuoteFetchTest, CheckOfANewShareSaysFoundOnlyForAReadableQuote)
 {
     server.Serve("/intl/quote/GOOD:US", Page("COMPANY INFO\n12.5\nAs of 06/02/2025"));

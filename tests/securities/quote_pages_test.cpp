@@ -90,6 +90,9 @@ TEST(QuotePages, EuronextPage)
 
     EXPECT_EQ(ParseEuronextPage(wxString::FromUTF8("Cotation du 02/06/2025 à 09:05 -1,1% 1 234,56€")).quote,
               "1234,56");
+    EXPECT_EQ(ParseEuronextPage(wxString::FromUTF8("Cotation du 02/06/2025 à 09:05 -1,1% 1.234,56 €")).quote,
+              "1234,56");
+    EXPECT_EQ(ParseEuronextPage(wxString::FromUTF8("Cotation du 02/06/2025 à 09:05 -1,1% 12.5.")).quote, "12,5");
 }
 
 TEST(QuotePages, InternationalPages)
@@ -105,6 +108,12 @@ TEST(QuotePages, InternationalPages)
          "12h30"},
         {"COMPANY INFO\n10\nAs of 09:30 AM EDT 06/30/2025", "10", "30 Jun 2025 09h30 EDT", "2025-06-30", "09h30"},
         {"COMPANY INFO\n55.10\nAs of 12/13/2024", "55,10", "13 Dec 2024", "2024-12-13", ""},
+        // A decimal comma, with or without a thousands point; a full stop after it.
+        {"COMPANY INFO\n1.234,56\nAs of 12/13/2024", "1234,56", "13 Dec 2024", "2024-12-13", ""},
+        {"COMPANY INFO\n0,75\nAs of 12/13/2024", "0,75", "13 Dec 2024", "2024-12-13", ""},
+        {"COMPANY INFO\n0.75.\nAs of 12/13/2024", "0,75", "13 Dec 2024", "2024-12-13", ""},
+        // 1,234 could be either: missing, never another number.
+        {"COMPANY INFO\n1,234\nAs of 12/13/2024", "", "13 Dec 2024", "2024-12-13", ""},
         // No "As of": the quote alone.
         {"COMPANY INFO\n55.10\n", "55,10", "", "", ""},
         // Not a date: no ISO date to store.
@@ -123,6 +132,26 @@ TEST(QuotePages, InternationalPages)
         EXPECT_EQ(read.isoDate, c.isoDate) << c.page;
         EXPECT_EQ(read.time, c.time) << c.page;
     }
+}
+
+TEST(QuotePages, NumbersInEitherNotationOrMissing)
+{
+    struct Case
+    {
+        const char *text, *read; // read "": missing
+    };
+    const Case cases[] = {
+        {"1.234,56", "1234,56"}, {"1,234.56", "1234,56"}, {"0,75", "0,75"},       {"0.75", "0,75"},
+        {"12,5", "12,5"},         {"123.45", "123,45"},    {"1234,567", "1234,567"}, {"0,123", "0,123"},
+        {"1,234,567", "1234567"}, {"1.234.567,8", "1234567,8"}, {"42", "42"},
+        // A thousand or a unit: not read.
+        {"1,234", ""}, {"1.234", ""}, {"123.456", ""},
+        // Not one number.
+        {"1,2,3", ""}, {"1.23,456.7", ""}, {"12,34.5", ""}, {"1.2345,6", ""}, {",5", ""}, {"5,", ""},
+        {"1,,2", ""}, {"", ""}, {"1,23.4", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageNumberText(c.text), c.read) << c.text;
 }
 
 TEST(QuotePages, UnreadablePagesGiveNoValue)
@@ -157,10 +186,20 @@ TEST(QuotePages, RatePages)
     const Case cases[] = {
         {"USDEUR X-RATE: 0.9234 EUR per USD", 0.9234},
         {"X-RATE\n\n1.0712 EUR", 1.0712},
-        {"X-RATE  15.5", 15.5},         // no principal code after it: up to the end
-        {"X-RATE  0,9234 EUR", 0},      // a comma would read as 0
-        {"X-RATE  1,234.5 EUR", 0},     // a thousands comma would read as 1
+        {"X-RATE  15.5", 15.5}, // no principal code after it: up to the end
+        // Any separators between the marker and the rate, or none.
+        {"X-RATE 151.23 EUR", 151.23},
+        {"X-RATE:151.23 EUR", 151.23},
+        {"X-RATE\n151.23 EUR", 151.23},
+        {"X-RATE151.23 EUR", 151.23},
+        {"X-RATE = 0.9 EUR", 0.9},
+        // Either notation when it reads one way only.
+        {"X-RATE  0,9234 EUR", 0.9234},
+        {"X-RATE  1,234.5 EUR", 1234.5},
+        {"X-RATE  1.234,5 EUR", 1234.5},
+        {"X-RATE  1,234 EUR", 0}, // a thousand or a unit
         {"X-RATE  n/a EUR", 0},
+        {"X-RATE  -0.9 EUR", 0},
         {"X-RATE  0 EUR", 0},
         {"X-RATE", 0},
         {"X-RATE ", 0},

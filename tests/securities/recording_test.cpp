@@ -66,15 +66,17 @@ TEST_F(SecuritiesRecordingTest, EachOperationWritesItsRowsCountAndAverage)
         {Entry("Buy", 10, 10000, 250, "it's"), "Broker's|Buy|L'AIR|10|10000|250|10.0|Buy|it's|",
          "Bank's|Transfer sent|Broker's|D|10250|Shares bought|10 L'AIR", "10|10|10.25"},
         {Entry("Sell", 10, 10000, 250), "Broker's|Sell|L'AIR|-10|10000|250|10.0|Sell||",
-         "Bank's|Transfer received|Broker's|C|9750|Shares sold|10 L'AIR", "0|10|10.25"},
+         // Nothing held: nothing to average, the last average kept.
+         "Bank's|Transfer received|Broker's|C|9750|Shares sold|10 L'AIR", "0|0|10.25"},
         {Entry("Dividends", 0, 1234, 0), "Broker's|Dividends|L'AIR|||||||1234",
-         "Bank's|Transfer received|Broker's|C|1234|Revenues:Dividends|L'AIR", "0|10|10.25"},
+         "Bank's|Transfer received|Broker's|C|1234|Revenues:Dividends|L'AIR", "0|0|10.25"},
+        // After an emptied holding the next purchase starts from its own price.
         {Entry("No-cost shares addition", 5, 5000, 0), "Broker's|No-cost shares addition|L'AIR|5|5000|0|10.0|"
                                                        "No-cost shares addition||",
-         "", "5|15|10.166667"},
+         "", "5|5|10.0"},
         {Entry("No-cost shares withdrawal", 2, 2000, 0), "Broker's|No-cost shares withdrawal|L'AIR|-2|2000|0|10.0|"
                                                          "No-cost shares withdrawal||",
-         "", "3|15|10.166667"},
+         "", "3|3|10.0"},
     };
     for (const Case& c : cases)
     {

@@ -262,27 +262,23 @@ TEST_F(SharesListTest, CountsAndAveragesOverManyYearFilesInEitherOrder)
         wxArrayString order = files;
         if (reversed)
             std::reverse(order.begin(), order.end());
-        wxArrayInt quantities, inAverage;
+        std::vector<long long> quantities, inAverage;
         wxArrayDouble costs;
         wxArrayString averages;
         averages.Add("0");
         averages.Add("0");
         PampPortefeuille(&order, &names, &quantities, &inAverage, &costs, &averages, "Tallora");
         EXPECT_EQ(quantities[0], 40);
-        EXPECT_EQ(inAverage[0], 80);
+        EXPECT_EQ(inAverage[0], 40);
         EXPECT_EQ(averages[0], Scalar(global, "SELECT printf('%.6f', PAMP) FROM Titres WHERE Nom='ACME'"));
         EXPECT_EQ(quantities[1], 0);
     }
 
     // The situation of one account over a list of years.
-    wxArrayInt held;
-    held.Add(0);
-    held.Add(0);
+    std::vector<long long> held(2, 0);
     StockAccountSituation(&files, "Broker", &names, &held, "Tallora");
     EXPECT_EQ(held[0], 40);
-    wxArrayInt none;
-    none.Add(0);
-    none.Add(0);
+    std::vector<long long> none(2, 0);
     StockAccountSituation(&files, "Other", &names, &none, "Tallora");
     EXPECT_EQ(none[0], 0);
 }

@@ -27,12 +27,9 @@ wxArrayString Texts(std::initializer_list<const char*> texts)
     return list;
 }
 
-wxArrayInt Ints(std::initializer_list<int> values)
+std::vector<long long> Ints(std::initializer_list<long long> values)
 {
-    wxArrayInt list;
-    for (int value : values)
-        list.Add(value);
-    return list;
+    return std::vector<long long>(values);
 }
 
 } // namespace
@@ -119,7 +116,7 @@ TEST(HoldingsGrid, ValuesCutToCentsAndMissingValuesLeftEmpty)
     wxArrayString names = Texts({"Alpha", "Beta", "Gamma", "Delta"});
     wxArrayString exchanges = Texts({"Euronext", "NYSE", "NYSE", "LSE"});
     wxArrayString shareCurrencies = Texts({"USD", "EUR", "USD", "GBP"});
-    wxArrayInt quantities = Ints({10, 1, 3, 2});
+    std::vector<long long> quantities = Ints({10, 1, 3, 2});
     wxArrayString dates = Texts({"13 Dec 2024", "13 Dec 2024", "", "13 Dec 2024"});
     wxArrayString quotes = Texts({"12,50", "1,15", "N/A", "4"});
     SharesInstantReportDTX dtx;

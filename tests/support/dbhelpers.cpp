@@ -194,4 +194,18 @@ void RecordTestAccount(wxSQLite3Database& db, const wxString& name, const wxStri
     ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << name;
 }
 
+void RecordTestSecuritiesAccount(wxSQLite3Database& db, const wxString& name, const wxString& associated)
+{
+    accounts::AccountForm form;
+    form.name = name;
+    form.type = "Stocks";
+    form.typeChosen = true;
+    form.bank = "Broker";
+    form.accountNumber = "S1";
+    form.associatedAccount = associated;
+    const accounts::RecordResult result =
+        accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {});
+    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded) << name;
+}
+
 } // namespace testsupport

@@ -58,5 +58,8 @@ void ExpectCompositesWhole(wxSQLite3Database& db);
 void RecordTestAccount(wxSQLite3Database& db, const wxString& name, const wxString& type = "Checking",
                        const wxString& cardCutoffDay = "15", const wxString& cardDebitDay = "5",
                        const wxString& monthStart = "1", const wxString& monthEnd = "12");
+// Records a securities account whose cash goes to associated, as the account
+// dialog does. Fails the test if refused.
+void RecordTestSecuritiesAccount(wxSQLite3Database& db, const wxString& name, const wxString& associated);
 
 } // namespace testsupport

@@ -292,19 +292,20 @@ TEST_F(MigrationTest, SharePositionsCountEveryYear)
     EXPECT_EQ(Rows(global, "SELECT Nom, Nombre FROM Titres ORDER BY Nom"), (Strings{"ACME|1", "IDLE|0"}));
 
     // Averages: the same whatever the order of the year files; a sale
-    // changes nothing; an emptied average is 0.
+    // changes the count the average rests on, not the average; a share
+    // without rows keeps its own.
     wxArrayString names{2, std::array<wxString, 2>{"ACME", "NONE"}.data()};
     for (bool reversed : {false, true})
     {
         wxArrayString files = ListFiles();
         if (reversed)
             std::reverse(files.begin(), files.end());
-        wxArrayInt quantities, counted;
+        std::vector<long long> quantities, counted;
         wxArrayDouble costs;
         wxArrayString averages{2, std::array<wxString, 2>{"0", "3.5"}.data()};
         PampPortefeuille(&files, &names, &quantities, &counted, &costs, &averages, "Tallora");
         EXPECT_EQ(quantities[0], 1);
-        EXPECT_EQ(counted[0], 2);
+        EXPECT_EQ(counted[0], 1);
         EXPECT_DOUBLE_EQ(costs[0], 2000.0);
         EXPECT_EQ(averages[0], "10.000000");
         EXPECT_EQ(averages[1], "3.5");

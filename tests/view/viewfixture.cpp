@@ -102,18 +102,7 @@ void ViewTest::AddAccount(const wxString& name, const wxString& type, long openi
 
 void ViewTest::AddSecurities(const wxString& name, const wxString& associated)
 {
-    accounts::AccountForm form;
-    form.name = name;
-    form.type = "Stocks";
-    form.typeChosen = true;
-    form.bank = "Broker";
-    form.accountNumber = "S1";
-    form.associatedAccount = associated;
-    accounts::StoredAccount stored;
-    accounts::AccountLists lists;
-    accounts::ShareCategories categories;
-    const auto result = accounts::RecordAccount(frame->db, false, form, stored, lists, categories);
-    ASSERT_EQ(result.outcome, accounts::RecordOutcome::Recorded);
+    testsupport::RecordTestSecuritiesAccount(*frame->db, name, associated);
 }
 
 void ViewTest::AddConsolidated(const wxString& name, const std::vector<wxString>& names)
