@@ -27,6 +27,17 @@ protected:
     wxArrayString files; // as the frame lists them: every ".db" of the folder
     wxArrayString years;
 
+    // The list's global file made the program's own, where renames record
+    // what they have not finished.
+    void ProgramGlobalFile()
+    {
+        wxSQLite3Database global;
+        OpenNewGlobalBase(global, folder + "Tallora-new.db");
+        global.Close();
+        wxRemoveFile(folder + "Tallora.db");
+        wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    }
+
     // count year files in a folder whose name holds an apostrophe: calendar
     // years, the last ones spanning two calendar years; beside them the
     // global file and a stray ".db" file, both holding category-like data.
@@ -288,12 +299,7 @@ TEST_F(Renames, EqualNamesChangeNothing)
 TEST_F(Renames, ARenameStoppedBetweenTwoCommitsIsFinishedAtTheNextStart)
 {
     Build(5);
-    wxSQLite3Database global;
-    OpenNewGlobalBase(global, folder + "Tallora-new.db");
-    global.Close();
-    // The list's global file is the program's own.
-    wxRemoveFile(folder + "Tallora.db");
-    wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    ProgramGlobalFile();
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -356,11 +362,7 @@ TEST_F(Renames, AFileHeldElsewhereFailsWithinSeconds)
 TEST_F(Renames, AFailureAfterACommitSaysWhatWasChanged)
 {
     Build(4);
-    wxSQLite3Database global;
-    OpenNewGlobalBase(global, folder + "Tallora-new.db");
-    global.Close();
-    wxRemoveFile(folder + "Tallora.db");
-    wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    ProgramGlobalFile();
 
     // The second commit fails, as a full disk would make it.
     SetRenameCommitObserver([](int committed) {
