@@ -145,6 +145,10 @@ void RenameThirdParty(wxSQLite3Database* db, const wxString& schema, const wxStr
     RenameGroupMembers(db, schema + ".CompositeTiers", "CompositeTier", oldName, newName, false);
     // The shortlist would otherwise offer the old name to entry, which would
     // create that third party again.
+    // In a merge the surviving name counts the rows of both.
+    Run(db, "UPDATE " + schema + ".MostUsedTiers SET Count = COALESCE(Count, 0) + (SELECT COALESCE(SUM(Count), 0) FROM " +
+                schema + ".MostUsedTiers WHERE Tier = ?1) WHERE Tier = ?2 AND ?1 <> ?2",
+        oldName, newName);
     Run(db, "DELETE FROM " + schema + ".MostUsedTiers WHERE Tier = ?1 AND EXISTS (SELECT 1 FROM " + schema +
                 ".MostUsedTiers WHERE Tier = ?2)",
         oldName, newName);
@@ -161,6 +165,7 @@ struct Year
 {
     std::unique_ptr<wxSQLite3Database> db;
     bool inTransaction = false;
+    wxString file;
 };
 
 void EndAll(std::vector<Year>& years)
@@ -285,19 +290,23 @@ struct Rename
 // a category whose new name exists in a year; a rename being finished skips
 // it, since the years already renamed hold the new name.
 RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename, const wxString& globalFile,
-                               bool checkNewName, long long recorded = -1)
+                               bool checkNewName, long long recorded = -1, wxString* failedFile = nullptr)
 {
     const bool category = rename.table == "Categories";
     std::vector<Year> years;
     wxSQLite3Database global;
+    // The file being worked on, named when it fails.
+    wxString working;
+    int committed = 0;
     try
     {
         for (const wxString& file : YearFilesOf(files))
         {
+            working = file;
             // Opening a missing file would create it.
             if (!wxFileName::FileExists(file))
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "missing year file");
-            years.push_back(Year{std::make_unique<wxSQLite3Database>()});
+            years.push_back(Year{std::make_unique<wxSQLite3Database>(), false, file});
             Year& year = years.back();
             OpenDatabase(*year.db, file, WXSQLITE_OPEN_READWRITE);
             year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
@@ -314,6 +323,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
                 }
         for (Year& year : years)
         {
+            working = year.file;
             if (!category && rename.column == "InfoDivers")
             {
                 SetThirdPartyInfo(year.db.get(), "main", rename.mode, rename.newName);
@@ -333,6 +343,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "rows not renamed");
             }
         }
+        working = globalFile;
         if (!globalFile.empty() && recorded < 0)
         {
             OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
@@ -348,9 +359,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             record.ExecuteUpdate();
             recorded = global.GetLastRowId().GetValue();
         }
-        int committed = 0;
         for (Year& year : years)
         {
+            working = year.file;
             year.db->Commit();
             year.inTransaction = false;
             ++committed;
@@ -371,7 +382,11 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
     catch (const wxSQLite3Exception&)
     {
         EndAll(years);
-        return RenameOutcome::Failed;
+        if (failedFile != nullptr)
+            *failedFile = working;
+        // Years already committed keep the change; the record left in the
+        // global base has the others take it at the next start.
+        return committed > 0 ? RenameOutcome::Deferred : RenameOutcome::Failed;
     }
 }
 
@@ -379,13 +394,14 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
 
 RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
                                 const wxString& column, const wxString& oldName,
-                                const wxString& newName, const wxString& mode)
+                                const wxString& newName, const wxString& mode, wxString* failedFile)
 {
     // A name given its own name changes nothing (a merge into itself would
     // delete it).
     if (oldName == newName && column != "InfoDivers")
         return RenameOutcome::Done;
-    return ApplyInEveryYear(files, Rename{table, column, oldName, newName, mode}, GlobalFileOf(files), true);
+    return ApplyInEveryYear(files, Rename{table, column, oldName, newName, mode}, GlobalFileOf(files), true, -1,
+                            failedFile);
 }
 
 bool FinishUnfinishedRenames(const wxArrayString& files)
@@ -427,16 +443,26 @@ bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table
                         wxString oldName, wxString newName, wxString mode)
 {
     files->Sort();
-    switch (RenameInEveryYear(*files, table, column, oldName, newName, mode))
+    wxString failedFile;
+    switch (RenameInEveryYear(*files, table, column, oldName, newName, mode, &failedFile))
     {
     case RenameOutcome::Done:
         return true;
     case RenameOutcome::NameExists:
         wxMessageBox(_("Value already exists. Modification not possible"), _("Message"), wxOK | wxCENTRE);
         return false;
+    case RenameOutcome::Deferred:
+        wxMessageBox(wxString::Format(_("The change was made in some years; the file %s could not take it yet. "
+                                        "It will be finished in the other years at the next start."),
+                                      failedFile),
+                     _("Message"), wxOK | wxCENTRE);
+        return true;
     case RenameOutcome::Failed:
         break;
     }
-    wxMessageBox(_("Opération failed. Nothing was changed"), _("Message"), wxOK | wxCENTRE);
+    wxString text = _("Opération failed. Nothing was changed");
+    if (!failedFile.empty())
+        text += "\n\n" + wxString::Format(_("The file %s could not be changed."), failedFile);
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "budget/budget_edits.h"
 #include "database/renames.h"
 #include "fixture.h"
+#include "messages.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -26,6 +27,17 @@ protected:
     wxString folder;
     wxArrayString files; // as the frame lists them: every ".db" of the folder
     wxArrayString years;
+
+    // The list's global file made the program's own, where renames record
+    // what they have not finished.
+    void ProgramGlobalFile()
+    {
+        wxSQLite3Database global;
+        OpenNewGlobalBase(global, folder + "Tallora-new.db");
+        global.Close();
+        wxRemoveFile(folder + "Tallora.db");
+        wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    }
 
     // count year files in a folder whose name holds an apostrophe: calendar
     // years, the last ones spanning two calendar years; beside them the
@@ -291,12 +303,7 @@ TEST_F(Renames, EqualNamesChangeNothing)
 TEST_F(Renames, ARenameStoppedBetweenTwoCommitsIsFinishedAtTheNextStart)
 {
     Build(5);
-    wxSQLite3Database global;
-    OpenNewGlobalBase(global, folder + "Tallora-new.db");
-    global.Close();
-    // The list's global file is the program's own.
-    wxRemoveFile(folder + "Tallora.db");
-    wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    ProgramGlobalFile();
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -352,4 +359,34 @@ TEST_F(Renames, AFileHeldElsewhereFailsWithinSeconds)
     holder.Rollback();
     holder.Close();
     EXPECT_EQ(Snapshot(), before);
+}
+
+// A failure after the first years have committed: the message says what was
+// changed and that the rest follows, and the next start finishes it.
+TEST_F(Renames, AFailureAfterACommitSaysWhatWasChanged)
+{
+    Build(4);
+    ProgramGlobalFile();
+
+    // The second commit fails, as a full disk would make it.
+    SetRenameCommitObserver([](int committed) {
+        if (committed == 1)
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "disk full");
+    });
+    testsupport::SeenMessage said;
+    bool changed = false;
+    wxTEST_DIALOG(changed = UpdateAllDataBases(nullptr, &files, "Tiers", "Tier", "O'Brien", "O'Neil", ""),
+                  testsupport::AnswerMessage(wxOK, &said));
+    SetRenameCommitObserver({});
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(said.text.StartsWith("The change was made in some years")) << said.text;
+    EXPECT_FALSE(said.text.Contains("Nothing was changed"));
+    Lines renamed;
+    for (const wxString& year : years)
+        renamed.push_back(Scalar(year, "SELECT COUNT(*) FROM Tiers WHERE Tier = 'O''Neil'").utf8_string());
+    EXPECT_EQ(renamed, (Lines{"1", "0", "0", "0"}));
+
+    ASSERT_TRUE(FinishUnfinishedRenames(files));
+    for (const wxString& year : years)
+        EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers WHERE Tier LIKE 'O''%'"), (Lines{"O'Neil"})) << year;
 }
