@@ -14,6 +14,7 @@
 #include "database/startupsteps.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
 #include "database/yearschema.h"
 #include "foundation/dberror.h"
 #include "thirdparties/shortlist.h"
@@ -122,6 +123,18 @@ bool Accounts::StartDataBase(wxString folder)
         FinishPendingOpeningBalances(globalDb);
         // The files the folder held before anything was created here.
         const int filesFound = nbBaseFiles;
+        // Every year in the current shape before anything works over all of
+        // them: a version installed by hand upgrades no other year.
+        {
+            YearUpgradeSettings settings;
+            settings.principalCurrency = principalCurrency;
+            const wxArrayString older = UpgradeEveryYearFile(baseFiles, settings);
+            if (!older.IsEmpty())
+                Inform(this, wxString::Format(_("These year files could not be brought to this version's shape:"
+                                                "\n\n%s\n\nWhat works over every year will name them when it "
+                                                "fails."),
+                                              wxJoin(older, '\n', '\0')));
+        }
         // A rename stopped before every year had it (a crash, a power loss)
         // is finished before any year is read.
         if (!FinishUnfinishedRenames(baseFiles))

@@ -1,5 +1,6 @@
 #include "database/renames.h"
 
+#include "budget/budget_edits.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
@@ -81,12 +82,41 @@ void RenameGroupMembers(wxSQLite3Database* db, const wxString& table, const wxSt
     }
 }
 
-// A category as the groups manager writes it into a group: its sub-category
-// joined by "." ("Transport:Car.Fuel").
-wxString CategoryMemberForm(wxString path)
+// A category as older files wrote it into a group: its sub-category joined
+// by "." ("Transport:Car.Fuel").
+wxString OlderMemberForm(wxString path)
 {
     path.Replace(":", ".");
     return path;
+}
+
+// Members of groups of categories in the older form that name the renamed
+// category (or, withSubs, one of its sub-categories) take the new name in
+// the form written now, the path. A member that is itself a category (a
+// name holding a point) is no older form and is left to the path rename.
+void RenameOlderCategoryMembers(wxSQLite3Database* db, const wxString& schema, const wxString& oldName,
+                                const wxString& newName, bool withSubs)
+{
+    const wxString table = schema + ".CompositeCategories";
+    const wxString col = "CompositeCategorie";
+    const wxString group = "substr(" + col + ", 1, instr(" + col + ", ':'))";
+    const wxString member = "substr(" + col + ", instr(" + col + ", ':') + 1)";
+    const wxString matches = "(instr(" + col + ", ':') > 0 AND instr(" + member + ", ':') = 0 AND NOT EXISTS "
+                             "(SELECT 1 FROM " + schema + ".Categories c WHERE c.Categorie = " + member +
+                             ") AND (" + member + " = ?1 OR (?3 AND substr(" + member +
+                             ", 1, length(?1) + 1) = ?1 || '.')))";
+    for (const wxString& sql :
+         {"UPDATE OR IGNORE " + table + " SET " + col + " = " + group + " || ?2 || CASE WHEN " + member +
+              " = ?1 THEN '' ELSE ':' || substr(" + member + ", length(?1) + 2) END WHERE " + matches,
+          "DELETE FROM " + table + " WHERE " + matches})
+    {
+        wxSQLite3Statement statement = db->PrepareStatement(sql);
+        statement.Bind(1, OlderMemberForm(oldName));
+        if (statement.GetParamCount() >= 2)
+            statement.Bind(2, newName);
+        statement.Bind(3, withSubs ? 1 : 0);
+        statement.ExecuteUpdate();
+    }
 }
 
 void RenameCategory(wxSQLite3Database* db, const wxString& schema, const wxString& oldName,
@@ -115,6 +145,10 @@ void RenameThirdParty(wxSQLite3Database* db, const wxString& schema, const wxStr
     RenameGroupMembers(db, schema + ".CompositeTiers", "CompositeTier", oldName, newName, false);
     // The shortlist would otherwise offer the old name to entry, which would
     // create that third party again.
+    // In a merge the surviving name counts the rows of both.
+    Run(db, "UPDATE " + schema + ".MostUsedTiers SET Count = COALESCE(Count, 0) + (SELECT COALESCE(SUM(Count), 0) FROM " +
+                schema + ".MostUsedTiers WHERE Tier = ?1) WHERE Tier = ?2 AND ?1 <> ?2",
+        oldName, newName);
     Run(db, "DELETE FROM " + schema + ".MostUsedTiers WHERE Tier = ?1 AND EXISTS (SELECT 1 FROM " + schema +
                 ".MostUsedTiers WHERE Tier = ?2)",
         oldName, newName);
@@ -131,6 +165,7 @@ struct Year
 {
     std::unique_ptr<wxSQLite3Database> db;
     bool inTransaction = false;
+    wxString file;
 };
 
 void EndAll(std::vector<Year>& years)
@@ -153,6 +188,36 @@ void EndAll(std::vector<Year>& years)
 
 } // namespace
 
+namespace
+{
+
+wxString MainPart(const wxString& category)
+{
+    return category.BeforeFirst(':');
+}
+
+// The budget groups a rename changes: the main category a sub-category
+// leaves or joins, or the main category renamed with its sub-categories
+// (named as after the rename), each with the accounts that held sub-category
+// lines of it before.
+std::vector<std::pair<wxString, wxArrayString>> BudgetGroupsBefore(wxSQLite3Database* db, const wxString& alias,
+                                                                   const wxString& oldName, const wxString& newName)
+{
+    std::vector<std::pair<wxString, wxArrayString>> groups;
+    if (MainToMain(oldName, newName))
+    {
+        groups.emplace_back(newName, budget::AccountsWithSubLines(db, oldName, alias));
+        return groups;
+    }
+    if (oldName.Contains(":"))
+        groups.emplace_back(MainPart(oldName), budget::AccountsWithSubLines(db, MainPart(oldName), alias));
+    if (newName.Contains(":") && MainPart(newName) != MainPart(oldName))
+        groups.emplace_back(MainPart(newName), budget::AccountsWithSubLines(db, MainPart(newName), alias));
+    return groups;
+}
+
+} // namespace
+
 bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxString column,
                            wxString oldName, wxString newName)
 {
@@ -160,12 +225,22 @@ bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxSt
     const bool withSubs = MainToMain(oldName, newName);
     try
     {
+        const auto budgetGroups = BudgetGroupsBefore(db, alias, oldName, newName);
         for (const char* table : {"Mouvements", "MouvementsType", "MouvementsEnAttente", "MouvementsTitres", "Budget"})
             RenameValues(db, schema + "." + table, column, oldName, newName, withSubs);
-        RenameGroupMembers(db, schema + ".CompositeCategories", "CompositeCategorie",
-                           CategoryMemberForm(oldName), CategoryMemberForm(newName), withSubs, ".");
-        // Members written with a colon, as older files may hold them.
+        // The main lines of the groups the category left or joined are the
+        // sums of their sub-category lines again.
+        for (const auto& [main, before] : budgetGroups)
+        {
+            wxArrayString accounts = budget::AccountsWithSubLines(db, main, alias);
+            for (const wxString& account : before)
+                if (accounts.Index(account, true) == wxNOT_FOUND)
+                    accounts.Add(account);
+            budget::FollowSubLines(db, main, accounts, alias);
+        }
+        // Members written as paths, as the groups manager writes them.
         RenameGroupMembers(db, schema + ".CompositeCategories", "CompositeCategorie", oldName, newName, withSubs);
+        RenameOlderCategoryMembers(db, schema, oldName, newName, withSubs);
         // An entry that is the old name itself, as older files may hold.
         Run(db, "UPDATE OR IGNORE " + schema + ".CompositeCategories SET CompositeCategorie = ?2 WHERE CompositeCategorie = ?1",
             oldName, newName);
@@ -215,19 +290,23 @@ struct Rename
 // a category whose new name exists in a year; a rename being finished skips
 // it, since the years already renamed hold the new name.
 RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename, const wxString& globalFile,
-                               bool checkNewName, long long recorded = -1)
+                               bool checkNewName, long long recorded = -1, wxString* failedFile = nullptr)
 {
     const bool category = rename.table == "Categories";
     std::vector<Year> years;
     wxSQLite3Database global;
+    // The file being worked on, named when it fails.
+    wxString working;
+    int committed = 0;
     try
     {
         for (const wxString& file : YearFilesOf(files))
         {
+            working = file;
             // Opening a missing file would create it.
             if (!wxFileName::FileExists(file))
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "missing year file");
-            years.push_back(Year{std::make_unique<wxSQLite3Database>()});
+            years.push_back(Year{std::make_unique<wxSQLite3Database>(), false, file});
             Year& year = years.back();
             OpenDatabase(*year.db, file, WXSQLITE_OPEN_READWRITE);
             year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
@@ -244,6 +323,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
                 }
         for (Year& year : years)
         {
+            working = year.file;
             if (!category && rename.column == "InfoDivers")
             {
                 SetThirdPartyInfo(year.db.get(), "main", rename.mode, rename.newName);
@@ -263,6 +343,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "rows not renamed");
             }
         }
+        working = globalFile;
         if (!globalFile.empty() && recorded < 0)
         {
             OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
@@ -278,9 +359,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             record.ExecuteUpdate();
             recorded = global.GetLastRowId().GetValue();
         }
-        int committed = 0;
         for (Year& year : years)
         {
+            working = year.file;
             year.db->Commit();
             year.inTransaction = false;
             ++committed;
@@ -301,7 +382,11 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
     catch (const wxSQLite3Exception&)
     {
         EndAll(years);
-        return RenameOutcome::Failed;
+        if (failedFile != nullptr)
+            *failedFile = working;
+        // Years already committed keep the change; the record left in the
+        // global base has the others take it at the next start.
+        return committed > 0 ? RenameOutcome::Deferred : RenameOutcome::Failed;
     }
 }
 
@@ -309,13 +394,14 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
 
 RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
                                 const wxString& column, const wxString& oldName,
-                                const wxString& newName, const wxString& mode)
+                                const wxString& newName, const wxString& mode, wxString* failedFile)
 {
     // A name given its own name changes nothing (a merge into itself would
     // delete it).
     if (oldName == newName && column != "InfoDivers")
         return RenameOutcome::Done;
-    return ApplyInEveryYear(files, Rename{table, column, oldName, newName, mode}, GlobalFileOf(files), true);
+    return ApplyInEveryYear(files, Rename{table, column, oldName, newName, mode}, GlobalFileOf(files), true, -1,
+                            failedFile);
 }
 
 bool FinishUnfinishedRenames(const wxArrayString& files)
@@ -357,16 +443,26 @@ bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table
                         wxString oldName, wxString newName, wxString mode)
 {
     files->Sort();
-    switch (RenameInEveryYear(*files, table, column, oldName, newName, mode))
+    wxString failedFile;
+    switch (RenameInEveryYear(*files, table, column, oldName, newName, mode, &failedFile))
     {
     case RenameOutcome::Done:
         return true;
     case RenameOutcome::NameExists:
         wxMessageBox(_("Value already exists. Modification not possible"), _("Message"), wxOK | wxCENTRE);
         return false;
+    case RenameOutcome::Deferred:
+        wxMessageBox(wxString::Format(_("The change was made in some years; the file %s could not take it yet. "
+                                        "It will be finished in the other years at the next start."),
+                                      failedFile),
+                     _("Message"), wxOK | wxCENTRE);
+        return true;
     case RenameOutcome::Failed:
         break;
     }
-    wxMessageBox(_("Opération failed. Nothing was changed"), _("Message"), wxOK | wxCENTRE);
+    wxString text = _("Opération failed. Nothing was changed");
+    if (!failedFile.empty())
+        text += "\n\n" + wxString::Format(_("The file %s could not be changed."), failedFile);
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
     return false;
 }

@@ -12,6 +12,7 @@ enum class RenameOutcome
     Done,
     NameExists, // the new category exists in a year: nothing changed
     Failed,     // a statement failed in a year: nothing changed
+    Deferred,   // a commit failed after others: the rest is finished at the next start
 };
 
 // Applies the change to every year file of the list (files named after the
@@ -26,7 +27,8 @@ enum class RenameOutcome
 //   table "Tiers", column "Tier", mode empty: the third party's row, or,
 //   when the new name exists in that year, a merge into it (the old row goes);
 //   then Mouvements, MouvementsType, MouvementsEnAttente, the group
-//   members of CompositeTiers and the shortlist MostUsedTiers.
+//   members of CompositeTiers and the shortlist MostUsedTiers (in a merge
+//   the counts of both names add).
 //   table "Tiers", column "InfoDivers", old name "Tier", mode the third
 //   party's name: its additional info becomes newName, nothing else changes.
 // Every year file gets a connection and a transaction of its own, held until
@@ -37,9 +39,11 @@ enum class RenameOutcome
 // between two commits is finished by FinishUnfinishedRenames at the next
 // start. Files are locked while the change runs; the caller must hold no open
 // statement on any of them. Equal names change nothing.
+// *failedFile, when given, names the file a failure came from.
 RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
                                 const wxString& column, const wxString& oldName,
-                                const wxString& newName, const wxString& mode);
+                                const wxString& newName, const wxString& mode,
+                                wxString* failedFile = nullptr);
 
 // Finishes every rename recorded as unfinished in the global file of the
 // list, in every year (a year that has it already is left as it is), and
@@ -52,8 +56,10 @@ bool FinishUnfinishedRenames(const wxArrayString& files);
 void SetRenameCommitObserver(std::function<void(int)> observer);
 
 // The same, with its messages: "Value already exists. Modification not
-// possible" or "Opération failed. Nothing was changed". True when every year
-// took the change. The connection (the global base's, by custom) is not
+// possible", "Opération failed. Nothing was changed" with the file that
+// failed, or, when some years committed, what was changed and that the rest
+// follows at the next start. True when the change was made (in every year,
+// or in some with the rest recorded). The connection (the global base's, by custom) is not
 // used: nothing is attached to it.
 bool UpdateAllDataBases(wxSQLite3Database* db, wxArrayString* files, wxString table, wxString column,
                         wxString oldName, wxString newName, wxString mode);

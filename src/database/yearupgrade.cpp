@@ -1,10 +1,14 @@
 #include "database/yearupgrade.h"
 
+#include "database/yearfiles.h"
+
 #include "database/yearschema.h"
 #include "database/transaction.h"
 #include "foundation/dberror.h"
 
 #include <wx/filename.h>
+
+#include <sqlite3.h>
 
 #include <map>
 #include <set>
@@ -784,4 +788,46 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
         return Failed(db, settings, log);
     }
     return UpgradeYearBase(db, settings, log);
+}
+
+wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings)
+{
+    wxArrayString failed;
+    const wxArrayString years = YearFilesOf(files);
+    for (const wxString& file : years)
+    {
+        if (!wxFileName::FileExists(file))
+            continue;
+        YearUpgradeSettings own = settings;
+        own.yearFile = file;
+        own.latestYear = file == years.Last();
+        wxSQLite3Database db;
+        bool current = false;
+        try
+        {
+            OpenDatabase(db, file, WXSQLITE_OPEN_READWRITE);
+            current = MissingFromFinalShape(db).empty();
+        }
+        catch (const wxSQLite3Exception& e)
+        {
+            // A file another program holds is not one that failed: whatever
+            // opens it next says so, or upgrades it.
+            const int code = e.GetErrorCode();
+            if (code != SQLITE_BUSY && code != SQLITE_LOCKED)
+                failed.Add(file);
+            continue;
+        }
+        wxString log;
+        if (!current && !UpgradeYearBase(db, own, log))
+            failed.Add(file);
+        try
+        {
+            if (db.IsOpen())
+                db.Close();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }
+    return failed;
 }

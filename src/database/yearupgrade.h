@@ -5,6 +5,7 @@
 
 #include "database/sqltext.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -40,3 +41,10 @@ struct YearBaseOpening
 // opening is handled like that of a step.
 bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
                   const wxString& globalName, wxString& log, YearBaseOpening* opening = nullptr);
+
+// Brings every year file of the list (files named after the program with a
+// year label) to the current shape, each on a connection of its own and
+// each upgraded as OpenYearBase does; a file already in the current shape is
+// only looked at. Gives the files that could not be upgraded (a file held
+// by another program is left for whatever opens it next).
+wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings);

@@ -4,6 +4,8 @@
 
 #include <wx/webview.h>
 
+#include <limits>
+
 wxIMPLEMENT_CLASS(GetExchangeRate, WebPageRequest);
 
 GetExchangeRate::GetExchangeRate(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -44,10 +46,9 @@ void GetExchangeRate::OnDocumentLoaded(wxWebViewEvent&)
 {
     if (finished || currencyIndex >= currencyCount)
         return;
-    const wxString pageText = PageTextOf(webView);
-    if (pageText.empty())
-        return;
-    const PageRate read = ParseRatePage(pageText, principalCode);
+    // An empty page (a page not found may have no text) is a page without
+    // its rate, like one lacking the marker.
+    const PageRate read = ParseRatePage(PageTextOf(webView), principalCode);
     if (!read.marker)
     {
         AwaitMarker();
@@ -56,6 +57,15 @@ void GetExchangeRate::OnDocumentLoaded(wxWebViewEvent&)
     MarkerFound();
     rateValue = read.rate;
     rateList->push_back(rateValue);
+    ++currencyIndex;
+    Advance();
+}
+
+void GetExchangeRate::PageWithoutMarker()
+{
+    if (finished || currencyIndex >= currencyCount)
+        return;
+    rateList->push_back(std::numeric_limits<double>::quiet_NaN());
     ++currencyIndex;
     Advance();
 }

@@ -39,6 +39,9 @@ NewVersion::~NewVersion()
 {
     progressTimer.Stop();
     StopRequest();
+    // A tar still running ends on its own; its process object then goes too.
+    if (tarProcess != nullptr)
+        tarProcess->Detach();
 }
 
 bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -78,6 +81,7 @@ bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     });
     progressTimer.SetOwner(this);
     Bind(wxEVT_TIMER, &NewVersion::OnProgressTimer, this);
+    Bind(wxEVT_END_PROCESS, &NewVersion::OnTarEnded, this);
     return true;
 }
 
@@ -141,7 +145,7 @@ void NewVersion::StopRequest()
 }
 
 void NewVersion::StartRequest(const wxString& url, WebRequest::Storage storage, bool headOnly,
-                              long totalMs)
+                              long totalMs, long long maxBytes)
 {
     // Each request has an id of its own, so that events still queued for a
     // request that has been replaced are told apart.
@@ -152,6 +156,7 @@ void NewVersion::StartRequest(const wxString& url, WebRequest::Storage storage, 
     webRequest->SetHeadOnly(headOnly);
     webRequest->SetTimeouts(site.connectTimeoutMs, totalMs, site.stallTimeoutMs);
     webRequest->SetTempFolder(targetFolder);
+    webRequest->SetMaxBytes(maxBytes);
     webRequest->Start();
 }
 
@@ -167,7 +172,7 @@ void NewVersion::CheckNewVersion()
         return;
     }
     StartRequest(VersionFileUrl(site.address, productName), WebRequest::Storage_None, false,
-                 site.checkTimeoutMs);
+                 site.checkTimeoutMs, maxVersionFileBytes);
     gauge->SetValue(0);
     gauge->SetRange(100);
 }
@@ -176,18 +181,21 @@ void NewVersion::VerifyFileExists()
 {
     requestMode = 0;
     resultCode = Pending;
-    StartRequest(downloadUrl, WebRequest::Storage_Memory, true, site.checkTimeoutMs);
+    StartRequest(downloadUrl, WebRequest::Storage_Memory, true, site.checkTimeoutMs, site.maxArchiveBytes);
 }
 
 void NewVersion::OnRequestData(WebRequestEvent& event)
 {
     if (requestMode != 2 || !webRequest || event.GetId() != requestId)
         return;
+    // Kept as it arrives and read once, when complete.
     bodyText += event.GetData();
-    const VersionFile file = ReadVersionFile(bodyText, uiLanguage, wxGetTranslation("What"));
-    latestDigits = file.latestDigits;
-    whatsNew = file.whatsNew;
-    archiveSha256 = file.sha256;
+    if (static_cast<long long>(bodyText.size()) > maxVersionFileBytes)
+    {
+        webRequest.reset();
+        bodyText.clear();
+        resultCode = Failed;
+    }
 }
 
 void NewVersion::OnWebRequestState(WebRequestEvent& event)
@@ -200,7 +208,15 @@ void NewVersion::OnWebRequestState(WebRequestEvent& event)
     case WebRequestEvent::State_Completed:
         if (requestMode == 2)
         {
-            if (IsNewerVersion(currentDigits, latestDigits))
+            const VersionFile file = ReadVersionFile(bodyText, uiLanguage, wxGetTranslation("What"));
+            latestDigits = file.latestDigits;
+            whatsNew = file.whatsNew;
+            archiveSha256 = file.sha256;
+            // A version without the archive's digest could never be trusted:
+            // nothing is offered, nothing downloaded.
+            if (IsNewerVersion(currentDigits, latestDigits) && archiveSha256.empty())
+                resultCode = Failed;
+            else if (IsNewerVersion(currentDigits, latestDigits))
             {
                 resultCode = NewerListed;
                 downloadUrl = ArchiveUrl(site.address, productName, latestDigits, archiveExtension);
@@ -217,6 +233,7 @@ void NewVersion::OnWebRequestState(WebRequestEvent& event)
         else
         {
             const wxString downloaded = webRequest->TakeDataFile();
+            receivedSha256 = webRequest->GetSha256();
             webRequest.reset();
             gauge->SetValue(100);
             ProcessDownloadedFile(downloaded);
@@ -226,8 +243,11 @@ void NewVersion::OnWebRequestState(WebRequestEvent& event)
         resultCode = Failed;
         if (requestMode == 1)
         {
+            const bool tooLarge = webRequest->TooLarge();
             webRequest.reset();
-            ShowFailure(_("The download failed."));
+            ShowFailure(tooLarge ? _("The new version's file is larger than any version of the program: it was "
+                                     "refused and nothing was written.")
+                                 : _("The download failed."));
         }
         break;
     case WebRequestEvent::State_Cancelled:
@@ -252,13 +272,18 @@ bool NewVersion::TransferDataToWindow()
     Centre(wxBOTH);
 
     requestMode = 1;
-    StartRequest(downloadUrl, WebRequest::Storage_File, false, 0);
+    StartRequest(downloadUrl, WebRequest::Storage_File, false, 0, site.maxArchiveBytes);
     progressTimer.Start(100);
     return wxDialog::TransferDataToWindow();
 }
 
 void NewVersion::OnProgressTimer(wxTimerEvent&)
 {
+    if (tarProcess != nullptr)
+    {
+        gauge->Pulse();
+        return;
+    }
     if (!webRequest || webRequest->GetBytesExpectedToReceive() <= 0)
         return;
     const long long percent =
@@ -270,6 +295,9 @@ void NewVersion::OnProgressTimer(wxTimerEvent&)
 
 void NewVersion::OnButtonClick(wxCommandEvent&)
 {
+    // tar is not stopped halfway: it would leave half a folder.
+    if (tarProcess != nullptr)
+        return;
     // Cancel during the download; Close once it has failed.
     progressTimer.Stop();
     if (webRequest)
@@ -291,16 +319,15 @@ void NewVersion::ShowFailure(const wxString& text)
 
 void NewVersion::ProcessDownloadedFile(const wxString& archive)
 {
-    progressTimer.Stop();
     // The archive's name is ours, never one the server suggests.
     wxString named = targetFolder + productName + latestDigits + archiveExtension;
     wxString path = archive;
     if (!wxFileName::Exists(named) && wxRenameFile(archive, named, false))
         path = named;
 
-    const UnpackOutcome outcome =
-        VerifyAndUnpack(path, archiveSha256, targetFolder, productName + latestDigits, tarProgram);
-    switch (outcome.result)
+    const UnpackOutcome prepared =
+        PrepareUnpack(path, archiveSha256, receivedSha256, targetFolder, productName + latestDigits);
+    switch (prepared.result)
     {
     case UnpackResult::Unpacked:
         break;
@@ -317,8 +344,55 @@ void NewVersion::ProcessDownloadedFile(const wxString& archive)
                       "The download has been deleted; nothing was installed."));
         return;
     }
-    unpackedFolder = outcome.folder;
 
+    // tar runs on its own: the window stays responsive, its gauge moving.
+    unpackingArchive = path;
+    unpackingFolder = prepared.folder;
+    const std::vector<std::string> arguments = TarArguments(tarProgram, path, prepared.folder);
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    textStatus->SetLabel(wxString::Format(_("Unpacking version %s"), DottedVersion(latestDigits)));
+    button->Enable(false);
+    Refit(this);
+    tarProcess = new wxProcess(this);
+    if (wxExecute(const_cast<char**>(argv.data()), wxEXEC_ASYNC, tarProcess) <= 0)
+    {
+        delete tarProcess;
+        tarProcess = nullptr;
+        wxProcessEvent failed(wxID_ANY, 0, -1);
+        OnTarEnded(failed);
+        return;
+    }
+    if (!progressTimer.IsRunning())
+        progressTimer.Start(100);
+}
+
+void NewVersion::OnTarEnded(wxProcessEvent& event)
+{
+    if (tarProcess != nullptr)
+    {
+        delete tarProcess;
+        tarProcess = nullptr;
+    }
+    progressTimer.Stop();
+    button->Enable(true);
+    const UnpackOutcome outcome = FinishUnpack(unpackingArchive, unpackingFolder, event.GetExitCode());
+    if (outcome.result != UnpackResult::Unpacked)
+    {
+        resultCode = Failed;
+        ShowFailure(_("The new version could not be unpacked.\n\n"
+                      "The download has been deleted; nothing was installed."));
+        return;
+    }
+    gauge->SetValue(gauge->GetRange());
+    ShowUnpacked(outcome.folder);
+}
+
+void NewVersion::ShowUnpacked(const wxString& folder)
+{
+    unpackedFolder = folder;
     wxString appName = wxGetTranslation("m_appName");
     // Without a catalogue the key itself comes back.
     if (appName == "m_appName")
@@ -328,7 +402,7 @@ void NewVersion::ProcessDownloadedFile(const wxString& archive)
           "Once the application is closed, drag ?* to replace the current version, then restart "
           "the application.");
     // The folder made for it, with its suffix when the name was taken.
-    message.Replace("?*", wxFileName(outcome.folder).GetFullName());
+    message.Replace("?*", wxFileName(folder).GetFullName());
     message.Replace("?", appName);
     message.Replace("*", latestDigits);
     wxMessageDialog box(this, message, _("New version"), wxOK);

@@ -9,6 +9,7 @@
 #include "update/webrequest.h"
 
 #include <wx/dialog.h>
+#include <wx/process.h>
 #include <wx/timer.h>
 
 #include <memory>
@@ -64,9 +65,12 @@ public:
     void OnWebRequestState(WebRequestEvent& event);
     void OnProgressTimer(wxTimerEvent& event);
     void OnButtonClick(wxCommandEvent& event);
-    // Checks and unpacks the downloaded archive, tells the user and ends the
+    // Checks the downloaded archive and starts tar on it; the window goes on
+    // (its gauge moving) until tar ends, then tells the user and ends the
     // modal run: 5100 once unpacked, else the window stays with the failure.
     void ProcessDownloadedFile(const wxString& archive);
+    void OnTarEnded(wxProcessEvent& event);
+    bool IsUnpacking() const { return tarProcess != nullptr; }
     // Ends the request in flight without a word (a new check replaces this one).
     void StopRequest();
 
@@ -89,6 +93,7 @@ public:
     wxString latestDotted;
     wxString whatsNew;
     std::string archiveSha256;
+    std::string receivedSha256; // of the archive, as it arrived
     wxString downloadUrl;
     int resultCode;
     int requestMode; // 2 the check, 0 the probe, 1 the download
@@ -102,6 +107,11 @@ public:
 
 private:
     void StartRequest(const wxString& url, WebRequest::Storage storage, bool headOnly,
-                      long totalMs);
+                      long totalMs, long long maxBytes);
     void ShowFailure(const wxString& text);
+    void ShowUnpacked(const wxString& folder);
+
+    wxProcess* tarProcess = nullptr;
+    wxString unpackingArchive;
+    wxString unpackingFolder;
 };

@@ -1,10 +1,7 @@
 #include "update/unpack.h"
 
-#include "update/sha256.h"
-
 #include <wx/dir.h>
 #include <wx/filename.h>
-#include <wx/utils.h>
 
 namespace
 {
@@ -17,55 +14,53 @@ wxString FreeFolder(const wxString& targetFolder, const wxString& name)
     return folder;
 }
 
+void RemoveArchive(const wxString& archive)
+{
+    if (wxFileName::FileExists(archive))
+        wxRemoveFile(archive);
+}
+
 } // namespace
 
-UnpackOutcome VerifyAndUnpack(const wxString& archive, const std::string& expectedSha256,
-                              const wxString& targetFolder, const wxString& folderName,
-                              const wxString& tar)
+UnpackOutcome PrepareUnpack(const wxString& archive, const std::string& expectedSha256,
+                            const std::string& receivedSha256, const wxString& targetFolder,
+                            const wxString& folderName)
 {
     UnpackOutcome outcome;
-    struct RemoveArchive
-    {
-        const wxString& path;
-        ~RemoveArchive()
-        {
-            if (wxFileName::FileExists(path))
-                wxRemoveFile(path);
-        }
-    } removeArchive{archive};
-
     if (expectedSha256.empty())
-    {
         outcome.result = UnpackResult::NoDigest;
-        return outcome;
-    }
-    if (Sha256OfFile(archive) != expectedSha256)
-    {
+    else if (receivedSha256 != expectedSha256)
         outcome.result = UnpackResult::DigestMismatch;
-        return outcome;
-    }
-
-    const wxString folder = FreeFolder(targetFolder, folderName);
-    if (!wxFileName::Mkdir(folder, 0755))
+    else
     {
+        const wxString folder = FreeFolder(targetFolder, folderName);
+        if (wxFileName::Mkdir(folder, 0755))
+        {
+            outcome.result = UnpackResult::Unpacked;
+            outcome.folder = folder;
+            return outcome;
+        }
         outcome.result = UnpackResult::NoFolder;
-        return outcome;
     }
+    RemoveArchive(archive);
+    return outcome;
+}
 
-    // Arguments one by one: no shell, no splitting at blanks.
-    const std::string program = tar.utf8_string();
-    const std::string file = archive.utf8_string();
-    const std::string into = folder.utf8_string();
-    const char* argv[] = {program.c_str(), "-xzf", file.c_str(), "-C", into.c_str(),
-                          "--no-same-owner", nullptr};
-    const long status = wxExecute(const_cast<char**>(argv), wxEXEC_BLOCK);
+std::vector<std::string> TarArguments(const wxString& tar, const wxString& archive, const wxString& folder)
+{
+    return {tar.utf8_string(), "-xzf", archive.utf8_string(), "-C", folder.utf8_string(), "--no-same-owner"};
+}
 
+UnpackOutcome FinishUnpack(const wxString& archive, const wxString& folder, int status)
+{
+    RemoveArchive(archive);
+    UnpackOutcome outcome;
     wxDir unpacked(folder);
-    if (status != 0 || !unpacked.IsOpened() ||
-        (!unpacked.HasFiles() && !unpacked.HasSubDirs()))
+    if (status != 0 || !unpacked.IsOpened() || (!unpacked.HasFiles() && !unpacked.HasSubDirs()))
     {
+        if (unpacked.IsOpened())
+            unpacked.Close();
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-        outcome.result = UnpackResult::TarFailed;
         return outcome;
     }
     outcome.result = UnpackResult::Unpacked;

@@ -11,7 +11,11 @@ struct UpdateSite
     long checkTimeoutMs = 20000; // the version file and the archive probe
     long connectTimeoutMs = 10000;
     long stallTimeoutMs = 30000; // a download that receives nothing that long
+    long long maxArchiveBytes = 200LL * 1024 * 1024; // a larger archive is refused unwritten
 };
+
+// A version file is a few lines: a larger one is refused.
+const long long maxVersionFileBytes = 64 * 1024;
 
 // The settings in force (the build's unless a test replaced them).
 const UpdateSite& CurrentUpdateSite();

@@ -95,6 +95,8 @@ void WebRequest::Start()
     curl_easy_setopt(handle, CURLOPT_USERAGENT, "Tallora");
     if (headOnly)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    if (maxBytes > 0)
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WebRequest::Write);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     if (curl_multi_add_handle(stack, handle) != CURLM_OK)
@@ -114,6 +116,12 @@ size_t WebRequest::Write(char* data, size_t size, size_t count, void* self)
 
 size_t WebRequest::OnWrite(const char* data, size_t size)
 {
+    if (maxBytes > 0 && received + static_cast<long long>(size) > maxBytes)
+    {
+        // A body without a length that grows too large: nothing more is kept.
+        tooLarge = true;
+        return 0;
+    }
     received += static_cast<long long>(size);
     switch (storage)
     {
@@ -130,6 +138,8 @@ size_t WebRequest::OnWrite(const char* data, size_t size)
             writeFailed = true;
             return 0;
         }
+        // Digested as it arrives: no second pass over a large file.
+        digest.Update(data, size);
         break;
     }
     return size;
@@ -151,6 +161,13 @@ void WebRequest::OnPoll(wxTimerEvent&)
             CURLE_OK &&
         length >= 0)
         expected = length;
+    // An announced length over the bound fails at once, before any byte is kept.
+    if (maxBytes > 0 && expected > maxBytes)
+    {
+        tooLarge = true;
+        Finish(State::State_Failed);
+        return;
+    }
 
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(stack, &left))
@@ -158,6 +175,8 @@ void WebRequest::OnPoll(wxTimerEvent&)
         if (message->msg != CURLMSG_DONE)
             continue;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        if (message->data.result == CURLE_FILESIZE_EXCEEDED)
+            tooLarge = true;
         const bool ok = message->data.result == CURLE_OK && !writeFailed && status >= 200 &&
                         status < 300;
         Finish(ok ? State::State_Completed : State::State_Failed);
@@ -176,6 +195,8 @@ void WebRequest::Finish(State newState)
         wxRemoveFile(dataFile);
         dataFile.clear();
     }
+    if (newState == State::State_Completed && storage == Storage_File)
+        sha256 = digest.HexDigest();
     state = newState;
     Send(EVT_WEBREQUEST_STATE, state);
 }

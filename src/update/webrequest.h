@@ -8,6 +8,8 @@
 #include <wx/file.h>
 #include <wx/timer.h>
 
+#include "update/sha256.h"
+
 #include <string>
 
 class WebRequest;
@@ -68,6 +70,10 @@ public:
     void SetTimeouts(long connectMs, long totalMs, long stallMs);
     // The folder of the temporary file (file storage).
     void SetTempFolder(const wxString& folder) { tempFolder = folder; }
+    // A body announced or growing past maxBytes (0: no bound) fails the
+    // request before more of it is kept; TooLarge then tells why.
+    void SetMaxBytes(long long maxBytes) { this->maxBytes = maxBytes; }
+    bool TooLarge() const { return tooLarge; }
 
     void Start();
     // Stops the transfer; the handler receives the cancelled state.
@@ -80,6 +86,8 @@ public:
     // -1 while the length is unknown.
     long long GetBytesExpectedToReceive() const { return expected; }
     const std::string& GetBody() const { return body; }
+    // The SHA-256 of the body received (file storage), once completed.
+    const std::string& GetSha256() const { return sha256; }
     // The temporary file (file storage); after this the request leaves it.
     wxString TakeDataFile();
 
@@ -112,4 +120,8 @@ private:
     wxString dataFile;
     wxFile out;
     bool writeFailed = false;
+    long long maxBytes = 0;
+    bool tooLarge = false;
+    Sha256 digest;
+    std::string sha256;
 };

@@ -14,14 +14,19 @@
 #include "app/settings.h"
 #include "database/fiscalyear.h"
 #include "database/globaldb.h"
+#include "database/renames.h"
+#include "database/yearupgrade.h"
 #include "database/years.h"
 #include "database/yearschema.h"
 #include "fixture.h"
 #include "foundation/dberror.h"
+#include "foundation/ordinal.h"
 #include "qif/qifimport.h"
+#include "thirdparties/shortlist.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -408,7 +413,11 @@ TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
         damaged.Write(wxString('x', 4096));
     }
     NewFrame(2025, 3, 15);
-    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    // The start names the year file it could not bring to the current shape.
+    SeenMessage atStart;
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &atStart), AnswerMessage(wxOK, &atStart).Optional());
+    ASSERT_GE(atStart.texts.GetCount(), 1u);
+    EXPECT_TRUE(atStart.texts[0].Contains(Year("2024"))) << atStart.texts[0];
     wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
     SeenMessage said;
     wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"),
@@ -573,4 +582,108 @@ TEST_F(CarriedYearTest, ALastYearOfAnOlderShapeIsUpgradedThenCarried)
     ExpectCarriedFrom(Year("2024"));
     EXPECT_EQ(Count(Year("2024"), "SELECT COUNT(*) FROM pragma_table_info('TousLesComptes') WHERE name='Currency'"),
               1);
+}
+
+namespace
+{
+
+// Answers every message box of a start with OK, noting what each said.
+class AnswerEveryMessage : public wxModalDialogHook
+{
+public:
+    AnswerEveryMessage() { Register(); }
+    ~AnswerEveryMessage() override { Unregister(); }
+    wxArrayString texts;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog))
+            texts.Add(box->GetMessage());
+        else
+            ADD_FAILURE() << "unexpected dialog " << dialog->GetTitle();
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+// A past year left in the shape of an older version (a new version installed
+// by hand): the start brings every year to the current shape, so that the
+// shortlist is rebuilt, and a rename, a merge and "Regenerate" work in every
+// year.
+TEST_F(StartDataBaseTest, AnOlderShapedPastYearIsUpgradedAtStart)
+{
+    NewFrame(2025, 3, 14);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(1), AnswerMessage(), AccountAnswer("Main"));
+    Dispose();
+    long ordinal = 1;
+    const auto rows = [&](const wxString& label, const wxString& date, const wxString& tier, int count) {
+        for (int i = 0; i < count; ++i)
+            Exec(Year(label), CreateSQLMouvement(false, "Mouvements", wxString::Format("%ld", ordinal++), "Main", date,
+                                                 date, "Check", tier, "D", "1000", "Food", "", "", 0L, "", ""));
+    };
+    for (const char* label : {"2023", "2024"})
+    {
+        testsupport::MakeYearFile(Year(label));
+        AddAccount(Year(label), "Main", "Checking", 0);
+    }
+    for (const char* label : {"2023", "2024", "2025"})
+        Exec(Year(label), "INSERT INTO Tiers (Tier) VALUES ('Shop'); INSERT INTO Tiers (Tier) VALUES ('Market')");
+    rows("2023", "2023-05-02", "Shop", 2);
+    rows("2023", "2023-05-03", "Market", 1);
+    rows("2024", "2024-06-02", "Shop", 6);
+    rows("2024", "2024-06-03", "Market", 6);
+    rows("2025", "2025-02-02", "Shop", 6);
+    rows("2025", "2025-02-03", "Market", 5);
+    testsupport::BringToPreviousShape(Year("2024"));
+
+    NewFrame(2025, 3, 14);
+    {
+        AnswerEveryMessage answers;
+        frame->TimerStart();
+        for (const wxString& text : answers.texts)
+            EXPECT_FALSE(text.Contains("Database Error")) << text;
+    }
+    ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    for (const char* label : {"2023", "2024", "2025"})
+    {
+        wxSQLite3Database year;
+        year.Open(Year(label));
+        EXPECT_TRUE(SqlColumnExists(&year, "Mouvements", "Tier")) << label;
+        year.Close();
+    }
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Tier, Count FROM MostUsedTiers ORDER BY Tier"),
+              (Strings{"Market|11", "Shop|12"}));
+    EXPECT_NE(frame->mostUsedTiers.Index("Shop"), wxNOT_FOUND);
+
+    const auto inEveryYear = [&](const char* sql) {
+        Strings found;
+        for (const char* label : {"2023", "2024", "2025"})
+            found.push_back(testsupport::Scalar(Year(label), sql).utf8_string());
+        return found;
+    };
+    {
+        testsupport::FailOnAnyDialog quiet;
+        EXPECT_TRUE(UpdateAllDataBases(frame->globalDb, &frame->baseFiles, "Tiers", "Tier", "Shop", "Store", ""));
+    }
+    EXPECT_EQ(inEveryYear("SELECT COUNT(*) FROM Mouvements WHERE Tier = 'Store'"), (Strings{"2", "6", "6"}));
+    EXPECT_EQ(inEveryYear("SELECT COUNT(*) FROM Tiers WHERE Tier IN ('Shop', 'Store')"), (Strings{"1", "1", "1"}));
+
+    // A merge: every row goes to the surviving name, and so do the counts.
+    {
+        testsupport::FailOnAnyDialog quiet;
+        EXPECT_TRUE(UpdateAllDataBases(frame->globalDb, &frame->baseFiles, "Tiers", "Tier", "Store", "Market", ""));
+    }
+    EXPECT_EQ(inEveryYear("SELECT COUNT(*) FROM Mouvements WHERE Tier = 'Market'"), (Strings{"3", "12", "11"}));
+    EXPECT_EQ(inEveryYear("SELECT COUNT(*) FROM Tiers WHERE Tier IN ('Shop', 'Store')"), (Strings{"0", "0", "0"}));
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Tier, Count FROM MostUsedTiers"), (Strings{"Market|23"}));
+
+    // "Regenerate" over the open year and last year's file.
+    wxArrayString shortlist;
+    EXPECT_NO_THROW(Frequency(frame->db, frame->globalDb, frame->exerciseBaseFile, &shortlist, frame->currentMonth,
+                              frame->currentYear));
+    EXPECT_EQ(Texts(shortlist), (Strings{"Market"}));
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Tier, Count FROM MostUsedTiers"), (Strings{"Market|23"}));
 }

@@ -126,6 +126,15 @@ void MakeYearFile(const wxString& path)
     db.Close();
 }
 
+void BringToPreviousShape(const wxString& path)
+{
+    wxSQLite3Database db;
+    db.Open(path);
+    for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsType"})
+        db.ExecuteUpdate(wxString::Format("ALTER TABLE %s RENAME COLUMN Tier TO Tiers", table));
+    db.Close();
+}
+
 void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path)
 {
     if (!CreateGlobalDB(db, path, 11, "2.2122"))

@@ -38,6 +38,12 @@ void OpenNewYearBase(wxSQLite3Database& db, const wxString& path);
 // The same, closed again.
 void MakeYearFile(const wxString& path);
 
+// Takes a year file made by the program back to the shape older versions
+// wrote it in (the third party's column of the transaction tables and of the
+// remembered defaults named "Tiers"), as a past year stays when a new
+// version is installed by hand.
+void BringToPreviousShape(const wxString& path);
+
 // A global base as the program creates it, left open in db.
 void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path);
 

@@ -142,7 +142,9 @@ TEST_F(ThirdPartyEdits, FailedRenameChangesNothingAnywhere)
     wxTEST_DIALOG(outcome = ModifyThirdParty(year, &global, &files, "Shop", "Store", "", &list),
                   AnswerMessage(wxOK, &said));
     EXPECT_EQ(outcome, ThirdPartyOutcome::Failed);
-    EXPECT_EQ(said.text, "Opération failed. Nothing was changed");
+    // The year that refused is named.
+    EXPECT_TRUE(said.text.StartsWith(_("Opération failed. Nothing was changed")));
+    EXPECT_TRUE(said.text.EndsWith("\n\nThe file " + File(2024) + " could not be changed.")) << said.text;
     for (int y : {2023, 2024, 2025})
         EXPECT_EQ(Named(y, "Tiers", "Shop"), 1);
     EXPECT_EQ(Strings(list), std::vector<std::string>{"Shop"});

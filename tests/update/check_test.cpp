@@ -6,6 +6,9 @@
 
 #include "app/accounts.h"
 #include "update/newversion.h"
+#include "update/sha256.h"
+
+#include <algorithm>
 
 #include <wx/dir.h>
 #include <wx/stopwatch.h>
@@ -45,18 +48,23 @@ TEST(VersionCheck, ListedVersionsAndAnswersOfTheSite)
         HttpServer::Mode mode;
         int result;
     };
+    const std::string digest = "\nSHA-256 " + std::string(64, 'a') + "\nWhat";
     const Case cases[] = {
-        {"same", "V=22122\nWhat", HttpServer::Mode::Whole, NewVersion::UpToDate},
-        {"newer", "V=22123\nWhat", HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"older", "V=22121\nWhat", HttpServer::Mode::Whole, NewVersion::UpToDate},
-        {"3.0", "V=30\nWhat", HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"not digits", "V=2.2123\nWhat", HttpServer::Mode::Whole, NewVersion::UpToDate},
-        {"no =", "22123\nWhat", HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"no line feed", "V=22123", HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"pieces", std::string(500, ' ') + "V=22123\nWhat", HttpServer::Mode::Pieces,
+        {"same", "V=22122" + digest, HttpServer::Mode::Whole, NewVersion::UpToDate},
+        {"newer", "V=22123" + digest, HttpServer::Mode::Whole, NewVersion::NewerListed},
+        {"older", "V=22121" + digest, HttpServer::Mode::Whole, NewVersion::UpToDate},
+        {"3.0", "V=30" + digest, HttpServer::Mode::Whole, NewVersion::NewerListed},
+        {"not digits", "V=2.2123" + digest, HttpServer::Mode::Whole, NewVersion::UpToDate},
+        {"no =", "22123" + digest, HttpServer::Mode::Whole, NewVersion::NewerListed},
+        {"pieces", std::string(500, ' ') + "V=22123" + digest, HttpServer::Mode::Pieces,
          NewVersion::NewerListed},
-        {"no length", "V=22123\nWhat", HttpServer::Mode::NoLength, NewVersion::NewerListed},
+        {"no length", "V=22123" + digest, HttpServer::Mode::NoLength, NewVersion::NewerListed},
         {"stalled", "", HttpServer::Mode::Stall, NewVersion::Failed},
+        // A newer version without the archive's digest is refused before
+        // anything is downloaded.
+        {"no digest", "V=22123\nWhat", HttpServer::Mode::Whole, NewVersion::Failed},
+        {"no line feed", "V=22123", HttpServer::Mode::Whole, NewVersion::Failed},
+        {"older without digest", "V=22121\nWhat", HttpServer::Mode::Whole, NewVersion::UpToDate},
     };
     testsupport::FailOnAnyDialog noDialog;
     for (const Case& c : cases)
@@ -168,5 +176,140 @@ TEST(Download, CancelStopsItAndLeavesNothingBehind)
     wxDir::GetAllFiles(desktop.Path(), &files);
     EXPECT_TRUE(files.IsEmpty());
     window->Destroy();
+    testsupport::RunPendingEvents();
+}
+
+namespace
+{
+
+// The longest wait between two ticks of a 20 ms timer while it runs: how
+// long the window's event loop was kept from going on.
+class Ticks : public wxTimer
+{
+public:
+    Ticks() { Start(20); }
+    void Notify() override
+    {
+        const long now = watch.Time();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++count;
+    }
+    wxStopWatch watch;
+    long last = 0;
+    long longest = 0;
+    int count = 0;
+};
+
+std::vector<std::string> Entries(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files);
+    std::vector<std::string> names;
+    for (const wxString& file : files)
+        names.push_back(file.utf8_string());
+    return names;
+}
+
+} // namespace
+
+// Version files over 64 KB, sent whole or without a length, a long first
+// line or a long description: refused, nothing written, and the window's
+// loop goes on all the while.
+TEST(VersionCheck, LargeVersionFilesAreRefusedWithoutStoppingTheWindow)
+{
+    HttpServer server;
+    ScopedSite site(server.Address(), 10000);
+    testsupport::TempDir desktop;
+    const std::string path = "/Tallora/TalloraLatestVersion";
+    const std::string head = "V=22123\nSHA-256 " + std::string(64, 'a') + "\nWhat ";
+    const std::string justOver = head + std::string(64 * 1024 + 1 - head.size(), 'x');
+    const std::string justUnder = head + std::string(64 * 1024 - head.size(), 'x');
+    const std::string longLine = "V=" + std::string(3 * 1024 * 1024, '2') + "\nWhat";
+    const std::string longText = head + std::string(3 * 1024 * 1024, 'x');
+    struct Case
+    {
+        const char* name;
+        const std::string& body;
+        HttpServer::Mode mode;
+        int result;
+    };
+    const Case cases[] = {
+        {"64 KB", justUnder, HttpServer::Mode::Whole, NewVersion::NewerListed},
+        {"64 KB + 1", justOver, HttpServer::Mode::Whole, NewVersion::Failed},
+        {"64 KB + 1 without length", justOver, HttpServer::Mode::NoLength, NewVersion::Failed},
+        {"3 MB first line", longLine, HttpServer::Mode::Whole, NewVersion::Failed},
+        {"3 MB first line without length", longLine, HttpServer::Mode::NoLength, NewVersion::Failed},
+        {"3 MB description without length", longText, HttpServer::Mode::NoLength, NewVersion::Failed},
+    };
+    testsupport::FailOnAnyDialog noDialog;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        server.Serve(path, c.body, c.mode);
+        auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
+                                      wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora", desktop.Path(),
+                                      *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
+        Ticks ticks;
+        EXPECT_EQ(Check(window), c.result);
+        ticks.Stop();
+        EXPECT_LT(ticks.longest, 1000) << "the loop stood still";
+        EXPECT_GT(ticks.count, 0);
+        EXPECT_LE(window->bodyText.size(), 64u * 1024);
+        EXPECT_TRUE(Entries(desktop.Path()).empty());
+        window->Destroy();
+    }
+    testsupport::RunPendingEvents();
+}
+
+// An archive larger than the bound, announced or growing: the probe or the
+// download refuses it and nothing stays on the desktop.
+TEST(Download, AnArchiveOverTheBoundIsRefusedUnwritten)
+{
+    HttpServer server;
+    ScopedSite site(server.Address(), 10000);
+    UpdateSite bounded = CurrentUpdateSite();
+    bounded.maxArchiveBytes = 1024 * 1024;
+    SetUpdateSite(bounded);
+    testsupport::TempDir desktop;
+    const std::string archivePath = "/Tallora/Tallora22123.tar.gz";
+    const std::string large(2 * 1024 * 1024, 'z');
+    const wxString url = wxString::FromUTF8(server.Address()) + "/Tallora/Tallora22123.tar.gz";
+    for (const HttpServer::Mode mode : {HttpServer::Mode::Whole, HttpServer::Mode::NoLength})
+    {
+        SCOPED_TRACE(mode == HttpServer::Mode::Whole ? "announced" : "growing");
+        server.Serve(archivePath, large, mode);
+        auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
+                                      wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora", desktop.Path(),
+                                      *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
+        window->latestDigits = "22123";
+        window->archiveSha256 = Sha256Hex(large);
+        window->downloadUrl = url;
+
+        // The probe reads the length the server announces.
+        window->VerifyFileExists();
+        testsupport::RunEventLoopUntil([&] { return window->resultCode != NewVersion::Pending; }, 15000);
+        EXPECT_EQ(window->resultCode,
+                  mode == HttpServer::Mode::Whole ? NewVersion::Failed : NewVersion::ArchiveFound);
+
+        // The download stops at the bound.
+        Ticks ticks;
+        wxString said;
+        When close([&] { return window->IsModal() && window->resultCode == NewVersion::Failed; },
+                   [&] {
+                       said = window->textStatus->GetLabel();
+                       EXPECT_TRUE(Entries(desktop.Path()).empty());
+                       testsupport::ClickButton(window, ID_NEWVERSION_BUTTON);
+                   },
+                   20000);
+        window->resultCode = NewVersion::Pending;
+        EXPECT_EQ(window->ShowModal(), 5101);
+        ticks.Stop();
+        EXPECT_TRUE(close.fired);
+        EXPECT_TRUE(said.StartsWith("The new version's file is larger")) << said;
+        EXPECT_LT(ticks.longest, 1000);
+        EXPECT_TRUE(Entries(desktop.Path()).empty());
+        window->Destroy();
+    }
     testsupport::RunPendingEvents();
 }

@@ -251,7 +251,6 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
     };
     const Failure failures[] = {
         {"digest mismatch", VersionFileText("22123", Sha256Hex("something else")), archive},
-        {"no digest", VersionFileText("22123", ""), archive},
         {"tar failure", VersionFileText("22123", Sha256Hex("not an archive")), "not an archive"},
     };
     for (const Failure& failure : failures)
@@ -282,6 +281,26 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
         EXPECT_FALSE(frame->IsClosing());
         EXPECT_EQ(DesktopEntries(), (std::vector<std::string>{"Tallora"}));
         EXPECT_EQ(Rows(Global(), "SELECT * FROM Versions"), before);
+        Dispose();
+    }
+
+    // A newer version listed without its archive's digest: refused before
+    // anything is asked or downloaded.
+    {
+        server.Serve("/Tallora/TalloraLatestVersion", VersionFileText("22123", ""));
+        const size_t requestsBefore = server.Requests().size();
+        LaterStart();
+        RoadHook hook({});
+        EXPECT_TRUE(testsupport::RunEventLoopUntil(
+            [&] { return frame->newVersion != nullptr && frame->newVersion->resultCode == NewVersion::Failed; },
+            25000));
+        testsupport::RunPendingEvents();
+        const auto requests = server.Requests();
+        EXPECT_EQ(requests.size(), requestsBefore + 1);
+        EXPECT_EQ(requests.back(), "GET /Tallora/TalloraLatestVersion");
+        EXPECT_EQ(hook.updateWindows, 0);
+        EXPECT_TRUE(hook.texts.IsEmpty());
+        EXPECT_EQ(DesktopEntries(), (std::vector<std::string>{"Tallora"}));
         Dispose();
     }
 

@@ -1,8 +1,10 @@
 // Renames of categories and third parties applied to every year file.
 
 #include "accounts/group_edits.h"
+#include "budget/budget_edits.h"
 #include "database/renames.h"
 #include "fixture.h"
+#include "messages.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -26,6 +28,17 @@ protected:
     wxArrayString files; // as the frame lists them: every ".db" of the folder
     wxArrayString years;
 
+    // The list's global file made the program's own, where renames record
+    // what they have not finished.
+    void ProgramGlobalFile()
+    {
+        wxSQLite3Database global;
+        OpenNewGlobalBase(global, folder + "Tallora-new.db");
+        global.Close();
+        wxRemoveFile(folder + "Tallora.db");
+        wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    }
+
     // count year files in a folder whose name holds an apostrophe: calendar
     // years, the last ones spanning two calendar years; beside them the
     // global file and a stray ".db" file, both holding category-like data.
@@ -46,15 +59,16 @@ protected:
                        "INSERT INTO Categories (Categorie) VALUES ('Food:Bread');"
                        "INSERT INTO Tiers (Tier) VALUES ('O''Brien');"
                        "INSERT INTO MouvementsType VALUES ('O''Brien','Check','Car:Fuel','');"
-                       "INSERT INTO Budget VALUES ('Car:Fuel',50,'D','Main');"
                        "INSERT INTO MouvementsTitres (Ordinal,Compte,Categorie) VALUES (1,'PEA','Car')");
             if (i % 2 == 0)
                 Exec(file, "INSERT INTO Tiers (Tier) VALUES ('Dupont');"
                            "INSERT INTO MouvementsType VALUES ('Dupont','Transfer','Home','B')");
-            // The groups as the groups manager writes them.
+            // The groups as the groups manager writes them, the sub-category
+            // member as older files hold it ("Car.Fuel"); a budget line.
             {
                 wxSQLite3Database db;
                 db.Open(file);
+                budget::AddLine(&db, "Main", "Car:Fuel", -50);
                 wxArrayString existing;
                 accounts::AddGroup(&db, accounts::GroupCategories, "Transport", wxString(), {});
                 accounts::AddMembers(&db, accounts::GroupCategories, "Transport",
@@ -130,10 +144,11 @@ TEST_F(Renames, MainCategoryTakesItsSubCategoriesAlongInEveryYear)
                       (Lines{"Auto:Fuel", "Auto", "Food:Bread"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsEnAttente"), (Lines{"Auto:Insurance"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsType WHERE Tier='O''Brien'"), (Lines{"Auto:Fuel"}));
-            EXPECT_EQ(Rows(year, "SELECT Categorie FROM Budget"), (Lines{"Auto:Fuel"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie, Montant FROM Budget ORDER BY Categorie"),
+                      (Lines{"Auto|-50", "Auto:Fuel|-50"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsTitres"), (Lines{"Auto"}));
             EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                      (Lines{"Transport", "Transport:Auto", "Transport:Auto.Fuel", "Transport:Carpool"}));
+                      (Lines{"Transport", "Transport:Auto", "Transport:Auto:Fuel", "Transport:Carpool"}));
         }
         EXPECT_EQ(Everything(folder + "Tallora.db"), global);
         EXPECT_EQ(Everything(folder + "notes.db"), stray);
@@ -156,7 +171,7 @@ TEST_F(Renames, SubCategoryWithAnApostrophe)
         EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
                   (Lines{"Food:Fuel", "Car", "Food:Baker's"}));
         EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                  (Lines{"Transport", "Transport:Car", "Transport:Carpool", "Transport:Food.Fuel"}));
+                  (Lines{"Transport", "Transport:Car", "Transport:Carpool", "Transport:Food:Fuel"}));
     }
 }
 
@@ -253,8 +268,9 @@ TEST_F(Renames, UpdateAllDataBasesReportsAndAttachesNothing)
     global.Close();
 }
 
-// The groups manager writes a sub-category member as "Group:Main.Sub": the
-// member follows a rename of the sub-category, then of its main category.
+// A sub-category member as older files hold it ("Group:Main.Sub") follows a
+// rename of the sub-category, then of its main category, and is written as
+// the groups manager writes it now, the path.
 TEST_F(Renames, GroupMembersFollowInTheFormTheGroupsManagerWrites)
 {
     Build(3);
@@ -266,7 +282,7 @@ TEST_F(Renames, GroupMembersFollowInTheFormTheGroupsManagerWrites)
     {
         SCOPED_TRACE(year.utf8_string());
         EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                  (Lines{"Transport", "Transport:Auto", "Transport:Auto.Petrol", "Transport:Carpool"}));
+                  (Lines{"Transport", "Transport:Auto", "Transport:Auto:Petrol", "Transport:Carpool"}));
         EXPECT_EQ(Rows(year, "SELECT CompositeTier FROM CompositeTiers WHERE CompositeTier LIKE '%O''%'"),
                   (Lines{"Trades:O'Neil"}));
     }
@@ -287,12 +303,7 @@ TEST_F(Renames, EqualNamesChangeNothing)
 TEST_F(Renames, ARenameStoppedBetweenTwoCommitsIsFinishedAtTheNextStart)
 {
     Build(5);
-    wxSQLite3Database global;
-    OpenNewGlobalBase(global, folder + "Tallora-new.db");
-    global.Close();
-    // The list's global file is the program's own.
-    wxRemoveFile(folder + "Tallora.db");
-    wxRenameFile(folder + "Tallora-new.db", folder + "Tallora.db");
+    ProgramGlobalFile();
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -348,4 +359,34 @@ TEST_F(Renames, AFileHeldElsewhereFailsWithinSeconds)
     holder.Rollback();
     holder.Close();
     EXPECT_EQ(Snapshot(), before);
+}
+
+// A failure after the first years have committed: the message says what was
+// changed and that the rest follows, and the next start finishes it.
+TEST_F(Renames, AFailureAfterACommitSaysWhatWasChanged)
+{
+    Build(4);
+    ProgramGlobalFile();
+
+    // The second commit fails, as a full disk would make it.
+    SetRenameCommitObserver([](int committed) {
+        if (committed == 1)
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "disk full");
+    });
+    testsupport::SeenMessage said;
+    bool changed = false;
+    wxTEST_DIALOG(changed = UpdateAllDataBases(nullptr, &files, "Tiers", "Tier", "O'Brien", "O'Neil", ""),
+                  testsupport::AnswerMessage(wxOK, &said));
+    SetRenameCommitObserver({});
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(said.text.StartsWith("The change was made in some years")) << said.text;
+    EXPECT_FALSE(said.text.Contains("Nothing was changed"));
+    Lines renamed;
+    for (const wxString& year : years)
+        renamed.push_back(Scalar(year, "SELECT COUNT(*) FROM Tiers WHERE Tier = 'O''Neil'").utf8_string());
+    EXPECT_EQ(renamed, (Lines{"1", "0", "0", "0"}));
+
+    ASSERT_TRUE(FinishUnfinishedRenames(files));
+    for (const wxString& year : years)
+        EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers WHERE Tier LIKE 'O''%'"), (Lines{"O'Neil"})) << year;
 }
