@@ -223,18 +223,15 @@ INSTANTIATE_TEST_SUITE_P(Deletions, CompositeDeletionTest, ::testing::ValuesIn(d
 // A reference is taken by any row of either table, and by next year's file.
 TEST_F(CompositeTest, AReferenceIsInUseWhereverARowHoldsIt)
 {
-    wxString table;
-    Record("Main", "2026-01-10", 1500, "D", "Shop", "NEXT-1", "Food", &table);
-    ASSERT_EQ(table, "MouvementsEnAttente");
+    ASSERT_EQ(Where(Record("Main", "2026-01-10", 1500, "D", "Shop", "NEXT-1")), "pending");
     Composite("Main", "2025-04-05", "REM-5", {{"2025-03-01", 1000}});
     Show("Main"); // the remittance goes pending, whole
     ASSERT_EQ(Where(Elements("REM-5").front()), "pending");
     {
         wxSQLite3Database next;
         testsupport::OpenNewYearBase(next, temp.File("Tallora2026.db"));
-        entry::NewTransaction t = Plain("Main", "2026-02-01", 100, "D", "Shop", "NEXT-2", "Food");
-        t.exercise.startYear = t.exercise.endYear = 2026;
-        ASSERT_EQ(entry::RecordNewTransaction(&next, frame->globalDb, t).outcome, entry::CreationOutcome::Recorded);
+        testsupport::YearRecorder(next, *frame->globalDb, 2026)
+            .Row("Main", "2026-02-01", "Check", "Shop", "D", 100, "Food", "NEXT-2");
         next.Close();
     }
     for (const char* reference : {"NEXT-1", "REM-5", "NEXT-2"})

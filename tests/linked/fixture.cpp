@@ -1,9 +1,6 @@
 #include "fixture.h"
 
-#include "foundation/amounts.h"
-#include "foundation/dates.h"
 #include "composite/composite_recording.h"
-#include "pending/repetitionrecord.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
 
@@ -15,6 +12,7 @@ namespace linkedtest
 void LinkedTest::SetUp()
 {
     ListActionsTest::SetUp();
+    recorder = std::make_unique<testsupport::YearRecorder>(*frame->db, *frame->globalDb, 2025);
     AddAccount("Main", "Checking", 100000);
     AddAccount("Savings", "Savings", 50000, "15", true, "2000");
     LoadLists();
@@ -26,55 +24,17 @@ void LinkedTest::SetUp()
     frame->LoadTables(frame->db);
 }
 
-entry::Exercise LinkedTest::Year() const
-{
-    entry::Exercise year;
-    year.startYear = year.endYear = frame->exerciseStartYear;
-    year.label = frame->exerciseLabel;
-    return year;
-}
-
-entry::NewTransaction Plain(const wxString& account, const wxString& date, long cents, const wxString& sense,
+wxString LinkedTest::Record(const wxString& account, const wxString& date, long cents, const wxString& sense,
                             const wxString& tier, const wxString& note, const wxString& category)
 {
-    entry::NewTransaction t;
-    t.compte = account;
-    t.dateOperation = t.dateComptabilisation = date;
-    t.instrument = sense == "D" ? "Check" : "Check deposit";
-    t.tier = tier;
-    t.debitCredit = sense;
-    t.montant = wxString::Format("%ld", cents);
-    t.categorie = category;
-    t.note = note;
-    t.numGrandLivre = "0";
-    return t;
-}
-
-wxString LinkedTest::Record(const wxString& account, const wxString& date, long cents, const wxString& sense,
-                            const wxString& tier, const wxString& note, const wxString& category, wxString* table)
-{
-    entry::NewTransaction t = Plain(account, date, cents, sense, tier, note, category);
-    t.exercise = Year();
-    const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
-    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
-    if (table != nullptr)
-        *table = result.table;
-    return result.ordinal;
+    return recorder->Row(account, date, sense == "D" ? "Check" : "Check deposit", tier, sense, cents, category,
+                         note);
 }
 
 wxString LinkedTest::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
                               const wxString& note, wxString* twin)
 {
-    entry::NewTransaction t = Plain(from, date, cents, "D", to, note, "Account to account transfer");
-    t.instrument = "Transfer sent";
-    t.isTransfer = true;
-    t.twin = {to, "Transfer received", from, "Account to account transfer"};
-    t.exercise = Year();
-    const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
-    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
-    if (twin != nullptr)
-        *twin = result.twinOrdinal;
-    return result.ordinal;
+    return recorder->Transfer(from, to, date, cents, "Account to account transfer", note, twin);
 }
 
 MouvementCCDTX LinkedTest::Entered(const wxString& ordinal)
@@ -105,34 +65,10 @@ MouvementCCDTX LinkedTest::Entered(const wxString& ordinal)
 wxString LinkedTest::Composite(const wxString& account, const wxString& date, const wxString& reference,
                                const std::vector<Part>& parts, const wxString& sense)
 {
-    entry::NewTransaction t = Plain(account, date, 0, sense, "Bank", reference,
-                                   sense == "C" ? "Grouped credits" : "Grouped debits");
-    t.instrument = sense == "C" ? "Check deposit" : "Card debit";
-    t.exercise = Year();
-    long sum = 0;
+    std::vector<testsupport::YearRecorder::Part> recorded;
     for (const Part& part : parts)
-    {
-        composite::Element e;
-        e.date = ConvertFromYMD(part.date, 1);
-        e.tier = part.tier;
-        e.instrument = "Check";
-        e.amount = composite::ElementAmount(part.cents);
-        e.category = "Food";
-        e.note = "element " + part.date;
-        e.nature = "Detail";
-        t.elements.push_back(e);
-        sum += part.cents;
-    }
-    t.montant = wxString::Format("%ld", sum);
-    t.group.compte = account;
-    t.group.debitCredit = sense;
-    t.group.reference = reference;
-    t.group.groupCategory = t.categorie;
-    t.group.dateOperation = date;
-    t.group.exercise = t.exercise;
-    const entry::CreationResult result = entry::RecordNewTransaction(frame->db, frame->globalDb, t);
-    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded);
-    return result.ordinal;
+        recorded.push_back({part.tier, part.cents, "Food", part.date, "element " + part.date});
+    return recorder->Composite(account, date, sense, reference, recorded);
 }
 
 void LinkedTest::MarkMulti(const wxString& line, std::size_t element)
@@ -157,12 +93,11 @@ void LinkedTest::MarkMulti(const wxString& line, std::size_t element)
 }
 
 void LinkedTest::Repeat(const wxString& account, const wxString& date, const wxString& tier,
-                        const wxString& instrument, const wxString& amount, const wxString& category,
-                        const wxString& note, long count)
+                        const wxString& instrument, long cents, const wxString& category, const wxString& note,
+                        long count)
 {
-    const wxString sense = instrument == "Transfer received" ? "C" : "D";
-    const RepeatedTransaction t{account, date, date, tier, instrument, amount, sense, category, note};
-    RecordRepetition(frame->db, frame->globalDb, t, count, 1, frame->todayIso);
+    recorder->Repeat(account, date, tier, instrument == "Transfer received" ? "C" : "D", cents, category, count,
+                     frame->todayIso, note, instrument);
 }
 
 wxString LinkedTest::Where(const wxString& ordinal)

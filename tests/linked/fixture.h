@@ -9,13 +9,14 @@
 #include "../listactions/fixture.h"
 
 #include "pendinganswers.h"
+#include "recorder.h"
 
 #include "composite/composite_store.h"
-#include "entry/entry_recording.h"
 #include "entry/mouvementccdtx.h"
 #include "reports/detaildesoperations.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,21 +33,16 @@ struct Part
     wxString tier = "Member";
 };
 
-// An ordinary transaction as the form hands it to the recording (a check,
-// or a check deposit for a credit).
-entry::NewTransaction Plain(const wxString& account, const wxString& date, long cents, const wxString& sense,
-                            const wxString& tier, const wxString& note, const wxString& category);
-
 class LinkedTest : public listtest::ListActionsTest
 {
 protected:
     void SetUp() override;
 
-    // A transaction through the form's recording; gives its number (and its
-    // table in *table).
+    // A transaction through the form's recording (a check, or a check
+    // deposit for a credit); gives its number.
     wxString Record(const wxString& account, const wxString& date, long cents, const wxString& sense = "D",
                     const wxString& tier = "Shop", const wxString& note = wxString(),
-                    const wxString& category = "Food", wxString* table = nullptr);
+                    const wxString& category = "Food");
     // A transfer from one account to another, as the form records it (both
     // sides); gives the sending side's number, the other's in *twin.
     wxString Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
@@ -54,7 +50,8 @@ protected:
     // The recorded row as the form hands it back to the frame.
     MouvementCCDTX Entered(const wxString& ordinal);
     // A composite amount as the form records it: its bank line on date and
-    // its elements; gives the bank line's number.
+    // its elements (category "Food", note "element " and their date); gives
+    // the bank line's number.
     wxString Composite(const wxString& account, const wxString& date, const wxString& reference,
                        const std::vector<Part>& parts, const wxString& sense = "C");
     // Marks an element of the composite whose bank line is `line` 'Multi',
@@ -63,7 +60,7 @@ protected:
     // Copies of a transaction every month from date on, through the
     // repetition's recording (a transfer's other side with them).
     void Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& instrument,
-                const wxString& amount, const wxString& category, const wxString& note, long count);
+                long cents, const wxString& category, const wxString& note, long count);
 
     // Where the row of this number is: "booked", "pending" or "".
     wxString Where(const wxString& ordinal);
@@ -86,7 +83,7 @@ protected:
     static long PendingRowOf(DetailDesOperations& window, const wxString& ordinal);
     static void RightClick(DetailDesOperations& window, long row, int x = 0);
 
-    entry::Exercise Year() const;
+    std::unique_ptr<testsupport::YearRecorder> recorder;
 };
 
 using testsupport::AnswerAmount;

@@ -105,10 +105,12 @@ TEST_P(HorizonTest, TheBankLineDecidesForItsElements)
         EXPECT_EQ(Places("REM-1"), Strings(c.parts.size() + 1, step.where)) << step.today;
         testsupport::ExpectLinkedRowsWhole(*frame->db);
     }
-    // The list shows the bank line exactly when it is booked.
+    // The list shows the bank line exactly when it is booked (the start-up
+    // booking gave it a new number).
     Show("Main");
-    const std::vector<wxString> tiers = Column(5);
-    EXPECT_EQ(std::count(tiers.begin(), tiers.end(), "Bank"), Places("REM-1").front() == "booked" ? 1 : 0);
+    const wxString shown = testsupport::Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Note = 'REM-1' "
+                                                           "AND Nature = 'Global'");
+    EXPECT_EQ(!shown.empty() && RowOf(shown) >= 0, Places("REM-1").front() == "booked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, HorizonTest, ::testing::ValuesIn(horizonCases),

@@ -32,7 +32,7 @@ protected:
 TEST_F(SeriesTest, TwoStandingOrdersOfOneDayKeepEachOthersCopies)
 {
     for (const char* child : {"Pocket money Ann", "Pocket money Tom"})
-        Repeat("Main", "2025-04-10", "Savings", "Transfer sent", "20,00", "Account to account transfer", child, 3);
+        Repeat("Main", "2025-04-10", "Savings", "Transfer sent", 2000, "Account to account transfer", child, 3);
     const Strings tom = Copies("Pocket money Tom");
     ASSERT_EQ(tom.size(), 6u) << "three copies, each with its twin";
 
@@ -70,7 +70,7 @@ TEST_F(SeriesTest, ACompositesMultiElementIsNoCopyOfASeries)
     ASSERT_TRUE(std::any_of(group.begin(), group.end(),
                             [](const std::string& row) { return row.rfind("pending|Multi|3000|", 0) == 0; }));
 
-    Repeat("Main", "2025-04-15", "Club", "Check", "30,00", "Food", "Club", 3);
+    Repeat("Main", "2025-04-15", "Club", "Card debit", 3000, "Food", "Club", 3);
     EXPECT_EQ(GroupRows("Club"), group) << "the repetition replaces its own copies only";
     InPendingList([&](DetailDesOperations& window) {
         wxTEST_DIALOG(RightClick(window, PendingRowOf(window, CopyOf("Main", "2025-05-15", "Club"))),
