@@ -11,32 +11,6 @@ wxBEGIN_EVENT_TABLE(Years, wxDialog)
     EVT_GRID_CELL_LEFT_CLICK(Years::OnCellLeftClick)
 wxEND_EVENT_TABLE()
 
-Years::Years()
-{
-    Init();
-}
-
-Years::Years(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-             const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Years::~Years() = default;
-
-bool Years::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                   const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void Years::Init()
-{
-    grid = nullptr;
-}
-
 void Years::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -99,19 +73,4 @@ void Years::OnCellLeftClick(wxGridEvent& event)
     dtx.Label = grid->GetCellValue(row, col);
     dtx.SelectedIndex = static_cast<int>(index);
     EndModal(wxID_OK);
-}
-
-wxBitmap Years::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Years::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool Years::ShowToolTips()
-{
-    return true;
 }
