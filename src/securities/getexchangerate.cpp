@@ -2,8 +2,6 @@
 
 #include "securities/quote_pages.h"
 
-#include <wx/webview.h>
-
 wxIMPLEMENT_CLASS(GetExchangeRate, WebPageRequest);
 
 GetExchangeRate::GetExchangeRate(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -40,11 +38,10 @@ void GetExchangeRate::Advance()
     LoadPage();
 }
 
-void GetExchangeRate::OnDocumentLoaded(wxWebViewEvent&)
+void GetExchangeRate::OnPageText(const wxString& pageText)
 {
     if (finished || currencyIndex >= currencyCount)
         return;
-    const wxString pageText = PageTextOf(webView);
     if (pageText.empty())
         return;
     const PageRate read = ParseRatePage(pageText, principalCode);

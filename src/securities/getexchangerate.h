@@ -33,7 +33,7 @@ public:
     void CheckExchangeRate(wxArrayString* currencies, wxString principal, std::vector<double>* rates,
                            bool* doneFlag, wxString* messageText = nullptr);
 
-    void OnDocumentLoaded(wxWebViewEvent& event) override;
+    void OnPageText(const wxString& text) override;
 
     wxArrayString* currencyList = nullptr;
     wxString principalCode;
