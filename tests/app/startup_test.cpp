@@ -79,7 +79,8 @@ TEST_F(StartUpTest, FirstStartMakesAPrivateFolderAndOpensTheDatabases)
     EXPECT_EQ(frame->catalogFolder, ProgramFolder() + "en/");
     EXPECT_EQ(frame->selectFolderMessage, "Select the folder 'Tallora' where the databases will be stored");
     EXPECT_EQ(frame->createFolderMessage, "If necessary create a folder 'Tallora' and select it.");
-    EXPECT_NE(frame->helpController, nullptr);
+    // The help book is read when Help is first opened, not at every start.
+    EXPECT_EQ(frame->helpController, nullptr);
     // The settings file sits in the user's own configuration folder.
     EXPECT_EQ(frame->iniFile, testsupport::TestHome() + ".config/Tallora/tallora.ini");
 
