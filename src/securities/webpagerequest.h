@@ -37,6 +37,7 @@ public:
     // A page came in: its text as a reader sees it (empty when it could not
     // be had).
     virtual void OnPageText(const wxString& text) = 0;
+    bool WaitsForPage() const override { return !finished; }
     void PageLoaded(const wxString& text) override { OnPageText(text); }
     void PageFailed() override;
     void OnStall(wxTimerEvent& event);

@@ -16,6 +16,9 @@ class wxWindow;
 class WebPageViewClient
 {
 public:
+    // Whether a loaded page is still wanted. Reading a page's text runs the
+    // event loop; a page nobody waits for is left unread.
+    virtual bool WaitsForPage() const = 0;
     // A page finished loading; text is what a reader sees of it (empty when
     // it could not be had).
     virtual void PageLoaded(const wxString& text) = 0;
@@ -40,7 +43,7 @@ public:
 };
 
 // Changes whenever the two interfaces above change.
-inline constexpr int webPageViewVersion = 1;
+inline constexpr int webPageViewVersion = 2;
 
 // The module's entry point: a new view inside parent, or null.
 extern "C" using NewWebPageViewFunction = WebPageView* (*)(int version, wxWindow* parent, WebPageViewClient* client);

@@ -46,7 +46,11 @@ public:
     }
 
 private:
-    void OnLoaded(wxWebViewEvent&) { client->PageLoaded(PageText()); }
+    void OnLoaded(wxWebViewEvent&)
+    {
+        if (client->WaitsForPage())
+            client->PageLoaded(PageText());
+    }
     void OnError(wxWebViewEvent&) { client->PageFailed(); }
 
     // What a reader sees of the page. The toolkit's GetPageText needs a web
