@@ -497,11 +497,9 @@ void Composites::OnBITMAPBUTTONCompositesTransferClick(wxCommandEvent&)
         }
         else
             pickedCategories.Add(treeMembers->GetItemText(parent) + ":" + text);
-        for (wxString path : pickedCategories)
-        {
-            path.Replace(":", ".");
+        // Written as they are: a point in a name stays a point.
+        for (const wxString& path : pickedCategories)
             members.Add(path);
-        }
     }
     else
     {

@@ -50,4 +50,27 @@ void RenameMemberInRows(wxArrayString* list, const wxString& oldMember, const wx
             row = MembershipRow(GroupOfRow(row), newMember);
 }
 
+wxString CategoryOfMember(const wxString& member, const wxArrayString& categories)
+{
+    if (member.Contains(":") || categories.Index(member, true) != wxNOT_FOUND)
+        return member;
+    for (size_t at = member.find('.'); at != wxString::npos; at = member.find('.', at + 1))
+    {
+        wxString path = member;
+        path[at] = ':';
+        if (categories.Index(path, true) != wxNOT_FOUND)
+            return path;
+    }
+    return member;
+}
+
+wxArrayString GroupMembers(const wxArrayString& rows, const wxString& group, const wxArrayString* categories)
+{
+    wxArrayString members;
+    for (const wxString& row : rows)
+        if (row.Contains(":") && GroupOfRow(row) == group)
+            members.Add(categories != nullptr ? CategoryOfMember(MemberOfRow(row), *categories) : MemberOfRow(row));
+    return members;
+}
+
 } // namespace accounts

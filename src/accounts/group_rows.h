@@ -31,4 +31,18 @@ void RemoveExact(wxArrayString* list, const wxString& text);
 // Renames member in every membership row of list (when not null).
 void RenameMemberInRows(wxArrayString* list, const wxString& oldMember, const wxString& newMember);
 
+// A group of categories holds each category as its path after the group's
+// ':' ("Travel:Transport:Train"), so that any name, points included, reads
+// back as written. Files written before held a sub-category's ':' as '.'
+// ("Travel:Transport.Train"). The category a member names: a path holding
+// ':', or a category of the list, is itself; an older member is the category
+// of the list it names once one of its points is read as ':'; anything else
+// stays as written (and matches nothing).
+wxString CategoryOfMember(const wxString& member, const wxArrayString& categories);
+
+// The members of group among rows, in row order; with categories (a group
+// of categories) each read by CategoryOfMember.
+wxArrayString GroupMembers(const wxArrayString& rows, const wxString& group,
+                           const wxArrayString* categories = nullptr);
+
 } // namespace accounts

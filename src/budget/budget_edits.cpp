@@ -1,7 +1,9 @@
 #include "budget/budget_edits.h"
 
 #include "database/transaction.h"
+#include "database/yearfiles.h"
 #include "foundation/dberror.h"
+#include "reports/report_data.h"
 
 #include <wx/intl.h>
 
@@ -41,11 +43,16 @@ wxString Sense(long long signedValue)
     return signedValue > 0 ? "C" : "D";
 }
 
-void Insert(wxSQLite3Database* db, const wxString& account, const wxString& category, long long signedValue,
-            const wxString& sense)
+wxString TableOf(const wxString& schema)
 {
-    wxSQLite3Statement insert =
-        db->PrepareStatement("INSERT INTO Budget (Categorie, Montant, DebitCredit, Compte) VALUES (?, ?, ?, ?)");
+    return QuoteSqlIdentifier(schema) + ".Budget";
+}
+
+void Insert(wxSQLite3Database* db, const wxString& account, const wxString& category, long long signedValue,
+            const wxString& sense, const wxString& schema = "main")
+{
+    wxSQLite3Statement insert = db->PrepareStatement(
+        "INSERT INTO " + TableOf(schema) + " (Categorie, Montant, DebitCredit, Compte) VALUES (?, ?, ?, ?)");
     insert.Bind(1, category);
     insert.Bind(2, wxLongLong(signedValue));
     insert.Bind(3, sense);
@@ -54,10 +61,10 @@ void Insert(wxSQLite3Database* db, const wxString& account, const wxString& cate
 }
 
 void Update(wxSQLite3Database* db, const wxString& account, const wxString& category, long long signedValue,
-            const wxString& sense)
+            const wxString& sense, const wxString& schema = "main")
 {
-    wxSQLite3Statement update =
-        db->PrepareStatement("UPDATE Budget SET Montant = ?, DebitCredit = ? WHERE Categorie = ? AND Compte = ?");
+    wxSQLite3Statement update = db->PrepareStatement("UPDATE " + TableOf(schema) +
+                                                     " SET Montant = ?, DebitCredit = ? WHERE Categorie = ? AND Compte = ?");
     update.Bind(1, wxLongLong(signedValue));
     update.Bind(2, sense);
     update.Bind(3, category);
@@ -65,9 +72,11 @@ void Update(wxSQLite3Database* db, const wxString& account, const wxString& cate
     update.ExecuteUpdate();
 }
 
-bool HasLine(wxSQLite3Database* db, const wxString& account, const wxString& category)
+bool HasLine(wxSQLite3Database* db, const wxString& account, const wxString& category,
+             const wxString& schema = "main")
 {
-    wxSQLite3Statement find = db->PrepareStatement("SELECT 1 FROM Budget WHERE Categorie = ? AND Compte = ?");
+    wxSQLite3Statement find =
+        db->PrepareStatement("SELECT 1 FROM " + TableOf(schema) + " WHERE Categorie = ? AND Compte = ?");
     find.Bind(1, category);
     find.Bind(2, account);
     wxSQLite3ResultSet rows = find.ExecuteQuery();
@@ -75,10 +84,11 @@ bool HasLine(wxSQLite3Database* db, const wxString& account, const wxString& cat
 }
 
 // The main line takes the sum of its sub-category lines, when it has any.
-void FollowSubs(wxSQLite3Database* db, const wxString& account, const wxString& main)
+void FollowSubs(wxSQLite3Database* db, const wxString& account, const wxString& main,
+                const wxString& schema = "main")
 {
-    wxSQLite3Statement subs = db->PrepareStatement(
-        "SELECT Categorie, Montant, DebitCredit FROM Budget WHERE Compte = ? AND substr(Categorie, 1, ?) = ?");
+    wxSQLite3Statement subs = db->PrepareStatement("SELECT Categorie, Montant, DebitCredit FROM " + TableOf(schema) +
+                                                   " WHERE Compte = ? AND substr(Categorie, 1, ?) = ?");
     subs.Bind(1, account);
     subs.Bind(2, static_cast<int>(main.length() + 1));
     subs.Bind(3, main + ":");
@@ -87,7 +97,7 @@ void FollowSubs(wxSQLite3Database* db, const wxString& account, const wxString& 
     while (rows.NextRow())
         sum += ReadLine(rows).Signed();
     rows.Finalize();
-    Update(db, account, main, sum, Sense(sum));
+    Update(db, account, main, sum, Sense(sum), schema);
 }
 
 } // namespace
@@ -173,16 +183,22 @@ void GenerateFromLastYear(wxSQLite3Database* db, const wxString& lastYear, const
     wxSQLite3Database last;
     OpenDatabase(last, lastYear, WXSQLITE_OPEN_READONLY);
     const wxArrayString excluded = ExcludedCategories();
+    // The rows the category report counts, so that the budget and the
+    // budget report agree on last year.
+    const report::Bound counted = report::CountedRows(true);
     wxString sql = "SELECT Categorie, SUM(CASE WHEN DebitCredit = 'D' THEN -ABS(IFNULL(Montant, 0)) "
                    "ELSE ABS(IFNULL(Montant, 0)) END) FROM Mouvements WHERE Compte = ? AND Categorie IS NOT NULL "
-                   "AND Categorie NOT IN (";
+                   "AND " + counted.sql + " AND Categorie NOT IN (";
     for (std::size_t i = 0; i < excluded.size(); ++i)
         sql += i == 0 ? "?" : ", ?";
     sql += ") GROUP BY Categorie";
     wxSQLite3Statement sums = last.PrepareStatement(sql);
-    sums.Bind(1, account);
-    for (std::size_t i = 0; i < excluded.size(); ++i)
-        sums.Bind(static_cast<int>(i + 2), excluded[i]);
+    int slot = 1;
+    sums.Bind(slot++, account);
+    for (const wxString& value : counted.values)
+        sums.Bind(slot++, value);
+    for (const wxString& term : excluded)
+        sums.Bind(slot++, term);
     wxSQLite3ResultSet rows = sums.ExecuteQuery();
     std::map<wxString, long long> cents; // by category, in code-point order
     while (rows.NextRow())
@@ -256,6 +272,32 @@ void DeleteLine(wxSQLite3Database* db, const wxString& account, const wxString& 
     if (line.IsSub())
         FollowSubs(db, account, line.Main());
     transaction.Commit();
+}
+
+wxArrayString AccountsWithSubLines(wxSQLite3Database* db, const wxString& main, const wxString& schema)
+{
+    wxArrayString accounts;
+    wxSQLite3Statement find = db->PrepareStatement("SELECT DISTINCT Compte FROM " + TableOf(schema) +
+                                                   " WHERE IFNULL(Compte, '') <> '' AND substr(Categorie, 1, ?) = ?");
+    find.Bind(1, static_cast<int>(main.length() + 1));
+    find.Bind(2, main + ":");
+    wxSQLite3ResultSet rows = find.ExecuteQuery();
+    while (rows.NextRow())
+        accounts.Add(rows.GetAsString(0));
+    return accounts;
+}
+
+void FollowSubLines(wxSQLite3Database* db, const wxString& main, const wxArrayString& accounts,
+                    const wxString& schema)
+{
+    for (const wxString& account : accounts)
+    {
+        if (account.empty())
+            continue;
+        if (!HasLine(db, account, main, schema))
+            Insert(db, account, main, 0, "D", schema);
+        FollowSubs(db, account, main, schema);
+    }
 }
 
 void DeleteGroup(wxSQLite3Database* db, const wxString& account, const wxString& main)

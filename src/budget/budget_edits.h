@@ -51,10 +51,11 @@ wxArrayString ExcludedCategories();
 
 // Replaces the account's budget by last year's results: one line per
 // category the account used in the file lastYear (opened read-only, never
-// created), sums by one GROUP BY, cents dropped, a main category also
-// counting its sub-categories. One transaction; throws wxSQLite3Exception
-// (nothing changed) when either file fails, lastYear lacking Mouvements
-// included.
+// created), its rows counted as the category report counts them (a
+// composite once, through its elements), sums by one GROUP BY, cents
+// dropped, a main category also counting its sub-categories. One
+// transaction; throws wxSQLite3Exception (nothing changed) when either file
+// fails, lastYear lacking Mouvements included.
 void GenerateFromLastYear(wxSQLite3Database* db, const wxString& lastYear, const wxString& account);
 
 // Removes the account's lines (the table made when missing).
@@ -70,5 +71,14 @@ bool AddLine(wxSQLite3Database* db, const wxString& account, const wxString& cat
 void DeleteLine(wxSQLite3Database* db, const wxString& account, const wxString& category);
 // The main line and its sub-category lines.
 void DeleteGroup(wxSQLite3Database* db, const wxString& account, const wxString& main);
+
+// After a category's lines were renamed, moved or deleted in every budget of
+// the schema of db ("main" or an attached year): the accounts whose budget
+// holds sub-category lines of main.
+wxArrayString AccountsWithSubLines(wxSQLite3Database* db, const wxString& main, const wxString& schema = "main");
+// Each account's line of main takes the sum of its sub-category lines (0 when
+// none is left), made when missing. Runs in the caller's transaction.
+void FollowSubLines(wxSQLite3Database* db, const wxString& main, const wxArrayString& accounts,
+                    const wxString& schema = "main");
 
 } // namespace budget

@@ -1,5 +1,6 @@
 #include "categories/category_edits.h"
 
+#include "budget/budget_edits.h"
 #include "database/transaction.h"
 
 namespace categories
@@ -159,6 +160,10 @@ wxArrayString DeleteCategory(wxSQLite3Database* db, const wxString& path, const 
     wxArrayString deleted = children;
     deleted.Add(path);
     DbTransaction transaction(db);
+    // A deleted sub-category leaves its main line the sum of the others.
+    const wxString main = MainOf(path);
+    const wxArrayString budgets =
+        IsSubCategory(path) ? budget::AccountsWithSubLines(db, main) : wxArrayString();
     for (const wxString& gone : deleted)
     {
         Run(db, "DELETE FROM Categories WHERE Categorie = ?", gone);
@@ -166,6 +171,7 @@ wxArrayString DeleteCategory(wxSQLite3Database* db, const wxString& path, const 
         // A third party's default must not name a category that is gone.
         Run(db, "DELETE FROM MouvementsType WHERE Categorie = ?", gone);
     }
+    budget::FollowSubLines(db, main, budgets);
     transaction.Commit();
     return deleted;
 }

@@ -1,5 +1,6 @@
 #include "database/renames.h"
 
+#include "budget/budget_edits.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
@@ -81,12 +82,41 @@ void RenameGroupMembers(wxSQLite3Database* db, const wxString& table, const wxSt
     }
 }
 
-// A category as the groups manager writes it into a group: its sub-category
-// joined by "." ("Transport:Car.Fuel").
-wxString CategoryMemberForm(wxString path)
+// A category as older files wrote it into a group: its sub-category joined
+// by "." ("Transport:Car.Fuel").
+wxString OlderMemberForm(wxString path)
 {
     path.Replace(":", ".");
     return path;
+}
+
+// Members of groups of categories in the older form that name the renamed
+// category (or, withSubs, one of its sub-categories) take the new name in
+// the form written now, the path. A member that is itself a category (a
+// name holding a point) is no older form and is left to the path rename.
+void RenameOlderCategoryMembers(wxSQLite3Database* db, const wxString& schema, const wxString& oldName,
+                                const wxString& newName, bool withSubs)
+{
+    const wxString table = schema + ".CompositeCategories";
+    const wxString col = "CompositeCategorie";
+    const wxString group = "substr(" + col + ", 1, instr(" + col + ", ':'))";
+    const wxString member = "substr(" + col + ", instr(" + col + ", ':') + 1)";
+    const wxString matches = "(instr(" + col + ", ':') > 0 AND instr(" + member + ", ':') = 0 AND NOT EXISTS "
+                             "(SELECT 1 FROM " + schema + ".Categories c WHERE c.Categorie = " + member +
+                             ") AND (" + member + " = ?1 OR (?3 AND substr(" + member +
+                             ", 1, length(?1) + 1) = ?1 || '.')))";
+    for (const wxString& sql :
+         {"UPDATE OR IGNORE " + table + " SET " + col + " = " + group + " || ?2 || CASE WHEN " + member +
+              " = ?1 THEN '' ELSE ':' || substr(" + member + ", length(?1) + 2) END WHERE " + matches,
+          "DELETE FROM " + table + " WHERE " + matches})
+    {
+        wxSQLite3Statement statement = db->PrepareStatement(sql);
+        statement.Bind(1, OlderMemberForm(oldName));
+        if (statement.GetParamCount() >= 2)
+            statement.Bind(2, newName);
+        statement.Bind(3, withSubs ? 1 : 0);
+        statement.ExecuteUpdate();
+    }
 }
 
 void RenameCategory(wxSQLite3Database* db, const wxString& schema, const wxString& oldName,
@@ -158,6 +188,36 @@ void EndAll(std::vector<Year>& years)
 
 } // namespace
 
+namespace
+{
+
+wxString MainPart(const wxString& category)
+{
+    return category.BeforeFirst(':');
+}
+
+// The budget groups a rename changes: the main category a sub-category
+// leaves or joins, or the main category renamed with its sub-categories
+// (named as after the rename), each with the accounts that held sub-category
+// lines of it before.
+std::vector<std::pair<wxString, wxArrayString>> BudgetGroupsBefore(wxSQLite3Database* db, const wxString& alias,
+                                                                   const wxString& oldName, const wxString& newName)
+{
+    std::vector<std::pair<wxString, wxArrayString>> groups;
+    if (MainToMain(oldName, newName))
+    {
+        groups.emplace_back(newName, budget::AccountsWithSubLines(db, oldName, alias));
+        return groups;
+    }
+    if (oldName.Contains(":"))
+        groups.emplace_back(MainPart(oldName), budget::AccountsWithSubLines(db, MainPart(oldName), alias));
+    if (newName.Contains(":") && MainPart(newName) != MainPart(oldName))
+        groups.emplace_back(MainPart(newName), budget::AccountsWithSubLines(db, MainPart(newName), alias));
+    return groups;
+}
+
+} // namespace
+
 bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxString column,
                            wxString oldName, wxString newName)
 {
@@ -165,12 +225,22 @@ bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxSt
     const bool withSubs = MainToMain(oldName, newName);
     try
     {
+        const auto budgetGroups = BudgetGroupsBefore(db, alias, oldName, newName);
         for (const char* table : {"Mouvements", "MouvementsType", "MouvementsEnAttente", "MouvementsTitres", "Budget"})
             RenameValues(db, schema + "." + table, column, oldName, newName, withSubs);
-        RenameGroupMembers(db, schema + ".CompositeCategories", "CompositeCategorie",
-                           CategoryMemberForm(oldName), CategoryMemberForm(newName), withSubs, ".");
-        // Members written with a colon, as older files may hold them.
+        // The main lines of the groups the category left or joined are the
+        // sums of their sub-category lines again.
+        for (const auto& [main, before] : budgetGroups)
+        {
+            wxArrayString accounts = budget::AccountsWithSubLines(db, main, alias);
+            for (const wxString& account : before)
+                if (accounts.Index(account, true) == wxNOT_FOUND)
+                    accounts.Add(account);
+            budget::FollowSubLines(db, main, accounts, alias);
+        }
+        // Members written as paths, as the groups manager writes them.
         RenameGroupMembers(db, schema + ".CompositeCategories", "CompositeCategorie", oldName, newName, withSubs);
+        RenameOlderCategoryMembers(db, schema, oldName, newName, withSubs);
         // An entry that is the old name itself, as older files may hold.
         Run(db, "UPDATE OR IGNORE " + schema + ".CompositeCategories SET CompositeCategorie = ?2 WHERE CompositeCategorie = ?1",
             oldName, newName);

@@ -5,9 +5,14 @@
 #include <wx/ffile.h>
 #include <wx/strconv.h>
 
+#include <clocale>
+#include <cwctype>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+
+#include <locale.h>
+#include <wctype.h>
 
 namespace
 {
@@ -220,4 +225,25 @@ wxString PlainSpaces(wxString text)
             *at = ' ';
     }
     return text;
+}
+
+wxString FoldedCase(const wxString& text)
+{
+    // The case tables of a UTF-8 locale know every letter; the "C" locale a
+    // program may run under knows only A-Z.
+    static const locale_t unicode = [] {
+        locale_t made = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        if (made == static_cast<locale_t>(0))
+            made = newlocale(LC_CTYPE_MASK, "C.utf8", static_cast<locale_t>(0));
+        return made;
+    }();
+    wxString folded;
+    folded.reserve(text.length());
+    for (const wxUniChar c : text)
+    {
+        const wint_t code = static_cast<wint_t>(c.GetValue());
+        folded += static_cast<wxChar>(unicode != static_cast<locale_t>(0) ? towlower_l(code, unicode)
+                                                                            : std::towlower(code));
+    }
+    return folded;
 }

@@ -28,6 +28,11 @@ bool IsCurrencyCode(const wxString& text);
 // the locale.
 wxString SqlNumber(double value);
 
+// The text with every letter in lower case, whatever the language of the
+// letter and whatever the locale in force ("CAFÉ" and "Café" both give
+// "café"), for comparing texts regardless of case.
+wxString FoldedCase(const wxString& text);
+
 // True for a non-empty text of the digits 0-9 only.
 bool AllDigits(const wxString& text);
 

@@ -2,6 +2,7 @@
 
 #include "accounts/composites.h"
 #include "accounts/compositesdtx.h"
+#include "accounts/group_rows.h"
 #include "database/yearfiles.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
@@ -1027,7 +1028,7 @@ void Interro::OnTREECTRLInterroGroupedAccountSelChanged(wxTreeEvent&)
     else
     {
         EmptyResults();
-        selectedAccounts = query::MembersOfGroup(lists.accountGroups, group, false);
+        selectedAccounts = accounts::GroupMembers(lists.accountGroups, group);
     }
     CheckOk();
 }
@@ -1048,7 +1049,7 @@ void Interro::OnTREECTRLInterroGroupedTiersSelChanged(wxTreeEvent&)
     else
     {
         EmptyResults();
-        selectedTiers = query::MembersOfGroup(lists.tierGroups, group, false);
+        selectedTiers = accounts::GroupMembers(lists.tierGroups, group);
     }
     CheckOk();
 }
@@ -1068,7 +1069,7 @@ void Interro::OnTREECTRLInterroGroupedCategoriesSelChanged(wxTreeEvent&)
     else
     {
         EmptyResults();
-        selectedCategories = query::MembersOfGroup(lists.categoryGroups, group, true);
+        selectedCategories = accounts::GroupMembers(lists.categoryGroups, group, &lists.categories);
     }
     CheckOk();
 }
@@ -1277,6 +1278,15 @@ void Interro::OnTEXTCTRLMontantTextUpdated(wxCommandEvent&)
         return;
     }
     EmptyResults();
+    // An amount is looked for by its size, debits and credits alike: no sign.
+    wxString typed = textCtrlMontant->GetValue();
+    if (typed.Contains("-") || typed.Contains("+"))
+    {
+        const long caret = textCtrlMontant->GetInsertionPoint();
+        const size_t removed = typed.Replace("-", wxString()) + typed.Replace("+", wxString());
+        textCtrlMontant->ChangeValue(typed);
+        textCtrlMontant->SetInsertionPoint(std::max(0L, caret - static_cast<long>(removed)));
+    }
     ValidateMontant(textCtrlMontant, dtxInterro.SeparatorComma, false);
     const bool some = !textCtrlMontant->IsEmpty();
     for (wxRadioButton* r : {radioButtonEqual, radioButtonLessThan, radioButtonMoreThan})

@@ -2,6 +2,7 @@
 
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
+#include "foundation/text.h"
 #include "printing/exportfiles.h"
 #include "view/columnsets.h"
 
@@ -63,6 +64,14 @@ void Bind(wxSQLite3Statement& statement, const BoundWhere& where)
         statement.Bind(at++, wxLongLong(where.amount));
 }
 
+// FOLDED(text): the text in lower case for every letter (SQLite's own LIKE
+// folds A-Z only).
+class FoldedFunction : public wxSQLite3ScalarFunction
+{
+public:
+    void Execute(wxSQLite3FunctionContext& ctx) override { ctx.SetResult(FoldedCase(ctx.GetString(0))); }
+};
+
 wxString LabelOf(const wxString& path)
 {
     return YearLabelOfFile(path);
@@ -121,8 +130,9 @@ bool BuildWhere(const Criteria& criteria, const Period& period, BoundWhere* wher
         conditions.Add("Rapprochement = ''");
     if (!criteria.note.empty())
     {
-        conditions.Add("Note LIKE ? ESCAPE '\\'");
-        where->texts.push_back(NotePattern(criteria.note));
+        // The case of any letter does not count: "CAFÉ" finds "Café".
+        conditions.Add("FOLDED(Note) LIKE ? ESCAPE '\\'");
+        where->texts.push_back(NotePattern(FoldedCase(criteria.note)));
     }
     if (!period.start.empty() || !period.end.empty())
     {
@@ -138,6 +148,10 @@ bool BuildWhere(const Criteria& criteria, const Period& period, BoundWhere* wher
         long cents = 0;
         if (!ReadCents(criteria.amountCents, &cents))
             return false;
+        // Montant holds the size, the sense lives apart: -12,50 looks for
+        // debits and credits of 12,50.
+        if (cents < 0)
+            cents = -cents;
         conditions.Add("Montant " + op + " ?");
         where->hasAmount = true;
         where->amount = cents;
@@ -163,6 +177,8 @@ Movements RunQuery(const wxArrayString& files, const BoundWhere& where, bool ord
             continue;
         wxSQLite3Database db;
         OpenDatabase(db, file, WXSQLITE_OPEN_READONLY);
+        FoldedFunction folded;
+        db.CreateFunction("FOLDED", 1, folded, true);
         wxSQLite3Statement statement = db.PrepareStatement(sql);
         Bind(statement, where);
         wxSQLite3ResultSet rows = statement.ExecuteQuery();
@@ -340,24 +356,6 @@ wxArrayString InstrumentsOfType(const wxArrayString& files, const wxString& type
     wxArrayString list = ToArray(names);
     list.Sort();
     return list;
-}
-
-wxString GroupMemberValue(const wxString& member, bool categoryGroup)
-{
-    wxString value = member;
-    if (categoryGroup)
-        value.Replace(".", ":");
-    return value;
-}
-
-wxArrayString MembersOfGroup(const wxArrayString& rows, const wxString& group, bool categoryGroup)
-{
-    wxArrayString members;
-    const wxString prefix = group + ":";
-    for (const wxString& row : rows)
-        if (row.StartsWith(prefix))
-            members.Add(GroupMemberValue(row.Mid(prefix.length()), categoryGroup));
-    return members;
 }
 
 wxString SimilarKey(const wxString& name)

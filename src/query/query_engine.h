@@ -110,16 +110,6 @@ wxString AccountType(const wxArrayString& files, const wxString& account);
 // a type that is not one of the instrument table's type columns.
 wxArrayString InstrumentsOfType(const wxArrayString& files, const wxString& type);
 
-// --- Groups ---
-
-// The member as the query compares it: a category member stores the ":" of
-// a sub-category as "."; other members are taken as they are.
-wxString GroupMemberValue(const wxString& member, bool categoryGroup);
-
-// The members of a group among rows "Group:Member", in row order, turned
-// by GroupMemberValue.
-wxArrayString MembersOfGroup(const wxArrayString& rows, const wxString& group, bool categoryGroup);
-
 // --- Similar third parties ---
 
 // The key word of a third party's name (lower case).

@@ -350,9 +350,9 @@ void GlobalReport::ExecuteCombinedEvents()
     if (combined)
         return;
     combined = true;
-    const bool haveRates = ratesDone && rates.size() == currencyList.size();
-    const std::vector<double> none;
-    const std::vector<double>& usable = haveRates ? rates : none;
+    // Every rate that came in counts, also when another page failed: a
+    // currency whose rate is missing has no entry, or NaN.
+    const std::vector<double>& usable = rates;
     // The accounts in other currencies.
     for (size_t row = 0; row < foreignCurrency.size(); ++row)
     {
@@ -417,14 +417,25 @@ void GlobalReport::ExecuteCombinedEvents()
         }
         gridAccounts->SetCellValue(sharesTotalRow, 1, MontantToEurosToString(static_cast<long>(sharesTotal), true));
     }
-    if (!sharesComplete)
-        unconverted = true;
+    bool liquidityComplete = true;
     for (size_t row = 0; row < foreignCurrency.size(); ++row)
         if (!foreignCurrency[row].empty() && gridAccounts->GetCellValue(static_cast<int>(row), 1).empty() &&
             foreignCents[row] != 0)
-            unconverted = true;
+            liquidityComplete = false;
+    unconverted = !sharesComplete || !liquidityComplete;
     gridAccounts->SetCellValue(totalValueRow, 1,
                                MontantToEurosToString(static_cast<long>(grandTotal + sharesTotal), true));
+    // A total that leaves a value out says so.
+    const auto incomplete = [&](int row, const wxString& caption, bool complete) {
+        if (row < 0 || complete)
+            return;
+        wxString label = caption;
+        label.Replace("*", dtxGlobalReport.PrincipalCurrency);
+        gridAccounts->SetCellValue(row, 0, label + ", " + _("without the values not available"));
+    };
+    incomplete(liquidityRow, _("Total liquidity (*)"), liquidityComplete);
+    incomplete(sharesTotalRow, _("Total shares (*)"), sharesComplete);
+    incomplete(totalValueRow, _("Total value (*)"), !unconverted);
     gaugeWait->Hide();
     staticDetailsHint->SetLabel(unconverted ? _("For details click line") + "\n" +
                                                   _("Values not available are not counted in the totals")

@@ -73,6 +73,12 @@ public:
         Add("Categorie NOT LIKE ?");
         values.Add("%" + wxGetTranslation("Grouped") + "%");
     }
+    void Append(const Bound& bound)
+    {
+        Add(bound.sql);
+        for (const wxString& value : bound.values)
+            values.Add(value);
+    }
     wxString sql;
     wxArrayString values;
 };
@@ -90,15 +96,12 @@ Where ReportWhere(const Request& request, const wxString& start, const wxString&
     where.Add("DateOperation BETWEEN ? AND ?");
     where.AddValue(start);
     where.AddValue(end);
-    where.Add("IFNULL(Nature, '') != 'Global'");
-    where.Add("IFNULL(Instrument, '') != 'Update value'");
+    where.Append(CountedRows(Excluding(request)));
     where.AddChoice("Compte", request.accounts);
     if (request.kind == Kind::ByThirdParty)
         where.AddChoice("Tier", request.tiers);
     if (request.kind == Kind::ByCategory)
         where.AddChoice("Categorie", request.categories);
-    if (Excluding(request))
-        where.AddExclusions();
     return where;
 }
 
@@ -217,19 +220,14 @@ void TotalizeCounters(Data& data)
     }
 }
 
-wxArrayString GroupMembers(const wxArrayString& rows, const wxString& group, bool categories)
+Bound CountedRows(bool excludingTechnical)
 {
-    wxArrayString members;
-    const wxString prefix = group + ":";
-    for (const wxString& row : rows)
-        if (row.StartsWith(prefix))
-        {
-            wxString member = row.Mid(prefix.length());
-            if (categories)
-                member.Replace(".", ":", false);
-            members.Add(member);
-        }
-    return members;
+    Where where;
+    where.Add("IFNULL(Nature, '') != 'Global'");
+    where.Add("IFNULL(Instrument, '') != 'Update value'");
+    if (excludingTechnical)
+        where.AddExclusions();
+    return Bound{where.sql, where.values};
 }
 
 wxArrayString ExcludedTerms()

@@ -35,9 +35,6 @@ struct Choice
     }
 };
 
-// The members of group among rows "Group:Member"; a category member stores
-// the ":" of a sub-category as ".".
-wxArrayString GroupMembers(const wxArrayString& rows, const wxString& group, bool categories);
 
 enum class Kind
 {
@@ -87,6 +84,14 @@ struct Data
 
 // The categories no report counts unless asked for by name.
 wxArrayString ExcludedTerms();
+
+struct Bound;
+// The condition on the rows every figure counts, with its values in order: a
+// composite amount through its elements (its bank line left out), no value
+// updates, and when excludingTechnical (a report over every category or
+// third party) none of the program's technical categories nor the grouped
+// lines.
+Bound CountedRows(bool excludingTechnical);
 
 // The steps of a category or budget report's figures.
 // The rows of the categories a result set lists (its first column), each

@@ -1,6 +1,7 @@
 #include "reports/reportparameters.h"
 
 #include "accounts/composites.h"
+#include "accounts/group_rows.h"
 #include "budget/budget_edits.h"
 #include "foundation/dberror.h"
 #include "foundation/tree.h"
@@ -550,8 +551,8 @@ void ReportParameters::OnOkClick(wxCommandEvent&)
     {
         accounts.mode = report::Choice::Group;
         accounts.name = treeAccountGroups->GetItemText(chosenAccountGroup);
-        accounts.members = report::GroupMembers(
-            dtx.CompositeAccountList != nullptr ? *dtx.CompositeAccountList : none, accounts.name, false);
+        accounts.members = accounts::GroupMembers(
+            dtx.CompositeAccountList != nullptr ? *dtx.CompositeAccountList : none, accounts.name);
         dtx.AccountGroupName = accounts.name;
     }
     dtx.AccountChoice = accounts;
@@ -569,8 +570,8 @@ void ReportParameters::OnOkClick(wxCommandEvent&)
         {
             tiers.mode = report::Choice::Group;
             tiers.name = treeTierGroups->GetItemText(chosenTierGroup);
-            tiers.members = report::GroupMembers(
-                dtx.CompositeTierList != nullptr ? *dtx.CompositeTierList : none, tiers.name, false);
+            tiers.members = accounts::GroupMembers(
+                dtx.CompositeTierList != nullptr ? *dtx.CompositeTierList : none, tiers.name);
         }
         dtx.ThirdPartyChoice = tiers;
         dtx.ThirdPartySelection = tiers.mode == report::Choice::All ? wxString("__AllTiers__")
@@ -592,8 +593,9 @@ void ReportParameters::OnOkClick(wxCommandEvent&)
         {
             categories.mode = report::Choice::Group;
             categories.name = treeCategoryGroups->GetItemText(chosenCategoryGroup);
-            categories.members = report::GroupMembers(
-                dtx.CompositeCategoryList != nullptr ? *dtx.CompositeCategoryList : none, categories.name, true);
+            categories.members = accounts::GroupMembers(
+                dtx.CompositeCategoryList != nullptr ? *dtx.CompositeCategoryList : none, categories.name,
+                dtx.CategoryList != nullptr ? dtx.CategoryList : &none);
         }
         dtx.CategoryChoice = categories;
         dtx.CategorySelection = categories.mode == report::Choice::All ? wxString("__AllCategories__")

@@ -2,6 +2,8 @@
 
 #include "securities/quote_pages.h"
 
+#include <limits>
+
 wxIMPLEMENT_CLASS(GetExchangeRate, WebPageRequest);
 
 GetExchangeRate::GetExchangeRate(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -42,8 +44,8 @@ void GetExchangeRate::OnPageText(const wxString& pageText)
 {
     if (finished || currencyIndex >= currencyCount)
         return;
-    if (pageText.empty())
-        return;
+    // An empty page (a page not found may have no text) is a page without
+    // its rate, like one lacking the marker.
     const PageRate read = ParseRatePage(pageText, principalCode);
     if (!read.marker)
     {
@@ -53,6 +55,15 @@ void GetExchangeRate::OnPageText(const wxString& pageText)
     MarkerFound();
     rateValue = read.rate;
     rateList->push_back(rateValue);
+    ++currencyIndex;
+    Advance();
+}
+
+void GetExchangeRate::PageWithoutMarker()
+{
+    if (finished || currencyIndex >= currencyCount)
+        return;
+    rateList->push_back(std::numeric_limits<double>::quiet_NaN());
     ++currencyIndex;
     Advance();
 }

@@ -3,12 +3,14 @@
 // it is worth in the principal currency, from currency-pair pages, one after
 // the other, appending one rate per currency to the caller's list. The
 // principal currency is rated 1 without asking any page. A rate page whose
-// number does not read gives NaN (a missing rate, never a guessed one).
+// number does not read, or a page that came without any rate (a page not
+// found), gives NaN (a missing rate, never a guessed one) and the next
+// currency is asked for: one missing rate leaves the others.
 //
 // As with the quotes, the flag turns true only once every currency has its
-// entry; a failed request writes QuoteRequestFailedText() into the caller's
-// message (when one is given) at once, the flag staying false, and the
-// window ends.
+// entry; a request that cannot go on (no page comes, a load error) writes
+// QuoteRequestFailedText() into the caller's message (when one is given) at
+// once, the flag staying false, and the window ends.
 
 #include "securities/webpagerequest.h"
 
@@ -34,6 +36,7 @@ public:
                            bool* doneFlag, wxString* messageText = nullptr);
 
     void OnPageText(const wxString& text) override;
+    void PageWithoutMarker() override;
 
     wxArrayString* currencyList = nullptr;
     wxString principalCode;

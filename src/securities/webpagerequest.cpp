@@ -101,6 +101,11 @@ void WebPageRequest::OnStall(wxTimerEvent&)
 
 void WebPageRequest::OnMarkerGrace(wxTimerEvent&)
 {
+    PageWithoutMarker();
+}
+
+void WebPageRequest::PageWithoutMarker()
+{
     Fail();
 }
 

@@ -42,6 +42,9 @@ public:
     void PageFailed() override;
     void OnStall(wxTimerEvent& event);
     void OnMarkerGrace(wxTimerEvent& event);
+    // A page came but still lacks its marker after the grace: the request
+    // fails, unless a kind of page can do without this one.
+    virtual void PageWithoutMarker();
 
     // The caller goes away: nothing is written any more and the window ends.
     void Abandon();

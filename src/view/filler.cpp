@@ -23,6 +23,7 @@ namespace
 struct Words
 {
     wxString detail = "Detail";
+    wxString global = "Global";
     wxString debit = "D";
     wxString ticked = "r";
     wxString updateValue = "Update value";
@@ -514,6 +515,8 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         }
         const bool debit = row.debitCredit == w.debit;
         bool greyed = false;
+        // The count covers the rows the totals add up.
+        bool totalled = true;
         char amountChars[32];
         const auto setAmount = [&](int column, long cents, bool amountComma) {
             cells[column] = {nullptr, amountChars, CentsChars(cents, amountComma, amountChars)};
@@ -522,6 +525,7 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         {
             if (request.listMode)
             {
+                totalled = false;
                 if (texts)
                     setAmount(colCredit, row.montant, true);
             }
@@ -544,9 +548,13 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         }
         else
         {
-            greyed = request.listMode && category == (debit ? groupedDebits : groupedCredits);
+            // A list of found rows shows a composite's elements: its bank line,
+            // whatever its category, is shown greyed and not added again.
+            greyed = request.listMode &&
+                     (row.nature == w.global || category == (debit ? groupedDebits : groupedCredits));
             if (greyed)
             {
+                totalled = false;
                 if (out.greyedShown)
                     *out.greyedShown = true;
             }
@@ -580,7 +588,8 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                                                                         : request.futureColourB;
         previousColour = line.background;
         ++index;
-        ++transactionLines;
+        if (totalled)
+            ++transactionLines;
     }
 
     if (display && index >= 2)

@@ -354,19 +354,6 @@ TEST_F(Dialogs, ConsolidationTypeHandsOverToTheGroupsManager)
 namespace
 {
 
-wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& text)
-{
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk(); child = tree->GetNextChild(under, cookie))
-    {
-        if (tree->GetItemText(child) == text)
-            return child;
-        const wxTreeItemId found = FindItem(tree, child, text);
-        if (found.IsOk())
-            return found;
-    }
-    return wxTreeItemId();
-}
 
 wxArrayString TopItems(wxTreeCtrl* tree)
 {
@@ -408,18 +395,18 @@ TEST_F(Dialogs, GroupsManagerSelectionRules)
         candidates->SetSelection(1);
         Send(candidates, wxEVT_LISTBOX, 1);
         EXPECT_FALSE(transfer->IsEnabled());
-        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Main"));
+        groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Main"));
         EXPECT_FALSE(transfer->IsEnabled());
         EXPECT_TRUE(manager.FindWindow(ID_BUTTON_COMPOSITES_DELETE)->IsEnabled());
-        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Home"));
+        groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Home"));
         EXPECT_TRUE(transfer->IsEnabled());
 
         ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
         EXPECT_FALSE(transfer->IsEnabled());
-        EXPECT_TRUE(FindItem(groupsTree, FindItem(groupsTree, groupsTree->GetRootItem(), "Home"), "Second").IsOk());
+        EXPECT_TRUE(testsupport::FindTreeItem(groupsTree, testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Home"), "Second").IsOk());
 
         // Deleting "Home" leaves "Home 2" and its member.
-        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Home"));
+        groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Home"));
         ClickButton(&manager, ID_BUTTON_COMPOSITES_DELETE);
         EXPECT_EQ(TopItems(groupsTree), wxSplit("Home 2", ','));
 
@@ -452,19 +439,19 @@ TEST_F(Dialogs, CategoriesIntoAGroup)
         EXPECT_FALSE(Shown(&manager, ID_CHOICE_COMPOSITES_CURRENCY));
         Type(&manager, ID_TEXTCTRL_COMPO, "car costs");
         ClickButton(&manager, ID_BUTTON_COMPOSITES_ADD);
-        members->SelectItem(FindItem(members, members->GetRootItem(), "Car"));
+        members->SelectItem(testsupport::FindTreeItem(members, members->GetRootItem(), "Car"));
         ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER);
 
-        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Car costs"));
-        members->SelectItem(FindItem(members, FindItem(members, members->GetRootItem(), "Car"), "Fuel"));
+        groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Car costs"));
+        members->SelectItem(testsupport::FindTreeItem(members, testsupport::FindTreeItem(members, members->GetRootItem(), "Car"), "Fuel"));
         wxTEST_DIALOG(ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER),
-                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("'Car.Fuel' already exists in group"));
+                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("'Car:Fuel' already exists in group"));
         ClickButton(&manager, wxID_OK);
     });
     EXPECT_EQ(manager.ShowModal(), wxID_OK);
     EXPECT_EQ(Rows("SELECT CompositeCategorie FROM CompositeCategories ORDER BY 1"),
-              (Strings{"Car costs", "Car costs:Car", "Car costs:Car.Fuel", "Car costs:Car.Insurance"}));
-    EXPECT_EQ(groups, wxSplit("Car costs,Car costs:Car,Car costs:Car.Fuel,Car costs:Car.Insurance", ','));
+              (Strings{"Car costs", "Car costs:Car", "Car costs:Car:Fuel", "Car costs:Car:Insurance"}));
+    EXPECT_EQ(groups, wxSplit("Car costs,Car costs:Car,Car costs:Car:Fuel,Car costs:Car:Insurance", ','));
 }
 
 // Consolidated accounts: with two currencies nothing is offered until one is
@@ -502,7 +489,7 @@ TEST_F(Dialogs, ConsolidatedAccountsOfOneCurrency)
 
         choice->SetStringSelection("USD");
         Send(choice, wxEVT_CHOICE);
-        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "Family"));
+        groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "Family"));
         candidates->SetSelection(0);
         Send(candidates, wxEVT_LISTBOX);
         wxTEST_DIALOG(ClickButton(&manager, ID_BITMAPBUTTON_COMPOSITES_TRANSFER),
@@ -543,7 +530,7 @@ TEST_F(Dialogs, ManagerOpenedOnOneConsolidatedAccount)
         Send(choice, wxEVT_CHOICE);
         EXPECT_EQ(consolidated.size(), 4u);
 
-        groupsTree->SelectItem(FindItem(groupsTree, groupsTree->GetRootItem(), "A"));
+        groupsTree->SelectItem(testsupport::FindTreeItem(groupsTree, groupsTree->GetRootItem(), "A"));
         ClickButton(&manager, ID_BUTTON_COMPOSITES_DELETE);
         ClickButton(&manager, wxID_OK);
     });

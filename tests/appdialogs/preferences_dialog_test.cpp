@@ -102,20 +102,6 @@ void TypeDays(Preferences& dialog, const wxString& text)
     Type(dialog.textCtrlDays, dialog.textCtrlDays, text);
 }
 
-wxTreeItemId FindItem(wxTreeCtrl* tree, wxTreeItemId parent, const wxString& label)
-{
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(parent, cookie); item.IsOk();
-         item = tree->GetNextChild(parent, cookie))
-    {
-        if (tree->GetItemText(item) == label)
-            return item;
-        const wxTreeItemId below = FindItem(tree, item, label);
-        if (below.IsOk())
-            return below;
-    }
-    return wxTreeItemId();
-}
 
 } // namespace
 
@@ -139,7 +125,7 @@ TEST_F(PreferencesDialogTest, OkWritesTheRowAndTheSettingsFile)
         ClickButton(&dialog, ID_BITMAPBUTTON_PLUS);
         ClickButton(&dialog, ID_BITMAPBUTTON_PLUS);
         dialog.textCtrlCardPaymentSystem->SetValue(" Carte d'Or ");
-        const wxTreeItemId item = FindItem(dialog.treeCtrlAssocCategories,
+        const wxTreeItemId item = testsupport::FindTreeItem(dialog.treeCtrlAssocCategories,
                                            dialog.treeCtrlAssocCategories->GetRootItem(), fee);
         ASSERT_TRUE(item.IsOk());
         dialog.treeCtrlAssocCategories->SelectItem(item);

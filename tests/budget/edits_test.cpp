@@ -6,10 +6,13 @@
 
 #include "dbhelpers.h"
 #include "harness.h"
+#include "recorder.h"
 
 #include "budget/budget_edits.h"
 #include "categories/category_edits.h"
+#include "database/renames.h"
 #include "foundation/ordinal.h"
+#include "reports/report_data.h"
 
 #include <functional>
 
@@ -124,6 +127,88 @@ TEST_F(BudgetFiles, GeneratedFromLastYearWithTheSenseOfEachFigure)
     // Generated again: replaced, not added to.
     GenerateFromLastYear(&year, lastYear, account);
     EXPECT_EQ(Stored(account).size(), 12u);
+}
+
+TEST_F(BudgetFiles, ACompositeCountsOnceThroughItsElementsAsTheReportsCountIt)
+{
+    {
+        wxSQLite3Database last;
+        last.Open(lastYear);
+        testsupport::YearRecorder record(last, global, 2024);
+        record.Row("Main", "2024-05-01", "Check", "Shop", "D", 1000, "Food");
+        // Its bank line is filed under "Grouped Foods".
+        record.Composite("Main", "2024-05-02", "D", "MARKET-1", {{"Market", 3000, "Food"}, {"Baker", 2000, "Food"}});
+        ASSERT_EQ(testsupport::Scalar(last, "SELECT Categorie FROM Mouvements WHERE Nature = 'Global'"),
+                  "Grouped Foods");
+        last.Close();
+    }
+    GenerateFromLastYear(&year, lastYear, "Main");
+    EXPECT_EQ(Stored("Main"), Strings{"Food|-60|D"});
+
+    // The budget report shows the lines the editor shows.
+    report::Request request;
+    request.kind = report::Kind::Budget;
+    request.budgetAccount = "Main";
+    request.startYear = request.endYear = 2025;
+    const report::Data data = report::Generate(&year, request);
+    EXPECT_EQ(data.rows, wxArrayString(1, "Food"));
+    EXPECT_EQ(data.budget, std::vector<long long>{-60});
+}
+
+TEST_F(BudgetFiles, MainLinesFollowTheirSubCategoriesMovedRenamedOrDeleted)
+{
+    wxArrayString list;
+    for (const char* path : {"Food:Bread", "Food:Snacks", "Leisure:Cinema", "Rent"})
+    {
+        const wxString text = path;
+        categories::AddCategory(&year, text.Contains(":") ? text.BeforeFirst(':') : wxString(),
+                                text.Contains(":") ? text.AfterFirst(':') : text, list);
+        list.Add(text);
+    }
+    for (const char* account : {"Main", "Joint"})
+    {
+        ASSERT_TRUE(AddLine(&year, account, "Food:Bread", -100));
+        ASSERT_TRUE(AddLine(&year, account, "Food:Snacks", -50));
+        ASSERT_TRUE(AddLine(&year, account, "Leisure:Cinema", -30));
+        ASSERT_TRUE(AddLine(&year, account, "Rent", -700));
+    }
+    ASSERT_EQ(Stored("Main"), (Strings{"Food:Bread|-100|D", "Food:Snacks|-50|D", "Food|-150|D",
+                                       "Leisure:Cinema|-30|D", "Leisure|-30|D", "Rent|-700|D"}));
+    wxArrayString files;
+    files.Add(temp.File("Tallora.db"));
+    files.Add(temp.File("Tallora2025.db"));
+    struct Step
+    {
+        const char *oldName, *newName, *mode;
+        Strings lines; // of each account afterwards
+    };
+    const Step steps[] = {
+        {"Food:Snacks", "Leisure:Snacks", "Move",
+         {"Food:Bread|-100|D", "Food|-100|D", "Leisure:Cinema|-30|D", "Leisure:Snacks|-50|D", "Leisure|-80|D",
+          "Rent|-700|D"}},
+        {"Leisure:Snacks", "Leisure:Crisps", "Rename",
+         {"Food:Bread|-100|D", "Food|-100|D", "Leisure:Cinema|-30|D", "Leisure:Crisps|-50|D", "Leisure|-80|D",
+          "Rent|-700|D"}},
+        {"Leisure", "Fun", "Rename",
+         {"Food:Bread|-100|D", "Food|-100|D", "Fun:Cinema|-30|D", "Fun:Crisps|-50|D", "Fun|-80|D", "Rent|-700|D"}},
+        // The last sub-category leaves: nothing is left in its group.
+        {"Food:Bread", "Rent:Bread", "Move",
+         {"Food|0|D", "Fun:Cinema|-30|D", "Fun:Crisps|-50|D", "Fun|-80|D", "Rent:Bread|-100|D", "Rent|-100|D"}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.oldName);
+        year.Close();
+        ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", step.oldName, step.newName, step.mode),
+                  RenameOutcome::Done);
+        year.Open(temp.File("Tallora2025.db"));
+        EXPECT_EQ(Stored("Main"), step.lines);
+        EXPECT_EQ(Stored("Joint"), step.lines);
+    }
+    // A deleted sub-category leaves its main line the sum of the others.
+    categories::DeleteCategory(&year, "Fun:Crisps", wxArrayString());
+    EXPECT_EQ(Stored("Main"),
+              (Strings{"Food|0|D", "Fun:Cinema|-30|D", "Fun|-30|D", "Rent:Bread|-100|D", "Rent|-100|D"}));
 }
 
 TEST_F(BudgetFiles, AFailingLastYearChangesNothing)

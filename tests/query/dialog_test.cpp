@@ -308,7 +308,9 @@ TEST_F(QueryDialog, PeriodsBetweenTwoDatesAndSelect)
     dialog.CallAfter([&] {
         ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.listCtrlResults != nullptr; }));
         dialog.textCtrlQueryNote->SetValue("");
-        testsupport::TypeInto(dialog.textCtrlMontant, "12,50");
+        // An amount is looked for by its size: a minus sign is not taken.
+        testsupport::TypeInto(dialog.textCtrlMontant, "-12,50");
+        EXPECT_EQ(dialog.textCtrlMontant->GetValue(), "12,50");
         EXPECT_TRUE(dialog.buttonOk->IsEnabled());
 
         // "Select" without a year keeps OK disabled; a year enables it.

@@ -5,6 +5,7 @@
 #include "books.h"
 
 #include "accounts/group_edits.h"
+#include "accounts/group_rows.h"
 #include "query/query_engine.h"
 #include "view/columnsets.h"
 
@@ -164,13 +165,20 @@ TEST_F(QueryYears, CriteriaAreBoundAndGroupsAndElementsFound)
     books.AddRow("2025", "Checking A", "2025-01-13", "D", 2000, "Garage", "Car", "", "axb", "Check", "Detail");
     books.AddRow("2025", "Checking A", "2025-01-13", "D", 3000, "Garage", "Tax", "", "a_b", "Check", "Detail");
     books.AddGroupRows("2025", accounts::GroupThirdParties, "Health", wxArrayString(1, "St. Anne Pharmacy"));
+    // Notes in any case, of an amount no other criterion below meets.
+    books.AddRow("2025", "O'Brien Savings", "2025-01-14", "D", 2500, wxString::FromUTF8("Hôtel"), "Leisure", "",
+                 wxString::FromUTF8("Séjour de l'Été"));
+    books.AddRow("2025", "O'Brien Savings", "2025-01-15", "C", 2500, "Bistro", "Leisure", "",
+                 wxString::FromUTF8("Café du coin"));
+    // A member as older files hold it: the sub-category's colon as a point.
+    books.AddCategory("2025", "Transport", "Train");
     books.AddGroupRows("2025", accounts::GroupCategories, "Travel", wxArrayString(1, "Transport.Train"));
     const wxArrayString files(1, books.File("2025"));
 
     const CriteriaLists lists = LoadCriteriaLists(files);
     Criteria health, travel;
-    health.tiers = MembersOfGroup(lists.tierGroups, "Health", false);
-    travel.categories = MembersOfGroup(lists.categoryGroups, "Travel", true);
+    health.tiers = accounts::GroupMembers(lists.tierGroups, "Health");
+    travel.categories = accounts::GroupMembers(lists.categoryGroups, "Travel", &lists.categories);
     EXPECT_EQ(health.tiers, wxArrayString(1, "St. Anne Pharmacy"));
     EXPECT_EQ(travel.categories, wxArrayString(1, "Transport:Train"));
 
@@ -195,6 +203,14 @@ TEST_F(QueryYears, CriteriaAreBoundAndGroupsAndElementsFound)
         {"note a_b", with([](Criteria& c) { c.note = "a_b"; }), {"Grouped debits", "Garage"}},
         {"amount =", with([](Criteria& c) { c.amountCents = "1250"; c.amountOperator = "="; }),
          {"L'Épicerie", "*T shop"}},
+        // An amount is its size: a minus sign finds debits and credits alike.
+        {"amount = -12,50", with([](Criteria& c) { c.amountCents = "-1250"; c.amountOperator = "="; }),
+         {"L'Épicerie", "*T shop"}},
+        // The case of every letter, accented ones included, does not count.
+        {"note l'été", with([](Criteria& c) { c.note = wxString::FromUTF8("l'été"); }), {wxString::FromUTF8("Hôtel")}},
+        {"note CAFÉ", with([](Criteria& c) { c.note = wxString::FromUTF8("CAFÉ"); }), {"Bistro"}},
+        {"note SÉJOUR*ÉTÉ", with([](Criteria& c) { c.note = wxString::FromUTF8("SÉJOUR*ÉTÉ"); }),
+         {wxString::FromUTF8("Hôtel")}},
         {"amount <", with([](Criteria& c) { c.amountCents = "1250"; c.amountOperator = "<"; }), {"St. Anne Pharmacy"}},
         {"amount >", with([](Criteria& c) { c.amountCents = "2500"; c.amountOperator = ">"; }),
          {"Grouped debits", "Garage"}},
@@ -240,9 +256,11 @@ TEST_F(QueryYears, CriteriaAreBoundAndGroupsAndElementsFound)
     TransactionList& list = *new TransactionList(frame, wxID_ANY);
     FillTransactionList(&list, rows, request, out);
     EXPECT_TRUE(greyed);
-    // Four rows, then Totals: 9,99 + 20,00 + 30,00 (the bank line's 50,00 left out).
+    // Four rows, then Totals: 9,99 + 20,00 + 30,00 (the bank line's 50,00 left
+    // out), and the count of the same three rows.
     ASSERT_EQ(list.RowCount(), 5);
     EXPECT_EQ(list.Cell(4, colDebit), "59,99");
+    EXPECT_EQ(list.Cell(4, colOperation), "Transactions: 3");
     frame->Destroy();
 
     // The account type comes from the period's files; only type columns go to SQL.

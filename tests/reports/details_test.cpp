@@ -132,25 +132,7 @@ protected:
     void SetUp() override
     {
         GlobalValues::SetUp();
-        accounts::AccountForm form;
-        form.name = "Dollars";
-        form.type = "Checking";
-        form.typeChosen = true;
-        form.balance = "0";
-        form.separatorComma = true;
-        form.cardCutoffDay = "25";
-        form.bank = "Bank";
-        form.debitMonthEnd = form.statementMonthEnd = true;
-        form.rankInstrument = "1";
-        form.rankDateOperation = "2";
-        form.rankMontant = "3";
-        form.monthStart = "1";
-        form.monthEnd = "12";
-        form.currency = "USD";
-        ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
-                      .outcome,
-                  accounts::RecordOutcome::Recorded);
-        RecordRow(db, global, "Mouvements", {"Dollars", "2025-02-01", "Transfer", "Acme", "C", 10000, "Salary"});
+        RecordForeignAccount("Dollars", "USD", 10000);
         saved = CurrentQuoteSites();
         QuoteSites sites = saved;
         sites.euronext = wxString(server.Address()) + "/fr";
@@ -180,6 +162,30 @@ protected:
     {
         SetQuoteSites(saved);
         GlobalValues::TearDown();
+    }
+    // A checking account in another currency, recorded by the account form's
+    // code, with one salary of cents.
+    void RecordForeignAccount(const wxString& name, const wxString& currency, long cents)
+    {
+        accounts::AccountForm form;
+        form.name = name;
+        form.type = "Checking";
+        form.typeChosen = true;
+        form.balance = "0";
+        form.separatorComma = true;
+        form.cardCutoffDay = "25";
+        form.bank = "Bank";
+        form.debitMonthEnd = form.statementMonthEnd = true;
+        form.rankInstrument = "1";
+        form.rankDateOperation = "2";
+        form.rankMontant = "3";
+        form.monthStart = "1";
+        form.monthEnd = "12";
+        form.currency = currency;
+        ASSERT_EQ(accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {})
+                      .outcome,
+                  accounts::RecordOutcome::Recorded);
+        RecordRow(db, global, "Mouvements", {name, "2025-02-01", "Transfer", "Acme", "C", cents, "Salary"});
     }
     void Open(GlobalReport& dialog, bool withShares)
     {
@@ -245,6 +251,30 @@ TEST_F(GlobalOnPages, ForeignAccountAndSharesInTwoCurrencies)
     EXPECT_EQ(Column(dialog, 1),
               (std::vector<wxString>{text(oneil), text(life), "90,00", text(oneil + life + 9000), "1,15", "90,00",
                                      "91,15", text(oneil + life + 9000 + 115 + 9000)}));
+    testsupport::ExpectNothingCutOff(&dialog);
+    dialog.Hide();
+}
+
+TEST_F(GlobalOnPages, EveryRateThatCameInCountsWhenAnotherPageFails)
+{
+    // Pounds too: its rate page is not found (a 404).
+    RecordForeignAccount("Pounds", "GBP", 5000);
+    QuoteSites sites = CurrentQuoteSites();
+    sites.markerGraceMs = 500;
+    SetQuoteSites(sites);
+    server.Serve("/fx/quote/USDEUR:CUR", Page("USD-EUR X-RATE: 0,9 EUR"));
+    GlobalReport dialog(nullptr);
+    testsupport::FailOnAnyDialog noMessage;
+    Open(dialog, false);
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return dialog.combined; }, 90000));
+    const long long oneil = globalreport::ValueOf(&db, "O'Neil", "Checking", "EUR", dialog.reportTime).cents;
+    const long long life = globalreport::ValueOf(&db, "Life", "Life Insurance", "EUR", dialog.reportTime).cents;
+    EXPECT_EQ(Column(dialog, 0), (std::vector<wxString>{"O'Neil", "Life", "Dollars 100,00 (USD)", "Pounds 50,00 (GBP)",
+                                                        "Total value (EUR), without the values not available"}));
+    EXPECT_EQ(Column(dialog, 1),
+              (std::vector<wxString>{MontantToEurosToString(static_cast<long>(oneil), true),
+                                     MontantToEurosToString(static_cast<long>(life), true), "90,00", "",
+                                     MontantToEurosToString(static_cast<long>(oneil + life + 9000), true)}));
     testsupport::ExpectNothingCutOff(&dialog);
     dialog.Hide();
 }

@@ -271,22 +271,28 @@ TEST_F(QuoteFetchTest, RatesOnePerCurrencyWithoutAskingForThePrincipal)
     EXPECT_EQ(PageRequests().size(), before);
 }
 
-TEST_F(QuoteFetchTest, RatePageWithoutItsMarkerFailsTheRequest)
+TEST_F(QuoteFetchTest, ARatePageWithoutItsRateLeavesThatRateMissingAndTheOthersComeIn)
 {
     QuoteSites sites = CurrentQuoteSites();
     sites.markerGraceMs = 500;
     SetQuoteSites(sites);
     server.Serve("/fx/quote/USDEUR:CUR", Page("Not found"));
+    // GBP is not served at all: a 404 with no text.
+    server.Serve("/fx/quote/CHFEUR:CUR", Page("CHF-EUR X-RATE: 1.05 EUR"));
     wxArrayString currencies;
-    currencies.Add("USD");
+    for (const char* code : {"USD", "GBP", "CHF"})
+        currencies.Add(code);
     std::vector<double> rates;
     bool done = false;
     wxString message;
     (new GetExchangeRate(parent))->CheckExchangeRate(&currencies, "EUR", &rates, &done, &message);
-    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return done || !message.empty(); }, 10000));
-    EXPECT_FALSE(done);
-    EXPECT_EQ(message, "Internet data not available");
-    EXPECT_TRUE(rates.empty());
+    ASSERT_TRUE(testsupport::RunEventLoopUntil([&] { return done || !message.empty(); }, 20000));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(message, "");
+    ASSERT_EQ(rates.size(), 3u);
+    EXPECT_TRUE(std::isnan(rates[0]));
+    EXPECT_TRUE(std::isnan(rates[1]));
+    EXPECT_DOUBLE_EQ(rates[2], 1.05);
 }
 
 namespace

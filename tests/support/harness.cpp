@@ -268,6 +268,20 @@ int Permissions(const wxString& path)
     return info.st_mode & 0777;
 }
 
+wxTreeItemId FindTreeItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& text)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk(); child = tree->GetNextChild(under, cookie))
+    {
+        if (tree->GetItemText(child) == text)
+            return child;
+        const wxTreeItemId found = FindTreeItem(tree, child, text);
+        if (found.IsOk())
+            return found;
+    }
+    return wxTreeItemId();
+}
+
 void ExpectNothingCutOff(wxWindow* window)
 {
     ASSERT_NE(window, nullptr);

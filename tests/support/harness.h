@@ -10,6 +10,7 @@
 //   with wxTEST_DIALOG(step, wxExpectModal<wxMessageDialog>(wxID_YES)).
 
 #include <wx/string.h>
+#include <wx/treebase.h>
 #include <wx/window.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class wxTextCtrl;
+class wxTreeCtrl;
 
 // Readable wxString values in failure messages.
 inline void PrintTo(const wxString& text, std::ostream* out)
@@ -93,6 +95,10 @@ int Permissions(const wxString& path);
 // show their texts whole.
 // A top-level window is also walked with Tab (ExpectTabReachesEveryField).
 void ExpectNothingCutOff(wxWindow* window);
+
+// The first item below under (at any depth) whose text is text; not OK when
+// there is none.
+wxTreeItemId FindTreeItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& text);
 
 // A control named for failure messages: its class, id, label or value, parent.
 std::string Describe(wxWindow* window);

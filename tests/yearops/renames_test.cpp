@@ -1,6 +1,7 @@
 // Renames of categories and third parties applied to every year file.
 
 #include "accounts/group_edits.h"
+#include "budget/budget_edits.h"
 #include "database/renames.h"
 #include "fixture.h"
 #include "messages.h"
@@ -58,15 +59,16 @@ protected:
                        "INSERT INTO Categories (Categorie) VALUES ('Food:Bread');"
                        "INSERT INTO Tiers (Tier) VALUES ('O''Brien');"
                        "INSERT INTO MouvementsType VALUES ('O''Brien','Check','Car:Fuel','');"
-                       "INSERT INTO Budget VALUES ('Car:Fuel',50,'D','Main');"
                        "INSERT INTO MouvementsTitres (Ordinal,Compte,Categorie) VALUES (1,'PEA','Car')");
             if (i % 2 == 0)
                 Exec(file, "INSERT INTO Tiers (Tier) VALUES ('Dupont');"
                            "INSERT INTO MouvementsType VALUES ('Dupont','Transfer','Home','B')");
-            // The groups as the groups manager writes them.
+            // The groups as the groups manager writes them, the sub-category
+            // member as older files hold it ("Car.Fuel"); a budget line.
             {
                 wxSQLite3Database db;
                 db.Open(file);
+                budget::AddLine(&db, "Main", "Car:Fuel", -50);
                 wxArrayString existing;
                 accounts::AddGroup(&db, accounts::GroupCategories, "Transport", wxString(), {});
                 accounts::AddMembers(&db, accounts::GroupCategories, "Transport",
@@ -142,10 +144,11 @@ TEST_F(Renames, MainCategoryTakesItsSubCategoriesAlongInEveryYear)
                       (Lines{"Auto:Fuel", "Auto", "Food:Bread"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsEnAttente"), (Lines{"Auto:Insurance"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsType WHERE Tier='O''Brien'"), (Lines{"Auto:Fuel"}));
-            EXPECT_EQ(Rows(year, "SELECT Categorie FROM Budget"), (Lines{"Auto:Fuel"}));
+            EXPECT_EQ(Rows(year, "SELECT Categorie, Montant FROM Budget ORDER BY Categorie"),
+                      (Lines{"Auto|-50", "Auto:Fuel|-50"}));
             EXPECT_EQ(Rows(year, "SELECT Categorie FROM MouvementsTitres"), (Lines{"Auto"}));
             EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                      (Lines{"Transport", "Transport:Auto", "Transport:Auto.Fuel", "Transport:Carpool"}));
+                      (Lines{"Transport", "Transport:Auto", "Transport:Auto:Fuel", "Transport:Carpool"}));
         }
         EXPECT_EQ(Everything(folder + "Tallora.db"), global);
         EXPECT_EQ(Everything(folder + "notes.db"), stray);
@@ -168,7 +171,7 @@ TEST_F(Renames, SubCategoryWithAnApostrophe)
         EXPECT_EQ(Rows(year, "SELECT Categorie FROM Mouvements ORDER BY Ordinal"),
                   (Lines{"Food:Fuel", "Car", "Food:Baker's"}));
         EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                  (Lines{"Transport", "Transport:Car", "Transport:Carpool", "Transport:Food.Fuel"}));
+                  (Lines{"Transport", "Transport:Car", "Transport:Carpool", "Transport:Food:Fuel"}));
     }
 }
 
@@ -265,8 +268,9 @@ TEST_F(Renames, UpdateAllDataBasesReportsAndAttachesNothing)
     global.Close();
 }
 
-// The groups manager writes a sub-category member as "Group:Main.Sub": the
-// member follows a rename of the sub-category, then of its main category.
+// A sub-category member as older files hold it ("Group:Main.Sub") follows a
+// rename of the sub-category, then of its main category, and is written as
+// the groups manager writes it now, the path.
 TEST_F(Renames, GroupMembersFollowInTheFormTheGroupsManagerWrites)
 {
     Build(3);
@@ -278,7 +282,7 @@ TEST_F(Renames, GroupMembersFollowInTheFormTheGroupsManagerWrites)
     {
         SCOPED_TRACE(year.utf8_string());
         EXPECT_EQ(Rows(year, "SELECT * FROM CompositeCategories ORDER BY 1"),
-                  (Lines{"Transport", "Transport:Auto", "Transport:Auto.Petrol", "Transport:Carpool"}));
+                  (Lines{"Transport", "Transport:Auto", "Transport:Auto:Petrol", "Transport:Carpool"}));
         EXPECT_EQ(Rows(year, "SELECT CompositeTier FROM CompositeTiers WHERE CompositeTier LIKE '%O''%'"),
                   (Lines{"Trades:O'Neil"}));
     }

@@ -1,0 +1,53 @@
+#pragma once
+// A fiscal year's transactions written as the program writes them: each row
+// as the transaction form records it at its OK (a row dated beyond the year
+// goes pending, a transfer writes its twin, a composite amount its bank line
+// and elements, a card purchase is booked at the account's debit date), and
+// pending copies as the repetition dialog records them.
+
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+namespace testsupport
+{
+
+class YearRecorder
+{
+public:
+    // A calendar fiscal year of db; numbers from global's counter.
+    YearRecorder(wxSQLite3Database& db, wxSQLite3Database& global, long year);
+
+    // An ordinary row; gives its number.
+    wxString Row(const wxString& account, const wxString& date, const wxString& instrument, const wxString& tier,
+                 const wxString& sense, long cents, const wxString& category, const wxString& note = wxString());
+    // A purchase by card ("Card debit"), booked at the account's debit date.
+    wxString Card(const wxString& account, const wxString& date, const wxString& tier, long cents,
+                  const wxString& category);
+    // A transfer from one account to another, with its twin.
+    wxString Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
+                      const wxString& category);
+
+    struct Part
+    {
+        wxString tier;
+        long cents;
+        wxString category;
+    };
+    // A composite amount: its bank line and one element a part.
+    wxString Composite(const wxString& account, const wxString& date, const wxString& sense,
+                       const wxString& reference, const std::vector<Part>& parts);
+
+    // count pending copies of a row, every month after date, as the
+    // repetition dialog writes them on the day today.
+    long Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& sense,
+                long cents, const wxString& category, long count, const wxString& today);
+
+private:
+    wxSQLite3Database& db;
+    wxSQLite3Database& global;
+    long year;
+};
+
+} // namespace testsupport
