@@ -267,6 +267,15 @@ struct Run
     bool ok = false;
 };
 
+// Ends a run that went wrong, saying why.
+Run Abort(Program& program, const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    kill(program.pid, SIGKILL);
+    waitpid(program.pid, nullptr, 0);
+    return Run();
+}
+
 Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, const std::string& pickKeys)
 {
     Run run;
@@ -287,12 +296,7 @@ Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, con
         return true;
     });
     if (started == 0)
-    {
-        std::fprintf(stderr, "the program did not reach an idle main window\n");
-        kill(program.pid, SIGKILL);
-        waitpid(program.pid, nullptr, 0);
-        return run;
-    }
+        return Abort(program, "the program did not reach an idle main window");
     run.start = started - t0;
     run.startCpu = ThreadCpu(program.pid);
 
@@ -309,12 +313,7 @@ Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, con
                         dialog = w;
                 return dialog != 0;
             }) == 0)
-        {
-            std::fprintf(stderr, "the account chooser did not open\n");
-            kill(program.pid, SIGKILL);
-            waitpid(program.pid, nullptr, 0);
-            return run;
-        }
+            return Abort(program, "the account chooser did not open");
         x.Focus(dialog);
         x.Keys(pickKeys);
         WaitIdle(program, [] { return true; }, 0.2);
@@ -323,12 +322,7 @@ Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, con
         x.Keys("Return");
         const double shown = WaitIdle(program, [&] { return x.WindowsOf(program.pid).size() == 1; });
         if (shown == 0)
-        {
-            std::fprintf(stderr, "the chosen account did not show\n");
-            kill(program.pid, SIGKILL);
-            waitpid(program.pid, nullptr, 0);
-            return run;
-        }
+            return Abort(program, "the chosen account did not show");
         run.chooser = shown - t1;
         run.chooserCpu = ThreadCpu(program.pid) - cpuBefore;
     }
@@ -338,12 +332,7 @@ Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, con
     while (program.Alive() && Now() - t2 < 60)
         Pause(0.001);
     if (program.Alive())
-    {
-        std::fprintf(stderr, "the program did not end within 60 s of its close\n");
-        kill(program.pid, SIGKILL);
-        waitpid(program.pid, nullptr, 0);
-        return run;
-    }
+        return Abort(program, "the program did not end within 60 s of its close");
     run.close = program.exitTime - t2;
     run.ok = true;
     return run;

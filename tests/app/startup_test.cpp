@@ -9,6 +9,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <fstream>
+#include <string>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -284,4 +287,21 @@ TEST_F(StartUpTest, CatalogueThatDidNotLoadIsChecked)
         DisposeFrame(frame);
         frame = nullptr;
     }
+}
+
+TEST(StartUpLibraries, TheProgramsCodeBringsNoWebEngine)
+{
+    // The web engine comes with the quote pages' module, on the first
+    // request; this test program links all of the program's code and has
+    // asked for none.
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    bool mapsRead = false;
+    while (std::getline(maps, line))
+    {
+        mapsRead = true;
+        EXPECT_EQ(line.find("webkit"), std::string::npos) << line;
+        EXPECT_EQ(line.find("javascriptcore"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(mapsRead);
 }
