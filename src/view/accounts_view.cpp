@@ -4,6 +4,7 @@
 #include "app/accounts.h"
 
 #include "accounts/card_use.h"
+#include "database/linkedrows.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/text.h"
@@ -37,21 +38,15 @@ wxString Scalar(wxSQLite3Database* db, const wxString& sql, const wxString& valu
     return result;
 }
 
-wxArrayString Ordinals(wxSQLite3Database* db, const wxString& sql, const wxString& account,
-                       const wxString& horizon)
-{
-    wxArrayString result;
-    wxSQLite3Statement statement = db->PrepareStatement(sql);
-    statement.Bind(1, account);
-    statement.Bind(2, horizon);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    while (rows.NextRow())
-        result.Add(rows.GetAsString(0));
-    rows.Finalize();
-    return result;
-}
 
 } // namespace
+
+wxString Accounts::LastDayOfYear() const
+{
+    if (exerciseEndMonth < 1 || exerciseEndMonth > 12 || exerciseEndYear <= 0)
+        return noHorizon;
+    return wxString::Format("%04ld-%02ld-31", exerciseEndYear, exerciseEndMonth);
+}
 
 wxString Accounts::HorizonFor(const wxString& type) const
 {
@@ -287,14 +282,14 @@ void Accounts::GetAccountData(wxString account, wxString, wxString horizon, bool
         return;
     }
 
-    ordinalsToMove = Ordinals(db, "SELECT Ordinal FROM Mouvements WHERE Compte = ? AND DateOperation > ?",
-                              account, horizon);
+    // A composite crosses whole, by its bank line's date; next year's rows
+    // stay pending whatever the horizon.
+    ordinalsToMove = linked::RowsCrossingHorizon(*db, account, horizon, true, wxString());
     if (!ordinalsToMove.IsEmpty())
         syncError = MoveToEnAttente(db, &ordinalsToMove);
     if (horizon != noHorizon)
     {
-        ordinalsToMove = Ordinals(
-            db, "SELECT Ordinal FROM MouvementsEnAttente WHERE Compte = ? AND DateOperation <= ?", account, horizon);
+        ordinalsToMove = linked::RowsCrossingHorizon(*db, account, horizon, false, LastDayOfYear());
         if (!ordinalsToMove.IsEmpty())
             syncError = MoveFromEnAttente(db, &ordinalsToMove) || syncError;
     }
@@ -456,6 +451,8 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
             if (!date.empty() && date > cutoffDate)
                 ordinalsToMove.Add(ordinal);
         }
+        // A composite's elements go with its bank line.
+        ordinalsToMove = linked::WithWholeGroups(*db, linked::kBooked, ordinalsToMove);
         if (!ordinalsToMove.IsEmpty())
             MoveToEnAttente(db, &ordinalsToMove);
         enteredOrdinals.Clear();
