@@ -341,6 +341,15 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     orderByPos = sqlQuery2.Find("ORDER BY");
     if (orderByPos != wxNOT_FOUND)
         sqlQuery2 = sqlQuery2.Left(static_cast<size_t>(orderByPos));
+    // Room for every row made at once: grown as they come, a long account's
+    // rows would be moved several times over.
+    const wxString selectAll = "SELECT * FROM ";
+    if (sqlQuery2.StartsWith(selectAll))
+    {
+        const int count = db->ExecuteScalar("SELECT COUNT(*) FROM " + sqlQuery2.Mid(selectAll.length()));
+        if (count > 0)
+            listedMovements.reserve(static_cast<std::size_t>(count));
+    }
     sqlQuery2 += " ORDER BY " + *orderBy;
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
