@@ -2,6 +2,8 @@
 
 #include "foundation/uihelpers.h"
 
+#include "foundation/keyboard.h"
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
@@ -108,6 +110,9 @@ void FitNow(wxWindow* window)
 
 void Refit(wxWindow* window)
 {
+    // Labels changed since the last pass lost their mnemonics.
+    if (window->IsTopLevel())
+        AddMnemonics(window);
     FitAfresh(window);
     // GTK styles a control that was hidden (its font included) only when it
     // next lays out the window, just before painting it: the sizes measured
@@ -137,6 +142,7 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
     dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     dialog->Create(parent, id, caption, pos, size, style);
     createControls();
+    PrepareKeyboard(dialog);
     if (icon.IsOk())
         dialog->SetIcon(icon);
     if (dialog->GetSizer() != nullptr)

@@ -6,6 +6,7 @@
 #include "database/yearfiles.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 #include "foundation/lettres.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -1352,6 +1353,7 @@ void Interro::OnLISTCTRLMouvmentsRightClick(wxListEvent&)
         return;
     wxMenu menu;
     menu.Append(ID_MENU_TOTALIZE, _("Totalize"));
+    AddMenuMnemonics(&menu);
     PopupMenu(&menu);
 }
 
