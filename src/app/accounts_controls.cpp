@@ -4,6 +4,8 @@
 
 #include "app/accounts.h"
 
+#include "foundation/keyboard.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -28,7 +30,7 @@ void Accounts::CreateControls()
     menuBar = new wxMenuBar;
 
     menuAnnee = new wxMenu;
-    menuAnnee->Append(ID_MENU_CHOIX_ANNEE, _("choix d'annee"), new wxMenu, wxEmptyString);
+    menuAnnee->Append(ID_MENU_CHOIX_ANNEE, _("Choose a year"), new wxMenu, wxEmptyString);
     menuBar->Append(menuAnnee, _("Year"));
 
     menuGestion = new wxMenu;
@@ -58,7 +60,7 @@ void Accounts::CreateControls()
                         wxITEM_NORMAL);
     menuGestion->Append(ID_MENUITEM_GESTION_BANKS, _("Banks"), wxEmptyString, wxITEM_NORMAL);
     menuGestion->Append(ID_MENUITEM_GESTION_IMPORT_BASE, _("Import base"), wxEmptyString, wxITEM_NORMAL);
-    menuGestion->Append(ID_MENUITEM_GESTION_EXPORT_EXCEL, _("Export Mouvements Excel"), wxEmptyString,
+    menuGestion->Append(ID_MENUITEM_GESTION_EXPORT_EXCEL, _("Export transactions (Excel)"), wxEmptyString,
                         wxITEM_NORMAL);
     menuGestion->Append(ID_MENUITEM_UPDATE_LOAN_LIMIT, _("Update loan limit"), wxEmptyString,
                         wxITEM_NORMAL);
@@ -119,6 +121,7 @@ void Accounts::CreateControls()
     menuAide->Append(ID_MENUITEM_AIDE, _("Help"), wxEmptyString, wxITEM_NORMAL);
     menuBar->Append(menuAide, _("Help"));
 
+    AddMenuMnemonics(menuBar);
     SetMenuBar(menuBar);
     for (int id : {ID_MENUITEM_CREDITCARDS, ID_MENUITEM_GESTION_IMPORT_QIF, ID_MENUITEM_UPDATE_LOAN_LIMIT,
                    ID_MENUITEM_CHECK_UPDATE})

@@ -6,6 +6,7 @@
 #include "accounts/card_use.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/keyboard.h"
 #include "foundation/text.h"
 #include "pending/moves.h"
 #include "view/columnsets.h"
@@ -204,6 +205,7 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
         menuAssociation->Append(ID_MENUITEM_ASSOCIATION_GENERAL_LEDGER, _("General ledger"));
         menuAssociation->Append(ID_MENUITEM_ASSOCIATION_MEMBERSHIP, _("Members"));
         menuBar->Insert(3, menuAssociation, _("Association"));
+        AddMenuMnemonics(menuBar);
     }
     if (!calendarYear && menuAssociation)
         menuAssociation->Enable(ID_MENUITEM_ASSOCIATION_MEMBERSHIP,

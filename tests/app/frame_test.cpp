@@ -139,7 +139,7 @@ TEST(FrameInit, FrenchSystemTranslatesCaptionsAndFolders)
     EXPECT_EQ(frame->listColumnsCaption[4], "Third party");
     EXPECT_EQ(frame->listColumnsTranslated[4], "Tiers");
     EXPECT_EQ(frame->menuBar->GetMenuLabelText(1), "Gestion");
-    EXPECT_EQ(frame->menuBar->GetLabel(ID_MENUITEM_GESTION_COMPTES), "Comptes");
+    EXPECT_EQ(wxMenuItem::GetLabelText(frame->menuBar->GetLabel(ID_MENUITEM_GESTION_COMPTES)), "Comptes");
     EXPECT_EQ(frame->buttonInterro->GetLabel(), "Interroger");
     EXPECT_EQ(frame->comboBoxSearch->GetValue(), "Rechercher...");
 
@@ -174,7 +174,7 @@ TEST_F(FrameTest, MenusWithTheirIdsCaptionsAndStates)
         bool submenu;
     };
     const Item items[] = {
-        {10001, "choix d'annee", &Accounts::menuAnnee, true, true},
+        {10001, "Choose a year", &Accounts::menuAnnee, true, true},
         {10002, "Reconcile", &Accounts::menuGestion, true, false},
         {10003, "Accounts", &Accounts::menuGestion, true, false},
         {10004, "Credit cards", &Accounts::menuGestion, false, false},
@@ -193,7 +193,7 @@ TEST_F(FrameTest, MenusWithTheirIdsCaptionsAndStates)
         {10017, "Import QIF file", &Accounts::menuGestion, false, false},
         {10018, "Banks", &Accounts::menuGestion, true, false},
         {10019, "Import base", &Accounts::menuGestion, true, false},
-        {10020, "Export Mouvements Excel", &Accounts::menuGestion, true, false},
+        {10020, "Export transactions (Excel)", &Accounts::menuGestion, true, false},
         {10021, "Update loan limit", &Accounts::menuGestion, false, false},
         {10022, "Budget", &Accounts::menuGestion, true, true},
         {10023, "Modify a budget", &Accounts::menuGestion, true, false},
