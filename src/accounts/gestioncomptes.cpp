@@ -346,7 +346,7 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
     const wxString name = listBoxComptes->GetString(position);
     wxString question = _("Confirm the suppression of account '%'");
     question.Replace("%", name);
-    if (wxMessageBox(question, wxEmptyString, wxYES_NO, this) != wxYES)
+    if (wxMessageBox(question, _("Message"), wxYES_NO, this) != wxYES)
     {
         buttonModify->Enable(false);
         buttonDelete->Enable(false);

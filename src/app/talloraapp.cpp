@@ -1,6 +1,7 @@
 #include "app/talloraapp.h"
 
 #include "app/accounts.h"
+#include "foundation/uihelpers.h"
 
 #include <wx/display.h>
 #include <wx/image.h>
@@ -27,6 +28,7 @@ bool TalloraApp::OnInit()
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
+    ShowMessageBoxCaptions();
 
     Accounts* frame = new Accounts(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition,
                                    wxSize(800, 500), wxDEFAULT_FRAME_STYLE);

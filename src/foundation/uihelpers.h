@@ -21,6 +21,11 @@ class wxWindow;
 // An OK box captioned "Message" over parent.
 void ShowMessage(wxWindow* parent, const wxString& text);
 
+// The toolkit's message boxes leave the window untitled whatever caption
+// they are given: from this call on, every one shows its caption ("Message")
+// in its title bar. The application calls it once at its start.
+void ShowMessageBoxCaptions();
+
 // The "Finished" (OK) and "Abandon" (Cancel) buttons of an editing dialog,
 // centred at the end of top.
 void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top);

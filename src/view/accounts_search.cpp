@@ -103,7 +103,7 @@ void Accounts::Search(wxString text)
             return;
         }
         const int reply = wxMessageBox(_("Reached the end of the list.\n\nReturn to first occurrence?"),
-                                       wxEmptyString, wxYES_NO | wxCENTRE, this);
+                                       _("Message"), wxYES_NO | wxCENTRE, this);
         searchMatched = false;
         searchRow = 0;
         searchFirstRow = -1;

@@ -13,6 +13,9 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -239,4 +242,25 @@ TEST(DialogKeyboard, AltAndTheUnderlinedLetterPressesTheButton)
         RunEventLoopUntil([&] { return !dialog.IsModal(); }, 3000);
     }),
               wxID_CANCEL);
+}
+
+// The toolkit leaves its message boxes untitled: the caption they are given
+// is what the title bar shows, and Enter closes them.
+TEST(MessageBoxes, ShowTheirCaptionAndCloseWithEnter)
+{
+    wxArrayString seen;
+    wxTimer look;
+    // Enter again at each tick until the box is gone, in case the first one
+    // came before the box had the keyboard.
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (ShownTitles().Index("Message") == wxNOT_FOUND)
+            return;
+        seen = ShownTitles();
+        GiveKeyboardToTitled("Message");
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    look.Start(200);
+    EXPECT_EQ(wxMessageBox("Saved.", "Message", wxOK | wxCENTRE), wxOK);
+    look.Stop();
+    EXPECT_NE(seen.Index("Message"), wxNOT_FOUND) << wxJoin(ShownTitles(), ',');
 }

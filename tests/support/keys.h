@@ -4,6 +4,7 @@
 // program handle them exactly as they would a keyboard's.
 
 #include <wx/defs.h>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxTopLevelWindow;
@@ -25,5 +26,13 @@ void TypeKeys(const wxString& text);
 
 // The top-level window of the focused control, or null.
 wxTopLevelWindow* FocusedTopLevel();
+
+// The titles the toolkit shows for its top-level windows (the toolkit's
+// message boxes included), as a window manager would show them.
+wxArrayString ShownTitles();
+
+// Gives the keyboard to the shown window of that title (a toolkit message
+// box, say), as a window manager would.
+void GiveKeyboardToTitled(const wxString& title);
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include "harness.h"
 
+#include "foundation/uihelpers.h"
 #include "update/updatesite.h"
 
 #include <wx/app.h>
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
     // when the program ends.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
+    // As the application does at its start.
+    ShowMessageBoxCaptions();
     ModalWatchdog watchdog(120);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
