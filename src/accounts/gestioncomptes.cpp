@@ -376,7 +376,7 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
     case accounts::DeleteOutcome::ConsolidatedDeleted:
     {
         listBoxComptes->Delete(position);
-        wxString done = _("Le compte consolide % est supprime");
+        wxString done = _("The consolidated account % was deleted");
         done.Replace("%", name);
         ShowMessage(this, done);
         break;
