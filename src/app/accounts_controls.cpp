@@ -4,6 +4,7 @@
 
 #include "app/accounts.h"
 
+#include "accounts/card_use.h"
 #include "foundation/keyboard.h"
 
 #include <wx/bmpbuttn.h>
@@ -274,8 +275,11 @@ void Accounts::CreateControls()
                                           _("Current card use (last 30 days, all cards): "));
     staticEncoursCarte->SetForegroundColour(wxColour(0, 0, 255));
     sizerCardUseInner->Add(staticEncoursCarte, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 5);
-    buttonEncoursCarte = new wxButton(this, ID_BUTTON_ENCOURS_CARTE, _("Button"), wxDefaultPosition,
+    // Shown with its amount once an account that has a card is displayed.
+    buttonEncoursCarte = new wxButton(this, ID_BUTTON_ENCOURS_CARTE, accounts::CardUseLabel(0), wxDefaultPosition,
                                       wxSize(100, -1));
+    staticEncoursCarte->Show(false);
+    buttonEncoursCarte->Show(false);
     if (ShowToolTips())
         buttonEncoursCarte->SetToolTip(_("Click for details"));
     buttonEncoursCarte->SetBackgroundColour(wxColour(237, 255, 236));
@@ -376,4 +380,6 @@ void Accounts::CreateControls()
     comboBoxSearch->Bind(wxEVT_ENTER_WINDOW, &Accounts::OnComboSearchEnterWindow, this,
                          ID_COMBOBOX_SEARCH);
     comboBoxSearch->Bind(wxEVT_SET_FOCUS, &Accounts::OnTEXTCTRLSearchSetFocus, this, ID_COMBOBOX_SEARCH);
+    // Alt and a letter reach the command buttons as they reach the menus.
+    AddMnemonics(this);
 }

@@ -403,8 +403,21 @@ void AddMenuMnemonics(wxMenuBar* bar)
 void PrepareKeyboard(wxDialog* dialog)
 {
     if (dialog->GetDefaultItem() == nullptr)
+    {
         if (auto* button = wxDynamicCast(dialog->FindWindow(dialog->GetAffirmativeId()), wxButton))
             button->SetDefault();
+        else
+        {
+            // A dialog with a single button (an information box): that one.
+            std::vector<wxButton*> buttons;
+            Walk(dialog, [&](wxWindow* w) {
+                if (auto* button = wxDynamicCast(w, wxButton); button != nullptr && HasLetter(button->GetLabelText()))
+                    buttons.push_back(button);
+            });
+            if (buttons.size() == 1 && buttons.front()->GetId() != wxID_CANCEL)
+                buttons.front()->SetDefault();
+        }
+    }
     AddMnemonics(dialog);
     dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) { OnDialogKey(dialog, event); });
     dialog->Bind(wxEVT_INIT_DIALOG, [dialog](wxInitDialogEvent& event) {

@@ -43,7 +43,8 @@ void AddMenuMnemonics(wxMenuBar* bar);
 
 // Makes a dialog work from the keyboard alone:
 // - its affirmative button (wxID_OK unless it named another with
-//   SetAffirmativeId) becomes its default button unless it chose one itself;
+//   SetAffirmativeId), else its only button, becomes its default button
+//   unless it chose one itself;
 //   Enter presses it from any field that does not take Enter for itself
 //   (check boxes, radio buttons and choices included);
 // - Escape presses its cancel button (wxID_CANCEL, or the one it named with

@@ -140,7 +140,7 @@ TEST(FrameInit, FrenchSystemTranslatesCaptionsAndFolders)
     EXPECT_EQ(frame->listColumnsTranslated[4], "Tiers");
     EXPECT_EQ(frame->menuBar->GetMenuLabelText(1), "Gestion");
     EXPECT_EQ(wxMenuItem::GetLabelText(frame->menuBar->GetLabel(ID_MENUITEM_GESTION_COMPTES)), "Comptes");
-    EXPECT_EQ(frame->buttonInterro->GetLabel(), "Interroger");
+    EXPECT_EQ(frame->buttonInterro->GetLabelText(), "Interroger");
     EXPECT_EQ(frame->comboBoxSearch->GetValue(), "Rechercher...");
 
     // The data folder follows the language.
@@ -287,8 +287,9 @@ TEST_F(FrameTest, CommandZoneControlsWithTheirCaptionsAndStates)
         {10060, Button, "Validate Recon.", false, false},
         {10061, Text, nullptr, false, true},
         {10062, Text, nullptr, false, true},
-        {10063, Text, "Current card use (last 30 days, all cards): ", true, true},
-        {10064, Button, "Button", true, true},
+        // Hidden until an account with a card shows its use.
+        {10063, Text, "Current card use (last 30 days, all cards): ", false, true},
+        {10064, Button, "0", false, true},
         {10065, Combo, "Search...", true, true},
         {10066, Button, "Search", false, false},
         {10067, Picture, nullptr, false, true},
@@ -312,11 +313,11 @@ TEST_F(FrameTest, CommandZoneControlsWithTheirCaptionsAndStates)
         case Check:
             ASSERT_NE(dynamic_cast<wxCheckBox*>(window), nullptr) << c.id;
             EXPECT_FALSE(static_cast<wxCheckBox*>(window)->GetValue()) << c.id;
-            EXPECT_EQ(window->GetLabel(), expected) << c.id;
+            EXPECT_EQ(static_cast<wxControl*>(window)->GetLabelText(), expected) << c.id;
             break;
         case Button:
             EXPECT_NE(dynamic_cast<wxButton*>(window), nullptr) << c.id;
-            EXPECT_EQ(window->GetLabel(), expected) << c.id;
+            EXPECT_EQ(static_cast<wxControl*>(window)->GetLabelText(), expected) << c.id;
             break;
         case Picture:
             ASSERT_NE(dynamic_cast<wxBitmapButton*>(window), nullptr) << c.id;

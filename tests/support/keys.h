@@ -5,10 +5,17 @@
 
 #include <wx/defs.h>
 #include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/modalhook.h>
 #include <wx/string.h>
 
+class wxMenuBar;
 class wxTopLevelWindow;
 class wxWindow;
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace testsupport
 {
@@ -34,5 +41,46 @@ wxArrayString ShownTitles();
 // Gives the keyboard to the shown window of that title (a toolkit message
 // box, say), as a window manager would.
 void GiveKeyboardToTitled(const wxString& title);
+
+// The most common laptop screen: every window must fit it.
+inline const wxSize LaptopScreen(1366, 768);
+
+// What keeps a user of the keyboard alone from a top-level window, one text
+// each: larger than screen, no default button (or Cancel, No or Delete as
+// default), a button or check box whose label has a letter but no mnemonic,
+// two of them with the same one; for a frame, its menus as MenuFaults.
+std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& screen = LaptopScreen);
+
+// A menu title or item (submenus included) without a mnemonic, or two of one
+// menu (or two titles) with the same one.
+std::vector<std::string> MenuFaults(wxMenuBar* bar);
+
+// While alive, every modal dialog that opens (message boxes aside, which it
+// answers OK) is shown, looked at with KeyboardFaults, then given a key as a
+// user presses it (Escape unless keys names another for its title); one that
+// the key leaves open counts a fault and is closed. Dialogs opened while one
+// is being looked at are cancelled unshown.
+class KeyboardInspector : public wxModalDialogHook
+{
+public:
+    explicit KeyboardInspector(std::map<wxString, int> keys = {});
+    ~KeyboardInspector() override;
+
+    struct Seen
+    {
+        wxString title;
+        std::vector<std::string> faults;
+        int ended = wxID_NONE; // what the dialog ended with
+    };
+    std::vector<Seen> seen;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    std::map<wxString, int> keys;
+    wxDialog* looking = nullptr;
+};
 
 } // namespace testsupport
