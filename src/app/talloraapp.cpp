@@ -5,6 +5,7 @@
 
 #include <wx/display.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 wxIMPLEMENT_CLASS(TalloraApp, wxApp);
 
@@ -29,6 +30,9 @@ bool TalloraApp::OnInit()
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
     ShowMessageBoxCaptions();
+    // The toolkit's debugging notes ("window ... lost focus even though it
+    // didn't have it") are no message for the user: errors and warnings stay.
+    wxLog::SetLogLevel(wxLOG_Info);
 
     Accounts* frame = new Accounts(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition,
                                    wxSize(800, 500), wxDEFAULT_FRAME_STYLE);

@@ -207,7 +207,7 @@ std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& 
     return faults;
 }
 
-KeyboardInspector::KeyboardInspector(std::map<wxString, int> keys) : keys(std::move(keys))
+KeyboardInspector::KeyboardInspector(int firstKey) : firstKey(firstKey)
 {
     Register();
 }
@@ -226,8 +226,7 @@ int KeyboardInspector::Enter(wxDialog* dialog)
     looking = dialog;
     seen.push_back({dialog->GetTitle(), {}, wxID_NONE});
     const size_t at = seen.size() - 1;
-    const auto key = keys.find(dialog->GetTitle());
-    const int press = key == keys.end() ? WXK_ESCAPE : key->second;
+    const int press = seen.size() == 1 ? firstKey : WXK_ESCAPE;
     dialog->CallAfter([this, dialog, at, press] {
         if (!GiveKeyboard(dialog))
             seen[at].faults.push_back((seen[at].title + ": never had the keyboard").utf8_string());

@@ -57,13 +57,13 @@ std::vector<std::string> MenuFaults(wxMenuBar* bar);
 
 // While alive, every modal dialog that opens (message boxes aside, which it
 // answers OK) is shown, looked at with KeyboardFaults, then given a key as a
-// user presses it (Escape unless keys names another for its title); one that
-// the key leaves open counts a fault and is closed. Dialogs opened while one
-// is being looked at are cancelled unshown.
+// user presses it (the first one key, those after it Escape); one that the
+// key leaves open counts a fault and is closed. Dialogs opened while one is
+// being looked at are cancelled unshown.
 class KeyboardInspector : public wxModalDialogHook
 {
 public:
-    explicit KeyboardInspector(std::map<wxString, int> keys = {});
+    explicit KeyboardInspector(int firstKey = WXK_ESCAPE);
     ~KeyboardInspector() override;
 
     struct Seen
@@ -79,7 +79,7 @@ protected:
     void Exit(wxDialog* dialog) override;
 
 private:
-    std::map<wxString, int> keys;
+    int firstKey;
     wxDialog* looking = nullptr;
 };
 

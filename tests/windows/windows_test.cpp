@@ -30,6 +30,8 @@ struct Row
     // The key pressed in its dialog and what it must end with.
     int key = WXK_ESCAPE;
     int ends = wxID_CANCEL;
+    // The dialog leads to a window that stays up (a report): it is looked at too.
+    bool leadsToWindow = false;
 };
 
 void Command(Accounts& frame, int id, wxEventType type = wxEVT_MENU)
@@ -80,6 +82,8 @@ const Row rows[] = {
     {"preferences", Menu(ID_MENUITEM_GESTION_PREFERENCES)},
     {"account groups", Menu(ID_MENUITEM_GESTION_ACCOUNTS_GROUPS)},
     {"report parameters", Menu(ID_MENUITEM_RAPPORT_PAR_CATEGORIE)},
+    // A year of months: the grid scrolls inside a window that fits.
+    {"report grid", Menu(ID_MENUITEM_RAPPORT_PAR_CATEGORIE), WXK_RETURN, wxID_OK, true},
     // Its only button closes it.
     {"about box", Menu(ID_MENUITEM_APROPOS), WXK_ESCAPE, wxID_OK},
     {"query", [](Accounts& frame) { Command(frame, ID_BUTTON_INTERRO, wxEVT_BUTTON); }},
@@ -135,9 +139,20 @@ TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
     {
         SCOPED_TRACE(row.what);
         wxWindowList before = wxTopLevelWindows;
-        KeyboardInspector inspector({{wxGetTranslation("Fiscal year"), WXK_RETURN}});
+        KeyboardInspector inspector(row.key);
         row.open(*frame);
         testsupport::RunPendingEvents();
+        const auto newWindow = [&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (before.Find(window) == nullptr && window->IsShown())
+                    return true;
+            return false;
+        };
+        if (row.leadsToWindow)
+        {
+            EXPECT_TRUE(testsupport::RunEventLoopUntil(newWindow, 10000)) << "no window";
+            testsupport::RunEventLoopUntil([] { return false; }, 300);
+        }
         // A window that stays up (the query) is looked at as it is, then closed.
         for (wxWindow* window : wxTopLevelWindows)
         {
@@ -150,7 +165,8 @@ TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
         testsupport::RunPendingEvents();
         ASSERT_FALSE(inspector.seen.empty()) << "no window";
         const KeyboardInspector::Seen& seen = inspector.seen.front();
-        EXPECT_EQ(seen.faults, std::vector<std::string>()) << seen.title;
+        for (const KeyboardInspector::Seen& window : inspector.seen)
+            EXPECT_EQ(window.faults, std::vector<std::string>()) << window.title;
         if (seen.ended != wxID_NONE)
         {
             EXPECT_EQ(seen.ended, row.ends) << seen.title;
