@@ -94,7 +94,7 @@ void ReopenACompositeOfAThousandElements(benchmark::State& state)
     {
         // Read and laid into a grid's table as the dialog shows them.
         wxGridStringTable table(0, composite::ElementColumns);
-        for (const composite::Element& e : composite::ReadElements(files.year, "Mouvements", "REM"))
+        for (const composite::Element& e : composite::ReadElements(files.year, "REM"))
         {
             table.AppendRows(1);
             const int row = table.GetNumberRows() - 1;

@@ -124,7 +124,7 @@ void HorizonChangeMovesFiveThousandOfFiftyThousand(benchmark::State& state)
     for (auto _ : state)
     {
         // Back and forth: each run moves the 5,000 December rows.
-        if (SyncPendingRows(&year, shorter ? "2025-11-30" : "2025-12-31") != 5000)
+        if (SyncPendingRows(&year, shorter ? "2025-11-30" : "2025-12-31", "2025-12-31") != 5000)
             state.SkipWithError("not 5,000 rows moved");
         shorter = !shorter;
     }

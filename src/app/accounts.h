@@ -293,6 +293,9 @@ public:
     // The horizon a view of this type takes: today + daysInAdvance for
     // checking accounts and consolidated views of the current year, else none.
     wxString HorizonFor(const wxString& type) const;
+    // The open fiscal year's last day (day 31 of its last month, which sorts
+    // after each of its days); "9999-99-99" while the months are unknown.
+    wxString LastDayOfYear() const;
     // The list again from the rows read last, sorted by sortOrder, without a
     // query; false when there are none to re-sort.
     bool ResortListedMovements();
@@ -542,6 +545,9 @@ public:
     RapprochementDTX* dtxRapprochement;
     wxLocale* locale;
     wxHtmlHelpController* helpController;
+    // The help book of the interface language, found by the start-up; the
+    // controller reads it when Help is first opened.
+    wxString helpBookFile;
     NewVersion* newVersion;
     wxWindow* newVersionWindow;
 

@@ -1,5 +1,6 @@
 #include "composite/composite_recording.h"
 
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -115,24 +116,32 @@ void InsertElements(wxSQLite3Database& db, const GroupContext& context, const st
     }
 }
 
-bool NoteUsedElsewhere(wxSQLite3Database& db, const wxString& table, const wxString& note, const wxString& ordinal)
+bool NoteUsedElsewhere(wxSQLite3Database& db, const wxString& note, const wxString& ordinal)
 {
-    const wxString from = table == "MouvementsEnAttente" ? table : wxString("Mouvements");
     wxSQLite3Statement statement =
-        db.PrepareStatement("SELECT 1 FROM " + from + " WHERE Note = ?1 AND Ordinal <> ?2 LIMIT 1");
+        db.PrepareStatement("SELECT 1 FROM Mouvements WHERE Note = ?1 AND Ordinal <> ?2 UNION ALL "
+                            "SELECT 1 FROM MouvementsEnAttente WHERE Note = ?1 AND Ordinal <> ?2 LIMIT 1");
     statement.Bind(1, note);
     statement.Bind(2, ordinal);
     wxSQLite3ResultSet rows = statement.ExecuteQuery();
     return rows.NextRow();
 }
 
-void DeleteGroup(wxSQLite3Database& db, const wxString& table, const wxString& reference, const wxString& bankOrdinal)
+void DeleteGroup(wxSQLite3Database& db, const wxString& compte, const wxString& reference,
+                 const wxString& bankOrdinal)
 {
-    const wxString from = table == "MouvementsEnAttente" ? table : wxString("Mouvements");
     DbTransaction transaction(&db);
-    ExecuteBound(db, "DELETE FROM " + from + " WHERE Note = ?1 AND Nature IN ('Global', 'Detail', 'Multi')",
-                 {reference});
-    ExecuteBound(db, "DELETE FROM " + from + " WHERE Ordinal = ?1", {bankOrdinal});
+    const linked::Group group = linked::FindGroup(db, compte, reference);
+    std::vector<linked::Placed> rows = group.elements;
+    rows.push_back(group.bankLine);
+    rows.push_back({linked::TableOf(db, bankOrdinal), bankOrdinal});
+    for (const linked::Placed& row : rows)
+        if (!row.ordinal.empty() && !row.table.empty())
+            ExecuteBound(db, "DELETE FROM " + row.table + " WHERE Ordinal = ?1", {row.ordinal});
+    // A second bank line under the reference goes too: the group is one thing.
+    for (const char* table : {linked::kBooked, linked::kPending})
+        ExecuteBound(db, wxString("DELETE FROM ") + table + " WHERE Compte = ?1 AND Note = ?2 AND Nature = 'Global'",
+                     {compte, reference});
     transaction.Commit();
 }
 
@@ -140,33 +149,48 @@ void UpdateElement(wxSQLite3Database& db, const GroupContext& context, const Ele
 {
     if (e.ordinal.empty())
         return; // added in the same opening: the insert writes it
-    ExecuteBound(db,
-                 "UPDATE " + TableOf(context) +
-                     " SET Compte = ?1, DateOperation = ?2, DateComptabilisation = ?2, Instrument = ?3, "
-                     "Tier = ?4, Montant = ?5, Categorie = ?6, Note = ?7, NoteDetail = ?8, Nature = ?9, "
-                     "NumGrandLivre = ?10 WHERE Ordinal = ?11 AND Nature IN ('Detail', 'Multi')",
-                 {context.compte, ConvertToYMD(e.date, 1), StoredInstrument(context, e.instrument), e.tier,
-                  wxString::Format("%ld", ElementCents(e.amount)), e.category, context.reference,
-                  e.editedNote.empty() ? e.note : e.editedNote, StoredNature(e.nature), StoredLedger(e.ledger),
-                  e.ordinal});
+    // The element may be booked or pending, whatever its bank line is.
+    for (const char* table : {linked::kBooked, linked::kPending})
+        ExecuteBound(db,
+                     wxString("UPDATE ") + table +
+                         " SET Compte = ?1, DateOperation = ?2, DateComptabilisation = ?2, Instrument = ?3, "
+                         "Tier = ?4, Montant = ?5, Categorie = ?6, Note = ?7, NoteDetail = ?8, Nature = ?9, "
+                         "NumGrandLivre = ?10 WHERE Ordinal = ?11 AND Nature IN ('Detail', 'Multi')",
+                     {context.compte, ConvertToYMD(e.date, 1), StoredInstrument(context, e.instrument), e.tier,
+                      wxString::Format("%ld", ElementCents(e.amount)), e.category, context.reference,
+                      e.editedNote.empty() ? e.note : e.editedNote, StoredNature(e.nature), StoredLedger(e.ledger),
+                      e.ordinal});
     StoreCard(db, context, e);
 }
 
-void DeleteElements(wxSQLite3Database& db, const GroupContext& context, const wxArrayString& ordinals)
+void DeleteElements(wxSQLite3Database& db, const GroupContext&, const wxArrayString& ordinals)
 {
     for (const wxString& ordinal : ordinals)
         if (!ordinal.empty())
-            ExecuteBound(db, "DELETE FROM " + TableOf(context) + " WHERE Ordinal = ?1 AND Nature IN ('Detail', 'Multi')",
-                         {ordinal});
+            for (const char* table : {linked::kBooked, linked::kPending})
+                ExecuteBound(db, wxString("DELETE FROM ") + table +
+                                     " WHERE Ordinal = ?1 AND Nature IN ('Detail', 'Multi')",
+                             {ordinal});
 }
 
 long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxString& bankOrdinal,
                  const wxString& instrument)
 {
-    const wxString table = TableOf(context);
-    wxSQLite3Statement sum = db.PrepareStatement("SELECT COUNT(*), COALESCE(SUM(Montant), 0) FROM " + table +
-                                                 " WHERE Note = ?1 AND Nature IN ('Detail', 'Multi')");
-    sum.Bind(1, context.reference);
+    // The bank line decides where its group stands: elements in the other
+    // table join it, and the sum takes every element, booked or pending.
+    const wxString table = linked::TableOf(db, bankOrdinal);
+    if (table.empty())
+        return 0;
+    const wxString other = linked::OtherTable(table);
+    const linked::Group group = linked::FindGroup(db, context.compte, context.reference);
+    for (const linked::Placed& element : group.elements)
+        if (element.table == other)
+            linked::MoveRow(db, element.ordinal, table);
+    const wxString elements = " WHERE Compte = ?1 AND Note = ?2 AND Nature IN ('Detail', 'Multi')";
+    wxSQLite3Statement sum =
+        db.PrepareStatement("SELECT COUNT(*), COALESCE(SUM(Montant), 0) FROM " + table + elements);
+    sum.Bind(1, context.compte);
+    sum.Bind(2, context.reference);
     wxSQLite3ResultSet sums = sum.ExecuteQuery();
     sums.NextRow();
     const int count = sums.GetInt(0);
@@ -177,8 +201,8 @@ long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxStr
         ExecuteBound(db, "DELETE FROM " + table + " WHERE Ordinal = ?1", {bankOrdinal});
         return 0;
     }
-    ExecuteBound(db, "UPDATE " + table + " SET DebitCredit = ?1 WHERE Note = ?2 AND Nature IN ('Detail', 'Multi')",
-                 {context.debitCredit, context.reference});
+    ExecuteBound(db, "UPDATE " + table + " SET DebitCredit = ?3" + elements,
+                 {context.compte, context.reference, context.debitCredit});
     const wxString stored = instrument.empty() ? wxString() : StoredInstrument(context, instrument);
     ExecuteBound(db,
                  "UPDATE " + table +

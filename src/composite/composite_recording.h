@@ -57,16 +57,18 @@ long ElementOrdinalsNeeded(const GroupContext& context, const std::vector<Elemen
 long ReserveElementOrdinals(wxSQLite3Database* db, wxSQLite3Database* globalDb, const GroupContext& context,
                             const std::vector<Element>& elements);
 
-// Rewrites one stored element (by its Ordinal; none when it has no
-// Ordinal yet) with its card number. Inside the caller's transaction.
-void UpdateElement(wxSQLite3Database& db, const GroupContext& context, const Element& element);
-// Deletes stored elements by Ordinal (never a bank line). Inside the
+// Rewrites one stored element (by its Ordinal, in whichever table holds it;
+// none when it has no Ordinal yet) with its card number. Inside the
 // caller's transaction.
+void UpdateElement(wxSQLite3Database& db, const GroupContext& context, const Element& element);
+// Deletes stored elements by Ordinal, booked or pending (never a bank
+// line). Inside the caller's transaction.
 void DeleteElements(wxSQLite3Database& db, const GroupContext& context, const wxArrayString& ordinals);
 // Makes bankOrdinal the bank line of the context's group: 'Global', its
-// amount the sum of the group's elements, their sense its own; a bank line
-// left without elements is deleted. Inside the caller's transaction; gives
-// the amount in cents (0: deleted).
+// amount the sum of the group's elements in both tables, their sense its
+// own, the elements in its table; a bank line left without elements is
+// deleted. Inside the caller's transaction; gives the amount in cents (0:
+// deleted).
 long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxString& bankOrdinal,
                  const wxString& instrument);
 
@@ -84,13 +86,12 @@ struct ApplyResult
 ApplyResult ApplyGroupChanges(wxSQLite3Database* db, wxSQLite3Database* globalDb, const GroupContext& context,
                               const wxString& bankOrdinal, const GroupChanges& changes);
 
-// Deletes the group of reference (bank line and elements) and the row
-// bankOrdinal, in one transaction.
-void DeleteGroup(wxSQLite3Database& db, const wxString& table, const wxString& reference,
+// Deletes the account's group of reference (bank line and elements, booked
+// or pending) and the row bankOrdinal, in one transaction.
+void DeleteGroup(wxSQLite3Database& db, const wxString& compte, const wxString& reference,
                  const wxString& bankOrdinal);
 
-// Whether any row of the table but the given one has that note.
-bool NoteUsedElsewhere(wxSQLite3Database& db, const wxString& table, const wxString& note,
-                       const wxString& ordinal);
+// Whether any row of either table but the given one has that note.
+bool NoteUsedElsewhere(wxSQLite3Database& db, const wxString& note, const wxString& ordinal);
 
 } // namespace composite

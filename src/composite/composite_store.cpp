@@ -1,5 +1,6 @@
 #include "composite/composite_store.h"
 
+#include "database/linkedrows.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 
@@ -47,15 +48,16 @@ void AppendElement(wxGrid* grid, const Element& element)
     PutElement(grid, grid->GetNumberRows() - 1, element);
 }
 
-std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& table, const wxString& reference)
+std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& reference)
 {
-    const wxString from = table == "MouvementsEnAttente" ? table : wxString("Mouvements");
-    wxSQLite3Statement statement = db.PrepareStatement(
-        "SELECT m.DateOperation, rtrim(m.Tier), m.Instrument, m.Montant, m.Categorie, m.NoteDetail, m.Nature, "
-        "m.NumGrandLivre, m.Ordinal, t.NCarte FROM " +
-        from +
-        " m LEFT JOIN Tiers t ON t.Tier = rtrim(m.Tier) "
-        "WHERE m.Note = ?1 AND (m.Nature = 'Detail' OR m.Nature = 'Multi') ORDER BY m.Ordinal");
+    // Both tables: the horizon or an older version may have parted a group.
+    const wxString columns = "m.DateOperation, rtrim(m.Tier) AS Tier, m.Instrument, m.Montant, m.Categorie, "
+                             "m.NoteDetail, m.Nature, m.NumGrandLivre, m.Ordinal";
+    const wxString where = " m WHERE m.Note = ?1 AND (m.Nature = 'Detail' OR m.Nature = 'Multi')";
+    wxSQLite3Statement statement =
+        db.PrepareStatement("SELECT e.*, t.NCarte FROM (SELECT " + columns + " FROM Mouvements" + where +
+                            " UNION ALL SELECT " + columns + " FROM MouvementsEnAttente" + where +
+                            ") e LEFT JOIN Tiers t ON t.Tier = e.Tier ORDER BY e.Ordinal");
     statement.Bind(1, reference);
     wxSQLite3ResultSet rows = statement.ExecuteQuery();
     std::vector<Element> elements;
@@ -82,10 +84,7 @@ std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& table, 
 
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
 {
-    wxSQLite3Statement statement = db.PrepareStatement("SELECT 1 FROM Mouvements WHERE Note = ?1 LIMIT 1");
-    statement.Bind(1, reference);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    return rows.NextRow();
+    return linked::ReferenceInUse(db, reference);
 }
 
 wxString CompositeCategory(const wxArrayString& categories, bool credit)

@@ -44,11 +44,12 @@ void PutElement(wxGrid* grid, int row, const Element& element);
 void AppendElement(wxGrid* grid, const Element& element);
 
 // The elements of the group, in the order they were recorded, with their
-// third party's card number, in one query. table is "Mouvements" or
-// "MouvementsEnAttente" (anything else reads as "Mouvements").
-std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& table, const wxString& reference);
+// third party's card number, in one query over both tables (a group may
+// have rows booked and rows pending).
+std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& reference);
 
-// Whether any row of Mouvements has that note.
+// Whether a row of the year file (either table) or of next year's file has
+// that note: a new composite's reference must be free in all of them.
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
 
 // The bank line's category from its elements' categories (translated):

@@ -230,7 +230,7 @@ void CompositeAmount::LoadRows()
     }
     else if (database != nullptr)
     {
-        GuardDatabase(this, {}, [&] { elements = ReadElements(*database, dtx.TableName, dtx.Note); });
+        GuardDatabase(this, {}, [&] { elements = ReadElements(*database, dtx.Note); });
     }
     totalCents = 0;
     for (const Element& e : elements)

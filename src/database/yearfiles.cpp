@@ -109,3 +109,15 @@ wxString QuoteSqlIdentifier(const wxString& name)
     quoted.Replace("\"", "\"\"");
     return "\"" + quoted + "\"";
 }
+
+wxString FollowingYearFile(const wxString& path)
+{
+    const wxString label = YearLabelOfFile(path);
+    const wxString following = FollowingYearLabel(label);
+    if (following.empty())
+        return wxString();
+    const wxFileName file(path);
+    const wxString name = file.GetName();
+    return wxFileName(file.GetPath(), name.Left(name.length() - label.length()) + following, file.GetExt())
+        .GetFullPath();
+}

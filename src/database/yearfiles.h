@@ -38,3 +38,7 @@ wxString LatestYearFileBefore(const wxArrayString& files, const wxString& label)
 
 // An SQL identifier between double quotes (aliases may hold a hyphen).
 wxString QuoteSqlIdentifier(const wxString& name);
+
+// The path of the year file that follows the year file at path, in the same
+// folder under the same program name; empty when path names no year file.
+wxString FollowingYearFile(const wxString& path);

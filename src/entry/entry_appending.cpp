@@ -44,6 +44,10 @@ bool ReconciliationWindowShown()
 
 void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
 {
+    // A row of another fiscal year went to the pending table: this year's
+    // list neither shows nor counts it.
+    if (d.TableName == "MouvementsEnAttente" && !d.RebuildList)
+        return;
     frame.enteredOrdinals.Add(d.Ordinal);
     long cents = 0;
     d.Montant.ToLong(&cents);
@@ -95,6 +99,9 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
                 frame.buttonValiderSolde->SetBackgroundColour(frame.darkGreen);
                 frame.soldeReconciled += signedCents;
             }
+            // A loan or savings account shows what is available under its limit.
+            if (frame.viewKind == Accounts::ViewKind::loan)
+                frame.soldeProjected = frame.authorizedLimit + frame.soldeToDate;
         }
         const bool alone = list->RowCount() == 0;
         row.background = alone ? (d.DateOperation <= frame.todayIso ? frame.lightGreen : frame.lightBlue)

@@ -18,5 +18,6 @@ long RemoveTrailingSummaryLines(TransactionList* list);
 bool ReconciliationWindowShown();
 
 // Appends the recorded transaction of d to the frame's list (or has the list
-// rebuilt when d asks for it) and updates the balances and the card use.
+// rebuilt when d asks for it) and updates the balances and the card use; a
+// row recorded in the pending table (another fiscal year's) is left out.
 void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d);

@@ -1,5 +1,6 @@
 #include "entry/entry_recording.h"
 
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
@@ -230,6 +231,22 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
     }
     DbTransaction transaction(db);
 
+    // The other side of a transfer, found by the row as stored; booked or
+    // pending, as its account's horizon put it.
+    linked::Placed twinPlace;
+    if (t.transfer)
+    {
+        wxSQLite3Statement stored = db->PrepareStatement(
+            "SELECT DebitCredit, IFNULL(Note, ''), Nature FROM Mouvements WHERE Ordinal = ?");
+        stored.Bind(1, t.ordinal);
+        wxSQLite3ResultSet found = stored.ExecuteQuery();
+        if (found.NextRow() && found.GetAsString(2).empty())
+            twinPlace = linked::FindTwin(*db,
+                                         {t.compte, t.initialTier, t.initialDateOperation, t.initialMontant,
+                                          found.GetAsString(0), t.initialCategorie, found.GetAsString(1)},
+                                         linked::kBooked);
+    }
+
     Values row;     // the row's changed columns
     Values twin;    // what the twin of a transfer takes
     Values copies;  // what the pending copies take, dates apart
@@ -301,7 +318,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         const int changed = RunBound(*db, "UPDATE " + table + " SET " + set + " WHERE Ordinal = ?", values);
         result.rebuildList = (changed == 1 && t.dateOperation != t.initialDateOperation) || !result.movedTo.empty();
 
-        if (t.transfer)
+        if (t.transfer && !twinPlace.ordinal.empty())
         {
             if (t.dateChanged)
             {
@@ -312,16 +329,8 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
             {
                 std::vector<wxString> twinValues;
                 const wxString twinSet = SetList(twin, &twinValues);
-                for (const wxString& v : {t.initialDateOperation, t.initialTier, t.compte,
-                                          wxString(t.initialInstrument == "Transfer sent" ? "Transfer received"
-                                                                                          : "Transfer sent"),
-                                          t.initialCategorie, t.initialMontant})
-                    twinValues.push_back(v);
-                RunBound(*db,
-                         "UPDATE Mouvements SET " + twinSet +
-                             " WHERE DateOperation = ? AND Compte = ? AND Tier = ? AND Instrument = ? AND "
-                             "Categorie = ? AND Montant = ?",
-                         twinValues);
+                twinValues.push_back(twinPlace.ordinal);
+                RunBound(*db, "UPDATE " + twinPlace.table + " SET " + twinSet + " WHERE Ordinal = ?", twinValues);
             }
         }
 
@@ -329,8 +338,10 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         {
             const std::vector<wxString> condition = {t.compte, t.initialTier, t.initialInstrument, t.initialCategorie,
                                                      t.initialMontant};
+            // Copies of the row, never a composite's rows.
             const wxString where =
-                " WHERE Compte = ? AND Tier = ? AND Instrument = ? AND Categorie = ? AND Montant = ?";
+                " WHERE Compte = ? AND Tier = ? AND Instrument = ? AND Categorie = ? AND Montant = ? AND " +
+                wxString(linked::kNotGroupedSql);
             if (!t.dateChanged)
             {
                 std::vector<wxString> values2;

@@ -1866,12 +1866,11 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
             gridCompositeItems->DeleteRows(0, gridCompositeItems->GetNumberRows());
         bool shared = false;
         GuardDatabase(this, {}, [&] {
-            const wxString table = dtx.TableName.empty() ? wxString("Mouvements") : dtx.TableName;
             if (groupRow)
-                for (const composite::Element& e : composite::ReadElements(*database, table, reference))
+                for (const composite::Element& e : composite::ReadElements(*database, reference))
                     composite::AppendElement(gridCompositeItems, e);
             else
-                shared = reference.empty() || composite::NoteUsedElsewhere(*database, table, reference, dtx.Ordinal);
+                shared = reference.empty() || composite::NoteUsedElsewhere(*database, reference, dtx.Ordinal);
         });
         // An ordinary row becomes a bank line under a reference of its own.
         if (!groupRow && shared)
@@ -1955,7 +1954,8 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
         {
             const composite::GroupContext context = GroupContextOf(reference);
             if (GuardDatabase(
-                    this, {database}, [&] { composite::DeleteGroup(*database, context.table, reference, globalOrdinal); },
+                    this, {database},
+                    [&] { composite::DeleteGroup(*database, context.compte, reference, globalOrdinal); },
                     _("Update 1 failed")))
             {
                 dtx.RebuildList = true;

@@ -5,6 +5,7 @@
 
 #include "app/accounts.h"
 
+#include "database/linkedrows.h"
 #include "entry/mouvementcc.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -92,6 +93,14 @@ void KeepUndoTexts(Accounts& frame, const DeletionRecord& record)
         }
 }
 
+// Whether the list shows the rows of this account.
+bool Shown(const Accounts& frame, const wxString& account)
+{
+    return frame.viewKind == Accounts::ViewKind::consolidated
+               ? frame.consolidatedMembers.Index(account) != wxNOT_FOUND
+               : account == frame.compte;
+}
+
 // The list after rows of the shown account left it.
 void AfterRowsLeft(Accounts& frame, const std::vector<SavedRow>& rows)
 {
@@ -99,11 +108,7 @@ void AfterRowsLeft(Accounts& frame, const std::vector<SavedRow>& rows)
     for (const SavedRow& row : rows)
     {
         // Only rows of the shown account(s) can be listed; elements never are.
-        const wxString account = row.Text("Compte");
-        const bool shown = frame.viewKind == Accounts::ViewKind::consolidated
-                               ? frame.consolidatedMembers.Index(account) != wxNOT_FOUND
-                               : account == frame.compte;
-        if (row.table == "Mouvements" && shown && row.Text("Nature") != "Detail")
+        if (row.table == "Mouvements" && Shown(frame, row.Text("Compte")) && row.Text("Nature") != "Detail")
             RemoveListedTransaction(frame, row, &valuation);
     }
     if (valuation)
@@ -364,7 +369,7 @@ void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
 
 void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
 {
-    if (!accountModifiable)
+    if (stocksAccountShown && !accountModifiable)
     {
         wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
         return;
@@ -387,6 +392,28 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
         ReportGoneAndReload(*this);
         return;
     }
+    // Each row follows its own account, also among the members of a
+    // consolidated view.
+    bool modifiable = accountModifiable;
+    if (!GuardDatabase(this, {}, [&] { modifiable = AccountModifiable(*this, stored.Text("Compte")); }))
+        return;
+    if (!modifiable)
+    {
+        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
+        return;
+    }
+    // A transfer's other side, as stored now: the list may show it too.
+    SavedRow twinBefore;
+    GuardDatabase(this, {}, [&] {
+        const linked::Placed twin =
+            linked::FindTwin(*db,
+                             {stored.Text("Compte"), stored.Text("Tier"), stored.Text("DateOperation"),
+                              stored.Text("Montant"), stored.Text("DebitCredit"), stored.Text("Categorie"),
+                              stored.Text("Note")},
+                             linked::kBooked);
+        if (twin.table == linked::kBooked && stored.Text("Nature").empty())
+            ReadRowByOrdinal(db, twin.table, twin.ordinal, &twinBefore);
+    });
     wxString accountType = compteType;
     GuardDatabase(this, {}, [&] {
         const std::vector<SavedRow> account =
@@ -474,33 +501,38 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
             RefreshDisplay(compte, cutoffDate, checkBoxPresentationReleve->GetValue(), totalsToDateOrdinal != -1);
             return;
         }
-        // The row as recorded, in place among the kept rows.
-        SavedRow recorded;
-        const bool stillHere = ReadRowByOrdinal(db, "Mouvements", clickedOrdinal, &recorded) &&
-                               recorded.Text("Compte") == stored.Text("Compte");
-        for (std::size_t i = 0; i < listedMovements.size(); ++i)
-            if (listedMovements[i].ordinal == clickedOrdinal)
-            {
-                if (!stillHere)
+        // The row and a transfer's other side as recorded, in place among
+        // the kept rows; a row that left the list goes from it.
+        for (const SavedRow* before : {&stored, &twinBefore})
+        {
+            if (before->Empty())
+                continue;
+            const wxString ordinal = before->Text("Ordinal");
+            SavedRow recorded;
+            const bool stillHere = ReadRowByOrdinal(db, "Mouvements", ordinal, &recorded) &&
+                                   recorded.Text("Compte") == before->Text("Compte");
+            for (Movement& m : listedMovements)
+                if (m.ordinal == ordinal)
                 {
-                    bool ignored = false;
-                    RemoveListedTransaction(*this, stored, &ignored);
-                    SetSoldes(compteType, soldeToDate, soldeProjected, soldeReconciled);
-                    return;
+                    if (!stillHere)
+                    {
+                        bool ignored = false;
+                        RemoveListedTransaction(*this, *before, &ignored);
+                        break;
+                    }
+                    m.dateComptabilisation = recorded.Text("DateComptabilisation");
+                    m.dateOperation = recorded.Text("DateOperation");
+                    m.instrument = recorded.Text("Instrument");
+                    m.tier = recorded.Text("Tier");
+                    m.debitCredit = recorded.Text("DebitCredit");
+                    m.montant = static_cast<long>(recorded.Number("Montant"));
+                    m.categorie = recorded.Text("Categorie");
+                    m.rapprochement = recorded.Text("Rapprochement");
+                    m.note = recorded.Text("Note");
+                    m.nature = recorded.Text("Nature");
+                    break;
                 }
-                Movement& m = listedMovements[i];
-                m.dateComptabilisation = recorded.Text("DateComptabilisation");
-                m.dateOperation = recorded.Text("DateOperation");
-                m.instrument = recorded.Text("Instrument");
-                m.tier = recorded.Text("Tier");
-                m.debitCredit = recorded.Text("DebitCredit");
-                m.montant = static_cast<long>(recorded.Number("Montant"));
-                m.categorie = recorded.Text("Categorie");
-                m.rapprochement = recorded.Text("Rapprochement");
-                m.note = recorded.Text("Note");
-                m.nature = recorded.Text("Nature");
-                break;
-            }
+        }
         if (!RelistKeptRows(*this))
             RefreshDisplay(compte, cutoffDate, checkBoxPresentationReleve->GetValue(), totalsToDateOrdinal != -1);
         ShowTickedState(*this);
@@ -587,8 +619,15 @@ void Accounts::OnBUTTONUndoClick(wxCommandEvent&)
     buttonUndo->Enable(false);
     if (record.Empty())
         return;
-    if (!GuardDatabase(this, {db}, [&] { RestoreDeletion(db, globalDb, record); }))
+    RestoreOutcome outcome = RestoreOutcome::Restored;
+    if (!GuardDatabase(this, {db}, [&] { outcome = RestoreDeletion(db, globalDb, record); }))
         return;
+    if (outcome == RestoreOutcome::ReferenceTaken)
+    {
+        wxMessageBox(_("The deletion cannot be undone: its reference is now used by another transaction."),
+                     _("Message"), wxOK | wxCENTRE, this);
+        return;
+    }
     const SavedRow& main = record.yearRows.front();
     const wxString account = main.Text("Compte");
     const bool openYear = record.yearFile == db->GetDatabaseFilename("main");

@@ -1,6 +1,7 @@
 #include "listactions/deletion.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "securities/share_positions.h"
 
@@ -142,10 +143,15 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
 
     if (row.Text("Nature") == "Global")
     {
-        for (const SavedRow& element :
-             ReadRows(db, "main", "Mouvements", "Compte = ? AND Note = ? AND Nature IN ('Detail', 'Multi') ORDER BY Ordinal",
-                      {compte, note}))
-            Take(db, element, record);
+        // The elements go wherever they stand, booked or pending.
+        for (const linked::Placed& element : linked::FindGroup(*db, compte, note).elements)
+        {
+            SavedRow stored;
+            if (ReadRowByOrdinal(db, element.table, element.ordinal, &stored))
+                Take(db, stored, record);
+        }
+        // Undo comes back to the reference only while no new row takes it.
+        record.referenceHolders = linked::RowsWithNote(*db, note);
     }
     else if (IsDividendCategory(categorie))
     {
@@ -176,14 +182,13 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
             }
         }
     }
-    else if (!tier.empty())
+    else if (!tier.empty() && row.Text("Nature").empty())
     {
-        const SavedRow twin = FirstRow(db, "Mouvements",
-                                       "DateOperation = ? AND Compte = ? AND Montant = ? AND DebitCredit = ? "
-                                       "AND Categorie = ? AND Tier = ? AND IFNULL(Nature, '') = ''",
-                                       {date, tier, montant, row.Text("DebitCredit") == "D" ? "C" : "D", categorie,
-                                        compte});
-        if (!twin.Empty())
+        // The other side may be pending already (its account's horizon).
+        const linked::Placed place = linked::FindTwin(
+            *db, {compte, tier, date, montant, row.Text("DebitCredit"), categorie, note}, linked::kBooked);
+        SavedRow twin;
+        if (!place.ordinal.empty() && ReadRowByOrdinal(db, place.table, place.ordinal, &twin))
         {
             Take(db, twin, record);
             result.otherAccounts.push_back(tier);
@@ -285,10 +290,10 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
     return result;
 }
 
-void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record)
+RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record)
 {
     if (record.Empty())
-        return;
+        return RestoreOutcome::Restored;
     std::unique_ptr<AttachedFile> year;
     wxString schema = "main";
     if (record.yearFile != db->GetDatabaseFilename("main"))
@@ -299,6 +304,13 @@ void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const D
         year = std::make_unique<AttachedFile>(db, record.yearFile, kUndoYearAlias);
         schema = year->Schema();
     }
+    // A composite comes back only to its reference as it left it: a row that
+    // took the reference since would join its group.
+    const SavedRow& main = record.yearRows.front();
+    if (main.table == "Mouvements" && main.Text("Nature") == "Global")
+        for (const wxString& holder : linked::RowsWithNote(*db, main.Text("Note"), schema))
+            if (record.referenceHolders.Index(holder) == wxNOT_FOUND)
+                return RestoreOutcome::ReferenceTaken;
     std::unique_ptr<AttachedFile> global;
     if (!record.shareRows.empty())
         global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
@@ -311,4 +323,5 @@ void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const D
     for (const SavedRow& share : record.shareRows)
         RecountShare(db, kGlobalAlias, share.Text("Nom"), yearSchemas);
     transaction.Commit();
+    return RestoreOutcome::Restored;
 }

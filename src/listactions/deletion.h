@@ -12,6 +12,7 @@
 
 #include "listactions/savedrows.h"
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -24,6 +25,7 @@ struct DeletionRecord
     wxString yearFile;                // the year file the rows were taken from
     std::vector<SavedRow> yearRows;   // Mouvements and MouvementsTitres rows
     std::vector<SavedRow> shareRows;  // Titres rows before the deletion changed them
+    wxArrayString referenceHolders;   // a composite's: the rows holding its reference once it went
 
     bool Empty() const { return yearRows.empty(); }
 };
@@ -55,12 +57,12 @@ bool ParseTradeNote(const wxString& note, TradeNote* trade);
 
 // Deletes the Mouvements row of this number with its counterparts: a
 // composite's elements (its account's rows with its note and Nature 'Detail'
-// or 'Multi'), the securities row behind a dividend's or a share trade's cash
-// row (the share count and average cost follow), or the transfer twin (the
-// first opposite row of the third party's account with the same date,
-// amount and category whose third party is this row's account). One
-// transaction over the year file and the global base. Throws
-// wxSQLite3Exception after rolling back.
+// or 'Multi', booked or pending), the securities row behind a dividend's or
+// a share trade's cash row (the share count and average cost follow), or
+// the transfer twin (the opposite row of the third party's account with the
+// same date, amount, category and note whose third party is this row's
+// account, booked or pending). One transaction over the year file and the
+// global base. Throws wxSQLite3Exception after rolling back.
 DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal);
 
 // Deletes the MouvementsTitres row of this number with its cash row in the
@@ -71,11 +73,17 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
 DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb,
                                            const wxString& ordinal);
 
-// Puts back what the deletion took, into the year file it was taken from
-// (attached when it is not the one open in db), in one transaction with the
-// share rows. Throws (nothing restored) when a row cannot go back, for
-// instance because its number is in use again.
-void RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record);
+enum class RestoreOutcome
+{
+    Restored,
+    ReferenceTaken, // a row took a composite's reference since: nothing restored
+};
+
+// Puts back what the deletion took, into the year file and table each row
+// was taken from (the file attached when it is not the one open in db), in
+// one transaction with the share rows. Throws (nothing restored) when a row
+// cannot go back, for instance because its number is in use again.
+RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record);
 
 // Whether a stored category is this term, stored in English or translated.
 bool IsTerm(const wxString& stored, const wxString& english);

@@ -16,6 +16,12 @@ bool IsToDateLine(const TransactionList* list, long row)
            list->Cell(row, colDate) == _("Totals to-date");
 }
 
+bool AccountModifiable(Accounts& frame, const wxString& account)
+{
+    const std::vector<SavedRow> rows = ReadRows(frame.db, "main", "ComptesCourants", "Compte = ?", {account});
+    return rows.empty() ? frame.accountModifiable : rows.front().Text("Modifiable") != "N";
+}
+
 ClickFacts GatherClickFacts(Accounts& frame, long row, int x)
 {
     TransactionList* list = frame.listCtrlMouvements;
@@ -38,6 +44,11 @@ ClickFacts GatherClickFacts(Accounts& frame, long row, int x)
         try
         {
             facts.composite = IsStoredCompositeLine(frame.db, ordinal);
+            // A consolidated view lists several accounts: the row's own decides.
+            SavedRow stored;
+            if (frame.viewKind == Accounts::ViewKind::consolidated &&
+                ReadRowByOrdinal(frame.db, "Mouvements", ordinal, &stored))
+                facts.modifiable = AccountModifiable(frame, stored.Text("Compte"));
         }
         catch (const wxSQLite3Exception&)
         {

@@ -12,6 +12,10 @@ class TransactionList;
 // The "Totals to-date" line: no transaction number and its caption.
 bool IsToDateLine(const TransactionList* list, long row);
 
+// Whether the rows of this account may be changed (its Modifiable flag;
+// the shown account's when it has no settings row). Throws.
+bool AccountModifiable(Accounts& frame, const wxString& account);
+
 // What a click at x on the list row (-1: no row) finds, from the frame's
 // column bounds, selection and the stored row behind it.
 ClickFacts GatherClickFacts(Accounts& frame, long row, int x);

@@ -1,6 +1,7 @@
 #include "listactions/moves.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/ordinal.h"
 #include "listactions/savedrows.h"
@@ -50,12 +51,13 @@ int UngroupComposite(wxSQLite3Database* db, const wxString& ordinal)
     SavedRow line;
     if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &line) || line.Text("Nature") != "Global")
         return -1;
-    const std::vector<SavedRow> elements =
-        ReadRows(db, "main", "Mouvements", "Compte = ? AND Note = ? AND Nature IN ('Detail', 'Multi') ORDER BY Ordinal",
-                 {line.Text("Compte"), line.Text("Note")});
-    for (const SavedRow& element : elements)
-        ExecuteBound(db, "UPDATE Mouvements SET Nature = '', Note = IFNULL(NoteDetail, '') WHERE Ordinal = ?",
-                     {element.Text("Ordinal")});
+    // Its elements, booked or pending, become ordinary rows where they stand.
+    const std::vector<linked::Placed> elements =
+        linked::FindGroup(*db, line.Text("Compte"), line.Text("Note")).elements;
+    for (const linked::Placed& element : elements)
+        ExecuteBound(db,
+                     "UPDATE " + element.table + " SET Nature = '', Note = IFNULL(NoteDetail, '') WHERE Ordinal = ?",
+                     {element.ordinal});
     if (ExecuteBound(db, "DELETE FROM Mouvements WHERE Ordinal = ?", {ordinal}) != 1)
         return -1;
     transaction.Commit();

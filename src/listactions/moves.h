@@ -28,7 +28,8 @@ MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* 
 
 // The composite amount whose bank line ('Global') has this number: the bank
 // line goes, and its elements (its account's rows with its note and Nature
-// 'Detail' or 'Multi') become ordinary rows with their detail note as note.
+// 'Detail' or 'Multi', booked or pending) become ordinary rows with their
+// detail note as note.
 // Gives the number of elements, or -1 when the number is not a stored bank
 // line (nothing changed). Throws after rolling back.
 int UngroupComposite(wxSQLite3Database* db, const wxString& ordinal);

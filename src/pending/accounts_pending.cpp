@@ -14,14 +14,14 @@ void Accounts::SyncMouvementsEnAttente(wxString, wxString newCutoff)
     // row of those accounts is put on its side of the new cut-off instead.
     if (baseFile != exerciseBaseFile || newCutoff == "9999-99-99")
         return;
-    SyncPendingRows(db, newCutoff);
+    SyncPendingRows(db, newCutoff, LastDayOfYear());
 }
 
 void Accounts::ProcessMouvementsEnAttente()
 {
     DueBooking booking;
     booking.cutoff = cutoffDate;
-    booking.lastDayOfYear = wxString::Format("%04ld-%02ld-31", exerciseEndYear, exerciseEndMonth);
+    booking.lastDayOfYear = LastDayOfYear();
     booking.nextYearFile = nextBaseFile;
     // A failure leaves every row pending under its old number; the start goes on.
     GuardDatabase(this, {db, globalDb}, [&] { BookDuePendingRows(db, globalDb, booking); });

@@ -1,6 +1,7 @@
 #include "pending/booking.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/ordinal.h"
 
@@ -25,11 +26,21 @@ struct DueRow
     bool nextYear;
 };
 
-long CountDue(wxSQLite3Database* db, const wxString& cutoff)
+// Due rows: a composite is due by its bank line's date, whole; a row of
+// the next fiscal year only when next year's file can take it.
+wxString DueCondition(bool nextYear)
+{
+    return linked::PlacingDateTest("# <= ?1") +
+           (nextYear ? wxString() : " AND " + linked::PlacingDateTest("# <= ?2"));
+}
+
+long CountDue(wxSQLite3Database* db, const DueBooking& booking, bool nextYear)
 {
     wxSQLite3Statement count =
-        db->PrepareStatement("SELECT COUNT(*) FROM MouvementsEnAttente WHERE DateOperation <= ?");
-    count.Bind(1, cutoff);
+        db->PrepareStatement("SELECT COUNT(*) FROM main.MouvementsEnAttente WHERE " + DueCondition(nextYear));
+    count.Bind(1, booking.cutoff);
+    if (!nextYear)
+        count.Bind(2, booking.lastDayOfYear);
     wxSQLite3ResultSet row = count.ExecuteQuery();
     return row.NextRow() ? row.GetInt(0) : 0;
 }
@@ -39,7 +50,9 @@ long CountDue(wxSQLite3Database* db, const wxString& cutoff)
 long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DueBooking& booking,
                         const std::function<void()>& beforeCommit)
 {
-    const long due = CountDue(db, booking.cutoff);
+    const bool useNextYear = !booking.nextYearFile.empty() && wxFileName::FileExists(booking.nextYearFile) &&
+                             wxFileName(booking.nextYearFile).GetFullPath() != db->GetDatabaseFilename(wxS("main"));
+    const long due = CountDue(db, booking, useNextYear);
     if (due == 0)
         return 0;
     // Numbers first, in one batch: a failed counter books nothing.
@@ -47,8 +60,6 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
     if (first < 0)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
 
-    const bool useNextYear = !booking.nextYearFile.empty() && wxFileName::FileExists(booking.nextYearFile) &&
-                             wxFileName(booking.nextYearFile).GetFullPath() != db->GetDatabaseFilename(wxS("main"));
     std::unique_ptr<AttachedFile> nextYear;
     if (useNextYear)
         nextYear = std::make_unique<AttachedFile>(db, booking.nextYearFile, "nextyear");
@@ -56,10 +67,11 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
     DbTransaction transaction(db);
     std::vector<DueRow> rows;
     {
-        wxSQLite3Statement select = db->PrepareStatement(
-            "SELECT Ordinal, DateOperation > ? FROM MouvementsEnAttente WHERE DateOperation <= ? ORDER BY Ordinal");
-        select.Bind(1, booking.lastDayOfYear);
-        select.Bind(2, booking.cutoff);
+        wxSQLite3Statement select = db->PrepareStatement("SELECT Ordinal, " + linked::PlacingDateTest("# > ?2") +
+                                                         " FROM main.MouvementsEnAttente WHERE " +
+                                                         DueCondition(useNextYear) + " ORDER BY Ordinal");
+        select.Bind(1, booking.cutoff);
+        select.Bind(2, booking.lastDayOfYear);
         wxSQLite3ResultSet found = select.ExecuteQuery();
         while (found.NextRow())
             rows.push_back({found.GetInt64(0), useNextYear && found.GetInt(1) != 0});
@@ -98,28 +110,37 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
     return static_cast<long>(rows.size());
 }
 
-long SyncPendingRows(wxSQLite3Database* db, const wxString& cutoff)
+long SyncPendingRows(wxSQLite3Database* db, const wxString& cutoff, const wxString& lastDayOfYear)
 {
     const wxString columns = wxString("Ordinal,") + rowColumns;
     DbTransaction transaction(db);
     long moved = 0;
-    // Later rows out of the list, due rows back in; each set copied then removed.
+    // Later rows out of the list, due rows of the year back in, a composite
+    // by its bank line's date; each set copied then removed (the copies
+    // change neither set: a bank line keeps its date wherever it is).
     const struct
     {
         const char* from;
         const char* to;
         const char* test;
-    } moves[] = {{"Mouvements", "MouvementsEnAttente", ">"}, {"MouvementsEnAttente", "Mouvements", "<="}};
+    } moves[] = {{"Mouvements", "MouvementsEnAttente", "# > ?1"},
+                 {"MouvementsEnAttente", "Mouvements", "# <= ?1 AND # <= ?2"}};
     for (const auto& move : moves)
     {
-        const wxString where = wxString::Format("WHERE DateOperation %s ? AND %s", move.test, horizonAccounts);
+        const wxString where =
+            wxString::Format("WHERE %s AND ", horizonAccounts) + linked::PlacingDateTest(move.test);
         wxSQLite3Statement insert = db->PrepareStatement(wxString::Format(
-            "INSERT INTO %s (%s) SELECT %s FROM %s %s", move.to, columns, columns, move.from, where));
+            "INSERT INTO %s (%s) SELECT %s FROM %s ", move.to, columns, columns, move.from) + where);
+        const bool toLastDay = wxString(move.test).Contains("?2");
         insert.Bind(1, cutoff);
+        if (toLastDay)
+            insert.Bind(2, lastDayOfYear);
         moved += insert.ExecuteUpdate();
         insert.Finalize();
-        wxSQLite3Statement remove = db->PrepareStatement(wxString::Format("DELETE FROM %s %s", move.from, where));
+        wxSQLite3Statement remove = db->PrepareStatement(wxString::Format("DELETE FROM %s ", move.from) + where);
         remove.Bind(1, cutoff);
+        if (toLastDay)
+            remove.Bind(2, lastDayOfYear);
         remove.ExecuteUpdate();
         remove.Finalize();
     }

@@ -16,7 +16,9 @@ struct DueBooking
 
 // Books every due row of the pending table of db under new numbers taken in
 // one batch from globalDb, in the order of the old numbers, into db's
-// Mouvements or into the next year's file (attached for the run). All or
+// Mouvements or, for a row after the fiscal year, into the next year's file
+// (attached for the run); without that file such a row stays pending. A
+// composite is due whole, by its bank line's date. All or
 // nothing: one transaction over both files, so a failure or a crash leaves
 // every row pending under its old number. Throws wxSQLite3Exception after
 // rolling back (also when no numbers could be had). Gives the number of rows
@@ -26,7 +28,8 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
 
 // Puts the rows of the accounts that the view shows up to a horizon
 // (Checking and Checking Pro) on the right side of cutoff: later rows to the
-// pending table, rows on or before it back to Mouvements. Rows of other
-// accounts are left where they are. One transaction; throws after rolling back.
-// Gives the number of rows moved.
-long SyncPendingRows(wxSQLite3Database* db, const wxString& cutoff);
+// pending table, rows on or before it and not after the fiscal year's last
+// day back to Mouvements; a composite by its bank line's date. Rows of
+// other accounts are left where they are. One transaction; throws after
+// rolling back. Gives the number of rows moved.
+long SyncPendingRows(wxSQLite3Database* db, const wxString& cutoff, const wxString& lastDayOfYear);

@@ -47,20 +47,9 @@ bool DetailDesOperations::GetTransactionDataFromBase(long row)
     return true;
 }
 
-long DetailDesOperations::DeleteTransaction(bool thisOnly, const wxString& date, const wxString& account,
-                                            const wxString& instrument, const wxString& thirdParty,
-                                            const wxString& amount, const wxString& sense, const wxString& category)
+long DetailDesOperations::DeleteTransaction(bool thisOnly, const PendingRow& row)
 {
     counterpartMessage.clear();
-    PendingRow row;
-    row.found = true;
-    row.dateOperation = date;
-    row.compte = account;
-    row.instrument = instrument;
-    row.tier = thirdParty;
-    row.montant = amount;
-    row.debitCredit = sense;
-    row.categorie = category;
     PendingChange change;
     // One transaction: a failure deletes nothing.
     if (!GuardDatabase(this, {database}, [&] { change = DeletePendingSeries(database, row, thisOnly); },
@@ -70,7 +59,7 @@ long DetailDesOperations::DeleteTransaction(bool thisOnly, const wxString& date,
     {
         counterpartMessage = _("including the corresponding transaction$ in account '*'.");
         counterpartMessage.Replace("$", change.counterparts > 1 ? "s" : "");
-        counterpartMessage.Replace("*", thirdParty);
+        counterpartMessage.Replace("*", row.tier);
     }
     return change.rows;
 }
@@ -137,7 +126,7 @@ bool DetailDesOperations::ModifyGroup()
         elementGrid->AppendCols(composite::ElementColumns - elementGrid->GetNumberCols());
     if (!GuardDatabase(this, {}, [&] {
             for (const composite::Element& element :
-                 composite::ReadElements(*database, "MouvementsEnAttente", detailRow.note))
+                 composite::ReadElements(*database, detailRow.note))
                 composite::AppendElement(elementGrid, element);
         }))
         return false;
@@ -238,7 +227,7 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
         if (group)
         {
             bool done = false;
-            if (!GuardDatabase(this, {database}, [&] { done = DeletePendingGroup(database, detailRow.note) > 0; }))
+            if (!GuardDatabase(this, {database}, [&] { done = DeletePendingGroup(database, detailRow.ordinal) > 0; }))
                 return;
             if (done)
             {
@@ -248,10 +237,7 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
         }
         else
         {
-            const long deleted = found ? DeleteTransaction(thisOnly, detailRow.dateOperation, detailRow.compte,
-                                                           detailRow.instrument, detailRow.tier, detailRow.montant,
-                                                           detailRow.debitCredit, detailRow.categorie)
-                                       : 0;
+            const long deleted = found ? DeleteTransaction(thisOnly, detailRow) : 0;
             if (deleted > 0)
             {
                 report = Plural(_("* transaction$ deleted\n"), deleted);

@@ -1,5 +1,6 @@
 #include "pending/moves.h"
 
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 
 #include <wx/msgdlg.h>
@@ -7,10 +8,8 @@
 namespace
 {
 
-const char* const booked = "Mouvements";
-const char* const pending = "MouvementsEnAttente";
-const char* const columns = "Ordinal,Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,"
-                            "Montant,Categorie,Rapprochement,Note,Nature,NumGrandLivre,NoteDetail";
+const char* const booked = linked::kBooked;
+const char* const pending = linked::kPending;
 
 bool KnownTable(const wxString& name)
 {
@@ -28,21 +27,8 @@ bool Move(wxSQLite3Database* db, const wxArrayString& ordinals, const wxString& 
     try
     {
         DbTransaction transaction(db);
-        wxSQLite3Statement copy = db->PrepareStatement(wxString::Format(
-            "INSERT INTO %s (%s) SELECT %s FROM %s WHERE Ordinal = ?", toTable, columns, columns, fromTable));
-        wxSQLite3Statement remove =
-            db->PrepareStatement(wxString::Format("DELETE FROM %s WHERE Ordinal = ?", fromTable));
         for (const wxString& ordinal : ordinals)
-        {
-            copy.Bind(1, ordinal);
-            copy.ExecuteUpdate();
-            copy.Reset();
-            remove.Bind(1, ordinal);
-            remove.ExecuteUpdate();
-            remove.Reset();
-        }
-        copy.Finalize();
-        remove.Finalize();
+            linked::MoveRow(*db, ordinal, toTable);
         transaction.Commit();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "pending/pendingactions.h"
 
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 
 #include <wx/intl.h>
@@ -9,45 +10,31 @@
 namespace
 {
 
-// The rows of the series, as an SQL condition with 8 or 7 markers (sense
-// dropped), and the statement's bound values in their order.
+// The rows of the series, as an SQL condition, and the statement's bound
+// values in their order.
 struct Series
 {
     wxString where;
     std::vector<wxString> values;
 };
 
-Series SeriesOf(const PendingRow& row, bool thisOnly, bool withSense, bool withNote)
+// A series is its account, instrument, third party, amount, category and
+// note (the note tells two standing orders of one day apart), and its
+// sense unless withSense is false.
+Series SeriesOf(const PendingRow& row, bool thisOnly, bool withSense)
 {
     Series series;
     series.where = wxString("DateOperation ") + (thisOnly ? "=" : ">=") +
-                   " ? AND Compte = ? AND Instrument = ? AND Tier = ? AND Montant = ? AND Categorie = ?";
-    series.values = {row.dateOperation, row.compte, row.instrument, row.tier, row.montant, row.categorie};
+                   " ? AND Compte = ? AND Instrument = ? AND Tier = ? AND Montant = ? AND Categorie = ?"
+                   " AND IFNULL(Note, '') = ?";
+    series.values = {row.dateOperation, row.compte, row.instrument, row.tier, row.montant, row.categorie, row.note};
     if (withSense)
     {
         series.where += " AND DebitCredit = ?";
         series.values.push_back(row.debitCredit);
     }
-    if (withNote)
-    {
-        series.where += " AND Note = ?";
-        series.values.push_back(row.note);
-    }
     // Never a composite's rows: they go with their group.
-    series.where += " AND Nature NOT IN ('Global', 'Detail')";
-    return series;
-}
-
-// The other account's rows of a transfer on the same dates: accounts swapped,
-// the opposite sense.
-Series CounterpartsOf(const PendingRow& row, bool thisOnly)
-{
-    Series series;
-    series.where = wxString("DateOperation ") + (thisOnly ? "=" : ">=") +
-                   " ? AND Compte = ? AND Tier = ? AND Montant = ? AND DebitCredit = ? AND Categorie = ?"
-                   " AND Nature NOT IN ('Global', 'Detail')";
-    series.values = {row.dateOperation, row.tier, row.compte, row.montant, row.debitCredit == "D" ? "C" : "D",
-                     row.categorie};
+    series.where += wxString(" AND ") + linked::kNotGroupedSql;
     return series;
 }
 
@@ -59,14 +46,44 @@ long Run(wxSQLite3Database* db, const wxString& sql, const std::vector<wxString>
     return statement.ExecuteUpdate();
 }
 
-long CountOf(wxSQLite3Database* db, const Series& series)
+// The pending rows of the series, each with its transfer twin when it is
+// one (booked or pending: the other account may show it already).
+struct SeriesRows
 {
-    wxSQLite3Statement statement =
-        db->PrepareStatement("SELECT COUNT(*) FROM MouvementsEnAttente WHERE " + series.where);
-    for (std::size_t i = 0; i < series.values.size(); ++i)
-        statement.Bind(1 + static_cast<int>(i), series.values[i]);
-    wxSQLite3ResultSet result = statement.ExecuteQuery();
-    return result.NextRow() ? result.GetInt(0) : 0;
+    wxArrayString rows;
+    std::vector<linked::Placed> twins;
+};
+
+SeriesRows ReadSeries(wxSQLite3Database* db, const Series& series, bool transfer)
+{
+    SeriesRows found;
+    std::vector<linked::TransferSide> sides;
+    {
+        wxSQLite3Statement statement = db->PrepareStatement(
+            "SELECT Ordinal, Compte, Tier, DateOperation, Montant, DebitCredit, Categorie, IFNULL(Note, '') "
+            "FROM MouvementsEnAttente WHERE " + series.where + " ORDER BY DateOperation, Ordinal");
+        for (std::size_t i = 0; i < series.values.size(); ++i)
+            statement.Bind(1 + static_cast<int>(i), series.values[i]);
+        wxSQLite3ResultSet rows = statement.ExecuteQuery();
+        while (rows.NextRow())
+        {
+            found.rows.Add(rows.GetAsString(0));
+            sides.push_back({rows.GetAsString(1), rows.GetAsString(2), rows.GetAsString(3), rows.GetAsString(4),
+                             rows.GetAsString(5), rows.GetAsString(6), rows.GetAsString(7)});
+        }
+    }
+    if (!transfer)
+        return found;
+    wxArrayString taken = found.rows;
+    for (const linked::TransferSide& side : sides)
+    {
+        const linked::Placed twin = linked::FindTwin(*db, side, linked::kPending, taken);
+        if (twin.ordinal.empty())
+            continue;
+        taken.Add(twin.ordinal);
+        found.twins.push_back(twin);
+    }
+    return found;
 }
 
 } // namespace
@@ -107,15 +124,14 @@ PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, 
     if (!row.found)
         return change;
     DbTransaction transaction(db);
-    Series series = SeriesOf(row, thisOnly, true, false);
-    if (CountOf(db, series) == 0)
-        series = SeriesOf(row, thisOnly, false, false);
-    change.rows = Run(db, "DELETE FROM MouvementsEnAttente WHERE " + series.where, series.values);
-    if (IsTransferCategory(row.categorie))
-    {
-        const Series other = CounterpartsOf(row, thisOnly);
-        change.counterparts = Run(db, "DELETE FROM MouvementsEnAttente WHERE " + other.where, other.values);
-    }
+    Series series = SeriesOf(row, thisOnly, true);
+    SeriesRows found = ReadSeries(db, series, IsTransferCategory(row.categorie));
+    if (found.rows.empty())
+        found = ReadSeries(db, SeriesOf(row, thisOnly, false), IsTransferCategory(row.categorie));
+    for (const wxString& ordinal : found.rows)
+        change.rows += Run(db, "DELETE FROM MouvementsEnAttente WHERE Ordinal = ?", {ordinal});
+    for (const linked::Placed& twin : found.twins)
+        change.counterparts += Run(db, "DELETE FROM " + twin.table + " WHERE Ordinal = ?", {twin.ordinal});
     transaction.Commit();
     return change;
 }
@@ -127,28 +143,29 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
     if (!row.found)
         return change;
     DbTransaction transaction(db);
-    const Series series = SeriesOf(row, thisOnly, true, true);
-    std::vector<wxString> values{newCents};
-    values.insert(values.end(), series.values.begin(), series.values.end());
-    change.rows = Run(db, "UPDATE MouvementsEnAttente SET Montant = ? WHERE " + series.where, values);
-    if (IsTransferCategory(row.categorie))
-    {
-        Series other = CounterpartsOf(row, thisOnly);
-        other.where += " AND Note = ?";
-        other.values.push_back(row.note);
-        values = {newCents};
-        values.insert(values.end(), other.values.begin(), other.values.end());
-        change.counterparts = Run(db, "UPDATE MouvementsEnAttente SET Montant = ? WHERE " + other.where, values);
-    }
+    const SeriesRows found = ReadSeries(db, SeriesOf(row, thisOnly, true), IsTransferCategory(row.categorie));
+    for (const wxString& ordinal : found.rows)
+        change.rows += Run(db, "UPDATE MouvementsEnAttente SET Montant = ? WHERE Ordinal = ?", {newCents, ordinal});
+    for (const linked::Placed& twin : found.twins)
+        change.counterparts +=
+            Run(db, "UPDATE " + twin.table + " SET Montant = ? WHERE Ordinal = ?", {newCents, twin.ordinal});
     transaction.Commit();
     return change;
 }
 
-long DeletePendingGroup(wxSQLite3Database* db, const wxString& note)
+long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal)
 {
     DbTransaction transaction(db);
-    const long count =
-        Run(db, "DELETE FROM MouvementsEnAttente WHERE Note = ? AND Nature IN ('Global', 'Detail')", {note});
+    wxString compte, reference;
+    const linked::Group group = linked::GroupOfBankLine(*db, bankOrdinal, &compte, &reference);
+    if (group.bankLine.ordinal.empty())
+        return 0;
+    // The whole group, its elements and any second bank line, wherever each stands.
+    long count = 0;
+    for (const char* table : {linked::kBooked, linked::kPending})
+        count += Run(db, wxString("DELETE FROM ") + table +
+                             " WHERE Compte = ? AND Note = ? AND IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')",
+                     {compte, reference});
     transaction.Commit();
     return count;
 }

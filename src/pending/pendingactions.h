@@ -28,19 +28,18 @@ struct PendingChange
 
 // Deletes the row's series in the pending table: the rows of its date
 // (thisOnly) or of its date and later, with its account, instrument, third
-// party, amount, sense and category (without the sense when none has it);
-// for an account-to-account transfer also the other account's rows of the
-// same dates.
+// party, amount, sense, category and note (without the sense when none has
+// it), never a composite's row; for an account-to-account transfer also the
+// twin of each, booked or pending.
 PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, bool thisOnly);
 
-// Gives newCents to the same rows, the note compared too, and to the
-// transfer counterparts of the same dates.
+// Gives newCents to the same rows and to their transfer twins.
 PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, bool thisOnly,
                                   const wxString& newCents);
 
-// Deletes the pending rows of the composite group with that note: its bank
-// line and its elements. Booked rows and other rows sharing the note stay.
-long DeletePendingGroup(wxSQLite3Database* db, const wxString& note);
+// Deletes the composite whose bank line has that number: the bank line and
+// its elements, booked or pending. Other rows sharing the note stay.
+long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal);
 
 // Whether a category names an account-to-account transfer (stored English or
 // translated).

@@ -1,5 +1,6 @@
 #include "pending/repetitionrecord.h"
 
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -137,7 +138,7 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     // Never a composite's rows: they are not repeated and go with their group.
     wxSQLite3Statement own = db->PrepareStatement(
         "DELETE FROM MouvementsEnAttente WHERE Compte = ? AND Montant = ? AND Categorie = ? AND Tier = ? AND "
-        "Instrument = ? AND Note = ? AND Nature NOT IN ('Global', 'Detail')");
+        "Instrument = ? AND Note = ? AND " + wxString(linked::kNotGroupedSql));
     own.Bind(1, transaction.compte);
     own.Bind(2, cents);
     BindAll(own, {transaction.categorie, transaction.tier, transaction.instrument, transaction.note}, 3);
@@ -146,7 +147,7 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     // The other side's series of a transfer (for any other row there is none).
     wxSQLite3Statement theirs = db->PrepareStatement(
         "DELETE FROM MouvementsEnAttente WHERE Compte = ? AND Tier = ? AND Montant = ? AND Categorie = ? AND "
-        "Note = ? AND Instrument = ? AND Nature NOT IN ('Global', 'Detail')");
+        "Note = ? AND Instrument = ? AND " + wxString(linked::kNotGroupedSql));
     BindAll(theirs, {transaction.tier, transaction.compte});
     theirs.Bind(3, cents);
     BindAll(theirs, {transaction.categorie, transaction.note, other}, 4);

@@ -263,7 +263,8 @@ std::vector<MatchCandidate> ReadMatchCandidates(wxSQLite3Database* db, const wxS
 {
     std::vector<MatchCandidate> candidates;
     wxSQLite3Statement statement = db->PrepareStatement(
-        "SELECT Ordinal, DateOperation, DebitCredit, Montant, Rapprochement FROM Mouvements WHERE Compte = ?");
+        "SELECT Ordinal, DateOperation, DebitCredit, Montant, Rapprochement FROM Mouvements WHERE Compte = ? "
+        "AND IFNULL(Nature, '') NOT IN ('Detail', 'Multi')");
     statement.Bind(1, account);
     wxSQLite3ResultSet rows = statement.ExecuteQuery();
     while (rows.NextRow())

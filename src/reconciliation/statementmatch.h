@@ -90,7 +90,8 @@ struct MatchCandidate
     wxString mark;
 };
 
-// Every row of the account in Mouvements, read once.
+// Every row of the account in Mouvements that its list shows (a composite's
+// bank line, never its elements), read once.
 std::vector<MatchCandidate> ReadMatchCandidates(wxSQLite3Database* db, const wxString& account);
 // The month the fiscal year of the file starts with (the account's own
 // setting; 1 when it has none).

@@ -64,11 +64,10 @@ public:
     // Reads the row's pending transaction into detailRow (found false when
     // the row shows none: a totals line).
     bool GetTransactionDataFromBase(long row);
-    // Deletes the transaction (and, unless thisOnly, its later copies) with
-    // each deleted copy's transfer counterpart; gives the rows deleted.
-    long DeleteTransaction(bool thisOnly, const wxString& date, const wxString& account, const wxString& instrument,
-                           const wxString& thirdParty, const wxString& amount, const wxString& sense,
-                           const wxString& category);
+    // Deletes the transaction (and, unless thisOnly, its later copies of
+    // the same note) with each deleted copy's transfer counterpart; gives
+    // the rows deleted.
+    long DeleteTransaction(bool thisOnly, const PendingRow& row);
 
     bool PendingMode() const;
     bool CardMode() const;

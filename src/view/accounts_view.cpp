@@ -4,6 +4,7 @@
 #include "app/accounts.h"
 
 #include "accounts/card_use.h"
+#include "database/linkedrows.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/keyboard.h"
@@ -38,21 +39,15 @@ wxString Scalar(wxSQLite3Database* db, const wxString& sql, const wxString& valu
     return result;
 }
 
-wxArrayString Ordinals(wxSQLite3Database* db, const wxString& sql, const wxString& account,
-                       const wxString& horizon)
-{
-    wxArrayString result;
-    wxSQLite3Statement statement = db->PrepareStatement(sql);
-    statement.Bind(1, account);
-    statement.Bind(2, horizon);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    while (rows.NextRow())
-        result.Add(rows.GetAsString(0));
-    rows.Finalize();
-    return result;
-}
 
 } // namespace
+
+wxString Accounts::LastDayOfYear() const
+{
+    if (exerciseEndMonth < 1 || exerciseEndMonth > 12 || exerciseEndYear <= 0)
+        return noHorizon;
+    return wxString::Format("%04ld-%02ld-31", exerciseEndYear, exerciseEndMonth);
+}
 
 wxString Accounts::HorizonFor(const wxString& type) const
 {
@@ -289,14 +284,14 @@ void Accounts::GetAccountData(wxString account, wxString, wxString horizon, bool
         return;
     }
 
-    ordinalsToMove = Ordinals(db, "SELECT Ordinal FROM Mouvements WHERE Compte = ? AND DateOperation > ?",
-                              account, horizon);
+    // A composite crosses whole, by its bank line's date; next year's rows
+    // stay pending whatever the horizon.
+    ordinalsToMove = linked::RowsCrossingHorizon(*db, account, horizon, true, wxString());
     if (!ordinalsToMove.IsEmpty())
         syncError = MoveToEnAttente(db, &ordinalsToMove);
     if (horizon != noHorizon)
     {
-        ordinalsToMove = Ordinals(
-            db, "SELECT Ordinal FROM MouvementsEnAttente WHERE Compte = ? AND DateOperation <= ?", account, horizon);
+        ordinalsToMove = linked::RowsCrossingHorizon(*db, account, horizon, false, LastDayOfYear());
         if (!ordinalsToMove.IsEmpty())
             syncError = MoveFromEnAttente(db, &ordinalsToMove) || syncError;
     }
@@ -348,6 +343,15 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     orderByPos = sqlQuery2.Find("ORDER BY");
     if (orderByPos != wxNOT_FOUND)
         sqlQuery2 = sqlQuery2.Left(static_cast<size_t>(orderByPos));
+    // Room for every row made at once: grown as they come, a long account's
+    // rows would be moved several times over.
+    const wxString selectAll = "SELECT * FROM ";
+    if (sqlQuery2.StartsWith(selectAll))
+    {
+        const int count = db->ExecuteScalar("SELECT COUNT(*) FROM " + sqlQuery2.Mid(selectAll.length()));
+        if (count > 0)
+            listedMovements.reserve(static_cast<std::size_t>(count));
+    }
     sqlQuery2 += " ORDER BY " + *orderBy;
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
@@ -449,6 +453,8 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
             if (!date.empty() && date > cutoffDate)
                 ordinalsToMove.Add(ordinal);
         }
+        // A composite's elements go with its bank line.
+        ordinalsToMove = linked::WithWholeGroups(*db, linked::kBooked, ordinalsToMove);
         if (!ordinalsToMove.IsEmpty())
             MoveToEnAttente(db, &ordinalsToMove);
         enteredOrdinals.Clear();

@@ -98,7 +98,7 @@ std::vector<std::string> CompositeTest::Dump()
 
 void CompositeTest::ExpectGroupsWhole()
 {
-    testsupport::ExpectCompositesWhole(db);
+    testsupport::ExpectLinkedRowsWhole(db);
 }
 
 } // namespace compositetest

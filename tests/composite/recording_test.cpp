@@ -94,7 +94,7 @@ TEST_F(CompositeRecording, AStoredCompositeChangedByAddEditAndDeleteInOneWriteAn
     const wxString bank = RecordComposite("REM-3", {MakeElement("03-03-2025", "Dupont", "10,00", "Gifts"),
                                                    MakeElement("04-03-2025", "Martin", "20,00", "Gifts"),
                                                    MakeElement("05-03-2025", "Durand", "30,00", "Gifts")});
-    std::vector<Element> stored = composite::ReadElements(db, "Mouvements", "REM-3");
+    std::vector<Element> stored = composite::ReadElements(db, "REM-3");
     ASSERT_EQ(stored.size(), 3u);
 
     composite::GroupChanges changes;
@@ -114,7 +114,7 @@ TEST_F(CompositeRecording, AStoredCompositeChangedByAddEditAndDeleteInOneWriteAn
     ExpectGroupsWhole();
 
     // A second opening: the stored group as read again, changed again.
-    stored = composite::ReadElements(db, "Mouvements", "REM-3");
+    stored = composite::ReadElements(db, "REM-3");
     ASSERT_EQ(stored.size(), 3u);
     composite::GroupChanges second;
     second.deleted.Add(stored[2].ordinal);
@@ -158,11 +158,11 @@ TEST_F(CompositeRecording, AnEmptiedCompositeLosesBankLineAndElementsTogether)
     const std::vector<std::string> before = Dump();
     db.ExecuteUpdate("CREATE TRIGGER fail BEFORE DELETE ON Mouvements WHEN OLD.Nature = 'Global' "
                      "BEGIN SELECT RAISE(ABORT, 'injected'); END");
-    EXPECT_THROW(composite::DeleteGroup(db, "Mouvements", "REM-5", bank), wxSQLite3Exception);
+    EXPECT_THROW(composite::DeleteGroup(db, "Current", "REM-5", bank), wxSQLite3Exception);
     Heal();
     EXPECT_EQ(Dump(), before);
 
-    composite::DeleteGroup(db, "Mouvements", "REM-5", bank);
+    composite::DeleteGroup(db, "Current", "REM-5", bank);
     EXPECT_EQ(Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Note = 'REM-5'"), 0);
     EXPECT_EQ(Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Note = 'REM-6'"), 1);
     ExpectGroupsWhole();
@@ -170,7 +170,7 @@ TEST_F(CompositeRecording, AnEmptiedCompositeLosesBankLineAndElementsTogether)
     // Deleting every element through the changes deletes the bank line too.
     const wxString other = RecordComposite("REM-7", {MakeElement("03-03-2025", "Dupont", "10,00", "Gifts")});
     composite::GroupChanges changes;
-    changes.deleted.Add(composite::ReadElements(db, "Mouvements", "REM-7")[0].ordinal);
+    changes.deleted.Add(composite::ReadElements(db, "REM-7")[0].ordinal);
     EXPECT_EQ(composite::ApplyGroupChanges(&db, &global, Context("REM-7"), other, changes).totalCents, 0);
     EXPECT_EQ(Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Note = 'REM-7'"), 0);
     ExpectGroupsWhole();
@@ -185,7 +185,7 @@ TEST_F(CompositeRecording, ElementsKeepTheirNoteLedgerNumberCardAndMulti)
     multi.ledger = "12";
     const wxString bank = RecordComposite("REM-8", {withCard, multi});
     EXPECT_EQ(Scalar(db, "SELECT NCarte FROM Tiers WHERE Tier = 'O''Neil'"), "2025-007");
-    std::vector<Element> stored = composite::ReadElements(db, "Mouvements", "REM-8");
+    std::vector<Element> stored = composite::ReadElements(db, "REM-8");
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].card, "007");
     EXPECT_EQ(stored[0].note, "his note");

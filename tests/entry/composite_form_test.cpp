@@ -127,7 +127,7 @@ TEST_F(CompositeFormTest, ANewCompositeIsRecordedAtTheFormsOkAsOneBankLineAndIts
     ASSERT_EQ(frame->answer, wxID_OK);
     EXPECT_EQ(Group("REM-1"), (std::vector<std::string>{"Remise|3251|Global", "Dupont|1250|Detail",
                                                         "Martin|2000|Detail", "Durand|1|Detail"}));
-    ExpectCompositesWhole(*frame->db);
+    ExpectLinkedRowsWhole(*frame->db);
 }
 
 TEST_F(CompositeFormTest, AStoredCompositeChangedFromTheFormStaysWholeWhenTheFormIsAbandoned)
@@ -192,7 +192,7 @@ TEST_F(CompositeFormTest, AStoredCompositeChangedFromTheFormStaysWholeWhenTheFor
             EXPECT_EQ(Group("REM-2"), (std::vector<std::string>{"Remise|1500|Global", "Dupont|1000|Detail",
                                                                 "Durand|500|Detail"}));
         EXPECT_EQ(Scalar(*frame->db, "SELECT Note FROM Mouvements WHERE Tier = 'Other'"), "shared");
-        ExpectCompositesWhole(*frame->db);
+        ExpectLinkedRowsWhole(*frame->db);
     }
 }
 
@@ -231,7 +231,7 @@ TEST_F(CompositeFormTest, AStoredCompositeEmptiedGoesWholeAndTheFormEndsWithDele
     EXPECT_EQ(form.ShowModal(), 5038);
     EXPECT_TRUE(form.dtx.RebuildList);
     EXPECT_TRUE(Group("REM-3").empty());
-    ExpectCompositesWhole(*frame->db);
+    ExpectLinkedRowsWhole(*frame->db);
 }
 
 } // namespace

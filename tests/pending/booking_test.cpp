@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 using testsupport::Count;
@@ -76,8 +77,9 @@ protected:
         RecordAccount(db, "Livret", "Savings");
         testsupport::MakeYearFile(NextYearFile());
     }
-    // Writes the rows of the year, a composite group due in the open year
-    // in the middle; gives the expected contents of the three tables.
+    // Writes the rows of the year, a composite group in the middle whose
+    // bank line is due (one element later: it goes with its bank line);
+    // gives the expected contents of the three tables.
     void Fill(const Year& year, Strings* here, Strings* next, Strings* stay)
     {
         int i = 0;
@@ -88,7 +90,7 @@ protected:
             (where == 'h' ? here : where == 'n' ? next : stay)->push_back(Contents(db, "MouvementsEnAttente").back());
             if (i++ == 1)
             {
-                // The group: its bank line and two elements, one element still ahead.
+                // The group: its bank line and two elements, one dated later.
                 const wxString groupDate = year.rows[1].first;
                 RecordRow(db, global, "MouvementsEnAttente",
                           {"Main", groupDate, "Card", "Shop", "D", 3000, "Grouped debits", "G1", "Global"});
@@ -99,9 +101,8 @@ protected:
                 const Strings all = Contents(db, "MouvementsEnAttente");
                 const char where1 = year.rows[1].second;
                 Strings* target = where1 == 'h' ? here : next;
-                target->push_back(all[all.size() - 3]);
-                target->push_back(all[all.size() - 2]);
-                stay->push_back(all.back());
+                for (std::size_t k = all.size() - 3; k < all.size(); ++k)
+                    target->push_back(all[k]);
             }
         }
     }
@@ -118,8 +119,9 @@ TEST_P(BookingTest, DueRowsBookedOnceInOrderIntoTheirYear)
     Fill(year, &here, &next, &stay);
     const wxString key = "DateOperation || Note || Nature || NoteDetail || Montant";
     const long highestOld = Count(db, "SELECT MAX(Ordinal) FROM MouvementsEnAttente");
-    const Strings dueInOldOrder = testsupport::Rows(
-        db, "SELECT " + key + " FROM MouvementsEnAttente WHERE DateOperation <= '" + year.cutoff + "' ORDER BY Ordinal");
+    const Strings dueInOldOrder =
+        testsupport::Rows(db, "SELECT " + key + " FROM MouvementsEnAttente WHERE DateOperation <= '" + year.cutoff +
+                                  "' OR Note = 'G1' ORDER BY Ordinal");
 
     EXPECT_EQ(BookDuePendingRows(&db, &global, Booking(year)), static_cast<long>(here.size() + next.size()));
     EXPECT_EQ(Contents(db, "Mouvements"), here);
@@ -150,15 +152,20 @@ TEST_P(BookingTest, DueRowsBookedOnceInOrderIntoTheirYear)
     EXPECT_EQ(Contents(NextYearFile(), "Mouvements"), next);
 }
 
-TEST_P(BookingTest, WithoutNextYearsFileEverythingStaysInTheOpenYear)
+// Rows after the fiscal year never go into its Mouvements: they wait, pending,
+// for next year's file.
+TEST_P(BookingTest, WithoutNextYearsFileItsRowsStayPending)
 {
     const Year& year = GetParam();
     Strings here, next, stay;
     Fill(year, &here, &next, &stay);
+    Strings waiting;
+    for (const std::string& row : Contents(db, "MouvementsEnAttente"))
+        if (std::find(here.begin(), here.end(), row) == here.end())
+            waiting.push_back(row);
     BookDuePendingRows(&db, &global, Booking(year, false));
-    const Strings booked = Contents(db, "Mouvements");
-    EXPECT_EQ(booked.size(), here.size() + next.size());
-    EXPECT_EQ(Contents(db, "MouvementsEnAttente"), stay);
+    EXPECT_EQ(Contents(db, "Mouvements"), here);
+    EXPECT_EQ(Contents(db, "MouvementsEnAttente"), waiting);
     EXPECT_TRUE(testsupport::Rows(NextYearFile(), "SELECT * FROM Mouvements").empty());
 }
 
@@ -272,7 +279,7 @@ TEST_F(SyncTest, RowsOfHorizonAccountsFollowTheCutoffBothWays)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.cutoff);
-        SyncPendingRows(&db, c.cutoff);
+        SyncPendingRows(&db, c.cutoff, "2025-12-31");
         for (const char* account : {"Main", "Pro"})
         {
             EXPECT_EQ(Dates(account, "Mouvements"), c.booked);
@@ -295,7 +302,7 @@ TEST_F(SyncTest, AFailureHalfwayMovesNothing)
                                         "Check", "Shop", "D", "1", "Food", "", "", 0L, "", ""));
     const Strings booked = Table("Mouvements");
     const Strings waiting = Table("MouvementsEnAttente");
-    EXPECT_THROW(SyncPendingRows(&db, "2025-04-10"), wxSQLite3Exception);
+    EXPECT_THROW(SyncPendingRows(&db, "2025-04-10", "2025-12-31"), wxSQLite3Exception);
     EXPECT_EQ(Table("Mouvements"), booked);
     EXPECT_EQ(Table("MouvementsEnAttente"), waiting);
 }

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "seegroup.h"
 #include "messages.h"
+#include "pendinganswers.h"
 
 #include "app/accounts.h"
 #include "foundation/dberror.h"
@@ -30,47 +31,8 @@ namespace
 
 using Strings = std::vector<std::string>;
 
-// Answers the modify-or-delete question: which rows, then Delete (5038),
-// Modify (5100) or Cancel (5101); keeps what the dialog was shown.
-class AnswerQuestion : public wxExpectModalBase<ModifyOrDeleteFutureTransactions, AnswerQuestion>
-{
-public:
-    AnswerQuestion(bool thisOnly, int button, ModifyOrDeleteFutureTransactionsDTX* shown = nullptr)
-        : thisOnly(thisOnly), button(button), shown(shown)
-    {
-    }
-
-protected:
-    int OnInvoked(ModifyOrDeleteFutureTransactions* dialog) const override
-    {
-        if (shown)
-            *shown = dialog->dtx;
-        dialog->dtx.ThisOnly = thisOnly;
-        return button;
-    }
-
-private:
-    bool thisOnly;
-    int button;
-    ModifyOrDeleteFutureTransactionsDTX* shown;
-};
-
-class AnswerAmount : public wxExpectModalBase<ModifyAmount, AnswerAmount>
-{
-public:
-    explicit AnswerAmount(const wxString& amount, int button = 5100) : amount(amount), button(button) {}
-
-protected:
-    int OnInvoked(ModifyAmount* dialog) const override
-    {
-        dialog->dtx.Amount = amount;
-        return button;
-    }
-
-private:
-    wxString amount;
-    int button;
-};
+using testsupport::AnswerAmount;
+using testsupport::AnswerQuestion;
 
 class PendingListTest : public PendingTest
 {

@@ -141,32 +141,45 @@ void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path)
         throw std::runtime_error("global base not created");
 }
 
-void ExpectCompositesWhole(wxSQLite3Database& db)
+void ExpectLinkedRowsWhole(wxSQLite3Database& db)
 {
-    for (const char* table : {"Mouvements", "MouvementsEnAttente"})
-    {
-        const wxString t = table;
-        EXPECT_EQ(Rows(db, "SELECT Note, COUNT(*) FROM " + t +
-                                            " WHERE Nature = 'Global' GROUP BY Note HAVING COUNT(*) <> 1 OR Note = ''"),
-                  std::vector<std::string>())
-            << "a reference with more than one bank line, or none";
-        EXPECT_EQ(Rows(db, "SELECT g.Note, g.Montant, TOTAL(d.Montant) FROM " + t + " g LEFT JOIN " + t +
-                                            " d ON d.Note = g.Note AND d.Nature IN ('Detail', 'Multi') "
-                                            "WHERE g.Nature = 'Global' GROUP BY g.Ordinal "
-                                            "HAVING g.Montant <> TOTAL(d.Montant) OR COUNT(d.Ordinal) = 0"),
-                  std::vector<std::string>())
-            << "a bank line whose elements do not sum to it";
-        EXPECT_EQ(Rows(db, "SELECT d.Ordinal, d.Note FROM " + t +
-                                            " d WHERE d.Nature IN ('Detail', 'Multi') AND NOT EXISTS "
-                                            "(SELECT 1 FROM " + t +
-                                            " g WHERE g.Note = d.Note AND g.Nature = 'Global')"),
-                  std::vector<std::string>())
-            << "an element without its bank line";
-        const wxString signedSum = "TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END)";
-        EXPECT_EQ(Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Detail' AND Nature <> 'Multi'"),
-                  Scalar(db, "SELECT " + signedSum + " FROM " + t + " WHERE Nature <> 'Global'"))
-            << "the account's total differs from the reports'";
-    }
+    // Both tables as one: a group or a transfer may have rows in each.
+    const wxString rows = "WITH r AS (SELECT 'booked' AS T, Ordinal, Compte, DateOperation, Tier, DebitCredit, "
+                          "Montant, Categorie, IFNULL(Note, '') AS Note, IFNULL(Nature, '') AS Nature "
+                          "FROM Mouvements UNION ALL SELECT 'pending', Ordinal, Compte, DateOperation, Tier, "
+                          "DebitCredit, Montant, Categorie, IFNULL(Note, ''), IFNULL(Nature, '') "
+                          "FROM MouvementsEnAttente) ";
+    EXPECT_EQ(Rows(db, rows + ", g AS (SELECT Compte, Note, COUNT(*) AS n FROM r WHERE Nature = 'Global' "
+                              "GROUP BY Compte, Note) "
+                              "SELECT e.T, e.Ordinal, e.Compte, e.Note, IFNULL(g.n, 0) FROM r e LEFT JOIN g "
+                              "ON g.Compte = e.Compte AND g.Note = e.Note "
+                              "WHERE e.Nature IN ('Detail', 'Multi') AND IFNULL(g.n, 0) <> 1"),
+              std::vector<std::string>())
+        << "an element without exactly one bank line of its reference and account";
+    EXPECT_EQ(Rows(db, rows + "SELECT g.T, g.Ordinal, g.Note, g.Montant, TOTAL(e.Montant) FROM r g LEFT JOIN r e "
+                              "ON e.Compte = g.Compte AND e.Note = g.Note AND e.Nature IN ('Detail', 'Multi') "
+                              "WHERE g.Nature = 'Global' GROUP BY g.T, g.Ordinal "
+                              "HAVING g.Montant <> TOTAL(e.Montant) OR COUNT(e.Ordinal) = 0 OR g.Note = ''"),
+              std::vector<std::string>())
+        << "a bank line whose elements do not sum to it";
+    EXPECT_EQ(Rows(db, rows + "SELECT Note, COUNT(*) FROM r WHERE Nature = 'Global' GROUP BY Note "
+                              "HAVING COUNT(*) > 1"),
+              std::vector<std::string>())
+        << "a reference held by two groups";
+    // Each side of a transfer has its twin: as many rows one way as the other.
+    EXPECT_EQ(Rows(db, rows + ", t AS (SELECT DateOperation AS d, Montant AS m, Compte AS a, Tier AS b, "
+                              "DebitCredit AS s, Note AS n, COUNT(*) AS c FROM r "
+                              "WHERE Categorie = 'Account to account transfer' AND Nature = '' "
+                              "AND Tier IN (SELECT Compte FROM ComptesCourants) GROUP BY d, m, a, b, s, n) "
+                              "SELECT t.a, t.b, t.d, t.m, t.s, t.n, t.c, IFNULL(o.c, 0) FROM t LEFT JOIN t o "
+                              "ON o.d = t.d AND o.m = t.m AND o.a = t.b AND o.b = t.a AND o.s <> t.s AND o.n = t.n "
+                              "WHERE IFNULL(o.c, 0) <> t.c"),
+              std::vector<std::string>())
+        << "a transfer row without exactly one twin";
+    const wxString signedSum = "TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END)";
+    EXPECT_EQ(Scalar(db, rows + "SELECT " + signedSum + " FROM r WHERE Nature NOT IN ('Detail', 'Multi')"),
+              Scalar(db, rows + "SELECT " + signedSum + " FROM r WHERE Nature <> 'Global'"))
+        << "the accounts' total differs from the reports'";
 }
 
 void RecordTestAccount(wxSQLite3Database& db, const wxString& name, const wxString& type,

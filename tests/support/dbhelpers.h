@@ -47,11 +47,14 @@ void BringToPreviousShape(const wxString& path);
 // A global base as the program creates it, left open in db.
 void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path);
 
-// Fails unless every composite amount of db is whole: one 'Global' row per
-// reference, its elements ('Detail', 'Multi') summing to it, no element
-// without it, and the account's total (rows not elements) equal to the
-// reports' (rows not 'Global').
-void ExpectCompositesWhole(wxSQLite3Database& db);
+// Fails unless the rows that belong together in the year file db are whole,
+// Mouvements and MouvementsEnAttente taken as one: every element ('Detail',
+// 'Multi') has exactly one bank line ('Global') of its reference and
+// account; every bank line has elements and equals their sum; no reference
+// is held by two groups; every transfer row has exactly one twin (same
+// date, amount and note, the opposite sense, the accounts swapped); and the
+// accounts' total (rows not elements) equals the reports' (rows not 'Global').
+void ExpectLinkedRowsWhole(wxSQLite3Database& db);
 // Records a euro account through the program's account recording, as the
 // account dialog does: card cut-off and debit days, statement at month end,
 // the fiscal year from monthStart to monthEnd. Fails the test if refused.

@@ -64,12 +64,16 @@ wxString YearRecorder::Card(const wxString& account, const wxString& date, const
 }
 
 wxString YearRecorder::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
-                                const wxString& category)
+                                const wxString& category, const wxString& note, wxString* twin)
 {
-    entry::NewTransaction t = Transaction(year, from, date, "Transfer sent", to, "D", cents, category, wxString());
+    entry::NewTransaction t = Transaction(year, from, date, "Transfer sent", to, "D", cents, category, note);
     t.isTransfer = true;
     t.twin = {to, "Transfer received", from, category};
-    return Recorded(db, global, t);
+    const entry::CreationResult result = entry::RecordNewTransaction(&db, &global, t);
+    EXPECT_EQ(result.outcome, entry::CreationOutcome::Recorded) << from << " " << date;
+    if (twin != nullptr)
+        *twin = result.twinOrdinal;
+    return result.ordinal;
 }
 
 wxString YearRecorder::Composite(const wxString& account, const wxString& date, const wxString& sense,
@@ -82,11 +86,12 @@ wxString YearRecorder::Composite(const wxString& account, const wxString& date, 
     for (const Part& part : parts)
     {
         composite::Element element;
-        element.date = ConvertFromYMD(date, 1);
+        element.date = ConvertFromYMD(part.date.empty() ? date : part.date, 1);
         element.tier = part.tier;
         element.instrument = t.instrument;
         element.amount = MontantToEurosToString(part.cents, true);
         element.category = part.category;
+        element.note = part.note;
         element.nature = "Detail";
         t.elements.push_back(element);
         categories.Add(part.category);
@@ -102,16 +107,18 @@ wxString YearRecorder::Composite(const wxString& account, const wxString& date, 
 }
 
 long YearRecorder::Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& sense,
-                          long cents, const wxString& category, long count, const wxString& today)
+                          long cents, const wxString& category, long count, const wxString& today,
+                          const wxString& note, const wxString& instrument)
 {
     RepeatedTransaction repeated;
     repeated.compte = account;
     repeated.dateOperation = repeated.dateComptabilisation = date;
     repeated.tier = tier;
-    repeated.instrument = "Direct debit";
+    repeated.instrument = instrument;
     repeated.montant = MontantToEurosToString(cents, true);
     repeated.debitCredit = sense;
     repeated.categorie = category;
+    repeated.note = note;
     return RecordRepetition(&db, &global, repeated, count, 1, today).recorded;
 }
 

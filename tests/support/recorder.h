@@ -25,24 +25,29 @@ public:
     // A purchase by card ("Card debit"), booked at the account's debit date.
     wxString Card(const wxString& account, const wxString& date, const wxString& tier, long cents,
                   const wxString& category);
-    // A transfer from one account to another, with its twin.
+    // A transfer from one account to another, with its twin (its number in
+    // *twin when asked).
     wxString Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
-                      const wxString& category);
+                      const wxString& category, const wxString& note = wxString(), wxString* twin = nullptr);
 
     struct Part
     {
         wxString tier;
         long cents;
         wxString category;
+        wxString date = wxString(); // the bank line's when empty
+        wxString note = wxString(); // the element's own note
     };
     // A composite amount: its bank line and one element a part.
     wxString Composite(const wxString& account, const wxString& date, const wxString& sense,
                        const wxString& reference, const std::vector<Part>& parts);
 
     // count pending copies of a row, every month after date, as the
-    // repetition dialog writes them on the day today.
+    // repetition dialog writes them on the day today (a transfer's with its
+    // other side).
     long Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& sense,
-                long cents, const wxString& category, long count, const wxString& today);
+                long cents, const wxString& category, long count, const wxString& today,
+                const wxString& note = wxString(), const wxString& instrument = "Direct debit");
 
 private:
     wxSQLite3Database& db;

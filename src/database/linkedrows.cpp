@@ -1,0 +1,241 @@
+#include "database/linkedrows.h"
+
+#include "database/yearfiles.h"
+
+#include <wx/filename.h>
+
+namespace linked
+{
+
+const char* const kBooked = "Mouvements";
+const char* const kPending = "MouvementsEnAttente";
+const char* const kNotGroupedSql = "IFNULL(Nature, '') NOT IN ('Global', 'Detail', 'Multi')";
+const char* const kRowColumns = "Ordinal,Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,"
+                                "Montant,Categorie,Rapprochement,Note,Nature,NumGrandLivre,NoteDetail";
+
+namespace
+{
+
+void BindAll(wxSQLite3Statement& statement, const std::vector<wxString>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        statement.Bind(static_cast<int>(i) + 1, values[i]);
+}
+
+// The first column of every row, as text.
+wxArrayString FirstColumn(wxSQLite3Statement& statement)
+{
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    wxArrayString values;
+    while (rows.NextRow())
+        values.Add(rows.GetAsString(0));
+    return values;
+}
+
+std::vector<Placed> PlacedRows(wxSQLite3Database& db, const wxString& sql, const std::vector<wxString>& values)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(sql);
+    BindAll(statement, values);
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    std::vector<Placed> found;
+    while (rows.NextRow())
+        found.push_back({rows.GetAsString(0), rows.GetAsString(1)});
+    return found;
+}
+
+// Both tables as one, each row with the name of its table first.
+wxString BothTables(const wxString& columns, const wxString& where)
+{
+    return wxString::Format("SELECT '%s' AS Place, %s FROM Mouvements WHERE %s UNION ALL "
+                            "SELECT '%s' AS Place, %s FROM MouvementsEnAttente WHERE %s",
+                            kBooked, columns, where, kPending, columns, where);
+}
+
+} // namespace
+
+wxString TableName(const wxString& table)
+{
+    return table == kPending ? wxString(kPending) : wxString(kBooked);
+}
+
+wxString OtherTable(const wxString& table)
+{
+    return TableName(table) == kBooked ? wxString(kPending) : wxString(kBooked);
+}
+
+void MoveRow(wxSQLite3Database& db, const wxString& ordinal, const wxString& to)
+{
+    const wxString target = TableName(to);
+    const wxString source = OtherTable(target);
+    for (const wxString& sql : {wxString::Format("INSERT INTO %s (%s) SELECT %s FROM %s WHERE Ordinal = ?",
+                                                 target, kRowColumns, kRowColumns, source),
+                                wxString::Format("DELETE FROM %s WHERE Ordinal = ?", source)})
+    {
+        wxSQLite3Statement statement = db.PrepareStatement(sql);
+        statement.Bind(1, ordinal);
+        statement.ExecuteUpdate();
+    }
+}
+
+wxString TableOf(wxSQLite3Database& db, const wxString& ordinal)
+{
+    const std::vector<Placed> rows = PlacedRows(db, BothTables("Ordinal", "Ordinal = ?1"), {ordinal});
+    return rows.empty() ? wxString() : rows.front().table;
+}
+
+Group FindGroup(wxSQLite3Database& db, const wxString& compte, const wxString& reference)
+{
+    Group group;
+    wxSQLite3Statement statement = db.PrepareStatement(
+        "SELECT * FROM (" +
+        BothTables("Ordinal, Nature = 'Global' AS Line",
+                   "Compte = ?1 AND Note = ?2 AND IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')") +
+        ") ORDER BY Line DESC, CAST(Ordinal AS INTEGER)");
+    BindAll(statement, {compte, reference});
+    wxSQLite3ResultSet rows = statement.ExecuteQuery();
+    while (rows.NextRow())
+    {
+        const Placed row{rows.GetAsString(0), rows.GetAsString(1)};
+        // A second bank line under the reference counts as neither.
+        if (rows.GetInt(2) != 0)
+        {
+            if (group.bankLine.ordinal.empty())
+                group.bankLine = row;
+        }
+        else
+            group.elements.push_back(row);
+    }
+    return group;
+}
+
+Group GroupOfBankLine(wxSQLite3Database& db, const wxString& ordinal, wxString* compte, wxString* reference)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(
+        "SELECT Compte, Note FROM Mouvements WHERE Ordinal = ?1 AND Nature = 'Global' UNION ALL "
+        "SELECT Compte, Note FROM MouvementsEnAttente WHERE Ordinal = ?1 AND Nature = 'Global'");
+    statement.Bind(1, ordinal);
+    wxSQLite3ResultSet row = statement.ExecuteQuery();
+    if (!row.NextRow())
+        return Group();
+    const wxString account = row.GetAsString(0);
+    const wxString note = row.GetAsString(1);
+    row.Finalize();
+    if (compte != nullptr)
+        *compte = account;
+    if (reference != nullptr)
+        *reference = note;
+    Group group = FindGroup(db, account, note);
+    // Of two bank lines under one reference, the one asked for leads.
+    group.bankLine = {TableOf(db, ordinal), ordinal};
+    return group;
+}
+
+wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, const wxArrayString& ordinals)
+{
+    wxArrayString all;
+    const wxString from = TableName(table);
+    wxSQLite3Statement elements = db.PrepareStatement(
+        "SELECT e.Ordinal FROM " + from + " e JOIN " + from +
+        " g ON g.Compte = e.Compte AND g.Note = e.Note WHERE g.Ordinal = ?1 AND g.Nature = 'Global' AND "
+        "IFNULL(e.Nature, '') IN ('Detail', 'Multi') ORDER BY e.Ordinal");
+    for (const wxString& ordinal : ordinals)
+    {
+        if (all.Index(ordinal) == wxNOT_FOUND)
+            all.Add(ordinal);
+        elements.Bind(1, ordinal);
+        for (const wxString& element : FirstColumn(elements))
+            if (all.Index(element) == wxNOT_FOUND)
+                all.Add(element);
+        elements.Reset();
+    }
+    return all;
+}
+
+wxString PlacingDateTest(const wxString& test, const wxString& schema)
+{
+    wxString own = test;
+    own.Replace("#", "DateOperation");
+    // The bank lines of both tables, as (account, reference) pairs; the
+    // subqueries read their own table's columns.
+    const wxString lines = wxString::Format(
+        "SELECT Compte, Note FROM %s.Mouvements WHERE Nature = 'Global' AND Note IS NOT NULL AND %%s UNION ALL "
+        "SELECT Compte, Note FROM %s.MouvementsEnAttente WHERE Nature = 'Global' AND Note IS NOT NULL AND %%s",
+        schema, schema);
+    const wxString placed = wxString::Format(lines, own, own);
+    const wxString any = wxString::Format(lines, "1", "1");
+    // One test per row: its own date, unless it is an element.
+    return wxString::Format("(CASE WHEN Nature IN ('Detail', 'Multi') THEN ((Compte, Note) IN (%s) OR "
+                            "(%s AND (Compte, Note) NOT IN (%s))) ELSE %s END)",
+                            placed, own, any, own);
+}
+
+wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte, const wxString& horizon,
+                                  bool toPending, const wxString& lastDay)
+{
+    const wxString test = toPending ? "# > ?2" : "# <= ?2 AND # <= ?3";
+    wxSQLite3Statement statement = db.PrepareStatement("SELECT Ordinal FROM " +
+                                                       wxString(toPending ? kBooked : kPending) +
+                                                       " WHERE Compte = ?1 AND " + PlacingDateTest(test) +
+                                                       " ORDER BY Ordinal");
+    statement.Bind(1, compte);
+    statement.Bind(2, horizon);
+    if (!toPending)
+        statement.Bind(3, lastDay);
+    return FirstColumn(statement);
+}
+
+Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table,
+                const wxArrayString& taken)
+{
+    if (side.tier.empty())
+        return Placed();
+    const wxString where =
+        wxString("DateOperation = ?1 AND Compte = ?2 AND Tier = ?3 AND Montant = ?4 AND DebitCredit = ?5 AND "
+                 "Categorie = ?6 AND IFNULL(Note, '') = ?7 AND ") +
+        kNotGroupedSql;
+    const std::vector<Placed> rows =
+        PlacedRows(db,
+                   "SELECT * FROM (" + BothTables("Ordinal", where) +
+                       ") ORDER BY Place = ?8 DESC, CAST(Ordinal AS INTEGER)",
+                   {side.dateOperation, side.tier, side.compte, side.montant, side.debitCredit == "D" ? "C" : "D",
+                    side.categorie, side.note, TableName(table)});
+    for (const Placed& row : rows)
+        if (taken.Index(row.ordinal) == wxNOT_FOUND)
+            return row;
+    return Placed();
+}
+
+wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(
+        wxString::Format("SELECT Ordinal FROM %s.Mouvements WHERE Note = ?1 UNION ALL "
+                         "SELECT Ordinal FROM %s.MouvementsEnAttente WHERE Note = ?1 ORDER BY 1",
+                         schema, schema));
+    statement.Bind(1, note);
+    return FirstColumn(statement);
+}
+
+bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
+{
+    auto used = [&](wxSQLite3Database& base) {
+        wxSQLite3Statement statement =
+            base.PrepareStatement("SELECT 1 FROM Mouvements WHERE Note = ?1 UNION ALL "
+                                  "SELECT 1 FROM MouvementsEnAttente WHERE Note = ?1 LIMIT 1");
+        statement.Bind(1, reference);
+        wxSQLite3ResultSet rows = statement.ExecuteQuery();
+        return rows.NextRow();
+    };
+    if (used(db))
+        return true;
+    // The pending rows of next year went to its file when it was made.
+    const wxString next = FollowingYearFile(db.GetDatabaseFilename("main"));
+    if (next.empty() || !wxFileName::FileExists(next))
+        return false;
+    wxSQLite3Database other;
+    other.Open(next, wxEmptyString, WXSQLITE_OPEN_READONLY);
+    const bool inNext = used(other);
+    other.Close();
+    return inNext;
+}
+
+} // namespace linked

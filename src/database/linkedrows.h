@@ -1,0 +1,104 @@
+#pragma once
+// Rows of a year file that belong together: a composite amount (its bank
+// line, Nature 'Global', and its elements, 'Detail' or 'Multi', under one
+// Note in one account) and the two sides of a transfer between accounts.
+// Either kind may have rows in Mouvements and in MouvementsEnAttente at once
+// (the horizon moves rows, older files split groups by date), so whatever
+// changes one row finds the others here, in both tables, and changes them
+// with it. A composite is placed by its bank line: its elements follow the
+// bank line's date across the horizon, whatever their own dates.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <vector>
+
+namespace linked
+{
+
+extern const char* const kBooked;  // "Mouvements"
+extern const char* const kPending; // "MouvementsEnAttente"
+
+// "Mouvements" or "MouvementsEnAttente" as given, anything else as "Mouvements".
+wxString TableName(const wxString& table);
+// The other one of the two tables.
+wxString OtherTable(const wxString& table);
+
+// An SQL condition on the unqualified Nature column.
+extern const char* const kNotGroupedSql; // neither a bank line nor an element
+
+// A row and the table that holds it.
+struct Placed
+{
+    wxString table;
+    wxString ordinal;
+};
+
+// Every column of a transaction row, in schema order.
+extern const char* const kRowColumns;
+
+// Puts the row of this number into table `to` from the other one, every
+// column kept; nothing when the other table does not hold it. Inside the
+// caller's transaction.
+void MoveRow(wxSQLite3Database& db, const wxString& ordinal, const wxString& to);
+
+// The table that holds the row of this number (empty when none does).
+wxString TableOf(wxSQLite3Database& db, const wxString& ordinal);
+
+// The composite of an account and reference, in both tables: its bank line
+// (empty ordinal when it has none; the lowest number when it has several)
+// and its elements by number.
+struct Group
+{
+    Placed bankLine;
+    std::vector<Placed> elements;
+};
+Group FindGroup(wxSQLite3Database& db, const wxString& compte, const wxString& reference);
+
+// The group whose bank line has this number (in either table); its account
+// and reference come from the bank line. Empty when the number is no bank line.
+Group GroupOfBankLine(wxSQLite3Database& db, const wxString& ordinal, wxString* compte = nullptr,
+                      wxString* reference = nullptr);
+
+// The numbers given, each bank line of table followed by its elements that
+// table holds (a number listed once).
+wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, const wxArrayString& ordinals);
+
+// An SQL condition on rows of a year table (unqualified columns) that tests
+// the row's placing date: its own DateOperation, or for an element with a
+// bank line that bank line's. test holds "#" where the date goes, for
+// instance "# > ?2"; schema names the file of both tables ("main" or an
+// alias).
+wxString PlacingDateTest(const wxString& test, const wxString& schema = "main");
+
+// The account's rows of one table that the horizon puts in the other:
+// booked rows placed after it (toPending), or pending rows placed on or
+// before it and not after lastDay, the fiscal year's last day (rows of the
+// next year stay pending until next year's file takes them).
+wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte, const wxString& horizon,
+                                  bool toPending, const wxString& lastDay);
+
+// One side of a transfer as stored.
+struct TransferSide
+{
+    wxString compte, tier, dateOperation, montant, debitCredit, categorie, note;
+};
+
+// The other side of the transfer: the row of account `tier` whose third
+// party is `compte`, with the same date, amount, category and note and the
+// opposite sense, neither a bank line nor an element; in either table, this
+// side's table first, then by number. Rows already taken are skipped.
+Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table = kBooked,
+                const wxArrayString& taken = wxArrayString());
+
+// The numbers of the rows of either table that hold this note, in the year
+// file named by schema on the connection ("main" or an alias, quoted).
+wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema = "main");
+
+// Whether any row of the year file open in db holds this note, in either
+// table, or of next year's file (where pending rows go when it is made)
+// when it exists.
+bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
+
+} // namespace linked
