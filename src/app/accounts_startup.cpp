@@ -144,7 +144,7 @@ void Accounts::TimerStart()
         if (!sound)
         {
             message += "\n\n" + UpdateSiteSentence();
-            if (wxMessageBox(message, wxEmptyString, wxYES_NO, this) != wxYES)
+            if (wxMessageBox(message, _("Message"), wxYES_NO, this) != wxYES)
             {
                 CloseApplication();
                 return;
@@ -171,7 +171,7 @@ void Accounts::TimerStart()
     {
         const wxString message =
             "Le fichier de traduction 'fr/fr_FR.mo' est inaccessible." + UpdateSiteSentence();
-        if (wxMessageBox(message, wxEmptyString, wxYES_NO, this) != wxYES)
+        if (wxMessageBox(message, _("Message"), wxYES_NO, this) != wxYES)
         {
             CloseApplication();
             return;

@@ -1,5 +1,7 @@
 #include "app/information.h"
 
+#include "foundation/keyboard.h"
+
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Information, wxDialog);

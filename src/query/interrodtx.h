@@ -41,4 +41,5 @@ public:
     wxColour LightBlue;
     wxColour LightGreen;
     wxArrayString* ColumnSqlNames = nullptr;
+    wxString ExportFolder; // where the export's file chooser opens
 };

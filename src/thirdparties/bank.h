@@ -47,6 +47,9 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
     void OnLISTCTRLBankRightClick(wxListEvent& event);
+    // The row the arrows, Enter or Space reach is chosen as a right click
+    // chooses it (unless it is the chosen one already).
+    void OnLISTCTRLBankSelected(wxListEvent& event);
 
     void SetButtonsOnUpdate();
     void SetAlternatingColors();
@@ -55,6 +58,7 @@ public:
     wxSQLite3Database* database = nullptr;
     int selectedRow = -1;
     int lastClickedRow = -1;
+    bool choosing = false; // a choice is being made: its own selection changes are no new choice
     wxString selectedName;
     bool firstLetterDone = false;
     bool nameChanged = false;

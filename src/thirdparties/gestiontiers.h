@@ -56,6 +56,9 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
     void OnLISTCTRLTiersRightClick(wxListEvent& event);
+    // The row the arrows, Enter or Space reach is chosen as a right click
+    // chooses it (unless it is the chosen one already).
+    void OnLISTCTRLTiersSelected(wxListEvent& event);
 
     // The rows shown again from ThirdPartyList and the infos read.
     void SetAlternatingColors();
@@ -66,6 +69,7 @@ public:
     wxSQLite3Database* globalDatabase = nullptr;
     int selectedRow = -1;
     int lastClickedRow = -1;
+    bool choosing = false; // a choice is being made: its own selection changes are no new choice
     wxString selectedName; // as stored
     wxString selectedInfo;
     bool nameChanged = false;

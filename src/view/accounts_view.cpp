@@ -7,6 +7,7 @@
 #include "database/linkedrows.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/keyboard.h"
 #include "foundation/text.h"
 #include "pending/moves.h"
 #include "view/columnsets.h"
@@ -199,6 +200,7 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
         menuAssociation->Append(ID_MENUITEM_ASSOCIATION_GENERAL_LEDGER, _("General ledger"));
         menuAssociation->Append(ID_MENUITEM_ASSOCIATION_MEMBERSHIP, _("Members"));
         menuBar->Insert(3, menuAssociation, _("Association"));
+        AddMenuMnemonics(menuBar);
     }
     if (!calendarYear && menuAssociation)
         menuAssociation->Enable(ID_MENUITEM_ASSOCIATION_MEMBERSHIP,

@@ -272,7 +272,7 @@ TEST_F(StartUpTest, CatalogueThatDidNotLoadIsChecked)
             EXPECT_TRUE(first.text.Contains(wxString(c.ending) + "\n\n\nL'application tentera de recharger"))
                 << first.text;
             EXPECT_TRUE(first.text.EndsWith("\n\nRecharger ?"));
-            EXPECT_TRUE(first.caption.empty());
+            EXPECT_EQ(first.caption, "Message");
             EXPECT_TRUE(first.style & wxYES_NO);
         }
         if (c.secondAnswer != 0)

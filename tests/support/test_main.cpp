@@ -3,6 +3,7 @@
 
 #include "harness.h"
 
+#include "foundation/uihelpers.h"
 #include "securities/webpageview.h"
 #include "update/updatesite.h"
 
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
     // when the program ends.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
+    // As the application does at its start.
+    ShowMessageBoxCaptions();
     // Quote pages are read through the web view's module of this build,
     // beside the program in the folder above the tests.
     wxFileName module(wxStandardPaths::Get().GetExecutablePath());
