@@ -1,7 +1,5 @@
 #include "app/information.h"
 
-#include "foundation/keyboard.h"
-
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Information, wxDialog);
