@@ -307,9 +307,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
         }
         if (category && checkNewName)
             for (Year& year : years)
-                if (HasRow(year.db.get(),
-                           "SELECT 1 FROM main.Categories WHERE " + QuoteSqlIdentifier(rename.column) + " = ?",
-                           rename.newName))
+                if (HasBoundRow(*year.db,
+                                "SELECT 1 FROM main.Categories WHERE " + QuoteSqlIdentifier(rename.column) + " = ?",
+                                rename.newName))
                 {
                     EndAll(years);
                     return RenameOutcome::NameExists;
