@@ -22,6 +22,7 @@ void CompositeAmountDTX::Copy(const CompositeAmountDTX& other)
         return;
     Database = other.Database;
     Mode = other.Mode;
+    TransactionDate = other.TransactionDate;
     Note = other.Note;
     Montant = other.Montant;
     Categorie = other.Categorie;
@@ -56,7 +57,7 @@ CompositeAmountDTX& CompositeAmountDTX::operator=(const CompositeAmountDTX& othe
 
 bool CompositeAmountDTX::operator==(const CompositeAmountDTX& other) const
 {
-    return Database == other.Database && Mode == other.Mode && Note == other.Note && Montant == other.Montant &&
+    return Database == other.Database && Mode == other.Mode && TransactionDate == other.TransactionDate && Note == other.Note && Montant == other.Montant &&
            Categorie == other.Categorie && DebitCredit == other.DebitCredit &&
            CreditSelected == other.CreditSelected && Modified == other.Modified && TableName == other.TableName &&
            OpenerGrid == other.OpenerGrid && NewRows == other.NewRows && ModifiedRows == other.ModifiedRows &&

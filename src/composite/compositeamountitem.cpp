@@ -5,6 +5,7 @@
 #include "composite/splitamount.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
 #include "foundation/lettres.h"
 #include "foundation/numeric.h"
@@ -89,7 +90,6 @@ void CompositeAmountItem::Init()
     buttonOk = nullptr;
     buttonCancel = nullptr;
     buttonDelete = nullptr;
-    typedLength = 0;
     ledgerNumberValid = true;
     cardSeedRead = false;
     cardSeed = 0;
@@ -119,8 +119,7 @@ void CompositeAmountItem::CreateControls()
                               wxTE_READONLY | wxTE_CENTRE);
     textDate->SetBackgroundColour(red);
     bag->Add(textDate, wxGBPosition(1, 0), wxDefaultSpan, flags, 5);
-    calendar = new wxCalendarCtrl(this, ID_CALCTRL_CAI, wxDateTime::Today(), wxDefaultPosition, wxDefaultSize,
-                                  wxCAL_MONDAY_FIRST | wxCAL_SEQUENTIAL_MONTH_SELECTION | wxSUNKEN_BORDER);
+    calendar = MakeDayCalendar(this, ID_CALCTRL_CAI, wxDateTime::Today());
     bag->Add(calendar, wxGBPosition(2, 0), wxGBSpan(4, 1), wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP | wxALL, 5);
 
     bag->Add(new wxStaticText(this, wxID_STATIC, _("Third party")), wxGBPosition(0, 1), wxDefaultSpan, flags, 5);
@@ -186,6 +185,7 @@ void CompositeAmountItem::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     bag->Add(buttons, wxGBPosition(8, 0), wxGBSpan(1, 5), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonOk = new wxButton(this, ID_BUTTON_CAI_OK, _("OK"));
+    buttonOk->SetDefault();
     buttons->Add(buttonOk, 0, wxALL, 5);
     buttonCancel = new wxButton(this, ID_BUTTON_CAI_CANCEL, _("Abandon"));
     buttons->Add(buttonCancel, 0, wxALL, 5);
@@ -193,9 +193,12 @@ void CompositeAmountItem::CreateControls()
     buttons->Add(buttonDelete, 0, wxALL, 5);
     buttonDelete->Hide();
 
-    textTier->Bind(wxEVT_KEY_DOWN, &CompositeAmountItem::OnTEXTCTRLCAITierKeyDown, this);
-    textTier->Bind(wxEVT_KEY_UP, &CompositeAmountItem::OnTEXTCTRLCAITierKeyUp, this);
-    textTier->Bind(wxEVT_CHAR, &CompositeAmountItem::OnTEXTCTRLCAITierChar, this);
+    tierCompletion = std::make_unique<NameCompletion>(textTier, [this] { return dtx.ThirdPartyList; });
+    for (wxListBox* list : {listTiers, listInstruments})
+    {
+        KeepListUnchosenOnFocus(list);
+        SearchListByTyping(list);
+    }
 }
 
 bool CompositeAmountItem::ShowToolTips()
@@ -233,10 +236,21 @@ bool CompositeAmountItem::TransferDataToWindow()
     if (dtx.CategoryList != nullptr && !dtx.CategoryList->empty())
         rootItem = GenerateTree(treeCategories, wxEmptyString, dtx.CategoryList);
 
+    // The calendar opens on the element's day, else on the transaction's,
+    // and the date field shows the same day.
+    wxDateTime day;
+    if (!dtx.Tier.empty() && day.ParseFormat(dtx.Date, "%d-%m-%Y"))
+        calendar->SetDate(day);
+    else if (dtx.Tier.empty() && day.ParseISODate(dtx.TransactionDate))
+    {
+        calendar->SetDate(day);
+        ShowDate(dtx.TransactionDate);
+    }
     if (!dtx.Tier.empty())
     {
         textDate->ChangeValue(dtx.Date);
         textTier->ChangeValue(dtx.Tier);
+        tierCompletion->Reset();
         textCategorie->ChangeValue(dtx.Categorie);
         textInstrument->ChangeValue(dtx.Instrument);
         textMontant->SetValue(dtx.Montant);
@@ -260,6 +274,12 @@ bool CompositeAmountItem::TransferDataFromWindow()
 long CompositeAmountItem::AmountCents() const
 {
     return EurosToLong(textMontant->GetValue());
+}
+
+wxString CompositeAmountItem::TierText() const
+{
+    const wxString known = tierCompletion->KnownName();
+    return !known.empty() ? known : wxString(textTier->GetValue()).Trim(true).Trim(false);
 }
 
 void CompositeAmountItem::CheckOk()
@@ -298,6 +318,9 @@ void CompositeAmountItem::OnCalctrlcaiDayChanged(wxCalendarEvent& event)
 
 void CompositeAmountItem::OnCalctrlcaiMonthChanged(wxCalendarEvent&)
 {
+    // The day moved into another month is chosen already: the field shows it.
+    if (textDate->GetValue() == ConvertFromYMD(calendar->GetDate().FormatISODate(), 1))
+        return;
     textDate->ChangeValue(wxString());
     textDate->SetBackgroundColour(red);
     textDate->Refresh();
@@ -316,6 +339,7 @@ void CompositeAmountItem::OnLISTBOXCAITierSelected(wxCommandEvent&)
     if (selection == wxNOT_FOUND)
         return;
     textTier->ChangeValue(listTiers->GetString(static_cast<unsigned>(selection)));
+    tierCompletion->Reset();
     CheckOk();
 }
 
@@ -509,7 +533,7 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
     if (dtx.Row != -1)
     {
         dtx.Date = date;
-        dtx.Tier = textTier->GetValue();
+        dtx.Tier = TierText();
         dtx.Instrument = instrument;
         dtx.Categorie = category;
         dtx.Note = note;
@@ -562,7 +586,7 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
         EndModal(wxID_OK);
         return;
     }
-    wxString tier = textTier->GetValue();
+    wxString tier = TierText();
     wxString nature = textNature->GetValue();
     wxString card;
     if (!nature.empty())
@@ -634,33 +658,4 @@ void CompositeAmountItem::OnBUTTONSplitClick(wxCommandEvent&)
     }
     buttonSplit->Enable(false);
     CheckOk();
-}
-
-void CompositeAmountItem::OnTEXTCTRLCAITierKeyDown(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_ESCAPE)
-    {
-        event.Skip(); // the dialog's own keys
-        return;
-    }
-    ProcessKeyEvent(event.GetUnicodeKey() >= 32 ? event.GetUnicodeKey() : 0, event.GetKeyCode(), textTier, listTiers,
-                    &typedPrefix, &typedLength);
-    CheckOk();
-}
-
-void CompositeAmountItem::OnTEXTCTRLCAITierKeyUp(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_ESCAPE)
-    {
-        event.Skip();
-        return;
-    }
-    ProcessKeyEvent(0, event.GetKeyCode(), textTier, listTiers, &typedPrefix, &typedLength);
-    CheckOk();
-}
-
-void CompositeAmountItem::OnTEXTCTRLCAITierChar(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_ESCAPE)
-        event.Skip();
 }

@@ -7,9 +7,14 @@
 
 #include "composite/compositeamountitemdtx.h"
 
+#include "foundation/typeahead.h"
+
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/treectrl.h>
+
+#include <memory>
 
 class wxBitmapButton;
 class wxButton;
@@ -93,14 +98,11 @@ public:
     void OnTEXTCTRLCAICardNumberTextUpdated(wxCommandEvent& event);
     void OnTEXTCTRLCAINumGLTextUpdated(wxCommandEvent& event);
     void OnBUTTONSplitClick(wxCommandEvent& event);
-    void OnTEXTCTRLCAITierKeyDown(wxKeyEvent& event);
-    void OnTEXTCTRLCAITierKeyUp(wxKeyEvent& event);
-    void OnTEXTCTRLCAITierChar(wxKeyEvent& event);
 
     CompositeAmountItemDTX dtx;
 
     wxTextCtrl* textDate;
-    wxCalendarCtrl* calendar;
+    wxGenericCalendarCtrl* calendar;
     wxTextCtrl* textTier;
     wxListBox* listTiers;
     wxTextCtrl* textMontant;
@@ -119,14 +121,15 @@ public:
     wxButton* buttonCancel;
     wxButton* buttonDelete;
 
-    wxString typedPrefix;
-    long long typedLength;
+    std::unique_ptr<NameCompletion> tierCompletion;
     bool ledgerNumberValid;
     wxTreeItemId rootItem;
     // The two persons of a confirmed split, written at OK only.
     wxArrayString splitPersons;
 
 private:
+    // The known third party typed, in its own form, else the text as typed.
+    wxString TierText() const;
     void ShowDate(const wxString& iso);
     long AmountCents() const;
     bool CheckLedgerNumber();

@@ -39,6 +39,7 @@ void CompositeAmountItemDTX::Copy(const CompositeAmountItemDTX& other)
     UseMemberCards = other.UseMemberCards;
     FirstYear = other.FirstYear;
     Date = other.Date;
+    TransactionDate = other.TransactionDate;
     Tier = other.Tier;
     Instrument = other.Instrument;
     Montant = other.Montant;
@@ -65,7 +66,7 @@ bool CompositeAmountItemDTX::operator==(const CompositeAmountItemDTX& other) con
            LedgerNumberList == other.LedgerNumberList && CardNumberList == other.CardNumberList &&
            Font == other.Font && Title == other.Title && SeparatorComma == other.SeparatorComma &&
            CreditComposite == other.CreditComposite && UseMemberCards == other.UseMemberCards &&
-           FirstYear == other.FirstYear && Date == other.Date && Tier == other.Tier &&
+           FirstYear == other.FirstYear && Date == other.Date && TransactionDate == other.TransactionDate && Tier == other.Tier &&
            Instrument == other.Instrument && Montant == other.Montant && Categorie == other.Categorie &&
            Note == other.Note && Nature == other.Nature && NCarte == other.NCarte &&
            NumGrandLivre == other.NumGrandLivre && NoteModified == other.NoteModified;

@@ -71,8 +71,12 @@ void FutureTransaction::CreateControls()
     buttonRemember = new wxButton(this, wxID_OK, _("Remember"));
     buttonRemember->Enable(false);
     buttons->AddButton(buttonRemember);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Seen")));
+    // Enter acknowledges the warning; the box is ticked only on purpose.
+    auto* seen = new wxButton(this, wxID_CANCEL, _("Seen"));
+    buttons->AddButton(seen);
     buttons->Realize();
+    seen->SetDefault();
+    seen->SetFocus();
 }
 
 bool FutureTransaction::TransferDataToWindow()
@@ -86,6 +90,7 @@ bool FutureTransaction::TransferDataToWindow()
     }
     preferencesDb = futureTransactionData.GlobalDatabase;
     Refit(this);
+    FindWindow(wxID_CANCEL)->SetFocus();
     return wxDialog::TransferDataToWindow();
 }
 

@@ -32,6 +32,7 @@ void RepetitionDTX::Copy(const RepetitionDTX& other)
     DebitCredit = other.DebitCredit;
     Categorie = other.Categorie;
     Note = other.Note;
+    DateDisplayMode = other.DateDisplayMode;
 }
 
 RepetitionDTX& RepetitionDTX::operator=(const RepetitionDTX& other)
@@ -47,5 +48,6 @@ bool RepetitionDTX::operator==(const RepetitionDTX& other) const
            DbTermsEnglish == other.DbTermsEnglish && DbTermsLocal == other.DbTermsLocal && Compte == other.Compte &&
            DateOperation == other.DateOperation && DateComptabilisation == other.DateComptabilisation &&
            Tier == other.Tier && Instrument == other.Instrument && Montant == other.Montant &&
-           DebitCredit == other.DebitCredit && Categorie == other.Categorie && Note == other.Note;
+           DebitCredit == other.DebitCredit && Categorie == other.Categorie && Note == other.Note &&
+           DateDisplayMode == other.DateDisplayMode;
 }

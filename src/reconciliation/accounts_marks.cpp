@@ -226,6 +226,20 @@ void Accounts::OnBUTTONValiderSoldeLeftDown(wxMouseEvent& event)
     });
 }
 
+void Accounts::OnBUTTONValiderSoldeKey(wxCommandEvent&)
+{
+    // The mouse reaches the button's own handlers only: this is Space or
+    // Enter on it, a choice as deliberate as Shift+click once confirmed.
+    if (wxMessageBox(_("Validate the reconciliation marks 'r'?"), _("Message"), wxYES_NO | wxCENTRE, this) != wxYES)
+        return;
+    buttonValiderSolde->Enable(false);
+    buttonValiderSolde->SetBackgroundColour(buttonColour);
+    GuardDatabase(this, {db}, [&] {
+        MarkShownTicks(*this, "R-" + validationMark);
+        ReloadShownAccount(*this);
+    });
+}
+
 void Accounts::OnBUTTONValiderSoldeRightUp(wxMouseEvent& event)
 {
     if (!event.ShiftDown())
