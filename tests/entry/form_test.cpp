@@ -10,6 +10,7 @@
 #include "entry/cavcredittransaction.h"
 #include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
+#include "foundation/dates.h"
 #include "pending/repetition.h"
 #include "view/transactionlist.h"
 
@@ -328,6 +329,63 @@ TEST(FutureWarning, RememberWritesTheChoice)
         EXPECT_EQ(dialog.futureTransactionData.DisplayWarning, tickTwice);
         EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), tickTwice ? "Y" : "N");
     }
+}
+
+TEST(FutureWarning, EnterAcknowledgesAndTicksNothing)
+{
+    TempDir temp;
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, temp.File("Tallora.db"));
+    FutureTransaction dialog(nullptr, ID_FUTURETRANSACTION, "Future transaction");
+    dialog.futureTransactionData.GlobalDatabase = &global;
+    dialog.CallAfter([&dialog] {
+        RunEventLoopUntil([] { return false; }, 100);
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->GetId(), wxID_CANCEL) << "the focus on \"Seen\", not on the box";
+        AimKeys(focus);
+        PressKey(WXK_RETURN);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(dialog.checkBoxDisplay->GetValue());
+    EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), "Y");
+}
+
+TEST_F(EntryFormTest, TheDayIsChosenWithTheKeysAndTheDateFieldFollows)
+{
+    const int mode = frame->dateYYYYMMDD;
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        wxDateTime start;
+        start.ParseISODate(PastDate("06-15"));
+        form->calendarCtrl->SetDate(start);
+        AimKeys(form->calendarCtrl);
+        const struct
+        {
+            int key;
+            wxDateSpan moved;
+        } steps[] = {
+            {WXK_SPACE, wxDateSpan()},         {WXK_LEFT, -wxDateSpan::Day()},  {WXK_RIGHT, wxDateSpan::Day()},
+            {WXK_UP, -wxDateSpan::Week()},     {WXK_DOWN, wxDateSpan::Week()},  {WXK_PAGEUP, -wxDateSpan::Month()},
+            {WXK_PAGEDOWN, wxDateSpan::Month()},
+        };
+        wxDateTime expected = start;
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.key);
+            expected += step.moved;
+            PressKey(step.key);
+            RunEventLoopUntil([&] { return form->dtx.DateOperation == expected.FormatISODate(); });
+            EXPECT_EQ(form->calendarCtrl->GetDate().FormatISODate(), expected.FormatISODate());
+            EXPECT_EQ(form->dtx.DateOperation, expected.FormatISODate());
+            EXPECT_EQ(form->textCtrlMVDate->GetValue(), ConvertFromYMD(expected.FormatISODate(), mode));
+            EXPECT_EQ(wxWindow::FindFocus(), form->calendarCtrl) << "the focus stays in the calendar";
+        }
+        EXPECT_TRUE(form->textCtrlMVTiers->IsEnabled());
+        ClickButton(form, wxID_CANCEL);
+    });
+    PressNew();
 }
 
 TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
