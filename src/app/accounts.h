@@ -327,7 +327,7 @@ public:
     void OnLISTCTRLMouvmentsRightClick(wxListEvent& event);
     // The list from the keyboard: the Menu key and Shift+F10 open the
     // selected row's menu, Delete deletes it, Ctrl+Z undoes a deletion.
-    void OnLISTCTRLMouvmentsKeyDown(wxListEvent& event);
+    void OnListKeyDown(wxKeyEvent& event);
     void OnListContextMenu(wxContextMenuEvent& event);
     void OpenRowMenuFromKeyboard();
     void OnLISTCTRLModifyRepeat(wxCommandEvent& event);

@@ -409,20 +409,20 @@ void Accounts::OpenRowMenuFromKeyboard()
     PopupMenu(&menu, itemRect.GetLeft() + 20, clickY);
 }
 
-void Accounts::OnLISTCTRLMouvmentsKeyDown(wxListEvent& event)
+void Accounts::OnListKeyDown(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
-    const bool shift = wxGetKeyState(WXK_SHIFT);
-    const bool control = wxGetKeyState(WXK_CONTROL);
-    if (code == WXK_MENU || code == WXK_WINDOWS_MENU || (code == WXK_F10 && shift))
+    const int modifiers = event.GetModifiers();
+    if (code == WXK_MENU || code == WXK_WINDOWS_MENU || (code == WXK_F10 && modifiers == wxMOD_SHIFT))
     {
         OpenRowMenuFromKeyboard();
         return;
     }
-    if ((code == WXK_DELETE || code == WXK_NUMPAD_DELETE) && !shift && !control)
+    if ((code == WXK_DELETE || code == WXK_NUMPAD_DELETE) && modifiers == wxMOD_NONE)
     {
-        const long row = listCtrlMouvements->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (row < 0 || listCtrlMouvements->GetSelectedItemCount() != 1)
+        TransactionList* list = listCtrlMouvements;
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (row < 0 || list->GetSelectedItemCount() != 1)
             return;
         clickedRow = static_cast<int>(row);
         // The same dialog as the menu's: a composite is deleted or ungrouped.
@@ -435,7 +435,7 @@ void Accounts::OnLISTCTRLMouvmentsKeyDown(wxListEvent& event)
             OnLISTCTRLMoveDelete(choice);
         return;
     }
-    if (code == 'Z' && control && !shift)
+    if (code == 'Z' && modifiers == wxMOD_CONTROL)
     {
         if (buttonUndo->IsEnabled())
         {

@@ -15,6 +15,7 @@
 #include "composite/compositeamount.h"
 #include "entry/mouvementcc.h"
 #include "listactions/moveordeletemovement.h"
+#include "view/columnsets.h"
 #include "view/transactionlist.h"
 
 #include <wx/bmpbuttn.h>
@@ -24,6 +25,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -68,7 +70,7 @@ protected:
         food.Add("Food");
         categories::AddCategory(&db, "Food", "Groceries", food);
         // A known third party, with an instrument remembered.
-        entry::NewTransaction t = CheckDebit("01-01", "Card shop", "1000", "Books");
+        entry::NewTransaction t = CheckDebit("01-01", "Corner Shop", "1000", "Books");
         t.rememberDefaults = true;
         ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome,
                   entry::CreationOutcome::Recorded);
@@ -140,6 +142,49 @@ protected:
         TypeKeys(amount);
     }
 
+    // The list's row of a stored transaction, selected with the arrows.
+    void SelectRow(const wxString& ordinal)
+    {
+        TransactionList* list = frame->listCtrlMouvements;
+        long row = -1;
+        for (long r = 0; r < list->RowCount(); ++r)
+            if (list->Cell(r, colOrdinal) == ordinal)
+                row = r;
+        ASSERT_GE(row, 0) << "row " << ordinal.utf8_string() << " not listed";
+        AimKeys(list);
+        PressKey(WXK_HOME);
+        for (long r = 0; r < row; ++r)
+            PressKey(WXK_DOWN);
+        RunEventLoopUntil([&] { return list->GetItemState(row, wxLIST_STATE_SELECTED) != 0; });
+        ASSERT_NE(list->GetItemState(row, wxLIST_STATE_SELECTED), 0) << "row " << row;
+    }
+
+    // The selected row's menu opened with the Menu key, its item chosen
+    // with the arrows and Enter once the menu is open and holds the keys
+    // (the menu runs its own loop until an item is chosen).
+    void RowMenu(int downs)
+    {
+        bool sent = false;
+        wxTimer later;
+        later.Bind(wxEVT_TIMER, [&sent, downs](wxTimerEvent&) {
+            sent = true;
+            wxUIActionSimulator sim;
+            // A menu opened from the keyboard highlights no item yet.
+            for (int i = 0; i <= downs; ++i)
+                sim.Char(WXK_DOWN);
+            sim.Char(WXK_RETURN);
+        });
+        later.StartOnce(1500);
+        PressKey(WXK_MENU);
+        RunEventLoopUntil([&] { return sent; });
+        SettleKeys();
+    }
+
+    wxString OrdinalOf(const wxString& tier)
+    {
+        return Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Tier = '" + tier + "'");
+    }
+
     std::vector<std::string> Stored(const wxString& where)
     {
         return Rows(*frame->db, "SELECT Tier, Instrument, DebitCredit, Montant, Categorie FROM Mouvements WHERE " +
@@ -164,6 +209,93 @@ TEST_P(Journey, AYearFromTheKeyboard)
         PressKey(WXK_RETURN);
     });
     EXPECT_EQ(Stored("Tier = 'Bookshop'"), (std::vector<std::string>{"Bookshop|Check|D|1250|Books"}));
+
+    // A transfer to the savings account, the account chosen with the arrows.
+    DialogScript chooser;
+    chooser.On(10134, [](wxDialog* dialog) {
+        AimKeys(dialog->FindWindow(wxID_OK)->GetParent());
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* list = dynamic_cast<wxListBox*>(child))
+            {
+                AimKeys(list);
+                PressKey(WXK_DOWN);
+                EXPECT_EQ(list->GetStringSelection(), "Savings");
+            }
+        PressKey(WXK_RETURN);
+    });
+    NewTransaction([&](MouvementCC* form) {
+        AimKeys(form->calendarCtrl);
+        PressKey(WXK_SPACE);
+        AimKeys(form->buttonAccountToAccount);
+        PressKey(WXK_SPACE);
+        EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Savings");
+        Amount(form, "100");
+        PressKey(WXK_RETURN);
+    });
+    // The category of a transfer is written in the interface's language.
+    const std::string transfer = wxGetTranslation("Account to account transfer").utf8_string();
+    EXPECT_EQ(Stored("Montant = 10000"), (std::vector<std::string>{"Savings|Transfer sent|D|10000|" + transfer,
+                                                                   "Main|Transfer received|C|10000|" + transfer}));
+
+    // A card purchase of the known third party: its name proposed after two
+    // letters and taken by Tab, its remembered instrument changed.
+    NewTransaction([&](MouvementCC* form) {
+        DayAndThirdParty(form, "Co");
+        EXPECT_EQ(form->TierText(), "Corner Shop");
+        PressKey(WXK_TAB);
+        Instrument(form, "Card debit", 6);
+        Category(form, wxGetTranslation("Food"), 1);
+        EXPECT_EQ(form->textCtrlMVCategorie->GetValue(), wxGetTranslation("Food") + ":" + wxGetTranslation("Groceries"));
+        Amount(form, "30,20");
+        PressKey(WXK_RETURN);
+    });
+    EXPECT_EQ(Stored("Montant = 3020"), (std::vector<std::string>{"Corner Shop|Card debit|D|3020|Food:Groceries"}));
+
+    // A change from the list's menu: the amount of the payment.
+    const wxString payment = OrdinalOf("Bookshop");
+    SelectRow(payment);
+    {
+        DialogScript change;
+        change.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+            Amount(static_cast<MouvementCC*>(dialog), "14,00");
+            PressKey(WXK_RETURN);
+        });
+        RowMenu(0);
+        EXPECT_EQ(change.seen(ID_MOUVEMENTCC), 1);
+    }
+    EXPECT_EQ(Stored("Tier = 'Bookshop'"), (std::vector<std::string>{"Bookshop|Check|D|1400|Books"}));
+
+    // A reconciliation mark from the menu, then validated from the keyboard.
+    SelectRow(payment);
+    RowMenu(2);
+    EXPECT_EQ(Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Ordinal = " + payment), "r");
+    // The question's "Yes" by Enter, once the box holds the keys.
+    wxTimer later;
+    later.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_RETURN); });
+    later.StartOnce(1500);
+    AimKeys(frame->buttonValiderSolde);
+    PressKey(WXK_SPACE);
+    RunEventLoopUntil([&] { return !later.IsRunning(); });
+    SettleKeys();
+    EXPECT_TRUE(Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Ordinal = " + payment).StartsWith("R"));
+
+    // Delete from the keyboard, through the same dialog, then Ctrl+Z.
+    const std::vector<std::string> before = Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal");
+    SelectRow(payment);
+    {
+        DialogScript deletion;
+        deletion.On(ID_MOVEORDELETEMOVEMENT, [](wxDialog* dialog) {
+            AimKeys(dialog->FindWindow(ID_BUTTON_MOV_DELETE));
+            PressKey(WXK_SPACE);
+        });
+        PressKey(WXK_DELETE);
+        EXPECT_EQ(deletion.seen(ID_MOVEORDELETEMOVEMENT), 1);
+    }
+    EXPECT_TRUE(Stored("Tier = 'Bookshop'").empty());
+    AimKeys(frame->listCtrlMouvements);
+    PressKey('Z', wxMOD_CONTROL);
+    EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), before);
+
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
