@@ -39,7 +39,7 @@ namespace
 
 void Message(const wxString& text)
 {
-    wxMessageBox(text, "Message", wxOK | wxCENTRE);
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
 }
 
 // The group rows as a tree: one item per group, its members under it. A group

@@ -681,7 +681,7 @@ void Compte::OnCOMBOBOXAccountCurrencyUpdated(wxCommandEvent&)
     wxArrayString listed = comboCurrency->GetStrings();
     if (listed.Index(code, false) != wxNOT_FOUND)
     {
-        wxMessageBox("Currency already in base", "Message", wxOK | wxCENTRE, this);
+        wxMessageBox("Currency already in base", _("Message"), wxOK | wxCENTRE, this);
         return;
     }
     if (!GuardDatabase(this, {}, [&] { accounts::AddCurrencyCode(globalDatabase, code, listed); }))

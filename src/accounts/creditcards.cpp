@@ -242,7 +242,7 @@ void CreditCards::OnBUTTONCreditCardsDeleteClick(wxCommandEvent&)
     wxString question = _("Delete the card '*' of the account '?'");
     question.Replace("*", card.carte);
     question.Replace("?", card.compte);
-    if (wxMessageBox(question, wxEmptyString, wxYES_NO, this) != wxYES)
+    if (wxMessageBox(question, _("Message"), wxYES_NO, this) != wxYES)
         return;
 
     if (stored && !GuardDatabase(this, {database}, [&] { accounts::DeleteCard(database, card); }))

@@ -346,7 +346,7 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
     const wxString name = listBoxComptes->GetString(position);
     wxString question = _("Confirm the suppression of account '%'");
     question.Replace("%", name);
-    if (wxMessageBox(question, wxEmptyString, wxYES_NO, this) != wxYES)
+    if (wxMessageBox(question, _("Message"), wxYES_NO, this) != wxYES)
     {
         buttonModify->Enable(false);
         buttonDelete->Enable(false);
@@ -376,7 +376,7 @@ void GestionComptes::OnBUTTONDeleteCGClick(wxCommandEvent&)
     case accounts::DeleteOutcome::ConsolidatedDeleted:
     {
         listBoxComptes->Delete(position);
-        wxString done = _("Le compte consolide % est supprime");
+        wxString done = _("The consolidated account % was deleted");
         done.Replace("%", name);
         ShowMessage(this, done);
         break;

@@ -139,7 +139,7 @@ void PrincipalCurrency::OnCOMBOBOXPrincipalCurrencyUpdated(wxCommandEvent&)
         return;
     if (!added)
     {
-        wxMessageBox("Currency already in base", "Message", wxOK | wxCENTRE, this);
+        wxMessageBox("Currency already in base", _("Message"), wxOK | wxCENTRE, this);
         return;
     }
     refilling = true;

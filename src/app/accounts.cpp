@@ -515,6 +515,13 @@ void Accounts::CloseOpenReports()
 
 void Accounts::OnMENUITEMAideClick(wxCommandEvent&)
 {
-    if (helpController != nullptr)
-        helpController->DisplayContents();
+    if (helpController == nullptr)
+    {
+        helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+        // A missing help book leaves the Help menu without a book.
+        wxLogNull quiet;
+        if (!helpBookFile.empty())
+            helpController->Initialize(helpBookFile);
+    }
+    helpController->DisplayContents();
 }

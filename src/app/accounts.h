@@ -552,6 +552,9 @@ public:
     RapprochementDTX* dtxRapprochement;
     wxLocale* locale;
     wxHtmlHelpController* helpController;
+    // The help book of the interface language, found by the start-up; the
+    // controller reads it when Help is first opened.
+    wxString helpBookFile;
     NewVersion* newVersion;
     wxWindow* newVersionWindow;
 

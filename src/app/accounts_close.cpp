@@ -49,7 +49,7 @@ void Accounts::CloseApplication()
     {
         answer = wxMessageBox(_("There are reconciled transactions which have not been validated.\n\n"
                                 "Should they be validated before closing the application?"),
-                              wxEmptyString, wxYES_NO | wxCANCEL, this);
+                              _("Message"), wxYES_NO | wxCANCEL, this);
         if (answer == wxCANCEL)
             return;
         if (answer == wxYES)

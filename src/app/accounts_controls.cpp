@@ -4,6 +4,9 @@
 
 #include "app/accounts.h"
 
+#include "accounts/card_use.h"
+#include "foundation/keyboard.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -28,7 +31,7 @@ void Accounts::CreateControls()
     menuBar = new wxMenuBar;
 
     menuAnnee = new wxMenu;
-    menuAnnee->Append(ID_MENU_CHOIX_ANNEE, _("choix d'annee"), new wxMenu, wxEmptyString);
+    menuAnnee->Append(ID_MENU_CHOIX_ANNEE, _("Choose a year"), new wxMenu, wxEmptyString);
     menuBar->Append(menuAnnee, _("Year"));
 
     menuGestion = new wxMenu;
@@ -58,7 +61,7 @@ void Accounts::CreateControls()
                         wxITEM_NORMAL);
     menuGestion->Append(ID_MENUITEM_GESTION_BANKS, _("Banks"), wxEmptyString, wxITEM_NORMAL);
     menuGestion->Append(ID_MENUITEM_GESTION_IMPORT_BASE, _("Import base"), wxEmptyString, wxITEM_NORMAL);
-    menuGestion->Append(ID_MENUITEM_GESTION_EXPORT_EXCEL, _("Export Mouvements Excel"), wxEmptyString,
+    menuGestion->Append(ID_MENUITEM_GESTION_EXPORT_EXCEL, _("Export transactions (Excel)"), wxEmptyString,
                         wxITEM_NORMAL);
     menuGestion->Append(ID_MENUITEM_UPDATE_LOAN_LIMIT, _("Update loan limit"), wxEmptyString,
                         wxITEM_NORMAL);
@@ -119,6 +122,7 @@ void Accounts::CreateControls()
     menuAide->Append(ID_MENUITEM_AIDE, _("Help"), wxEmptyString, wxITEM_NORMAL);
     menuBar->Append(menuAide, _("Help"));
 
+    AddMenuMnemonics(menuBar);
     SetMenuBar(menuBar);
     for (int id : {ID_MENUITEM_CREDITCARDS, ID_MENUITEM_GESTION_IMPORT_QIF, ID_MENUITEM_UPDATE_LOAN_LIMIT,
                    ID_MENUITEM_CHECK_UPDATE})
@@ -271,8 +275,11 @@ void Accounts::CreateControls()
                                           _("Current card use (last 30 days, all cards): "));
     staticEncoursCarte->SetForegroundColour(wxColour(0, 0, 255));
     sizerCardUseInner->Add(staticEncoursCarte, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 5);
-    buttonEncoursCarte = new wxButton(this, ID_BUTTON_ENCOURS_CARTE, _("Button"), wxDefaultPosition,
+    // Shown with its amount once an account that has a card is displayed.
+    buttonEncoursCarte = new wxButton(this, ID_BUTTON_ENCOURS_CARTE, accounts::CardUseLabel(0), wxDefaultPosition,
                                       wxSize(100, -1));
+    staticEncoursCarte->Show(false);
+    buttonEncoursCarte->Show(false);
     if (ShowToolTips())
         buttonEncoursCarte->SetToolTip(_("Click for details"));
     buttonEncoursCarte->SetBackgroundColour(wxColour(237, 255, 236));
@@ -374,4 +381,6 @@ void Accounts::CreateControls()
     comboBoxSearch->Bind(wxEVT_ENTER_WINDOW, &Accounts::OnComboSearchEnterWindow, this,
                          ID_COMBOBOX_SEARCH);
     comboBoxSearch->Bind(wxEVT_SET_FOCUS, &Accounts::OnTEXTCTRLSearchSetFocus, this, ID_COMBOBOX_SEARCH);
+    // Alt and a letter reach the command buttons as they reach the menus.
+    AddMnemonics(this);
 }

@@ -27,7 +27,7 @@ void MoveToChosenFolder(Accounts& frame, const PreferencesDTX& dtx)
         wxString question = _("The folder 'f*older' already holds these files:");
         question.Replace("f*older", WithTrailingSlash(dtx.DataFolder));
         question += names + "\n\n" + _("Replace them with the files of the folder in use?");
-        return wxMessageBox(question, wxEmptyString, wxYES_NO | wxICON_QUESTION, &frame) == wxYES;
+        return wxMessageBox(question, _("Message"), wxYES_NO | wxICON_QUESTION, &frame) == wxYES;
     };
     const DataFolderMove move =
         MoveDataFolder(oldFolder, dtx.DataFolder, dtx.RemoveOriginalFiles, frame.iniFile,

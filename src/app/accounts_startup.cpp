@@ -14,7 +14,6 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
-#include <wx/html/helpctrl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
@@ -111,17 +110,15 @@ void Accounts::TimerStart()
 
     archiveSuffix = ".tar.gz";
 
+    // The book is read when Help is first opened: reading it (and the
+    // system's file types it looks up) would slow every start.
     delete helpController;
-    helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+    helpController = nullptr;
     {
-        // A missing help book leaves the Help menu without a book.
-        wxLogNull quiet;
         const wxString canonical = locale != nullptr && !locale->GetCanonicalName().empty()
                                        ? locale->GetCanonicalName()
                                        : localeShortName;
-        const wxString book = FindHelpBook(programFolder, language, canonical);
-        if (!book.empty())
-            helpController->Initialize(book);
+        helpBookFile = FindHelpBook(programFolder, language, canonical);
     }
 
     // A catalogue that did not load: damaged or missing files (the texts are
@@ -146,7 +143,7 @@ void Accounts::TimerStart()
         if (!sound)
         {
             message += "\n\n" + UpdateSiteSentence();
-            if (wxMessageBox(message, wxEmptyString, wxYES_NO, this) != wxYES)
+            if (wxMessageBox(message, _("Message"), wxYES_NO, this) != wxYES)
             {
                 CloseApplication();
                 return;
@@ -173,7 +170,7 @@ void Accounts::TimerStart()
     {
         const wxString message =
             "Le fichier de traduction 'fr/fr_FR.mo' est inaccessible." + UpdateSiteSentence();
-        if (wxMessageBox(message, wxEmptyString, wxYES_NO, this) != wxYES)
+        if (wxMessageBox(message, _("Message"), wxYES_NO, this) != wxYES)
         {
             CloseApplication();
             return;

@@ -112,7 +112,7 @@ void ChoixAnnees::OnOkClick(wxCommandEvent&)
     dtx.SelectedYears.clear();
     for (wxCheckBox* box : yearBoxes)
         if (box->GetValue())
-            dtx.SelectedYears.push_back(box->GetLabel());
+            dtx.SelectedYears.push_back(box->GetLabelText());
     EndModal(wxID_OK);
 }
 

@@ -1,5 +1,7 @@
 #include "app/information.h"
 
+#include "foundation/keyboard.h"
+
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Information, wxDialog);
@@ -25,6 +27,7 @@ bool Information::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
+    PrepareKeyboard(this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     CentreOnScreen(wxBOTH);

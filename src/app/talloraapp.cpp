@@ -1,9 +1,11 @@
 #include "app/talloraapp.h"
 
 #include "app/accounts.h"
+#include "foundation/uihelpers.h"
 
 #include <wx/display.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 wxIMPLEMENT_CLASS(TalloraApp, wxApp);
 
@@ -27,6 +29,10 @@ bool TalloraApp::OnInit()
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxGIFHandler);
+    ShowMessageBoxCaptions();
+    // The toolkit's debugging notes ("window ... lost focus even though it
+    // didn't have it") are no message for the user: errors and warnings stay.
+    wxLog::SetLogLevel(wxLOG_Info);
 
     Accounts* frame = new Accounts(nullptr, ID_ACCOUNTS, wxEmptyString, wxDefaultPosition,
                                    wxSize(800, 500), wxDEFAULT_FRAME_STYLE);

@@ -26,7 +26,7 @@ bool ConfirmBudget(wxWindow* parent, wxSQLite3Database* db, const wxString& acco
                                        : _("Generate the budget for *?");
     rows.Finalize();
     question.Replace("*", account);
-    return wxMessageBox(question, wxEmptyString, wxYES_NO, parent) == wxYES;
+    return wxMessageBox(question, _("Message"), wxYES_NO, parent) == wxYES;
 }
 
 ReportParametersDTX BudgetParameters(Accounts& frame, bool checkingAccounts)
@@ -131,7 +131,7 @@ void Accounts::OnMENUITEMGestionBudgetModifyClick(wxCommandEvent&)
         return;
     if (accounts.empty())
     {
-        wxMessageBox("No budget defined", "Message", wxOK, this);
+        wxMessageBox("No budget defined", _("Message"), wxOK, this);
         return;
     }
     const wxString account = accounts.size() == 1 ? accounts[0] : AskAccount(*this, false);

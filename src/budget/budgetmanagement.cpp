@@ -250,7 +250,7 @@ void BudgetManagement::DeleteRow(int row)
     const wxString& account = dtxBudgetManagement.Compte;
     if (!line.IsSub())
     {
-        if (wxMessageBox(_("Delete the whole group ?"), wxEmptyString, wxYES_NO, this) != wxYES)
+        if (wxMessageBox(_("Delete the whole group ?"), _("Message"), wxYES_NO, this) != wxYES)
             return;
         GuardDatabase(
             this, {db}, [&] { budget::DeleteGroup(db, account, line.category); }, _("Database error. Nothing done"));

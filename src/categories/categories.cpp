@@ -390,7 +390,7 @@ void Categories::OnBUTTONAddCategorieClick(wxCommandEvent&)
     {
         const wxString question = FillMarkers(_("Shouldn't it rather be 'sub' attached to 'main'?"),
                                               {{"'sub'", "'" + rest + "'"}, {"'main'", "'" + suggested + "'"}});
-        if (wxMessageBox(question, wxEmptyString, wxYES_NO, this) == wxYES)
+        if (wxMessageBox(question, _("Message"), wxYES_NO, this) == wxYES)
         {
             SelectMain(suggested);
             main = suggested;
@@ -538,7 +538,7 @@ void Categories::OnBUTTONDeleteCategorieClick(wxCommandEvent&)
     {
         const wxString question =
             FillMarkers(_("Sure you want to delete category '*' and all its children?"), {{"*", path}});
-        if (wxMessageBox(question, wxEmptyString, wxYES_NO, this) != wxYES)
+        if (wxMessageBox(question, _("Message"), wxYES_NO, this) != wxYES)
             return;
     }
     wxArrayString deleted;

@@ -323,6 +323,9 @@ void Accounts::CreateTransactionList()
     listCtrlMouvements = new TransactionList(this, ID_LISTCTRL_MOUVEMENTS, wxDefaultPosition,
                                              listCtrlSize, wxLC_REPORT | wxLC_VRULES,
                                              wxDefaultValidator, "listCtrl");
+    // The size it starts with is no minimum: the list takes what the window
+    // leaves it, down to a few rows on a small screen.
+    listCtrlMouvements->SetMinSize(wxSize(100, 100));
     if (sizerList)
         sizerList->Add(listCtrlMouvements, 1, wxEXPAND | wxALL, 5);
     if (listFont.IsOk())

@@ -26,7 +26,7 @@ namespace
 
 void Inform(wxWindow* parent, const wxString& text)
 {
-    wxMessageBox(text, "Message", wxOK | wxCENTRE, parent);
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
 
 // The text with value in every "*", shown.
@@ -67,7 +67,7 @@ bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, 
     CloseOpenReports();
     if (wxFileName::Exists(newFile))
         return false;
-    if (ask && wxMessageBox(NextYearCreationReport(newLabel, sourceLabel, true), wxEmptyString,
+    if (ask && wxMessageBox(NextYearCreationReport(newLabel, sourceLabel, true), _("Message"),
                             wxYES_NO, this) != wxYES)
         return false;
 
@@ -333,7 +333,7 @@ void Accounts::OnMENUITEMGestionImportBaseClick(wxCommandEvent&)
     }
     if (wxFileName::DirExists(plan.destination))
     {
-        if (wxMessageBox(plan.destination + _("exists already. Overwrite?"), wxEmptyString, wxYES_NO, this) != wxYES)
+        if (wxMessageBox(plan.destination + _("exists already. Overwrite?"), _("Message"), wxYES_NO, this) != wxYES)
             return;
     }
     else if (!MakePrivateFolder(plan.destination))

@@ -8,6 +8,7 @@
 #include "database/yearfiles.h"
 #include "database/years.h"
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -93,6 +94,7 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
             if (menuGestion->FindItem(item.id))
                 menuGestion->SetLabel(item.id, text);
         }
+        AddMenuMnemonics(menuGestion);
 
         // Creation on the last year only, update on the year before it.
         const wxArrayString years = YearLabelsOf(baseFiles);
@@ -142,7 +144,7 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
     dtx.YearList = &qifFiles;
     dtx.CurrentList = &currentExerciseLabelList;
 
-    Years* dialog = new Years(this, ID_YEARS, wxEmptyString, wxPoint(0, 0));
+    Years* dialog = new Years(this, ID_YEARS, _("Choose a year"), wxPoint(0, 0));
     dialog->dtx = dtx;
     const int answer = dialog->ShowModal();
     if (answer == wxID_OK)

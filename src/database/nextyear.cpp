@@ -107,8 +107,8 @@ wxString NextYearCreationReport(const wxString& newLabel, const wxString& source
                           : _("A new base - Tallora*.db - was created\n");
     report += _("with the same accounts, third parties, payment instruments and categories used "
                 "in %.\n\nPending transactions (generated through the 'Repeat' mechanism) $$ "
-                "ported to the new base.\n\nThe initial balances of accounts in * were set to "
-                "0.\n\nMenu entry 'Generation of initial balances' will set the initial balances "
+                "ported to the new base.\n\nIn *, the checking accounts start from an initial balance of "
+                "0; the other accounts keep the initial balance they had in %.\n\nMenu entry 'Generation of initial balances' will set the initial balances "
                 "of * to the closing balances of % when all the transactions of % are "
                 "reconciled.");
     if (ask)

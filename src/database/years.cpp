@@ -2,6 +2,7 @@
 
 #include "foundation/uihelpers.h"
 
+#include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 
@@ -9,6 +10,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(Years, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Years, wxDialog)
     EVT_GRID_CELL_LEFT_CLICK(Years::OnCellLeftClick)
+    EVT_BUTTON(wxID_OK, Years::OnOkClick)
 wxEND_EVENT_TABLE()
 
 Years::Years()
@@ -50,6 +52,14 @@ void Years::CreateControls()
     grid->CreateGrid(1, columns, wxGrid::wxGridSelectCells);
     grid->EnableEditing(false);
     top->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    // The arrows move the cursor; Enter chooses the year under it.
+    grid->Bind(wxEVT_KEY_DOWN, &Years::OnGridKey, this);
+
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK, _("Open")));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
+    buttons->Realize();
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool Years::TransferDataToWindow()
@@ -59,7 +69,8 @@ bool Years::TransferDataToWindow()
     grid->ClearGrid();
     grid->SetColLabelSize(0);
     grid->SetRowLabelSize(0);
-    grid->SetCellHighlightPenWidth(0);
+    // The cursor shows where the arrows have gone.
+    grid->SetCellHighlightPenWidth(2);
     if (dtx.Font.IsOk())
         grid->SetDefaultCellFont(dtx.Font);
 
@@ -74,6 +85,8 @@ bool Years::TransferDataToWindow()
         grid->SetCellValue(row, col, label);
         grid->SetCellTextColour(row, col,
                                 label == dtx.Label ? OpenYearColour() : grid->GetDefaultCellTextColour());
+        if (label == dtx.Label)
+            grid->SetGridCursor(row, col);
     }
 
     Move(0, 0);
@@ -90,8 +103,25 @@ bool Years::TransferDataFromWindow()
 
 void Years::OnCellLeftClick(wxGridEvent& event)
 {
-    const int row = event.GetRow();
-    const int col = event.GetCol();
+    Choose(event.GetRow(), event.GetCol());
+}
+
+void Years::OnGridKey(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers())
+        Choose(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    else
+        event.Skip();
+}
+
+void Years::OnOkClick(wxCommandEvent&)
+{
+    Choose(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+}
+
+void Years::Choose(int row, int col)
+{
     const size_t index = static_cast<size_t>(row) * columns + static_cast<size_t>(col);
     const size_t count = dtx.YearList ? dtx.YearList->GetCount() : 0;
     if (row < 0 || col < 0 || index >= count || grid->GetCellTextColour(row, col) == OpenYearColour())

@@ -1,6 +1,7 @@
 #pragma once
 // The year chooser: the labels of the data folder's fiscal years in a grid,
-// ten to a row, the open one greyed; a click on another year chooses it.
+// ten to a row, the open one greyed; a click on another year chooses it, as
+// Enter or "Open" do for the year the arrows have reached.
 
 #include "database/yearsdtx.h"
 
@@ -8,6 +9,7 @@
 
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 
 enum YearsIds
 {
@@ -44,6 +46,10 @@ public:
     bool TransferDataFromWindow() override;
 
     void OnCellLeftClick(wxGridEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    void OnOkClick(wxCommandEvent& event);
+    // Ends with the year of that cell, unless it is the open one or empty.
+    void Choose(int row, int col);
 
     // The text colour of the open year's cell.
     static wxColour OpenYearColour() { return wxColour(192, 192, 192); }

@@ -717,12 +717,21 @@ const std::map<wxString, std::vector<wxString>>& FinalShape()
 // "Table" or "Table.Column"; empty when the base has them all.
 wxString MissingFromFinalShape(wxSQLite3Database& db)
 {
+    // Every table's columns read in one query: each start checks every year
+    // file, and a query per column made that a noticeable part of the start.
+    std::map<wxString, std::set<wxString>> present; // by table name in lower case
+    wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT m.name, p.name FROM sqlite_master AS m, "
+                                              "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
+    while (rows.NextRow())
+        present[rows.GetString(0).Lower()].insert(rows.GetString(1));
+    rows.Finalize();
     for (const auto& [table, columns] : FinalShape())
     {
-        if (!db.TableExists(table))
+        const auto found = present.find(table.Lower());
+        if (found == present.end())
             return table;
         for (const wxString& column : columns)
-            if (!SqlColumnExists(&db, Ident(table), column))
+            if (found->second.count(column) == 0)
                 return table + "." + column;
     }
     return wxString();

@@ -2,6 +2,8 @@
 
 #include "foundation/lettres.h"
 
+#include "foundation/keyboard.h"
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
@@ -66,6 +68,7 @@ bool Lettres::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
+    PrepareKeyboard(this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     return true;

@@ -2,11 +2,16 @@
 
 #include "foundation/uihelpers.h"
 
+#include "foundation/keyboard.h"
+
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/weakref.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
@@ -108,6 +113,9 @@ void FitNow(wxWindow* window)
 
 void Refit(wxWindow* window)
 {
+    // Labels changed since the last pass lost their mnemonics.
+    if (window->IsTopLevel())
+        AddMnemonics(window);
     FitAfresh(window);
     // GTK styles a control that was hidden (its font included) only when it
     // next lays out the window, just before painting it: the sizes measured
@@ -120,6 +128,41 @@ void Refit(wxWindow* window)
 void ShowMessage(wxWindow* parent, const wxString& text)
 {
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
+}
+
+namespace
+{
+
+// The box's window exists only once it is shown: its title is set then,
+// unless another hook answered for it and it is already gone.
+class MessageCaptionHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = wxDynamicCast(dialog, wxMessageDialog); box != nullptr && !box->GetTitle().empty())
+        {
+            wxWeakRef<wxDialog> shown(box);
+            const wxString caption = box->GetTitle();
+            wxTheApp->CallAfter([shown, caption] {
+                if (shown)
+                    shown->wxTopLevelWindow::SetTitle(caption);
+            });
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+void ShowMessageBoxCaptions()
+{
+    static MessageCaptionHook* hook = nullptr;
+    if (hook != nullptr)
+        return;
+    hook = new MessageCaptionHook;
+    hook->Register();
 }
 
 void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top)
@@ -137,6 +180,7 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
     dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     dialog->Create(parent, id, caption, pos, size, style);
     createControls();
+    PrepareKeyboard(dialog);
     if (icon.IsOk())
         dialog->SetIcon(icon);
     if (dialog->GetSizer() != nullptr)

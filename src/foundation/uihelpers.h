@@ -21,12 +21,18 @@ class wxWindow;
 // An OK box captioned "Message" over parent.
 void ShowMessage(wxWindow* parent, const wxString& text);
 
+// The toolkit's message boxes leave the window untitled whatever caption
+// they are given: from this call on, every one shows its caption ("Message")
+// in its title bar. The application calls it once at its start.
+void ShowMessageBoxCaptions();
+
 // The "Finished" (OK) and "Abandon" (Cancel) buttons of an editing dialog,
 // centred at the end of top.
 void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top);
 
 // The second step of a dialog's two-step construction: the window, its
-// controls (createControls), the icon when there is one, the size its sizer
+// controls (createControls), its keyboard (PrepareKeyboard: default button,
+// Enter, Escape, mnemonics), the icon when there is one, the size its sizer
 // asks for, centred on its parent.
 void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                  const wxSize& size, long style, const std::function<void()>& createControls,
@@ -38,7 +44,8 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
 void SetFontAll(wxWindow* window, const wxFont& font, bool relayout = true,
                 wxWindow* exceptWindow = nullptr, wxFont* exceptFont = nullptr);
 // Measures window and everything in it afresh, fits the window to its sizer
-// and lays it out; once more when GTK has caught up. For a dialog that has
+// and lays it out; once more when GTK has caught up. A top-level window's new
+// labels get their mnemonics. For a dialog that has
 // shown or hidden controls or changed their texts: the sizes cached until
 // then are those of the old texts, or of controls measured while hidden,
 // before GTK gave them their font, and would cut them off.

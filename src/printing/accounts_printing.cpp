@@ -37,10 +37,12 @@ static wxString ShownAccountName(const Accounts* frame)
     return frame->compte;
 }
 
-// Asks for "All" or a month; false when the user gave up.
+// Asks for "All" or a month, to print or (without the page set-up) to
+// export; false when the user gave up.
 static bool ChooseMonth(Accounts* frame, bool hidePageSetup, int* month, bool* pageSetupAsked)
 {
-    SelectMonthToPrint dialog(frame, ID_SELECTMONTHTOPRINT, _("Select month to print"));
+    SelectMonthToPrint dialog(frame, ID_SELECTMONTHTOPRINT,
+                              hidePageSetup ? _("Select month to export") : _("Select month to print"));
     SelectMonthToPrintDTX data;
     data.PageSetup = frame->displayPageSetupDialog;
     data.HidePageSetup = hidePageSetup;
@@ -106,7 +108,7 @@ void Accounts::OnBITMAPBUTTONExcelClick(wxCommandEvent&)
         int month = 0;
         if (!ChooseMonth(this, true, &month, nullptr))
             return;
-        const wxString chosen = Files().saveFile(this, _("Select a file"));
+        const wxString chosen = Files().saveFile(this, _("Select a file"), excelDir);
         if (chosen.empty())
             return;
         const wxString path = ExportFilePath(chosen);
@@ -130,7 +132,7 @@ void Accounts::OnBITMAPBUTTONExcelClick(wxCommandEvent&)
         const wxString title = request.kind == RowRequest::Month ? account + " " + choice.periodText : account;
         if (!WriteExportFile(this, path, DisplayedListText(snapshot, choice, title, stocks)))
             return;
-        wxString done = _("Fichier Excel cree : '*'");
+        wxString done = _("Excel file created: '*'");
         done.Replace("*", path);
         wxMessageBox(done, _("Message"), wxOK | wxCENTRE);
     });
@@ -140,7 +142,7 @@ void Accounts::OnMENUITEMGestionExportExcelClick(wxCommandEvent&)
 {
     GuardDatabase(this, {db}, [this] {
         const wxString folder =
-            Files().folder(this, _("Le dossier d'enregistrement du fichier 'MouvementsGestionComptes.txt'?"));
+            Files().folder(this, _("The folder to save 'MouvementsGestionComptes.txt' in?"));
         if (folder.empty())
             return;
         const wxString path = folder + "/" + AllTransactionsFileName;
@@ -148,8 +150,7 @@ void Accounts::OnMENUITEMGestionExportExcelClick(wxCommandEvent&)
             return;
         if (!WriteExportFile(this, path, AllTransactionsText(db)))
             return;
-        wxString done = _("'MouvementsGestionComptes.txt' est enregistre dans 'P*ath' avec comme separateur le "
-                          "Point-virgule");
+        wxString done = _("'MouvementsGestionComptes.txt' was saved in 'P*ath', its fields separated by semicolons");
         done.Replace("P*ath", folder);
         wxMessageBox(done, _("Message"), wxOK | wxCENTRE);
     });

@@ -51,10 +51,10 @@ wxString CsvField(const wxString& text)
 FileChooser& Files()
 {
     static FileChooser chooser{
-        [](wxWindow* parent, const wxString& message) {
-            // The final name may differ from the chosen one (".XLS" added),
+        [](wxWindow* parent, const wxString& message, const wxString& folder) {
+            // The final name may differ from the chosen one (".csv" added),
             // so the question before replacing is asked for it afterwards.
-            wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, wxFileSelectorDefaultWildcardStr,
+            wxFileDialog dialog(parent, message, folder, wxEmptyString, wxFileSelectorDefaultWildcardStr,
                                 wxFD_SAVE);
             return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
         },
@@ -67,9 +67,9 @@ FileChooser& Files()
 
 wxString ExportFilePath(const wxString& chosen)
 {
-    if (wxFileName(chosen).GetFullName().Lower().EndsWith(".xls"))
+    if (wxFileName(chosen).HasExt())
         return chosen;
-    return chosen + ".XLS";
+    return chosen + ".csv";
 }
 
 bool ConfirmReplace(wxWindow* parent, const wxString& path)

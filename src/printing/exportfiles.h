@@ -12,8 +12,9 @@ class wxWindow;
 
 struct FileChooser
 {
-    // A file to write, from a save dialog; empty when cancelled.
-    std::function<wxString(wxWindow* parent, const wxString& message)> saveFile;
+    // A file to write, from a save dialog opening in folder; empty when
+    // cancelled.
+    std::function<wxString(wxWindow* parent, const wxString& message, const wxString& folder)> saveFile;
     // A folder, from a folder dialog; empty when cancelled.
     std::function<wxString(wxWindow* parent, const wxString& message)> folder;
 };
@@ -27,8 +28,9 @@ wxString CsvField(const wxString& text);
 // The seam in use; it starts with the toolkit's dialogs.
 FileChooser& Files();
 
-// The displayed-list export's file: the chosen path with ".XLS" added unless
-// its name already ends in ".xls" (any case).
+// The displayed-list export's file: the chosen path as typed when its name
+// has an extension, else with ".csv" (what the file is: values separated by
+// semicolons).
 wxString ExportFilePath(const wxString& chosen);
 
 // When path exists, asks whether to replace it; true when it may be written.

@@ -28,7 +28,7 @@ namespace
 
 void Inform(wxWindow* parent, const wxString& text)
 {
-    wxMessageBox(text, "Message", wxOK | wxCENTRE, parent);
+    wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
 
 // GTK file filters tell letter case apart: every spelling of the extension.
@@ -358,7 +358,7 @@ void ImportQuickenFile::OnCHOICEQifAccountSelected(wxCommandEvent&)
     if (read && hasRows &&
         wxMessageBox(_("The account already contains transactions.\n\nSure you want to add the transactions in "
                        "this file?"),
-                     wxEmptyString, wxYES_NO, this) != wxYES)
+                     _("Message"), wxYES_NO, this) != wxYES)
     {
         movement.destinationAccount.clear();
         choiceQifAccount->SetSelection(wxNOT_FOUND);

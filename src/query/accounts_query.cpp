@@ -77,6 +77,7 @@ void Accounts::OnBUTTONInterroClick(wxCommandEvent&)
     data.LightBlue = lightBlue;
     data.LightGreen = lightGreen;
     data.ColumnSqlNames = &listColumnsSql;
+    data.ExportFolder = excelDir;
 
     Interro dialog(this, ID_INTERRO, _("Query"));
     dialog.dtxInterro = data;

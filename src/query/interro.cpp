@@ -6,6 +6,7 @@
 #include "database/yearfiles.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 #include "foundation/lettres.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -1352,6 +1353,7 @@ void Interro::OnLISTCTRLMouvmentsRightClick(wxListEvent&)
         return;
     wxMenu menu;
     menu.Append(ID_MENU_TOTALIZE, _("Totalize"));
+    AddMenuMnemonics(&menu);
     PopupMenu(&menu);
 }
 
@@ -1393,7 +1395,7 @@ void Interro::OnBITMAPBUTTONInterroExcelClick(wxCommandEvent&)
 {
     if (listCtrlResults == nullptr)
         return;
-    const wxString chosen = Files().saveFile(this, _("Export the list"));
+    const wxString chosen = Files().saveFile(this, _("Export the list"), dtxInterro.ExportFolder);
     if (chosen.empty())
         return;
     const wxString path = query::XlsPath(chosen);
@@ -1410,7 +1412,7 @@ void Interro::OnBITMAPBUTTONInterroExcelClick(wxCommandEvent&)
     // A failed write is reported there and leaves the older file as it was.
     if (!WriteExportFile(this, path, query::ExportText(captions, listCtrlResults->Rows())))
         return;
-    wxString text = _("Fichier Excel cree : '*'");
+    wxString text = _("Excel file created: '*'");
     text.Replace("*", path);
     ShowMessage(this, text);
     bitmapButtonExcel->Disable();

@@ -53,4 +53,5 @@ public:
     wxColour LightBlue;
     wxColour LightGreen;
     wxArrayString* ColumnSqlNames = nullptr;
+    wxString ExportFolder; // where the export's file chooser opens
 };

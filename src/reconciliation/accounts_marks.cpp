@@ -69,7 +69,7 @@ void Accounts::ProcessReconcileClick(long row, int column, wxString categoryText
     const wxString mark = list->Cell(row, recColumn);
     const MarkState state = StateOfMark(mark);
     if (state == MarkState::validated &&
-        wxMessageBox(_("The reconciliation was validated; sure you want to remove it?"), wxEmptyString,
+        wxMessageBox(_("The reconciliation was validated; sure you want to remove it?"), _("Message"),
                      wxYES_NO, this) != wxYES)
         return;
     const wxString newMark = state == MarkState::open ? wxString("r") : wxString();

@@ -1,6 +1,7 @@
 #include "reconciliation/statementperiod.h"
 
 #include "app/accounts.h"
+#include "foundation/keyboard.h"
 #include "foundation/dberror.h"
 #include "reconciliation/rapprochement.h"
 #include "reconciliation/shownmarks.h"
@@ -145,6 +146,7 @@ void Accounts::SetReleveBancaireCutoff(long statementDay, bool modifiable)
         checkBoxPresentationReleve->Enable(true);
     }
     checkBoxPresentationReleve->SetLabel(caption);
+    AddMnemonics(this);
     Layout();
     Refresh();
 }

@@ -130,7 +130,7 @@ void Accounts::OnMENUITEMRapportBudgetClick(wxCommandEvent&)
         return;
     if (budgets.empty())
     {
-        wxMessageBox(_("No budgets defined. Use Management/Budget menu to define"), "Message", wxOK | wxCENTRE,
+        wxMessageBox(_("No budgets defined. Use Management/Budget menu to define"), _("Message"), wxOK | wxCENTRE,
                      this);
         return;
     }
@@ -184,7 +184,7 @@ void Accounts::OnMENUITEMRapportGlobalClick(wxCommandEvent&)
         wxMessageBox(_("Before using this function, please update the shares to include the currency, the "
                        "exchange,\nthe Isin code for shares traded on Euronext, or the Bloomberg-type codes for the "
                        "other shares"),
-                     "Message", wxOK, this);
+                     _("Message"), wxOK, this);
         return;
     }
     CloseOpenReports();

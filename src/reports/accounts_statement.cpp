@@ -43,5 +43,5 @@ void Accounts::OnMENUITEMReleveDeCompteClick(wxCommandEvent&)
 
     checkBoxPresentationReleve->SetValue(true);
     checkBoxPresentationReleve->SetFocus();
-    wxMessageBox(_("Uncheck Bank statement for normal display"), "Message", wxOK | wxCENTRE, this);
+    wxMessageBox(_("Uncheck Bank statement for normal display"), _("Message"), wxOK | wxCENTRE, this);
 }

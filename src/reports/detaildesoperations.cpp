@@ -2,6 +2,7 @@
 
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 #include "foundation/uihelpers.h"
 #include "reports/detail_queries.h"
 #include "reports/detail_securities.h"
@@ -60,6 +61,7 @@ bool DetailDesOperations::Create(wxWindow* parent, wxWindowID id, const wxString
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
+    PrepareKeyboard(this);
     SetIcon(wxIcon(doz32_xpm));
     // The whole screen: the lists are long and wide.
     const int display = wxDisplay::GetFromWindow(this);

@@ -342,7 +342,7 @@ void GlobalReport::OnTimerCombined(wxTimerEvent&)
     if (waitMessage.empty())
         waitMessage = _("Internet data not available");
     ExecuteCombinedEvents();
-    wxMessageBox(waitMessage, "Message", wxOK | wxCENTRE, this);
+    wxMessageBox(waitMessage, _("Message"), wxOK | wxCENTRE, this);
 }
 
 void GlobalReport::ExecuteCombinedEvents()

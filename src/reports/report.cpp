@@ -132,7 +132,7 @@ bool Report::GenerateReportData(wxSQLite3Database* db, const wxString&, const wx
     }
     if (ByThirdParty() && data.rows.size() <= 1)
     {
-        wxMessageBox(_("No data to display"), "Message", wxOK | wxCENTRE, this);
+        wxMessageBox(_("No data to display"), _("Message"), wxOK | wxCENTRE, this);
         Destroy();
         return false;
     }

@@ -251,7 +251,7 @@ bool ReportParameters::TransferDataToWindow()
             // The modal loop has not started yet: end it once it has.
             CallAfter([this, read] {
                 if (read)
-                    wxMessageBox(_("No budgets defined. Use Management/Budget menu to define"), "Message",
+                    wxMessageBox(_("No budgets defined. Use Management/Budget menu to define"), _("Message"),
                                  wxOK | wxCENTRE, this);
                 EndModal(wxID_CANCEL);
             });
@@ -432,7 +432,7 @@ void ReportParameters::GroupCheck(wxTreeCtrl* tree, const wxTreeItemId& root, wx
     {
         tree->UnselectAll();
         CheckOK();
-        wxMessageBox(message, "Message", wxOK | wxCENTRE, this);
+        wxMessageBox(message, _("Message"), wxOK | wxCENTRE, this);
     }
     CheckOK();
 }

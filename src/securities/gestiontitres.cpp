@@ -483,7 +483,7 @@ void GestionTitres::OnBUTTONGTDeleteClick(wxCommandEvent&)
     }
     wxString question = _("Please confirm the suppression of share '*'");
     question.Replace("*", shareToDelete);
-    if (wxMessageBox(question, wxEmptyString, wxYES_NO | wxCENTRE, this) == wxYES)
+    if (wxMessageBox(question, _("Message"), wxYES_NO | wxCENTRE, this) == wxYES)
     {
         if (!GuardDatabase(this, {}, [&] { DeleteShare(globalDatabase, shareToDelete); }))
             return;

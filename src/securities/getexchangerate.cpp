@@ -2,8 +2,6 @@
 
 #include "securities/quote_pages.h"
 
-#include <wx/webview.h>
-
 #include <limits>
 
 wxIMPLEMENT_CLASS(GetExchangeRate, WebPageRequest);
@@ -42,13 +40,13 @@ void GetExchangeRate::Advance()
     LoadPage();
 }
 
-void GetExchangeRate::OnDocumentLoaded(wxWebViewEvent&)
+void GetExchangeRate::OnPageText(const wxString& pageText)
 {
     if (finished || currencyIndex >= currencyCount)
         return;
     // An empty page (a page not found may have no text) is a page without
     // its rate, like one lacking the marker.
-    const PageRate read = ParseRatePage(PageTextOf(webView), principalCode);
+    const PageRate read = ParseRatePage(pageText, principalCode);
     if (!read.marker)
     {
         AwaitMarker();

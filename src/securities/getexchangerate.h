@@ -35,7 +35,7 @@ public:
     void CheckExchangeRate(wxArrayString* currencies, wxString principal, std::vector<double>* rates,
                            bool* doneFlag, wxString* messageText = nullptr);
 
-    void OnDocumentLoaded(wxWebViewEvent& event) override;
+    void OnPageText(const wxString& text) override;
     void PageWithoutMarker() override;
 
     wxArrayString* currencyList = nullptr;

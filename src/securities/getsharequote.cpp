@@ -2,8 +2,6 @@
 
 #include "securities/quote_pages.h"
 
-#include <wx/webview.h>
-
 wxIMPLEMENT_CLASS(GetShareQuote, WebPageRequest);
 
 GetShareQuote::GetShareQuote(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -46,11 +44,11 @@ wxString GetShareQuote::DateToLiteralMonth(const wxString& text)
     return ::DateToLiteralMonth(text);
 }
 
-void GetShareQuote::OnDocumentLoaded(wxWebViewEvent&)
+void GetShareQuote::OnPageText(const wxString& text)
 {
     if (finished || shareIndex >= shareCount)
         return;
-    pageText = PageTextOf(webView);
+    pageText = text;
     if (pageText.empty())
         return;
     currentExchange = (*exchangeList)[shareIndex];

@@ -44,7 +44,7 @@ public:
                       const wxString& exchangeCode);
     wxString DateToLiteralMonth(const wxString& text);
 
-    void OnDocumentLoaded(wxWebViewEvent& event) override;
+    void OnPageText(const wxString& text) override;
 
     wxArrayString* shareNameList = nullptr;
     wxArrayString* exchangeList = nullptr;

@@ -6,7 +6,6 @@
 
 #include <wx/datetime.h>
 #include <wx/intl.h>
-#include <wx/webview.h>
 
 #include <algorithm>
 #include <cmath>
@@ -426,14 +425,4 @@ PageRate ParseRatePage(const wxString& page, const wxString& principal)
     if (ReadQuoteNumber(PageNumberText(NumberRun(page.substr(0, end), p)), &rate) && rate > 0)
         read.rate = rate;
     return read;
-}
-
-wxString PageTextOf(wxWebView* view)
-{
-    // The toolkit's GetPageText needs a web extension that is not always
-    // installed where it looks; the page's own script engine is always there.
-    wxString text;
-    if (view->RunScript("document.body ? document.body.innerText : ''", &text))
-        return text;
-    return view->GetPageText();
 }

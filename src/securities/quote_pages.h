@@ -99,7 +99,3 @@ bool ReadQuoteNumber(wxString text, double* value);
 // positions 0, 3 and 6 of "DD/MM/YYYY"; empty when that is no real date.
 wxString IsoDateOfDayMonthYear(const wxString& text);
 
-class wxWebView;
-// The text of the page shown in view, as a reader sees it (the body's
-// inner text); empty when it cannot be had.
-wxString PageTextOf(wxWebView* view);

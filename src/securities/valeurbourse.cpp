@@ -1,6 +1,7 @@
 #include "securities/valeurbourse.h"
 
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 #include "foundation/uihelpers.h"
 #include "securities/valuation.h"
 
@@ -156,6 +157,7 @@ ValeurBourse::ValeurBourse(wxWindow* parent, wxWindowID id, const wxString& capt
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
+    PrepareKeyboard(this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     SetSize(size);

@@ -3,7 +3,6 @@
 #include "securities/quote_pages.h"
 
 #include <wx/sizer.h>
-#include <wx/webview.h>
 
 namespace
 {
@@ -38,6 +37,9 @@ WebPageRequest::~WebPageRequest()
 {
     stallTimer.Stop();
     markerTimer.Stop();
+    // Before the view's window goes with this one: no event reaches a half
+    // destroyed request.
+    page.reset();
 }
 
 void WebPageRequest::CreateControls()
@@ -59,15 +61,21 @@ void WebPageRequest::LoadPage()
 {
     stallTimer.StartOnce(CurrentQuoteSites().stallTimeoutMs);
     ++loadsRequested;
-    if (webView)
+    if (page)
     {
-        webView->LoadURL(pageUrl);
+        page->Load(pageUrl);
         return;
     }
-    webView = wxWebView::New(this, wxID_ANY, pageUrl);
-    sizer->Add(webView, 1, wxEXPAND);
-    webView->Bind(wxEVT_WEBVIEW_LOADED, &WebPageRequest::OnDocumentLoaded, this, webView->GetId());
-    webView->Bind(wxEVT_WEBVIEW_ERROR, &WebPageRequest::OnLoadError, this, webView->GetId());
+    page.reset(NewWebPageView(this, this));
+    if (!page || !page->Load(pageUrl))
+    {
+        // No web view to read pages with: the request fails as it would
+        // without a network, once the caller has had its answer to the start.
+        page.reset();
+        CallAfter([this] { Fail(); });
+        return;
+    }
+    sizer->Add(page->Window(), 1, wxEXPAND);
 }
 
 void WebPageRequest::AwaitMarker()
@@ -81,7 +89,7 @@ void WebPageRequest::MarkerFound()
     markerTimer.Stop();
 }
 
-void WebPageRequest::OnLoadError(wxWebViewEvent&)
+void WebPageRequest::PageFailed()
 {
     Fail();
 }
@@ -120,8 +128,8 @@ void WebPageRequest::Fail()
     markerTimer.Stop();
     if (message)
         *message = QuoteRequestFailedText();
-    if (webView)
-        webView->Stop();
+    if (page)
+        page->Stop();
     Destroy();
 }
 
@@ -132,7 +140,7 @@ void WebPageRequest::Abandon()
     markerTimer.Stop();
     done = nullptr;
     message = nullptr;
-    if (webView)
-        webView->Stop();
+    if (page)
+        page->Stop();
     Destroy();
 }

@@ -7,19 +7,23 @@
 // load mends within CurrentQuoteSites().markerGraceMs, no page read for
 // CurrentQuoteSites().stallTimeoutMs) writes QuoteRequestFailedText() into
 // the caller's message at once and ends, the flag staying false. Either way
-// the window then destroys itself.
+// the window then destroys itself. The pages are read by a web view from a
+// module loaded on the first request (securities/webpageview.h); without
+// the module a request fails as without a network.
+
+#include "securities/webpageview.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <memory>
+
 class wxBoxSizer;
-class wxWebView;
-class wxWebViewEvent;
 
 // What a failed quote or rate request writes into the caller's message.
 wxString QuoteRequestFailedText();
 
-class WebPageRequest : public wxFrame
+class WebPageRequest : public wxFrame, public WebPageViewClient
 {
     wxDECLARE_ABSTRACT_CLASS(WebPageRequest);
 
@@ -30,8 +34,12 @@ public:
 
     void CreateControls();
 
-    virtual void OnDocumentLoaded(wxWebViewEvent& event) = 0;
-    void OnLoadError(wxWebViewEvent& event);
+    // A page came in: its text as a reader sees it (empty when it could not
+    // be had).
+    virtual void OnPageText(const wxString& text) = 0;
+    bool WaitsForPage() const override { return !finished; }
+    void PageLoaded(const wxString& text) override { OnPageText(text); }
+    void PageFailed() override;
     void OnStall(wxTimerEvent& event);
     void OnMarkerGrace(wxTimerEvent& event);
     // A page came but still lacks its marker after the grace: the request
@@ -42,7 +50,7 @@ public:
     void Abandon();
 
     wxBoxSizer* sizer = nullptr;
-    wxWebView* webView = nullptr;
+    std::unique_ptr<WebPageView> page;
     wxString pageUrl;
     bool* done = nullptr;
     wxString* message = nullptr;

@@ -23,6 +23,8 @@ wxBEGIN_EVENT_TABLE(Bank, wxDialog)
     EVT_BUTTON(wxID_OK, Bank::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, Bank::OnCancelClick)
     EVT_LIST_ITEM_RIGHT_CLICK(ID_LISTCTRL_BANK, Bank::OnLISTCTRLBankRightClick)
+    EVT_LIST_ITEM_SELECTED(ID_LISTCTRL_BANK, Bank::OnLISTCTRLBankSelected)
+    EVT_LIST_ITEM_ACTIVATED(ID_LISTCTRL_BANK, Bank::OnLISTCTRLBankSelected)
 wxEND_EVENT_TABLE()
 
 Bank::Bank()
@@ -182,6 +184,14 @@ void Bank::OnTEXTCTRLBankTRTextUpdated(wxCommandEvent&)
     SetButtonsOnUpdate();
 }
 
+void Bank::OnLISTCTRLBankSelected(wxListEvent& event)
+{
+    const int row = static_cast<int>(event.GetIndex());
+    if (choosing || (row == selectedRow && row == lastClickedRow))
+        return;
+    OnLISTCTRLBankRightClick(event);
+}
+
 void Bank::OnLISTCTRLBankRightClick(wxListEvent& event)
 {
     const int row = static_cast<int>(event.GetIndex());
@@ -196,7 +206,9 @@ void Bank::OnLISTCTRLBankRightClick(wxListEvent& event)
     }
     else
     {
+        choosing = true;
         SelectOnly(listBanks, row);
+        choosing = false;
         selectedRow = row;
         lastClickedRow = row;
         selectedName = listBanks->Cell(row, 0);

@@ -52,6 +52,9 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
     void OnLISTCTRLBankRightClick(wxListEvent& event);
+    // The row the arrows, Enter or Space reach is chosen as a right click
+    // chooses it (unless it is the chosen one already).
+    void OnLISTCTRLBankSelected(wxListEvent& event);
 
     void SetButtonsOnUpdate();
     void SetAlternatingColors();
@@ -60,6 +63,7 @@ public:
     wxSQLite3Database* database;
     int selectedRow;
     int lastClickedRow;
+    bool choosing = false; // a choice is being made: its own selection changes are no new choice
     wxString selectedName;
     bool firstLetterDone;
     bool nameChanged;

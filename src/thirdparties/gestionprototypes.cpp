@@ -177,7 +177,7 @@ void GestionPrototypes::OnLISTCTRLPrototypesRightClick(wxListEvent& event)
     const long row = event.GetIndex();
     if (row < 0 || row >= listPrototypes->RowCount())
         return;
-    if (wxMessageBox(_("Confirm the suppression?"), wxEmptyString, wxYES_NO, this) != wxYES)
+    if (wxMessageBox(_("Confirm the suppression?"), _("Message"), wxYES_NO, this) != wxYES)
         return;
     DeleteRow(row);
 }

@@ -31,6 +31,8 @@ wxBEGIN_EVENT_TABLE(GestionTiers, wxDialog)
     EVT_BUTTON(wxID_OK, GestionTiers::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, GestionTiers::OnCancelClick)
     EVT_LIST_ITEM_RIGHT_CLICK(ID_LISTCTRL_TIERS, GestionTiers::OnLISTCTRLTiersRightClick)
+    EVT_LIST_ITEM_SELECTED(ID_LISTCTRL_TIERS, GestionTiers::OnLISTCTRLTiersSelected)
+    EVT_LIST_ITEM_ACTIVATED(ID_LISTCTRL_TIERS, GestionTiers::OnLISTCTRLTiersSelected)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -224,6 +226,14 @@ void GestionTiers::Unchoose()
     selectedRow = -1;
 }
 
+void GestionTiers::OnLISTCTRLTiersSelected(wxListEvent& event)
+{
+    const int row = static_cast<int>(event.GetIndex());
+    if (choosing || (row == selectedRow && row == lastClickedRow))
+        return;
+    OnLISTCTRLTiersRightClick(event);
+}
+
 void GestionTiers::OnLISTCTRLTiersRightClick(wxListEvent& event)
 {
     const int row = static_cast<int>(event.GetIndex());
@@ -240,7 +250,9 @@ void GestionTiers::OnLISTCTRLTiersRightClick(wxListEvent& event)
     }
     else
     {
+        choosing = true;
         SelectOnly(listTiers, row);
+        choosing = false;
         selectedRow = row;
         lastClickedRow = row;
         selectedName = listTiers->Cell(row, 0);

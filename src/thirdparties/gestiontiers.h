@@ -62,6 +62,9 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
     void OnLISTCTRLTiersRightClick(wxListEvent& event);
+    // The row the arrows, Enter or Space reach is chosen as a right click
+    // chooses it (unless it is the chosen one already).
+    void OnLISTCTRLTiersSelected(wxListEvent& event);
 
     // The rows shown again from ThirdPartyList and the infos read.
     void SetAlternatingColors();
@@ -72,6 +75,7 @@ public:
     wxSQLite3Database* globalDatabase;
     int selectedRow;
     int lastClickedRow;
+    bool choosing = false; // a choice is being made: its own selection changes are no new choice
     wxString selectedName; // as stored
     wxString selectedInfo;
     bool nameChanged;

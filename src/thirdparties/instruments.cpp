@@ -358,7 +358,7 @@ void Instruments::OnBUTTONDeleteInstrumentsClick(wxCommandEvent&)
     const int at = Selected();
     if (at == wxNOT_FOUND)
         return;
-    if (wxMessageBox(_("Confirm the suppression?"), wxEmptyString, wxYES_NO, this) != wxYES)
+    if (wxMessageBox(_("Confirm the suppression?"), _("Message"), wxYES_NO, this) != wxYES)
         return;
     const wxString stored = instrumentNames[at];
     if (!GuardDatabase(this, {database}, [&] { DeleteInstrument(*database, stored); }))

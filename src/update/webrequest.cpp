@@ -93,6 +93,12 @@ void WebRequest::Start()
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, stallMs / 1000));
     curl_easy_setopt(handle, CURLOPT_USERAGENT, "Tallora");
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A request ended while its host name is still being looked up (the
+    // window closed with no network) must not wait for the lookup to give
+    // up: that took seconds at every close. The lookup is left to end alone.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+#endif
     if (headOnly)
         curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
     if (maxBytes > 0)

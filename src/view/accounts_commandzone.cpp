@@ -7,6 +7,7 @@
 #include "app/choixdate.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 #include "foundation/text.h"
 #include "foundation/uihelpers.h"
 #include "view/columnsets.h"
@@ -53,7 +54,7 @@ void FitFrameCaptions(wxSizer* sizer)
     if (auto* frame = dynamic_cast<wxStaticBoxSizer*>(sizer))
     {
         const wxStaticBox* box = frame->GetStaticBox();
-        frame->SetMinSize(wxSize(box->GetTextExtent(box->GetLabel()).x + 2 * box->GetCharWidth(), wxDefaultCoord));
+        frame->SetMinSize(wxSize(box->GetTextExtent(box->GetLabelText()).x + 2 * box->GetCharWidth(), wxDefaultCoord));
     }
     for (wxSizerItem* item : sizer->GetChildren())
         if (wxSizer* inner = item->GetSizer())
@@ -165,6 +166,7 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
     }
     for (size_t position = 0; position < 5 && position < menuBar->GetMenuCount(); ++position)
         menuBar->EnableTop(position, true);
+    AddMnemonics(this);
     Layout();
     Update();
 }
@@ -206,7 +208,7 @@ void Accounts::FitCommandButtons()
     // the button's font; GTK's measure, once it has caught up, still wins.
     for (wxButton* button : {buttonInterro, buttonOrdonner, buttonUndo, buttonComptes})
     {
-        const wxSize caption(button->GetTextExtent(button->GetLabel()).x, button->GetCharHeight());
+        const wxSize caption(button->GetTextExtent(button->GetLabelText()).x, button->GetCharHeight());
         button->SetMinSize(wxDefaultSize);
         button->InvalidateBestSize();
         const wxSize best = button->GetBestSize();
@@ -251,7 +253,7 @@ void Accounts::LearnButtonChrome()
         button->InvalidateBestSize();
         const wxSize best = button->GetBestSize();
         if (best.x > floor.x)
-            widths.push_back(best.x - button->GetTextExtent(button->GetLabel()).x);
+            widths.push_back(best.x - button->GetTextExtent(button->GetLabelText()).x);
         if (best.y > floor.y)
             heights.push_back(best.y - button->GetCharHeight());
     }

@@ -5,6 +5,8 @@
 
 #include "view/columnsets.h"
 
+#include "foundation/keyboard.h"
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
@@ -59,7 +61,7 @@ void Accounts::Search(wxString text)
         amountForm = searchText;
         amountForm.Replace(".", ",");
     }
-    if (buttonSearch->GetLabel() == _("Search"))
+    if (buttonSearch->GetLabelText() == _("Search"))
         searchRow = 0;
     if (searchRow >= list->RowCount())
         return;
@@ -84,6 +86,7 @@ void Accounts::Search(wxString text)
                     list->EnsureVisible(0);
                     searchFirstRow = searchRow;
                     buttonSearch->SetLabel(_("Next"));
+                    AddMnemonics(this);
                 }
                 list->SetItemState(searchRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
                 list->EnsureVisible(searchRow);
@@ -103,13 +106,14 @@ void Accounts::Search(wxString text)
             return;
         }
         const int reply = wxMessageBox(_("Reached the end of the list.\n\nReturn to first occurrence?"),
-                                       wxEmptyString, wxYES_NO | wxCENTRE, this);
+                                       _("Message"), wxYES_NO | wxCENTRE, this);
         searchMatched = false;
         searchRow = 0;
         searchFirstRow = -1;
         if (reply == wxNO)
         {
             buttonSearch->SetLabel(_("Search"));
+            AddMnemonics(this);
             return;
         }
     }

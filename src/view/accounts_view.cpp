@@ -7,6 +7,7 @@
 #include "database/linkedrows.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/keyboard.h"
 #include "foundation/text.h"
 #include "pending/moves.h"
 #include "view/columnsets.h"
@@ -199,6 +200,7 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
         menuAssociation->Append(ID_MENUITEM_ASSOCIATION_GENERAL_LEDGER, _("General ledger"));
         menuAssociation->Append(ID_MENUITEM_ASSOCIATION_MEMBERSHIP, _("Members"));
         menuBar->Insert(3, menuAssociation, _("Association"));
+        AddMenuMnemonics(menuBar);
     }
     if (!calendarYear && menuAssociation)
         menuAssociation->Enable(ID_MENUITEM_ASSOCIATION_MEMBERSHIP,
@@ -341,6 +343,15 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     orderByPos = sqlQuery2.Find("ORDER BY");
     if (orderByPos != wxNOT_FOUND)
         sqlQuery2 = sqlQuery2.Left(static_cast<size_t>(orderByPos));
+    // Room for every row made at once: grown as they come, a long account's
+    // rows would be moved several times over.
+    const wxString selectAll = "SELECT * FROM ";
+    if (sqlQuery2.StartsWith(selectAll))
+    {
+        const int count = db->ExecuteScalar("SELECT COUNT(*) FROM " + sqlQuery2.Mid(selectAll.length()));
+        if (count > 0)
+            listedMovements.reserve(static_cast<std::size_t>(count));
+    }
     sqlQuery2 += " ORDER BY " + *orderBy;
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);

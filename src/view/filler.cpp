@@ -358,6 +358,27 @@ private:
 
 } // namespace
 
+namespace
+{
+
+// The bytes the packed texts of these rows take when their texts are ASCII:
+// each cell's characters, the two dates and an amount, and the cell lengths.
+// A text beyond ASCII takes more, and only then does the block grow.
+std::size_t PackedBytesOf(const Movements& rows, const std::vector<std::size_t>& shown)
+{
+    const std::size_t perRow = 1 + 2 * 11 + 2 * 10 + 16;
+    std::size_t bytes = 0;
+    for (std::size_t r : shown)
+    {
+        const Movement& row = rows[r];
+        bytes += perRow + row.ordinal.length() + row.compte.length() + row.instrument.length() +
+                 row.tier.length() + row.categorie.length() + row.rapprochement.length() + row.note.length();
+    }
+    return bytes;
+}
+
+} // namespace
+
 long FillTransactionList(TransactionList* list, const Movements& rows, const FillRequest& request,
                          const FillOutputs& out, const std::vector<std::size_t>* order)
 {
@@ -393,9 +414,10 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
     lines.reserve(rows.size() + 3);
     auto packed = std::make_shared<PackedTexts>();
     // A re-sort keeps most lines: room for all would stay held by the few
-    // made again.
-    if (!request.reusePrepared)
-        packed->Reserve(rows.size() * 96);
+    // made again. Otherwise the block is made once at its size: grown as it
+    // fills, a long list's texts would be copied over and over.
+    if (!request.reusePrepared && display)
+        packed->Reserve(PackedBytesOf(rows, shown));
     // Per-row scratch for texts made on the spot.
     char accountingChars[10], dateChars[10];
     wxString accountingText, dateText;

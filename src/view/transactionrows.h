@@ -35,6 +35,7 @@ class PackedTexts
 public:
     void Reserve(std::size_t bytes) { block.reserve(bytes); }
     std::size_t Size() const { return block.size(); }
+    std::size_t Capacity() const { return block.capacity(); }
     // Adds a row of texts and gives where it starts; false when one of them
     // cannot be packed (too long, or beyond Unicode), nothing added then.
     bool Add(const PackedCell* cells, std::size_t count, std::uint32_t* at);

@@ -4,7 +4,9 @@
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
 
+#include <clocale>
 #include <functional>
 #include <set>
 
@@ -99,6 +101,25 @@ ScopedEnv::~ScopedEnv()
         setenv(name.c_str(), old.c_str(), 1);
     else
         unsetenv(name.c_str());
+}
+
+wxString MakeFrenchLocale()
+{
+    static testsupport::TempDir folder;
+    static wxString failure = [] {
+        wxArrayString output, errors;
+        const long status = wxExecute("localedef -i fr_FR -f UTF-8 " + folder.Path() + "fr_FR.UTF-8", output,
+                                      errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
+        // localedef warns (status 1) about things it compiled all the same.
+        if (status < 0 || !wxDirExists(folder.Path() + "fr_FR.UTF-8"))
+            return wxString("localedef could not make fr_FR.UTF-8 (") + wxJoin(errors, ' ') + ")";
+        setenv("LOCPATH", folder.Path().utf8_str(), 1);
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        const bool usable = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+        std::setlocale(LC_ALL, before.c_str());
+        return usable ? wxString() : wxString("the locale made by localedef does not load");
+    }();
+    return failure;
 }
 
 } // namespace apptest

@@ -38,6 +38,10 @@ wxString BuiltHelpBook(const wxString& book);
 // included) whose text names no entry of the book's index.
 std::vector<std::string> CommandsWithoutHelpPage(wxMenuBar* bar, const wxString& book);
 
+// fr_FR.UTF-8 compiled into a folder of the test program's own, named by
+// LOCPATH for the rest of the run. Gives why it could not be made, or nothing.
+wxString MakeFrenchLocale();
+
 // Sets an environment variable for the life of the object.
 class ScopedEnv
 {

@@ -80,7 +80,7 @@ TEST_F(CloseTest, CancelKeepsTheProgramRunning)
     EXPECT_FALSE(CloseAnswering(wxCANCEL, &seen));
     EXPECT_EQ(seen.text, "There are reconciled transactions which have not been validated.\n\n"
                          "Should they be validated before closing the application?");
-    EXPECT_TRUE(seen.caption.empty());
+    EXPECT_EQ(seen.caption, "Message");
     EXPECT_TRUE(seen.style & wxYES_NO);
     EXPECT_TRUE(seen.style & wxCANCEL);
     EXPECT_EQ(frame->answer, wxCANCEL);

@@ -139,8 +139,8 @@ TEST(FrameInit, FrenchSystemTranslatesCaptionsAndFolders)
     EXPECT_EQ(frame->listColumnsCaption[4], "Third party");
     EXPECT_EQ(frame->listColumnsTranslated[4], "Tiers");
     EXPECT_EQ(frame->menuBar->GetMenuLabelText(1), "Gestion");
-    EXPECT_EQ(frame->menuBar->GetLabel(ID_MENUITEM_GESTION_COMPTES), "Comptes");
-    EXPECT_EQ(frame->buttonInterro->GetLabel(), "Interroger");
+    EXPECT_EQ(wxMenuItem::GetLabelText(frame->menuBar->GetLabel(ID_MENUITEM_GESTION_COMPTES)), "Comptes");
+    EXPECT_EQ(frame->buttonInterro->GetLabelText(), "Interroger");
     EXPECT_EQ(frame->comboBoxSearch->GetValue(), "Rechercher...");
 
     // The data folder follows the language.
@@ -174,7 +174,7 @@ TEST_F(FrameTest, MenusWithTheirIdsCaptionsAndStates)
         bool submenu;
     };
     const Item items[] = {
-        {10001, "choix d'annee", &Accounts::menuAnnee, true, true},
+        {10001, "Choose a year", &Accounts::menuAnnee, true, true},
         {10002, "Reconcile", &Accounts::menuGestion, true, false},
         {10003, "Accounts", &Accounts::menuGestion, true, false},
         {10004, "Credit cards", &Accounts::menuGestion, false, false},
@@ -193,7 +193,7 @@ TEST_F(FrameTest, MenusWithTheirIdsCaptionsAndStates)
         {10017, "Import QIF file", &Accounts::menuGestion, false, false},
         {10018, "Banks", &Accounts::menuGestion, true, false},
         {10019, "Import base", &Accounts::menuGestion, true, false},
-        {10020, "Export Mouvements Excel", &Accounts::menuGestion, true, false},
+        {10020, "Export transactions (Excel)", &Accounts::menuGestion, true, false},
         {10021, "Update loan limit", &Accounts::menuGestion, false, false},
         {10022, "Budget", &Accounts::menuGestion, true, true},
         {10023, "Modify a budget", &Accounts::menuGestion, true, false},
@@ -287,8 +287,9 @@ TEST_F(FrameTest, CommandZoneControlsWithTheirCaptionsAndStates)
         {10060, Button, "Validate Recon.", false, false},
         {10061, Text, nullptr, false, true},
         {10062, Text, nullptr, false, true},
-        {10063, Text, "Current card use (last 30 days, all cards): ", true, true},
-        {10064, Button, "Button", true, true},
+        // Hidden until an account with a card shows its use.
+        {10063, Text, "Current card use (last 30 days, all cards): ", false, true},
+        {10064, Button, "0", false, true},
         {10065, Combo, "Search...", true, true},
         {10066, Button, "Search", false, false},
         {10067, Picture, nullptr, false, true},
@@ -312,11 +313,11 @@ TEST_F(FrameTest, CommandZoneControlsWithTheirCaptionsAndStates)
         case Check:
             ASSERT_NE(dynamic_cast<wxCheckBox*>(window), nullptr) << c.id;
             EXPECT_FALSE(static_cast<wxCheckBox*>(window)->GetValue()) << c.id;
-            EXPECT_EQ(window->GetLabel(), expected) << c.id;
+            EXPECT_EQ(static_cast<wxControl*>(window)->GetLabelText(), expected) << c.id;
             break;
         case Button:
             EXPECT_NE(dynamic_cast<wxButton*>(window), nullptr) << c.id;
-            EXPECT_EQ(window->GetLabel(), expected) << c.id;
+            EXPECT_EQ(static_cast<wxControl*>(window)->GetLabelText(), expected) << c.id;
             break;
         case Picture:
             ASSERT_NE(dynamic_cast<wxBitmapButton*>(window), nullptr) << c.id;

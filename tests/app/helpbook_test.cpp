@@ -187,11 +187,14 @@ TEST(HelpBook, HelpMenuOpensTheBookOfTheLanguageElseEnglish)
         frame->language = language;
         frame->startDataBaseHook = [](const wxString&) { return false; };
         wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK));
-        ASSERT_NE(frame->helpController, nullptr);
+        // Found at the start, read only when Help is first opened.
+        EXPECT_EQ(frame->helpBookFile, folder + "en_US.zip");
+        EXPECT_EQ(frame->helpController, nullptr);
 
         wxCommandEvent help(wxEVT_MENU, ID_MENUITEM_AIDE);
         frame->ProcessWindowEvent(help);
         testsupport::RunPendingEvents();
+        ASSERT_NE(frame->helpController, nullptr);
         wxHtmlHelpFrame* shown = frame->helpController->GetFrame();
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->IsShown());

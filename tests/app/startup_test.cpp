@@ -9,6 +9,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <fstream>
+#include <string>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -79,7 +82,8 @@ TEST_F(StartUpTest, FirstStartMakesAPrivateFolderAndOpensTheDatabases)
     EXPECT_EQ(frame->catalogFolder, ProgramFolder() + "en/");
     EXPECT_EQ(frame->selectFolderMessage, "Select the folder 'Tallora' where the databases will be stored");
     EXPECT_EQ(frame->createFolderMessage, "If necessary create a folder 'Tallora' and select it.");
-    EXPECT_NE(frame->helpController, nullptr);
+    // The help book is read when Help is first opened, not at every start.
+    EXPECT_EQ(frame->helpController, nullptr);
     // The settings file sits in the user's own configuration folder.
     EXPECT_EQ(frame->iniFile, testsupport::TestHome() + ".config/Tallora/tallora.ini");
 
@@ -268,7 +272,7 @@ TEST_F(StartUpTest, CatalogueThatDidNotLoadIsChecked)
             EXPECT_TRUE(first.text.Contains(wxString(c.ending) + "\n\n\nL'application tentera de recharger"))
                 << first.text;
             EXPECT_TRUE(first.text.EndsWith("\n\nRecharger ?"));
-            EXPECT_TRUE(first.caption.empty());
+            EXPECT_EQ(first.caption, "Message");
             EXPECT_TRUE(first.style & wxYES_NO);
         }
         if (c.secondAnswer != 0)
@@ -283,4 +287,21 @@ TEST_F(StartUpTest, CatalogueThatDidNotLoadIsChecked)
         DisposeFrame(frame);
         frame = nullptr;
     }
+}
+
+TEST(StartUpLibraries, TheProgramsCodeBringsNoWebEngine)
+{
+    // The web engine comes with the quote pages' module, on the first
+    // request; this test program links all of the program's code and has
+    // asked for none.
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    bool mapsRead = false;
+    while (std::getline(maps, line))
+    {
+        mapsRead = true;
+        EXPECT_EQ(line.find("webkit"), std::string::npos) << line;
+        EXPECT_EQ(line.find("javascriptcore"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(mapsRead);
 }

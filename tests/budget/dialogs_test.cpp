@@ -204,10 +204,10 @@ TEST_F(BudgetDialogs, EditorShowsGroupsAndChangesLineByLine)
 
         // The group: No keeps it, Yes removes it and the totals follow.
         wxTEST_DIALOG(editor.DeleteRow(0), testsupport::ExpectMessage(wxGetTranslation("Delete the whole group ?"),
-                                                                       wxString(), wxNO));
+                                                                       "Message", wxNO));
         EXPECT_EQ(grid->GetNumberRows(), 8);
         wxTEST_DIALOG(editor.DeleteRow(0), testsupport::ExpectMessage(wxGetTranslation("Delete the whole group ?"),
-                                                                       wxString(), wxYES));
+                                                                       "Message", wxYES));
         ASSERT_EQ(grid->GetNumberRows(), 6);
         EXPECT_EQ(Row(grid, 0), (Cells{"Car rental", "200", ""}));
         EXPECT_EQ(Row(grid, 5), (Cells{"Totals", "350", "2000"}));

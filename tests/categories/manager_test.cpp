@@ -279,11 +279,11 @@ TEST_F(Manager, Deletions)
                       ExpectMessage("This category is in use and cannot be deleted"));
         Select(dialog, "Food");
         wxTEST_DIALOG(ClickButton(&dialog, ID_BUTTON_DELETE_CATEGORIE),
-                      ExpectMessage("Sure you want to delete category 'Food' and all its children?", "", wxNO));
+                      ExpectMessage("Sure you want to delete category 'Food' and all its children?", "Message", wxNO));
         EXPECT_NE(list.Index("Food:Bread"), wxNOT_FOUND);
         Select(dialog, "Food");
         wxTEST_DIALOG(ClickButton(&dialog, ID_BUTTON_DELETE_CATEGORIE),
-                      ExpectMessage("Sure you want to delete category 'Food' and all its children?", "", wxYES));
+                      ExpectMessage("Sure you want to delete category 'Food' and all its children?", "Message", wxYES));
         // The tree shows its root again, and nothing acts on the items gone.
         EXPECT_EQ(dialog.selectedItem, dialog.rootItem);
         EXPECT_FALSE(dialog.buttonDelete->IsEnabled());

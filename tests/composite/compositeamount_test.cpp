@@ -75,7 +75,7 @@ TEST_F(CompositeDialogTest, DisplayOnlyShowsTheStoredElementsAndChangesNothing)
         // The total with a comma, whatever form it was given in.
         EXPECT_EQ(dialog.textTotal->GetValue(), "40,01");
         EXPECT_FALSE(dialog.buttonOk->IsShown());
-        EXPECT_EQ(dialog.buttonCancel->GetLabel(), "Finished");
+        EXPECT_EQ(dialog.buttonCancel->GetLabelText(), "Finished");
         EXPECT_FALSE(dialog.buttonAdd->IsEnabled());
         EXPECT_FALSE(dialog.textReference->IsShown());
         EXPECT_TRUE(dialog.labelFixedReference->IsShown());

@@ -150,7 +150,7 @@ TEST_F(CompositeFormTest, CancelChangesNothingAndTheElementOpensOnTheTransaction
         wxCalendarEvent event(form->calendarCtrl, picked, wxEVT_CALENDAR_SEL_CHANGED);
         form->calendarCtrl->GetEventHandler()->ProcessEvent(event);
         AimKeys(form->textCtrlMVTiers);
-        TypeKeys("Martin");
+        Type("Martin");
         Select(form->listBoxMVInstrument, wxGetTranslation("Check"));
         TypeInto(form->textCtrlMVMontant, "40");
         ASSERT_FALSE(form->textCtrlMVInstrument->GetValue().empty());
@@ -159,7 +159,7 @@ TEST_F(CompositeFormTest, CancelChangesNothingAndTheElementOpensOnTheTransaction
             before.push_back({field, field->GetValue()});
         const bool ok = form->buttonOk->IsEnabled();
         AimKeys(form->buttonCompositeAmount);
-        PressKey(WXK_SPACE);
+        Press(WXK_SPACE);
         for (const Field& f : before)
             EXPECT_EQ(f.field->GetValue(), f.text);
         EXPECT_TRUE(form->listBoxMVInstrument->IsEnabled());
@@ -178,7 +178,7 @@ TEST_F(CompositeFormTest, CancelChangesNothingAndTheElementOpensOnTheTransaction
         composite->GetEventHandler()->ProcessEvent(debit);
         ClickButton(composite, ID_BUTTON_CA_NEW_COMPONENT);
         AimKeys(composite->textReference);
-        PressKey(WXK_ESCAPE);
+        Press(WXK_ESCAPE);
     });
     script.On(ID_COMPOSITEAMOUNTITEM, [&](wxDialog* d) {
         auto* item = static_cast<CompositeAmountItem*>(d);

@@ -73,7 +73,7 @@ protected:
     {
         AimKeys(form->textCtrlMVTiers);
         form->textCtrlMVTiers->SetInsertionPointEnd();
-        TypeKeys(text);
+        Type(text);
     }
 
     // The name the instrument list shows for a stored instrument.
@@ -344,7 +344,7 @@ TEST(FutureWarning, EnterAcknowledgesAndTicksNothing)
         ASSERT_NE(focus, nullptr);
         EXPECT_EQ(focus->GetId(), wxID_CANCEL) << "the focus on \"Seen\", not on the box";
         AimKeys(focus);
-        PressKey(WXK_RETURN);
+        Press(WXK_RETURN);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_FALSE(dialog.checkBoxDisplay->GetValue());
@@ -375,7 +375,7 @@ TEST_F(EntryFormTest, TheDayIsChosenWithTheKeysAndTheDateFieldFollows)
         {
             SCOPED_TRACE(step.key);
             expected += step.moved;
-            PressKey(step.key);
+            Press(step.key);
             RunEventLoopUntil([&] { return form->dtx.DateOperation == expected.FormatISODate(); });
             EXPECT_EQ(form->calendarCtrl->GetDate().FormatISODate(), expected.FormatISODate());
             EXPECT_EQ(form->dtx.DateOperation, expected.FormatISODate());

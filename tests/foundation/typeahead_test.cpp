@@ -102,9 +102,9 @@ TEST_F(TypeAheadWindow, TypedSequencesGiveWhatWasTyped)
         if (c.after)
         {
             AimKeys(other);
-            TypeKeys("x");
-            PressKey(WXK_TAB, wxMOD_SHIFT);
-            PressKey(WXK_TAB, wxMOD_SHIFT);
+            Type("x");
+            Press(WXK_TAB, wxMOD_SHIFT);
+            Press(WXK_TAB, wxMOD_SHIFT);
             ASSERT_EQ(wxWindow::FindFocus(), field);
             other->ChangeValue(wxString());
         }
@@ -113,9 +113,9 @@ TEST_F(TypeAheadWindow, TypedSequencesGiveWhatWasTyped)
         for (const Step& step : c.steps)
         {
             if (step.text != nullptr)
-                TypeKeys(step.text);
+                Type(step.text);
             else
-                PressKey(step.key, step.modifiers);
+                Press(step.key, step.modifiers);
         }
         EXPECT_EQ(field->GetValue(), wxString(c.held));
         EXPECT_EQ(completion->KnownName(), wxString(c.known));
@@ -126,13 +126,13 @@ TEST_F(TypeAheadWindow, TypedSequencesGiveWhatWasTyped)
 TEST_F(TypeAheadWindow, TheProposalIsSelectedForTheNextKey)
 {
     AimKeys(field);
-    TypeKeys("c");
+    Type("c");
     EXPECT_EQ(field->GetValue(), "card credit");
     long from = 0, to = 0;
     field->GetSelection(&from, &to);
     EXPECT_EQ(from, 1);
     EXPECT_EQ(to, 11);
-    TypeKeys("h");
+    Type("h");
     EXPECT_EQ(field->GetValue(), "check");
     EXPECT_EQ(completion->KnownName(), "Check");
 }
@@ -140,11 +140,11 @@ TEST_F(TypeAheadWindow, TheProposalIsSelectedForTheNextKey)
 TEST_F(TypeAheadWindow, AListMovesToTheRowBeginningWithWhatIsTyped)
 {
     AimKeys(list);
-    TypeKeys("Check");
+    Type("Check");
     EXPECT_EQ(list->GetStringSelection(), "Check");
     EXPECT_EQ(chosen.Last(), "Check");
     RunEventLoopUntil([] { return false; }, 1200);
-    TypeKeys("s");
+    Type("s");
     EXPECT_EQ(list->GetStringSelection(), "Supermarket");
 }
 

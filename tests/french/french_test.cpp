@@ -33,27 +33,6 @@ using testsupport::TempDir;
 namespace
 {
 
-// fr_FR.UTF-8 compiled into a folder of the test's own, named by LOCPATH for
-// the rest of the run. Gives why it could not be made, or nothing.
-wxString MakeFrenchLocale()
-{
-    static TempDir folder;
-    static wxString failure = [] {
-        wxArrayString output, errors;
-        const long status = wxExecute("localedef -i fr_FR -f UTF-8 " + folder.Path() + "fr_FR.UTF-8", output,
-                                      errors, wxEXEC_SYNC | wxEXEC_NODISABLE);
-        // localedef warns (status 1) about things it compiled all the same.
-        if (status < 0 || !wxDirExists(folder.Path() + "fr_FR.UTF-8"))
-            return wxString("localedef could not make fr_FR.UTF-8 (") + wxJoin(errors, ' ') + ")";
-        setenv("LOCPATH", folder.Path().utf8_str(), 1);
-        const std::string before = std::setlocale(LC_ALL, nullptr);
-        const bool usable = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
-        std::setlocale(LC_ALL, before.c_str());
-        return usable ? wxString() : wxString("the locale made by localedef does not load");
-    }();
-    return failure;
-}
-
 // The texts a window shows that are English texts of the catalogue left
 // untranslated: its title and the labels, captions and headings of every
 // control inside it.
@@ -279,6 +258,6 @@ TEST_F(FrenchTest, MainWindowFitsItsFrenchTexts)
     wxTEST_DIALOG(EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return AccountShown(); }, 20000)),
                   AnswerMessage(wxOK), startup::FiscalYearAnswer(1), AnswerMessage(wxOK),
                   startup::AccountAnswer("Courant"));
-    ASSERT_EQ(frame->buttonOrdonner->GetLabel(), wxString::FromUTF8("Réordonner"));
+    ASSERT_EQ(frame->buttonOrdonner->GetLabelText(), wxString::FromUTF8("Réordonner"));
     startup::ExpectMainWindowFitsAtEveryFontSize(frame);
 }

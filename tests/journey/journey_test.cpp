@@ -101,7 +101,7 @@ protected:
             step(form);
         });
         AimKeys(frame->bitmapButtonNouveauMouvement);
-        PressKey(WXK_SPACE);
+        Press(WXK_SPACE);
         EXPECT_EQ(script.seen(ID_MOUVEMENTCC), 1);
     }
 
@@ -109,17 +109,17 @@ protected:
     static void DayAndThirdParty(MouvementCC* form, const wxString& tier)
     {
         AimKeys(form->calendarCtrl);
-        PressKey(WXK_SPACE);
+        Press(WXK_SPACE);
         EXPECT_FALSE(form->textCtrlMVDate->GetValue().empty());
         AimKeys(form->textCtrlMVTiers);
-        TypeKeys(tier);
+        Type(tier);
     }
 
     // The first letters of the instrument's name typed in the list.
     static void Instrument(MouvementCC* form, const wxString& stored, size_t letters)
     {
         AimKeys(form->listBoxMVInstrument);
-        TypeKeys(wxGetTranslation(stored).Left(letters));
+        Type(wxGetTranslation(stored).Left(letters));
         EXPECT_EQ(form->textCtrlMVInstrument->GetValue(), wxGetTranslation(stored));
     }
 
@@ -127,19 +127,19 @@ protected:
     static void Category(MouvementCC* form, const wxString& main, int down)
     {
         AimKeys(form->treeCtrlCategoriesMv);
-        TypeKeys(main);
+        Type(main);
         for (int i = 0; i < down; ++i)
         {
-            PressKey(WXK_RIGHT);
-            PressKey(WXK_DOWN);
+            Press(WXK_RIGHT);
+            Press(WXK_DOWN);
         }
     }
 
     static void Amount(MouvementCC* form, const wxString& amount)
     {
         AimKeys(form->textCtrlMVMontant);
-        PressKey('A', wxMOD_CONTROL);
-        TypeKeys(amount);
+        Press('A', wxMOD_CONTROL);
+        Type(amount);
     }
 
     // The list's row of a stored transaction, selected with the arrows.
@@ -152,9 +152,9 @@ protected:
                 row = r;
         ASSERT_GE(row, 0) << "row " << ordinal.utf8_string() << " not listed";
         AimKeys(list);
-        PressKey(WXK_HOME);
+        Press(WXK_HOME);
         for (long r = 0; r < row; ++r)
-            PressKey(WXK_DOWN);
+            Press(WXK_DOWN);
         RunEventLoopUntil([&] { return list->GetItemState(row, wxLIST_STATE_SELECTED) != 0; });
         ASSERT_NE(list->GetItemState(row, wxLIST_STATE_SELECTED), 0) << "row " << row;
     }
@@ -175,7 +175,7 @@ protected:
             sim.Char(WXK_RETURN);
         });
         later.StartOnce(1500);
-        PressKey(WXK_MENU);
+        Press(WXK_MENU);
         RunEventLoopUntil([&] { return sent; });
         SettleKeys();
     }
@@ -206,7 +206,7 @@ TEST_P(Journey, AYearFromTheKeyboard)
         Amount(form, "12,50");
         EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Bookshop");
         ExpectNothingCutOff(form);
-        PressKey(WXK_RETURN);
+        Press(WXK_RETURN);
     });
     EXPECT_EQ(Stored("Tier = 'Bookshop'"), (std::vector<std::string>{"Bookshop|Check|D|1250|Books"}));
 
@@ -218,19 +218,19 @@ TEST_P(Journey, AYearFromTheKeyboard)
             if (auto* list = dynamic_cast<wxListBox*>(child))
             {
                 AimKeys(list);
-                PressKey(WXK_DOWN);
+                Press(WXK_DOWN);
                 EXPECT_EQ(list->GetStringSelection(), "Savings");
             }
-        PressKey(WXK_RETURN);
+        Press(WXK_RETURN);
     });
     NewTransaction([&](MouvementCC* form) {
         AimKeys(form->calendarCtrl);
-        PressKey(WXK_SPACE);
+        Press(WXK_SPACE);
         AimKeys(form->buttonAccountToAccount);
-        PressKey(WXK_SPACE);
+        Press(WXK_SPACE);
         EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Savings");
         Amount(form, "100");
-        PressKey(WXK_RETURN);
+        Press(WXK_RETURN);
     });
     // The category of a transfer is written in the interface's language.
     const std::string transfer = wxGetTranslation("Account to account transfer").utf8_string();
@@ -242,12 +242,12 @@ TEST_P(Journey, AYearFromTheKeyboard)
     NewTransaction([&](MouvementCC* form) {
         DayAndThirdParty(form, "Co");
         EXPECT_EQ(form->TierText(), "Corner Shop");
-        PressKey(WXK_TAB);
+        Press(WXK_TAB);
         Instrument(form, "Card debit", 6);
         Category(form, wxGetTranslation("Food"), 1);
         EXPECT_EQ(form->textCtrlMVCategorie->GetValue(), wxGetTranslation("Food") + ":" + wxGetTranslation("Groceries"));
         Amount(form, "30,20");
-        PressKey(WXK_RETURN);
+        Press(WXK_RETURN);
     });
     EXPECT_EQ(Stored("Montant = 3020"), (std::vector<std::string>{"Corner Shop|Card debit|D|3020|Food:Groceries"}));
 
@@ -258,7 +258,7 @@ TEST_P(Journey, AYearFromTheKeyboard)
         DialogScript change;
         change.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
             Amount(static_cast<MouvementCC*>(dialog), "14,00");
-            PressKey(WXK_RETURN);
+            Press(WXK_RETURN);
         });
         RowMenu(0);
         EXPECT_EQ(change.seen(ID_MOUVEMENTCC), 1);
@@ -274,7 +274,7 @@ TEST_P(Journey, AYearFromTheKeyboard)
     later.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_RETURN); });
     later.StartOnce(1500);
     AimKeys(frame->buttonValiderSolde);
-    PressKey(WXK_SPACE);
+    Press(WXK_SPACE);
     RunEventLoopUntil([&] { return !later.IsRunning(); });
     SettleKeys();
     EXPECT_TRUE(Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Ordinal = " + payment).StartsWith("R"));
@@ -286,14 +286,14 @@ TEST_P(Journey, AYearFromTheKeyboard)
         DialogScript deletion;
         deletion.On(ID_MOVEORDELETEMOVEMENT, [](wxDialog* dialog) {
             AimKeys(dialog->FindWindow(ID_BUTTON_MOV_DELETE));
-            PressKey(WXK_SPACE);
+            Press(WXK_SPACE);
         });
-        PressKey(WXK_DELETE);
+        Press(WXK_DELETE);
         EXPECT_EQ(deletion.seen(ID_MOVEORDELETEMOVEMENT), 1);
     }
     EXPECT_TRUE(Stored("Tier = 'Bookshop'").empty());
     AimKeys(frame->listCtrlMouvements);
-    PressKey('Z', wxMOD_CONTROL);
+    Press('Z', wxMOD_CONTROL);
     EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), before);
 
 }

@@ -189,7 +189,7 @@ TEST_F(ListClickTest, RightClicksOnTheNoteAndInTheRecColumn)
     const int rec = (frame->recColumnStart + frame->recColumnEnd) / 2;
     wxTEST_DIALOG(rightClick(RowOf(plain), rec),
                   testsupport::ExpectMessage("The reconciliation was validated; sure you want to remove it?",
-                                             wxEmptyString, wxYES));
+                                             "Message", wxYES));
     EXPECT_EQ(Cell(RowOf(plain), colRec), "");
     EXPECT_EQ(testsupport::Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Ordinal=" + plain), "");
     EXPECT_EQ(frame->soldeReconciled, reconciled + 1250);

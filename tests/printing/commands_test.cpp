@@ -55,6 +55,7 @@ void Select(SelectMonthToPrint* dialog, int index)
 // What the chooser showed, then the answer: the entry chosen (-1 none) and the button.
 struct ChooserSeen
 {
+    wxString title;
     std::vector<wxString> items;
     bool okEnabledBefore = true;
     bool pageSetupShown = false, pageSetupEnabled = false, hintShown = false;
@@ -71,6 +72,7 @@ protected:
         dialog->TransferDataToWindow();
         if (seen != nullptr)
         {
+            seen->title = dialog->GetTitle();
             seen->items = Items(dialog->listBoxMonth);
             seen->okEnabledBefore = dialog->buttonOk->IsEnabled();
             seen->pageSetupShown = dialog->buttonPageSetup->IsShown();
@@ -203,6 +205,7 @@ protected:
         accounts->baseFile = yearFile;
         accounts->exerciseStartMonth = 1;
         accounts->compte = "Home";
+        accounts->excelDir = Folder() + "ExcelDir/";
         accounts->compteType = "Checking";
         accounts->monthLabels = MonthLabels();
         accounts->displayPageSetupDialog = false;
@@ -214,8 +217,9 @@ protected:
         Fill({Tx(1, "2025-01-05", 1500, 0), Tx(2, "2025-03-09", 0, 4000), Summary("Totals", 1500, 4000),
               Summary("Net", 0, 2500)});
         savedFiles = Files();
-        Files().saveFile = [this](wxWindow*, const wxString& message) {
+        Files().saveFile = [this](wxWindow*, const wxString& message, const wxString& folder) {
             EXPECT_EQ(message, "Select a file");
+            EXPECT_EQ(folder, Folder() + "ExcelDir/");
             return answerFile;
         };
         Files().folder = [this](wxWindow*, const wxString&) { return answerFolder; };
@@ -271,6 +275,7 @@ TEST_F(CommandsTest, PrintWithNothingSelectedAsksForTheMonth)
     EXPECT_TRUE(seen.pageSetupShown);
     EXPECT_FALSE(seen.pageSetupEnabled);
     EXPECT_TRUE(seen.hintShown);
+    EXPECT_EQ(seen.title, "Select month to print");
     EXPECT_EQ(accounts->latestTransactionMonth, 3);
 
     wxTEST_DIALOG(Print(), AnswerChooser(3, wxID_OK));
@@ -317,11 +322,13 @@ TEST_F(CommandsTest, PageSetupOfferedUntilDeactivatedAndAbandonedPrintSaysSo)
 TEST_F(CommandsTest, ExportAsksBeforeReplacingAndReportsFailures)
 {
     const wxString chosen = Folder() + "report";
-    const wxString path = chosen + ".XLS";
+    const wxString path = chosen + ".csv";
     SeenMessage done;
+    ChooserSeen seen;
     answerFile = chosen;
-    wxTEST_DIALOG(Export(), AnswerChooser(0, wxID_OK), AnswerMessage(wxOK, &done));
-    EXPECT_EQ(done.text, "Fichier Excel cree : '" + path + "'");
+    wxTEST_DIALOG(Export(), AnswerChooser(0, wxID_OK, &seen), AnswerMessage(wxOK, &done));
+    EXPECT_EQ(seen.title, "Select month to export");
+    EXPECT_EQ(done.text, "Excel file created: '" + path + "'");
     const std::string first = ReadFile(path);
     EXPECT_EQ(first.substr(0, first.find('\n')), "Home");
     EXPECT_NE(first.find("Closing balance;;;;;;;25,00\n"), std::string::npos) << first;
@@ -335,7 +342,7 @@ TEST_F(CommandsTest, ExportAsksBeforeReplacingAndReportsFailures)
     // An unwritable place: the error, no success.
     answerFile = Folder() + "missing/report";
     wxTEST_DIALOG(Export(), AnswerChooser(3, wxID_OK),
-                  ExpectMessage("The file '" + Folder() + "missing/report.XLS' could not be written."));
+                  ExpectMessage("The file '" + Folder() + "missing/report.csv' could not be written."));
 }
 
 TEST_F(CommandsTest, AllTransactionsOfTheYearToTheChosenFolder)
@@ -345,8 +352,8 @@ TEST_F(CommandsTest, AllTransactionsOfTheYearToTheChosenFolder)
     const wxString folder = Folder().BeforeLast('/');
     answerFolder = folder;
     wxTEST_DIALOG(accounts->OnMENUITEMGestionExportExcelClick(menu),
-                  ExpectMessage("'MouvementsGestionComptes.txt' est enregistre dans '" + folder +
-                                "' avec comme separateur le Point-virgule"));
+                  ExpectMessage("'MouvementsGestionComptes.txt' was saved in '" + folder +
+                                "', its fields separated by semicolons"));
     const std::string text = ReadFile(path);
     EXPECT_NE(text.find("1;Home;2025-01-05;2025-01-05;Check;Shop;D;15,00;Food;"), std::string::npos) << text;
 

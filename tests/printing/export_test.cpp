@@ -130,13 +130,15 @@ TEST_F(ExportTest, SecuritiesListGetsNoBalanceLines)
     EXPECT_EQ(text, std::string("Shares\n") + Captions + "1;2025-01-05;2025-01-05;Home;Card debit;Shop;15,00;;;Food;\n");
 }
 
-TEST(ExportFiles, NameGetsXlsUnlessItEndsWithIt)
+TEST(ExportFiles, TheTypedNameIsKeptCsvAddedOnlyWithoutExtension)
 {
-    const std::pair<const char*, const char*> cases[] = {{"/tmp/report", "/tmp/report.XLS"},
+    const std::pair<const char*, const char*> cases[] = {{"/tmp/report", "/tmp/report.csv"},
+                                                         {"/tmp/export-main.csv", "/tmp/export-main.csv"},
                                                          {"/tmp/report.XLS", "/tmp/report.XLS"},
                                                          {"/tmp/report.xls", "/tmp/report.xls"},
-                                                         {"/tmp/a.XLS.txt", "/tmp/a.XLS.txt.XLS"},
-                                                         {"/tmp/XLS/report", "/tmp/XLS/report.XLS"}};
+                                                         {"/tmp/a.XLS.txt", "/tmp/a.XLS.txt"},
+                                                         {"/tmp/v1.2/report", "/tmp/v1.2/report.csv"},
+                                                         {"/tmp/XLS/report", "/tmp/XLS/report.csv"}};
     for (const auto& [chosen, written] : cases)
         EXPECT_EQ(ExportFilePath(chosen), written) << chosen;
 }

@@ -254,7 +254,7 @@ TEST_F(QueryDialog, FindsSortsTotalsAndExports)
         // Export: the chosen name gets ".XLS", the file its caption line and every row.
         const wxString path = temp.File("report");
         wxString chosen = path;
-        Files().saveFile = [&](wxWindow*, const wxString&) { return chosen; };
+        Files().saveFile = [&](wxWindow*, const wxString&, const wxString&) { return chosen; };
         testsupport::SeenMessage seen;
         wxTEST_DIALOG(testsupport::ClickButton(&dialog, ID_BITMAPBUTTON_INTERRO_EXCEL),
                       testsupport::AnswerMessage(wxOK, &seen));
@@ -278,7 +278,7 @@ TEST_F(QueryDialog, FindsSortsTotalsAndExports)
                           testsupport::AnswerMessage(wxYES), testsupport::AnswerMessage(wxOK, &seen));
         }
         EXPECT_EQ(seen.count, 1);
-        EXPECT_FALSE(seen.text.Contains(wxGetTranslation("Fichier Excel cree : '*'").BeforeFirst('*')));
+        EXPECT_FALSE(seen.text.Contains(wxGetTranslation("Excel file created: '*'").BeforeFirst('*')));
         EXPECT_EQ(ReadFile(path + ".XLS"), text);
         wxArrayString left;
         wxDir::GetAllFiles(temp.Path(), &left, "*.XLS*", wxDIR_FILES);
@@ -289,7 +289,7 @@ TEST_F(QueryDialog, FindsSortsTotalsAndExports)
         wxTEST_DIALOG(testsupport::ClickButton(&dialog, ID_BITMAPBUTTON_INTERRO_EXCEL),
                       testsupport::AnswerMessage(wxOK, &seen));
         EXPECT_EQ(seen.count, 1);
-        EXPECT_FALSE(seen.text.Contains(wxGetTranslation("Fichier Excel cree : '*'").BeforeFirst('*')));
+        EXPECT_FALSE(seen.text.Contains(wxGetTranslation("Excel file created: '*'").BeforeFirst('*')));
         Files().saveFile = saved;
         ran = true;
         testsupport::ClickButton(&dialog, wxID_CANCEL);

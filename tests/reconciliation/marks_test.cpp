@@ -92,7 +92,7 @@ TEST_F(MarksTest, ToggleWritesTheMarkThenCountsBalanceAndButton)
     // A validated row asks first; No leaves everything as it was.
     const long before = frame->soldeReconciled;
     wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(validated), colRec, wxEmptyString),
-                  ExpectMessage("The reconciliation was validated; sure you want to remove it?", "", wxNO));
+                  ExpectMessage("The reconciliation was validated; sure you want to remove it?", "Message", wxNO));
     EXPECT_EQ(Mark(validated), "R-01");
     EXPECT_EQ(frame->soldeReconciled, before);
     wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(validated), colRec, wxEmptyString), AnswerMessage(wxYES));

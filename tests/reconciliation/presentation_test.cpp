@@ -55,20 +55,20 @@ TEST_F(PresentationTest, StatementDateOnTheCheckBox)
         AddRow(name, "2025-01-02", "Check", "D", 100);
     AddRow("Closed", "2025-01-02", "Check", "D", 100, "Shop", "Food", "R-02");
     Show("Bank");
-    EXPECT_EQ(frame->checkBoxPresentationReleve->GetLabel(), "Bank statement (=> 2025-01-15)");
+    EXPECT_EQ(frame->checkBoxPresentationReleve->GetLabelText(), "Bank statement (=> 2025-01-15)");
     EXPECT_TRUE(frame->checkBoxPresentationReleve->IsEnabled());
     EXPECT_EQ(frame->validationMark, "01");
 
     wxTEST_DIALOG(Show("Zero"), ExpectMessage("Account statement issue day is not specified for this account.\nPlease "
                                               "use menu 'Management/Accounts' to update this element in the "
                                               "account data"));
-    EXPECT_EQ(frame->checkBoxPresentationReleve->GetLabel(), "Bank statement (=> ?)");
+    EXPECT_EQ(frame->checkBoxPresentationReleve->GetLabelText(), "Bank statement (=> ?)");
     EXPECT_FALSE(frame->checkBoxPresentationReleve->IsEnabled());
     EXPECT_EQ(frame->validationMark, "01") << "kept from the last account that had a day";
 
     // Not modifiable: no question, the date with day 00 (and no row left: disabled).
     Show("Closed");
-    EXPECT_EQ(frame->checkBoxPresentationReleve->GetLabel(), "Bank statement (=> 2025-02-00)");
+    EXPECT_EQ(frame->checkBoxPresentationReleve->GetLabelText(), "Bank statement (=> 2025-02-00)");
     EXPECT_FALSE(frame->checkBoxPresentationReleve->IsEnabled());
 
     SetToday("2025-01-05");

@@ -9,6 +9,8 @@
 #include <wx/stopwatch.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
 using namespace quotetest;
 
@@ -291,4 +293,58 @@ TEST_F(QuoteFetchTest, ARatePageWithoutItsRateLeavesThatRateMissingAndTheOthersC
     EXPECT_TRUE(std::isnan(rates[0]));
     EXPECT_TRUE(std::isnan(rates[1]));
     EXPECT_DOUBLE_EQ(rates[2], 1.05);
+}
+
+namespace
+{
+
+// Whether a library whose path holds name is mapped into this process.
+bool Mapped(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(QuoteFetchTest, WithoutTheWebModuleARequestFailsLikeWithoutANetwork)
+{
+    server.Serve("/intl/quote/A:US", Page("COMPANY INFO\n12.5\nAs of 06/02/2025"));
+    const auto fetch = [&](ShareLists& lists, wxString& message) {
+        bool done = false;
+        (new GetShareQuote(parent))
+            ->CheckShareQuote(&lists.names, &lists.exchanges, &lists.isin, &lists.codes, &done, &message,
+                              &lists.quotes, &lists.dates);
+        EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return done || !message.empty(); }, 20000));
+        return done;
+    };
+
+    // The module missing: the request ends at once, as without a network,
+    // and asks for no page.
+    const wxString built = WebModulePath();
+    SetWebModulePath(built + ".missing");
+    {
+        ShareLists lists;
+        lists.Add("A", "NYSE", "A:US");
+        wxString message = "left over";
+        wxStopWatch watch;
+        EXPECT_FALSE(fetch(lists, message));
+        EXPECT_LT(watch.Time(), 2000);
+        EXPECT_EQ(message, "Internet data not available");
+        EXPECT_EQ(lists.quotes[0], "");
+        EXPECT_TRUE(PageRequests().empty());
+    }
+    SetWebModulePath(built);
+
+    // Back to the built module: the request reads the page through it.
+    ShareLists lists;
+    lists.Add("A", "NYSE", "A:US");
+    wxString message;
+    EXPECT_TRUE(fetch(lists, message)) << message;
+    EXPECT_EQ(lists.quotes[0], "12,5");
+    EXPECT_TRUE(Mapped("tallora-web.so"));
 }

@@ -165,7 +165,7 @@ TEST_F(SharesListTest, TheDialogAddsModifiesAndDeletes)
         wxGridEvent first(dialog.grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, dialog.grid, 0, 3);
         dialog.grid->GetEventHandler()->ProcessEvent(first);
         wxTEST_DIALOG(ClickButton(&dialog, ID_BUTTON_GT_DELETE),
-                      ExpectMessage("Please confirm the suppression of share 'ACME'", "", wxYES));
+                      ExpectMessage("Please confirm the suppression of share 'ACME'", "Message", wxYES));
         EXPECT_EQ(dialog.grid->GetNumberRows(), 2);
         EXPECT_EQ(dialog.grid->GetCellBackgroundColour(0, 4), wxColour(255, 220, 220));
         EXPECT_EQ(dialog.grid->GetCellBackgroundColour(1, 4), wxColour(220, 255, 255));

@@ -57,7 +57,7 @@ inline void TypeTier(CompositeAmountItem* item, const wxString& text)
 {
     AimKeys(item->textTier);
     item->textTier->SetInsertionPointEnd();
-    TypeKeys(text);
+    Type(text);
 }
 
 inline void ChooseCategory(CompositeAmountItem* item, const wxString& name)

@@ -1,6 +1,7 @@
 #include "keyboard.h"
 
 #include "harness.h"
+#include "keys.h"
 
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -27,14 +28,13 @@ void AimKeys(wxWindow* window)
     RunEventLoopUntil([window] { return wxWindow::FindFocus() == window; }, 3000);
 }
 
-void PressKey(int key, int modifiers)
+void Press(int key, int modifiers)
 {
-    wxUIActionSimulator sim;
-    sim.Char(key, modifiers);
+    PressKey(key, modifiers);
     SettleKeys();
 }
 
-void TypeKeys(const wxString& text)
+void Type(const wxString& text)
 {
     wxUIActionSimulator sim;
     for (const wxUniChar c : text)

@@ -14,11 +14,13 @@ namespace testsupport
 // keys, and gives the window the focus.
 void AimKeys(wxWindow* window);
 
-// One key with its modifiers (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT).
-void PressKey(int key, int modifiers = 0);
+// One key with its modifiers (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT), then
+// what it caused handled.
+void Press(int key, int modifiers = 0);
 
-// Text typed character by character (ASCII).
-void TypeKeys(const wxString& text);
+// Text typed character by character (ASCII, capitals with Shift), then
+// what it caused handled.
+void Type(const wxString& text);
 
 // Lets the toolkit handle what is pending for a while (the keys' echo).
 void SettleKeys();

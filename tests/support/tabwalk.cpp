@@ -202,6 +202,9 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
     if (void* gdkWindow = gtk.gdkWindowOf(gtkWindow))
         gtk.gdkFocus(gdkWindow, 0);
     RunEventLoopUntil([top] { return top->IsActive(); }, 1000);
+    // What the window does once active (its focus put in its first field)
+    // is done before the walk, as it is before a user's first Tab.
+    RunPendingEvents();
     // From no focus, Tab goes to the window's first field.
     gtk.setFocus(gtkWindow, nullptr);
     std::set<wxWindow*> seen;

@@ -3,6 +3,8 @@
 
 #include "harness.h"
 
+#include "foundation/uihelpers.h"
+#include "securities/webpageview.h"
 #include "update/updatesite.h"
 
 #include <wx/app.h>
@@ -12,6 +14,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
 #include <wx/timer.h>
 
 #include <gtest/gtest.h>
@@ -132,6 +135,14 @@ int main(int argc, char** argv)
     // when the program ends.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
+    // As the application does at its start.
+    ShowMessageBoxCaptions();
+    // Quote pages are read through the web view's module of this build,
+    // beside the program in the folder above the tests.
+    wxFileName module(wxStandardPaths::Get().GetExecutablePath());
+    module.RemoveLastDir();
+    module.SetFullName("tallora-web.so");
+    SetWebModulePath(module.GetFullPath());
     ModalWatchdog watchdog(120);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -2,9 +2,11 @@
 // Xvfb, message boxes answered, nothing cut off.
 
 #include "fixture.h"
+#include "keys.h"
 #include "messages.h"
 
 #include "foundation/lettres.h"
+#include "foundation/text.h"
 #include "thirdparties/bank.h"
 #include "thirdparties/bank_edits.h"
 #include "thirdparties/gestionprototypes.h"
@@ -225,6 +227,26 @@ TEST_F(ThirdPartyDialog, AddDeleteAndModifyThroughTheButtons)
     EXPECT_NE(tiers.Index("Garage du Port"), wxNOT_FOUND);
     EXPECT_EQ(dialog->selectedRow, -1);
     EXPECT_FALSE(Enabled(dialog, ID_BUTTON_MODIFY_TIERS));
+}
+
+// The keyboard chooses a row as the right click does: the arrows choose the
+// row they reach, Enter keeps it chosen, and Modify and Delete follow.
+TEST_F(ThirdPartyDialog, TheArrowsAndEnterChooseARow)
+{
+    ASSERT_TRUE(GiveKeyboard(dialog));
+    dialog->listTiers->SetFocus();
+    RunPendingEvents();
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN, WXK_SPACE})
+        PressKey(key);
+    RunEventLoopUntil([&] { return dialog->selectedRow >= 0; }, 3000);
+    const int row = dialog->selectedRow;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Text(dialog, ID_TEXTCTRL_TIERS_TR), Capitalisation(Cell(row, 0)));
+    EXPECT_TRUE(Enabled(dialog, ID_BUTTON_DELETE_TIERS));
+    PressKey(WXK_UP);
+    RunEventLoopUntil([&] { return dialog->selectedRow == row - 1; }, 3000);
+    EXPECT_EQ(dialog->selectedRow, row - 1);
+    EXPECT_EQ(Text(dialog, ID_TEXTCTRL_TIERS_TR), Capitalisation(Cell(row - 1, 0)));
 }
 
 TEST_F(ThirdPartyDialog, LetterJumpScrollsWithoutChoosing)
@@ -540,6 +562,19 @@ TEST_F(BankDialog, ButtonsAndWritesKeepListTableAndSharedListAlike)
     EXPECT_EQ(Listed(), Strings(banks));
     EXPECT_EQ(Listed(), Rows(year, "SELECT Name FROM Banks ORDER BY Name"));
     EXPECT_EQ(Listed().size(), 1u);
+}
+
+TEST_F(BankDialog, TheArrowsAndEnterChooseARow)
+{
+    ASSERT_TRUE(GiveKeyboard(dialog));
+    dialog->listBanks->SetFocus();
+    RunPendingEvents();
+    for (int key : {WXK_DOWN, WXK_RETURN})
+        PressKey(key);
+    RunEventLoopUntil([&] { return dialog->selectedRow >= 0; }, 3000);
+    ASSERT_GE(dialog->selectedRow, 0);
+    EXPECT_EQ(Text(dialog, ID_TEXTCTRL_BANK_TR), dialog->listBanks->Cell(dialog->selectedRow, 0));
+    EXPECT_TRUE(Enabled(dialog, ID_BUTTON_DELETE_BANK));
 }
 
 TEST_F(DialogTest, InstrumentDialogFlagsRenameAndBuiltInNames)

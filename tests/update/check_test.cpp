@@ -157,7 +157,7 @@ TEST(Download, CancelStopsItAndLeavesNothingBehind)
         [&] { return window->IsModal() && server.Requests().size() == 1; },
         [&] {
             EXPECT_EQ(window->textStatus->GetLabel(), "Downloading version 2.2123");
-            EXPECT_EQ(window->button->GetLabel(), "Cancel");
+            EXPECT_EQ(window->button->GetLabelText(), "Cancel");
             testsupport::ExpectNothingCutOff(window);
             wxArrayString files;
             wxDir::GetAllFiles(desktop.Path(), &files);

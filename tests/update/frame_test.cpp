@@ -269,7 +269,7 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
             },
             [&] {
                 said = frame->newVersion->textStatus->GetLabel();
-                EXPECT_EQ(frame->newVersion->button->GetLabel(), "Close");
+                EXPECT_EQ(frame->newVersion->button->GetLabelText(), "Close");
                 testsupport::ExpectNothingCutOff(frame->newVersion);
                 testsupport::ClickButton(frame->newVersion, ID_NEWVERSION_BUTTON);
             },

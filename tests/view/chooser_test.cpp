@@ -271,7 +271,7 @@ TEST_F(SearchTest, WalksTheMatchesAndWrapsOnYes)
     frame->comboBoxSearch->ChangeValue("GARAGE");
     Click();
     EXPECT_EQ(Selected(), std::vector<long>{3});
-    EXPECT_EQ(frame->buttonSearch->GetLabel(), "Next");
+    EXPECT_EQ(frame->buttonSearch->GetLabelText(), "Next");
     Click();
     EXPECT_EQ(Selected(), std::vector<long>{8});
     wxTEST_DIALOG(Click(), AnswerMessage(wxYES));
@@ -279,7 +279,7 @@ TEST_F(SearchTest, WalksTheMatchesAndWrapsOnYes)
     Click();
     wxTEST_DIALOG(Click(), AnswerMessage(wxNO));
     EXPECT_TRUE(Selected().empty());
-    EXPECT_EQ(frame->buttonSearch->GetLabel(), "Search");
+    EXPECT_EQ(frame->buttonSearch->GetLabelText(), "Search");
     EXPECT_EQ(frame->comboBoxSearch->GetCount(), 1u);
     frame->comboBoxSearch->ChangeValue("garage");
     Click();
@@ -300,7 +300,7 @@ TEST_F(SearchTest, PointFindsCommaAndNotFoundKeepsTheTypedText)
     SeenMessage seen;
     wxTEST_DIALOG(Click(), AnswerMessage(wxOK, &seen));
     EXPECT_EQ(seen.text, "'Nowhere' not found");
-    EXPECT_EQ(frame->buttonSearch->GetLabel(), "Search");
+    EXPECT_EQ(frame->buttonSearch->GetLabelText(), "Search");
 }
 
 } // namespace

@@ -414,6 +414,32 @@ TEST_F(FillerTest, TextsReadBackAsFilled)
     EXPECT_EQ(longest[0], huge);
 }
 
+// A long account's texts go into one block made at its size: grown as it
+// fills, the block would be copied over and over, and hold up to twice its
+// texts. The rows' texts are longer than a usual row's.
+TEST_F(FillerTest, PackedTextsAreMadeInOneBlockOfTheirSize)
+{
+    Movements rows;
+    for (int i = 0; i < 20000; ++i)
+        rows.push_back(Row(wxString::Format("%d", i + 1), "2025-01-05", "Card debit", i % 3 ? "D" : "C",
+                           100 + (i * 37) % 9000000, i % 5 ? "R-01" : "",
+                           wxString('n', static_cast<std::size_t>(150 + i % 100))));
+    Fill(rows);
+    const std::vector<TransactionRow> lines = list->TakeRows();
+    const PackedTexts* block = nullptr;
+    for (const TransactionRow& line : lines)
+        if (!line.ordinal.empty())
+        {
+            ASSERT_NE(line.packed, nullptr);
+            if (block == nullptr)
+                block = line.packed.get();
+            EXPECT_EQ(line.packed.get(), block) << "row " << line.ordinal;
+        }
+    ASSERT_NE(block, nullptr);
+    EXPECT_LE(block->Size(), block->Capacity());
+    EXPECT_LT(static_cast<double>(block->Capacity()), 1.2 * static_cast<double>(block->Size()));
+}
+
 TEST(CentsText, Forms)
 {
     EXPECT_EQ(CentsText(0, true), "");

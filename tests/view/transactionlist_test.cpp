@@ -195,3 +195,25 @@ TEST_F(ListTest, FiftyThousandRowsFillInMilliseconds)
     EXPECT_EQ(list->GetItemCount(), count + 5000);
     EXPECT_LT(appendWatch.Time(), 3000);
 }
+
+TEST_F(ListTest, ScrollingToTheEndOfALongListPaintsItAFewTimesNotForEveryFrameOfAFade)
+{
+    TransactionRows rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.Append(MakeRow(wxString::Format("%d", i), "2025-01-02", "Shop", "1,00"));
+    list->SetRows(std::move(rows));
+    RunEventLoopUntil([] { return false; }, 500);
+
+    // Every paint of the list's windows (rows and column headers) from here.
+    int paints = 0;
+    for (wxWindow* part : list->GetChildren())
+        part->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        });
+    list->EnsureVisible(list->RowCount() - 1);
+    // Scroll bars that fade out repaint at every frame for over a second.
+    RunEventLoopUntil([] { return false; }, 2000);
+    EXPECT_GT(paints, 0);
+    EXPECT_LE(paints, 10);
+}

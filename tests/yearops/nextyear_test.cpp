@@ -69,6 +69,12 @@ TEST_F(NextYearFile, EmptiesTheYearAndMovesThePendingRows)
         EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
         EXPECT_EQ(Rows(target, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
                   (std::vector<std::string>{"L'Atelier|0|N", "Livret|300|Y", "Main|0|N"}));
+        // What the report says of the opening balances is what the file holds.
+        const wxString report = NextYearCreationReport(FollowingLabel(c.label), c.label, false);
+        EXPECT_TRUE(report.Contains("In " + FollowingLabel(c.label) +
+                                    ", the checking accounts start from an initial balance of 0; the other "
+                                    "accounts keep the initial balance they had in " + c.label + "."))
+            << report;
         EXPECT_EQ(Scalar(target, "SELECT NCarte FROM Tiers"), c.memberCard);
         EXPECT_EQ(Rows(target, "SELECT Ordinal FROM MouvementsEnAttente ORDER BY Ordinal"), c.moved);
 

@@ -1,0 +1,57 @@
+#pragma once
+// The keyboard conventions of a GTK desktop, given to every window at one
+// place instead of dialog by dialog: mnemonics (Alt + an underlined letter)
+// on buttons, check boxes and menus, none twice in one window
+// or menu; a default button that Enter presses; Escape cancelling a dialog;
+// the focus starting in a field rather than on a button.
+
+#include <wx/string.h>
+
+#include <set>
+#include <vector>
+
+class wxDialog;
+class wxMenu;
+class wxMenuBar;
+class wxWindow;
+
+// The mnemonic of a label written with '&' ("&&" is a plain '&'), lower case;
+// 0 when it has none.
+wchar_t MnemonicOf(const wxString& label);
+
+// Labels with a mnemonic added to each label that has none, taken from its
+// own letters (the first letter of a word first, then any letter, then a
+// digit), never one of taken nor one given to another label. Earlier labels
+// get the better letters; a label left without one (every letter of it
+// taken) comes back unchanged. Labels without a letter (amounts, "+", "...")
+// get none.
+std::vector<wxString> WithMnemonics(const std::vector<wxString>& labels, std::set<wchar_t> taken = {});
+
+// Gives a mnemonic to every shown or hidden button and check box inside
+// window that has a letter in its label and no mnemonic yet, keeping those it
+// has. Radio buttons are left as they are: the arrows move between them, and
+// some dialogs read the chosen one's label as its value. Code reading a
+// button's or check box's label reads GetLabelText(). The default button comes first, then the controls in their
+// tab order. A frame's menu titles count as taken: Alt opens them too.
+// Run it again after labels change.
+void AddMnemonics(wxWindow* window);
+
+// The same for a menu's items (submenus each on their own), and for a menu
+// bar's titles and every menu in it.
+void AddMenuMnemonics(wxMenu* menu);
+void AddMenuMnemonics(wxMenuBar* bar);
+
+// Makes a dialog work from the keyboard alone:
+// - its affirmative button (wxID_OK unless it named another with
+//   SetAffirmativeId), else its only button, becomes its default button
+//   unless it chose one itself;
+//   Enter presses it from any field that does not take Enter for itself
+//   (check boxes, radio buttons and choices included);
+// - Escape presses its cancel button (wxID_CANCEL, or the one it named with
+//   SetEscapeId), else its only button, else closes it;
+// - mnemonics as AddMnemonics gives them, again once its data are in;
+// - when it opens with the focus on a button (or nowhere), the focus goes to
+//   its first field, else to the default button.
+// BuildDialog runs it; a dialog made otherwise calls it once its controls
+// exist.
+void PrepareKeyboard(wxDialog* dialog);

@@ -1,0 +1,254 @@
+// Keys through the X server's test extension.
+
+#include "keys.h"
+
+#include "harness.h"
+
+#include "foundation/keyboard.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include <dlfcn.h>
+
+#include <functional>
+
+namespace testsupport
+{
+
+bool GiveKeyboard(wxTopLevelWindow* window)
+{
+    using GdkWindowOf = void* (*)(void*);
+    using GdkFocus = void (*)(void*, unsigned int);
+    static const auto gdkWindowOf = reinterpret_cast<GdkWindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto gdkFocus = reinterpret_cast<GdkFocus>(dlsym(RTLD_DEFAULT, "gdk_window_focus"));
+    if (window == nullptr || gdkWindowOf == nullptr || gdkFocus == nullptr)
+        return false;
+    RunEventLoopUntil([window] { return window->IsShownOnScreen(); }, 5000);
+    if (void* gdkWindow = gdkWindowOf(window->GetHandle()))
+        gdkFocus(gdkWindow, 0);
+    return RunEventLoopUntil([window] { return window->IsActive(); }, 5000);
+}
+
+void PressKey(int key, int modifiers)
+{
+    wxUIActionSimulator keyboard;
+    keyboard.Char(key, modifiers);
+    RunPendingEvents();
+}
+
+void TypeKeys(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        PressKey(static_cast<int>(c.GetValue()));
+}
+
+wxTopLevelWindow* FocusedTopLevel()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus == nullptr ? nullptr : wxDynamicCast(wxGetTopLevelParent(focus), wxTopLevelWindow);
+}
+
+namespace
+{
+
+struct GList
+{
+    void* data;
+    GList* next;
+    GList* prev;
+};
+
+// Each shown top-level GTK window with its title.
+void ForEachShownWindow(const std::function<void(void* window, const wxString& title)>& visit)
+{
+    using ListToplevels = GList* (*)();
+    using GetTitle = const char* (*)(void*);
+    using Visible = int (*)(void*);
+    using FreeList = void (*)(GList*);
+    static const auto list = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    static const auto title = reinterpret_cast<GetTitle>(dlsym(RTLD_DEFAULT, "gtk_window_get_title"));
+    static const auto visible = reinterpret_cast<Visible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
+    static const auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (list == nullptr || title == nullptr || visible == nullptr || freeList == nullptr)
+        return;
+    GList* windows = list();
+    for (GList* w = windows; w != nullptr; w = w->next)
+        if (visible(w->data))
+        {
+            const char* text = title(w->data);
+            visit(w->data, text != nullptr ? wxString::FromUTF8(text) : wxString());
+        }
+    freeList(windows);
+}
+
+} // namespace
+
+wxArrayString ShownTitles()
+{
+    wxArrayString titles;
+    ForEachShownWindow([&](void*, const wxString& title) { titles.Add(title); });
+    return titles;
+}
+
+void GiveKeyboardToTitled(const wxString& title)
+{
+    using GdkWindowOf = void* (*)(void*);
+    using GdkFocus = void (*)(void*, unsigned int);
+    static const auto gdkWindowOf = reinterpret_cast<GdkWindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto gdkFocus = reinterpret_cast<GdkFocus>(dlsym(RTLD_DEFAULT, "gdk_window_focus"));
+    ForEachShownWindow([&](void* window, const wxString& shown) {
+        if (shown == title && gdkWindowOf != nullptr && gdkFocus != nullptr)
+            if (void* gdkWindow = gdkWindowOf(window))
+                gdkFocus(gdkWindow, 0);
+    });
+}
+
+namespace
+{
+
+bool HasLetter(const wxString& label)
+{
+    for (const wxUniChar c : label)
+        if (wxIsalpha(static_cast<wchar_t>(c.GetValue())))
+            return true;
+    return false;
+}
+
+// Labels of one menu, or of one window's buttons: each has a mnemonic, none twice.
+void CheckMnemonics(const wxString& where, const std::vector<wxString>& labels, std::vector<std::string>& faults)
+{
+    std::map<wchar_t, wxString> taken;
+    for (const wxString& label : labels)
+    {
+        if (!HasLetter(wxStripMenuCodes(label)))
+            continue;
+        const wchar_t m = MnemonicOf(label);
+        if (m == 0)
+            faults.push_back((where + ": no mnemonic on \"" + label + "\"").utf8_string());
+        else if (const auto other = taken.find(m); other != taken.end())
+            faults.push_back((where + ": \"" + label + "\" and \"" + other->second + "\" share a mnemonic").utf8_string());
+        else
+            taken[m] = label;
+    }
+}
+
+void CheckMenu(const wxString& where, wxMenu* menu, std::vector<std::string>& faults)
+{
+    std::vector<wxString> labels;
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        labels.push_back(item->GetItemLabel().BeforeFirst('\t'));
+        if (item->GetSubMenu() != nullptr)
+            CheckMenu(where + " > " + item->GetItemLabelText(), item->GetSubMenu(), faults);
+    }
+    CheckMnemonics(where, labels, faults);
+}
+
+void CollectButtons(wxWindow* window, std::vector<wxString>& labels)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (child->IsTopLevel())
+            continue;
+        if ((wxDynamicCast(child, wxButton) != nullptr || wxDynamicCast(child, wxCheckBox) != nullptr) &&
+            child->IsShown())
+            labels.push_back(child->GetLabel());
+        CollectButtons(child, labels);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> MenuFaults(wxMenuBar* bar)
+{
+    std::vector<std::string> faults;
+    std::vector<wxString> titles;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+    {
+        titles.push_back(bar->GetMenuLabel(i));
+        CheckMenu(bar->GetMenuLabelText(i), bar->GetMenu(i), faults);
+    }
+    CheckMnemonics("menu bar", titles, faults);
+    return faults;
+}
+
+std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& screen)
+{
+    std::vector<std::string> faults;
+    const wxString title = window->GetTitle();
+    const wxSize size = window->GetSize();
+    if (size.x > screen.x || size.y > screen.y)
+        faults.push_back(wxString::Format("%s: %dx%d is larger than %dx%d", title, size.x, size.y, screen.x,
+                                          screen.y)
+                             .utf8_string());
+    if (wxDynamicCast(window, wxDialog) != nullptr)
+    {
+        auto* button = wxDynamicCast(window->GetDefaultItem(), wxButton);
+        if (button == nullptr)
+            faults.push_back((title + ": no default button").utf8_string());
+        else if (button->GetId() == wxID_CANCEL || button->GetId() == wxID_NO || button->GetId() == wxID_DELETE)
+            faults.push_back((title + ": the default button is \"" + button->GetLabelText() + "\"").utf8_string());
+    }
+    std::vector<wxString> labels;
+    CollectButtons(window, labels);
+    CheckMnemonics(title, labels, faults);
+    if (auto* frame = wxDynamicCast(window, wxFrame); frame != nullptr && frame->GetMenuBar() != nullptr)
+        for (const std::string& fault : MenuFaults(frame->GetMenuBar()))
+            faults.push_back(fault);
+    return faults;
+}
+
+KeyboardInspector::KeyboardInspector(int firstKey) : firstKey(firstKey)
+{
+    Register();
+}
+
+KeyboardInspector::~KeyboardInspector()
+{
+    Unregister();
+}
+
+int KeyboardInspector::Enter(wxDialog* dialog)
+{
+    if (wxDynamicCast(dialog, wxMessageDialog) != nullptr)
+        return wxID_OK;
+    if (looking != nullptr)
+        return wxID_CANCEL;
+    looking = dialog;
+    seen.push_back({dialog->GetTitle(), {}, wxID_NONE});
+    const size_t at = seen.size() - 1;
+    const int press = seen.size() == 1 ? firstKey : WXK_ESCAPE;
+    dialog->CallAfter([this, dialog, at, press] {
+        if (!GiveKeyboard(dialog))
+            seen[at].faults.push_back((seen[at].title + ": never had the keyboard").utf8_string());
+        RunPendingEvents();
+        for (const std::string& fault : KeyboardFaults(dialog))
+            seen[at].faults.push_back(fault);
+        PressKey(press);
+        if (!RunEventLoopUntil([dialog] { return !dialog->IsModal(); }, 5000))
+        {
+            seen[at].faults.push_back((seen[at].title + ": the key left it open").utf8_string());
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+    return wxID_NONE;
+}
+
+void KeyboardInspector::Exit(wxDialog* dialog)
+{
+    if (dialog != looking)
+        return;
+    seen.back().ended = dialog->GetReturnCode();
+    looking = nullptr;
+}
+
+} // namespace testsupport

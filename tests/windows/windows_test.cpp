@@ -1,0 +1,180 @@
+// Every top-level window and dialog as a user of the keyboard alone meets it
+// on a 1366x768 screen, in English and in French: its size within the
+// screen, a default button that Enter presses, Escape closing it, a mnemonic
+// on every button and menu. Each window is a row of the table: a name and how
+// the user opens it from the main window after the first start.
+
+#include "../app/app_support.h"
+#include "../startup/fixture.h"
+
+#include "keys.h"
+
+#include "accounts/account_recording.h"
+#include "accounts/compte.h"
+#include "database/fiscalyear.h"
+
+#include <wx/menu.h>
+#include <wx/translation.h>
+
+using namespace apptest;
+using testsupport::KeyboardInspector;
+using testsupport::TempDir;
+
+namespace
+{
+
+struct Row
+{
+    const char* what;
+    std::function<void(Accounts&)> open;
+    // The key pressed in its dialog and what it must end with.
+    int key = WXK_ESCAPE;
+    int ends = wxID_CANCEL;
+    // The dialog leads to a window that stays up (a report): it is looked at too.
+    bool leadsToWindow = false;
+};
+
+void Command(Accounts& frame, int id, wxEventType type = wxEVT_MENU)
+{
+    wxCommandEvent event(type, id);
+    event.SetEventObject(&frame);
+    frame.ProcessWindowEvent(event);
+}
+
+std::function<void(Accounts&)> Menu(int id)
+{
+    return [id](Accounts& frame) { Command(frame, id); };
+}
+
+const Row rows[] = {
+    {"year chooser",
+     [](Accounts& frame) {
+         wxUpdateUIEvent update(ID_MENU_CHOIX_ANNEE);
+         frame.OnMENUChoixAnneeUpdate(update);
+     }},
+    // The first start's question: Enter takes the month offered.
+    {"fiscal year",
+     [](Accounts& frame) {
+         FiscalYear dialog(&frame, ID_FISCALYEAR, _("Fiscal year"), wxDefaultPosition, wxSize(400, 300));
+         dialog.dtx.Font = frame.applicationFont;
+         dialog.dtx.MonthList = &frame.monthLabels;
+         dialog.ShowModal();
+     },
+     WXK_RETURN, wxID_OK},
+    {"account form",
+     [](Accounts& frame) {
+         Compte dialog(&frame, ID_COMPTE, _("Account"));
+         dialog.dtx.Database = frame.db;
+         dialog.dtx.GlobalDatabase = frame.globalDb;
+         accounts::HandOver(dialog.dtx, accounts::ListsOf(frame));
+         dialog.dtx.GroupCaptions = &frame.groupCaptions;
+         dialog.dtx.Font = frame.applicationFont;
+         dialog.dtx.SecondFont = frame.headerFont;
+         dialog.dtx.DbTermsEnglish = &frame.dbTermsEnglish;
+         dialog.dtx.DbTermsLocal = &frame.dbTermsTranslated;
+         dialog.ShowModal();
+     }},
+    {"accounts", Menu(ID_MENUITEM_GESTION_COMPTES)},
+    {"third parties", Menu(ID_MENUITEM_GESTION_TIERS)},
+    {"banks", Menu(ID_MENUITEM_GESTION_BANKS)},
+    {"instruments", Menu(ID_MENUITEM_GESTION_INSTRUMENTS)},
+    {"categories", Menu(ID_MENUITEM_GESTION_CATEGORIES)},
+    {"preferences", Menu(ID_MENUITEM_GESTION_PREFERENCES)},
+    {"account groups", Menu(ID_MENUITEM_GESTION_ACCOUNTS_GROUPS)},
+    {"report parameters", Menu(ID_MENUITEM_RAPPORT_PAR_CATEGORIE)},
+    // A year of months: the grid scrolls inside a window that fits.
+    {"report grid", Menu(ID_MENUITEM_RAPPORT_PAR_CATEGORIE), WXK_RETURN, wxID_OK, true},
+    // Its only button closes it.
+    {"about box", Menu(ID_MENUITEM_APROPOS), WXK_ESCAPE, wxID_OK},
+    {"query", [](Accounts& frame) { Command(frame, ID_BUTTON_INTERRO, wxEVT_BUTTON); }},
+};
+
+class WindowsTest : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        const bool french = wxString(GetParam()) == "fr_FR.UTF-8";
+        if (french)
+        {
+            const wxString failure = MakeFrenchLocale();
+            if (!failure.empty())
+                GTEST_SKIP() << "No French locale to run under: " << failure.utf8_string();
+            wxFileTranslationsLoader::AddCatalogLookupPathPrefix(BuildFolder());
+        }
+        all = std::make_unique<ScopedEnv>("LC_ALL", GetParam());
+        lang = std::make_unique<ScopedEnv>("LANG", GetParam());
+        frame = MakeFrame(home.Path(), true);
+        wxTEST_DIALOG(
+            EXPECT_TRUE(testsupport::RunEventLoopUntil(
+                [&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 20000)),
+            testsupport::AnswerMessage(wxOK), startup::FiscalYearAnswer(1), testsupport::AnswerMessage(wxOK),
+            startup::AccountAnswer("Main"));
+        frame->Show();
+        testsupport::RunPendingEvents();
+    }
+    void TearDown() override
+    {
+        if (frame != nullptr)
+            DisposeFrame(frame);
+    }
+
+    TempDir home;
+    ScopedEnv user{"USER", "marie"};
+    std::unique_ptr<ScopedEnv> all, lang;
+    Accounts* frame = nullptr;
+};
+
+} // namespace
+
+TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
+{
+    // The main window at the laptop's size: it keeps it, its menus have mnemonics.
+    frame->SetSize(testsupport::LaptopScreen);
+    testsupport::RunPendingEvents();
+    testsupport::ExpectNothingCutOff(frame);
+    EXPECT_EQ(testsupport::KeyboardFaults(frame), std::vector<std::string>());
+
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        wxWindowList before = wxTopLevelWindows;
+        KeyboardInspector inspector(row.key);
+        row.open(*frame);
+        testsupport::RunPendingEvents();
+        const auto newWindow = [&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (before.Find(window) == nullptr && window->IsShown())
+                    return true;
+            return false;
+        };
+        if (row.leadsToWindow)
+        {
+            EXPECT_TRUE(testsupport::RunEventLoopUntil(newWindow, 10000)) << "no window";
+            testsupport::RunEventLoopUntil([] { return false; }, 300);
+        }
+        // A window that stays up (the query) is looked at as it is, then closed.
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            auto* top = wxDynamicCast(window, wxTopLevelWindow);
+            if (top == nullptr || before.Find(window) != nullptr || !top->IsShown())
+                continue;
+            inspector.seen.push_back({top->GetTitle(), testsupport::KeyboardFaults(top), wxID_NONE});
+            top->Close();
+        }
+        testsupport::RunPendingEvents();
+        ASSERT_FALSE(inspector.seen.empty()) << "no window";
+        const KeyboardInspector::Seen& seen = inspector.seen.front();
+        for (const KeyboardInspector::Seen& window : inspector.seen)
+            EXPECT_EQ(window.faults, std::vector<std::string>()) << window.title;
+        if (seen.ended != wxID_NONE)
+        {
+            EXPECT_EQ(seen.ended, row.ends) << seen.title;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowsTest, ::testing::Values("C.UTF-8", "fr_FR.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "C.UTF-8" ? "English" : "French";
+                         });
