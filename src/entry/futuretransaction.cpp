@@ -77,6 +77,15 @@ void FutureTransaction::CreateControls()
     buttons->Realize();
     seen->SetDefault();
     seen->SetFocus();
+    // Enter acknowledges wherever the focus is: GTK would tick the box with it.
+    checkBoxDisplay->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_RETURN && event.GetKeyCode() != WXK_NUMPAD_ENTER)
+        {
+            event.Skip();
+            return;
+        }
+        EndModal(wxID_CANCEL);
+    });
 }
 
 bool FutureTransaction::TransferDataToWindow()
@@ -90,7 +99,6 @@ bool FutureTransaction::TransferDataToWindow()
     }
     preferencesDb = futureTransactionData.GlobalDatabase;
     Refit(this);
-    FindWindow(wxID_CANCEL)->SetFocus();
     return wxDialog::TransferDataToWindow();
 }
 

@@ -340,14 +340,23 @@ TEST(FutureWarning, EnterAcknowledgesAndTicksNothing)
     dialog.futureTransactionData.GlobalDatabase = &global;
     dialog.CallAfter([&dialog] {
         RunEventLoopUntil([] { return false; }, 100);
+        // Enter where the focus starts, and on the box itself.
         wxWindow* focus = wxWindow::FindFocus();
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->GetId(), wxID_CANCEL) << "the focus on \"Seen\", not on the box";
         AimKeys(focus);
         Press(WXK_RETURN);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_FALSE(dialog.checkBoxDisplay->GetValue());
+    FutureTransaction again(nullptr, ID_FUTURETRANSACTION, "Future transaction");
+    again.futureTransactionData.GlobalDatabase = &global;
+    again.CallAfter([&again] {
+        RunEventLoopUntil([] { return false; }, 100);
+        AimKeys(again.checkBoxDisplay);
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(again.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(again.checkBoxDisplay->GetValue());
     EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), "Y");
 }
 
