@@ -409,6 +409,10 @@ bool Interro::TransferDataToWindow()
     {
         staticGreyedHint->SetFont(dtxInterro.Font.Scaled(1.2f));
         staticDeselectHint->SetFont(dtxInterro.Font.Bold());
+        // The room kept for the hidden hint is that of its text in its own
+        // font, measured from the font: GTK styles a hidden label only once shown.
+        sizerDialog->SetItemMinSize(staticGreyedHint,
+                                    staticGreyedHint->GetTextExtent(staticGreyedHint->GetLabelText()));
     }
     if (dialogDateStart == nullptr)
     {
