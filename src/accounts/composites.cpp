@@ -15,10 +15,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "right.xpm"
-#include "rightUnselected.xpm"
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Composites, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Composites, wxDialog)
@@ -71,47 +67,6 @@ wxTreeItemId BuildGroupTree(wxTreeCtrl* tree, const wxArrayString& rows)
 }
 
 } // namespace
-
-Composites::Composites()
-{
-    Init();
-}
-
-Composites::Composites(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Composites::~Composites() = default;
-
-bool Composites::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void Composites::Init()
-{
-    database = nullptr;
-    groupMode = -1;
-    selectedListIndex = -1;
-    memberSelected = false;
-    labelCurrency = nullptr;
-    choiceCurrency = nullptr;
-    labelMembers = nullptr;
-    treeMembers = nullptr;
-    listMembers = nullptr;
-    buttonTransfer = nullptr;
-    labelGroups = nullptr;
-    treeGroups = nullptr;
-    staticBoxName = nullptr;
-    textName = nullptr;
-    buttonAdd = nullptr;
-    buttonDelete = nullptr;
-}
 
 void Composites::CreateControls()
 {
@@ -171,25 +126,6 @@ void Composites::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
     buttons->Realize();
     top->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 3), cell, 5);
-}
-
-wxBitmap Composites::GetBitmapResource(const wxString& name)
-{
-    if (name == "right.xpm")
-        return wxBitmap(right_xpm);
-    if (name == "rightUnselected.xpm")
-        return wxBitmap(rightUnselected_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon Composites::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool Composites::ShowToolTips()
-{
-    return true;
 }
 
 void Composites::Refit()

@@ -3,8 +3,8 @@
 // and consolidated checking accounts.
 
 #include "accounts/compositesdtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/treectrl.h>
 
 class wxBitmapButton;
@@ -28,26 +28,22 @@ enum CompositesIds
     ID_BUTTON_COMPOSITES_DELETE = 10185,
 };
 
-class Composites : public wxDialog
+class Composites : public DialogSkeleton<Composites>
 {
     wxDECLARE_DYNAMIC_CLASS(Composites);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Composites();
-    Composites(wxWindow* parent, wxWindowID id = ID_COMPOSITES, const wxString& caption = _("Composites"),
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-               long style = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~Composites() override;
+    static constexpr wxWindowID DefaultId = ID_COMPOSITES;
+    static wxString DefaultCaption() { return _("Composites"); }
+    static constexpr long DefaultStyle = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_COMPOSITES, const wxString& caption = _("Composites"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    Composites() = default;
+    template <class... Args>
+    explicit Composites(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -70,14 +66,14 @@ public:
 
     CompositesDTX dtx;
 
-    wxSQLite3Database* database;
-    int groupMode;
+    wxSQLite3Database* database = nullptr;
+    int groupMode = -1;
     wxTreeItemId groupRoot;
     wxTreeItemId baseRoot;
     wxTreeItemId selectedGroupItem;
     wxTreeItemId selectedBaseItem;
-    int selectedListIndex;
-    bool memberSelected;
+    int selectedListIndex = -1;
+    bool memberSelected = false;
     wxString selectedGroupName;
     wxString selectedMemberName;
     wxArrayString candidateAccounts;
@@ -94,16 +90,16 @@ private:
     // The consolidated account the dialog was opened on; empty for all groups.
     wxString openedOn;
 
-    wxStaticText* labelCurrency;
-    wxChoice* choiceCurrency;
-    wxStaticText* labelMembers;
-    wxTreeCtrl* treeMembers;
-    wxListBox* listMembers;
-    wxBitmapButton* buttonTransfer;
-    wxStaticText* labelGroups;
-    wxTreeCtrl* treeGroups;
-    wxStaticBox* staticBoxName;
-    wxTextCtrl* textName;
-    wxButton* buttonAdd;
-    wxButton* buttonDelete;
+    wxStaticText* labelCurrency = nullptr;
+    wxChoice* choiceCurrency = nullptr;
+    wxStaticText* labelMembers = nullptr;
+    wxTreeCtrl* treeMembers = nullptr;
+    wxListBox* listMembers = nullptr;
+    wxBitmapButton* buttonTransfer = nullptr;
+    wxStaticText* labelGroups = nullptr;
+    wxTreeCtrl* treeGroups = nullptr;
+    wxStaticBox* staticBoxName = nullptr;
+    wxTextCtrl* textName = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonDelete = nullptr;
 };

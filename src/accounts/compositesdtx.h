@@ -12,15 +12,6 @@ class CompositesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CompositesDTX);
 
 public:
-    CompositesDTX();
-    CompositesDTX(const CompositesDTX& other);
-    ~CompositesDTX() override;
-
-    void Init();
-    void Copy(const CompositesDTX& other);
-    CompositesDTX& operator=(const CompositesDTX& other);
-    bool operator==(const CompositesDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxString MembersCaption;                 // caption over the candidates
     wxArrayString* GroupList = nullptr;      // the caller's rows of the mode's table, kept sorted

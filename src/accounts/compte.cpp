@@ -20,8 +20,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Compte, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Compte, wxDialog)
@@ -47,90 +45,6 @@ wxBEGIN_EVENT_TABLE(Compte, wxDialog)
     EVT_BUTTON(wxID_OK, Compte::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, Compte::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-Compte::Compte()
-{
-    Init();
-}
-
-Compte::Compte(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-               long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Compte::~Compte() = default;
-
-bool Compte::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                    const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void Compte::Init()
-{
-    capitalizeName = true;
-    activeChanged = false;
-    monthStart = 0;
-    monthEnd = 0;
-    monthStartValid = true;
-    monthEndValid = true;
-    database = nullptr;
-    globalDatabase = nullptr;
-    typeIndex = -1;
-    fillingCurrencies = false;
-
-    staticBoxRequired = nullptr;
-    staticBoxOptional = nullptr;
-    staticBoxExercise = nullptr;
-    staticBoxDebit = nullptr;
-    labelType = nullptr;
-    comboTypes = nullptr;
-    labelTypeShown = nullptr;
-    labelName = nullptr;
-    textName = nullptr;
-    labelCompteAssocie = nullptr;
-    comboCompteAssocie = nullptr;
-    labelCurrency = nullptr;
-    comboCurrency = nullptr;
-    labelAssociation = nullptr;
-    checkGeneralLedger = nullptr;
-    checkMemberCards = nullptr;
-    labelMonthStart = nullptr;
-    textMonthStart = nullptr;
-    labelMonthEnd = nullptr;
-    textMonthEnd = nullptr;
-    labelSolde = nullptr;
-    textSolde = nullptr;
-    labelAuthorizedLimit = nullptr;
-    textAuthorizedLimit = nullptr;
-    labelCardCutoff = nullptr;
-    textCardCutoff = nullptr;
-    labelCardDebit = nullptr;
-    textCardDebit = nullptr;
-    checkDebitMonthEnd = nullptr;
-    labelJourReleve = nullptr;
-    textJourReleve = nullptr;
-    checkReleveMonthEnd = nullptr;
-    labelSortOrder = nullptr;
-    labelRankInstrument = nullptr;
-    textRankInstrument = nullptr;
-    labelRankDateOperation = nullptr;
-    textRankDateOperation = nullptr;
-    labelRankMontant = nullptr;
-    textRankMontant = nullptr;
-    labelEtablissement = nullptr;
-    textEtablissement = nullptr;
-    labelActive = nullptr;
-    radioActive = nullptr;
-    radioInactive = nullptr;
-    labelNumeroDeCompte = nullptr;
-    textNumeroDeCompte = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
 
 void Compte::CreateControls()
 {
@@ -310,21 +224,6 @@ void Compte::CreateControls()
     buttons->AddButton(buttonCancel);
     buttons->Realize();
     top->Add(buttons, wxGBPosition(1, 0), wxGBSpan(1, 2), wxALIGN_CENTER | wxALL, 5);
-}
-
-wxBitmap Compte::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Compte::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool Compte::ShowToolTips()
-{
-    return true;
 }
 
 void Compte::Relayout()

@@ -3,8 +3,7 @@
 
 #include "accounts/account_rules.h"
 #include "accounts/comptedtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxBoxSizer;
 class wxCheckBox;
@@ -46,26 +45,21 @@ enum CompteIds
 // Result of a recording that failed and was rolled back.
 constexpr int ID_RECORDING_FAILED = 5117;
 
-class Compte : public wxDialog
+class Compte : public DialogSkeleton<Compte>
 {
     wxDECLARE_DYNAMIC_CLASS(Compte);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Compte();
-    Compte(wxWindow* parent, wxWindowID id = ID_COMPTE, const wxString& caption = _("Account"),
-           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-           long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~Compte() override;
+    static constexpr wxWindowID DefaultId = ID_COMPTE;
+    static wxString DefaultCaption() { return _("Account"); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_COMPTE, const wxString& caption = _("Account"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    Compte() = default;
+    template <class... Args>
+    explicit Compte(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -102,13 +96,13 @@ public:
 
     // State of the form (see the load and the field rules)
     wxArrayString accountTypeNames;
-    bool capitalizeName;
-    bool activeChanged;
+    bool capitalizeName = true;
+    bool activeChanged = false;
     wxString storedModifiable;
-    long monthStart;
-    long monthEnd;
-    bool monthStartValid;
-    bool monthEndValid;
+    long monthStart = 0;
+    long monthEnd = 0;
+    bool monthStartValid = true;
+    bool monthEndValid = true;
 
 private:
     void LoadExisting();
@@ -123,58 +117,58 @@ private:
     void MonthEndClicked(wxCheckBox* monthEnd, wxTextCtrl* day);
     accounts::AccountForm ReadForm() const;
 
-    wxSQLite3Database* database;
-    wxSQLite3Database* globalDatabase;
+    wxSQLite3Database* database = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
     accounts::StoredAccount stored;
-    int typeIndex;
-    bool fillingCurrencies;
+    int typeIndex = -1;
+    bool fillingCurrencies = false;
 
-    wxStaticBox* staticBoxRequired;
-    wxStaticBox* staticBoxOptional;
-    wxStaticBox* staticBoxExercise;
-    wxStaticBox* staticBoxDebit;
-    wxStaticText* labelType;
-    wxComboBox* comboTypes;
-    wxStaticText* labelTypeShown;
-    wxStaticText* labelName;
-    wxTextCtrl* textName;
-    wxStaticText* labelCompteAssocie;
-    wxComboBox* comboCompteAssocie;
-    wxStaticText* labelCurrency;
-    wxComboBox* comboCurrency;
-    wxStaticText* labelAssociation;
-    wxCheckBox* checkGeneralLedger;
-    wxCheckBox* checkMemberCards;
-    wxStaticText* labelMonthStart;
-    wxTextCtrl* textMonthStart;
-    wxStaticText* labelMonthEnd;
-    wxTextCtrl* textMonthEnd;
-    wxStaticText* labelSolde;
-    wxTextCtrl* textSolde;
-    wxStaticText* labelAuthorizedLimit;
-    wxTextCtrl* textAuthorizedLimit;
-    wxStaticText* labelCardCutoff;
-    wxTextCtrl* textCardCutoff;
-    wxStaticText* labelCardDebit;
-    wxTextCtrl* textCardDebit;
-    wxCheckBox* checkDebitMonthEnd;
-    wxStaticText* labelJourReleve;
-    wxTextCtrl* textJourReleve;
-    wxCheckBox* checkReleveMonthEnd;
-    wxStaticText* labelSortOrder;
-    wxStaticText* labelRankInstrument;
-    wxTextCtrl* textRankInstrument;
-    wxStaticText* labelRankDateOperation;
-    wxTextCtrl* textRankDateOperation;
-    wxStaticText* labelRankMontant;
-    wxTextCtrl* textRankMontant;
-    wxStaticText* labelEtablissement;
-    wxTextCtrl* textEtablissement;
-    wxStaticText* labelActive;
-    wxRadioButton* radioActive;
-    wxRadioButton* radioInactive;
-    wxStaticText* labelNumeroDeCompte;
-    wxTextCtrl* textNumeroDeCompte;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxStaticBox* staticBoxRequired = nullptr;
+    wxStaticBox* staticBoxOptional = nullptr;
+    wxStaticBox* staticBoxExercise = nullptr;
+    wxStaticBox* staticBoxDebit = nullptr;
+    wxStaticText* labelType = nullptr;
+    wxComboBox* comboTypes = nullptr;
+    wxStaticText* labelTypeShown = nullptr;
+    wxStaticText* labelName = nullptr;
+    wxTextCtrl* textName = nullptr;
+    wxStaticText* labelCompteAssocie = nullptr;
+    wxComboBox* comboCompteAssocie = nullptr;
+    wxStaticText* labelCurrency = nullptr;
+    wxComboBox* comboCurrency = nullptr;
+    wxStaticText* labelAssociation = nullptr;
+    wxCheckBox* checkGeneralLedger = nullptr;
+    wxCheckBox* checkMemberCards = nullptr;
+    wxStaticText* labelMonthStart = nullptr;
+    wxTextCtrl* textMonthStart = nullptr;
+    wxStaticText* labelMonthEnd = nullptr;
+    wxTextCtrl* textMonthEnd = nullptr;
+    wxStaticText* labelSolde = nullptr;
+    wxTextCtrl* textSolde = nullptr;
+    wxStaticText* labelAuthorizedLimit = nullptr;
+    wxTextCtrl* textAuthorizedLimit = nullptr;
+    wxStaticText* labelCardCutoff = nullptr;
+    wxTextCtrl* textCardCutoff = nullptr;
+    wxStaticText* labelCardDebit = nullptr;
+    wxTextCtrl* textCardDebit = nullptr;
+    wxCheckBox* checkDebitMonthEnd = nullptr;
+    wxStaticText* labelJourReleve = nullptr;
+    wxTextCtrl* textJourReleve = nullptr;
+    wxCheckBox* checkReleveMonthEnd = nullptr;
+    wxStaticText* labelSortOrder = nullptr;
+    wxStaticText* labelRankInstrument = nullptr;
+    wxTextCtrl* textRankInstrument = nullptr;
+    wxStaticText* labelRankDateOperation = nullptr;
+    wxTextCtrl* textRankDateOperation = nullptr;
+    wxStaticText* labelRankMontant = nullptr;
+    wxTextCtrl* textRankMontant = nullptr;
+    wxStaticText* labelEtablissement = nullptr;
+    wxTextCtrl* textEtablissement = nullptr;
+    wxStaticText* labelActive = nullptr;
+    wxRadioButton* radioActive = nullptr;
+    wxRadioButton* radioInactive = nullptr;
+    wxStaticText* labelNumeroDeCompte = nullptr;
+    wxTextCtrl* textNumeroDeCompte = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 };

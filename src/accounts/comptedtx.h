@@ -12,15 +12,6 @@ class CompteDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CompteDTX);
 
 public:
-    CompteDTX();
-    CompteDTX(const CompteDTX& other);
-    ~CompteDTX() override;
-
-    void Init();
-    void Copy(const CompteDTX& other);
-    CompteDTX& operator=(const CompteDTX& other);
-    bool operator==(const CompteDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;       // the fiscal-year base
     wxSQLite3Database* GlobalDatabase = nullptr; // Currencies and ExerciseDates
     bool ModifyMode = false;                     // edit the account named in Compte

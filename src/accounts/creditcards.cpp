@@ -20,44 +20,6 @@ wxBEGIN_EVENT_TABLE(CreditCards, wxDialog)
     EVT_BUTTON(ID_BUTTON_CREDIT_CARDS_RECORD, CreditCards::OnBUTTONCreditCardsRecordClick)
 wxEND_EVENT_TABLE()
 
-CreditCards::CreditCards()
-{
-    Init();
-}
-
-CreditCards::CreditCards(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-CreditCards::~CreditCards() = default;
-
-bool CreditCards::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void CreditCards::Init()
-{
-    gridCreditCards = nullptr;
-    choiceCartesCompte = nullptr;
-    buttonCreditCardsAdd = nullptr;
-    buttonCreditCardsModify = nullptr;
-    buttonCreditCardsDelete = nullptr;
-    buttonCreditCardsRecord = nullptr;
-    database = nullptr;
-    rowCount = 0;
-    selectedRow = -1;
-    addingCard = false;
-    modifyingCard = false;
-    deletingCard = false;
-    pending = Pending::None;
-}
-
 void CreditCards::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -86,21 +48,6 @@ void CreditCards::CreateControls()
     buttonCreditCardsRecord->Enable(false);
     for (wxButton* b : {buttonCreditCardsAdd, buttonCreditCardsModify, buttonCreditCardsDelete, buttonCreditCardsRecord})
         buttons->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-}
-
-wxBitmap CreditCards::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CreditCards::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool CreditCards::ShowToolTips()
-{
-    return true;
 }
 
 wxString CreditCards::Hint() const

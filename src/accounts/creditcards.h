@@ -3,8 +3,7 @@
 
 #include "accounts/cards_and_limits.h"
 #include "accounts/creditcardsdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 #include <vector>
 
@@ -24,26 +23,20 @@ enum CreditCardsIds
     ID_CHOICE_CARTES_COMPTE = 10000,
 };
 
-class CreditCards : public wxDialog
+class CreditCards : public DialogSkeleton<CreditCards>
 {
     wxDECLARE_DYNAMIC_CLASS(CreditCards);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CreditCards();
-    CreditCards(wxWindow* parent, wxWindowID id = ID_CREDITCARDS, const wxString& caption = _("CreditCards"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~CreditCards() override;
+    static constexpr wxWindowID DefaultId = ID_CREDITCARDS;
+    static wxString DefaultCaption() { return _("CreditCards"); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CREDITCARDS, const wxString& caption = _("CreditCards"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    CreditCards() = default;
+    template <class... Args>
+    explicit CreditCards(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -60,19 +53,19 @@ public:
 
     CreditCardsDTX dtx;
 
-    wxGrid* gridCreditCards;
-    wxChoice* choiceCartesCompte;
-    wxButton* buttonCreditCardsAdd;
-    wxButton* buttonCreditCardsModify;
-    wxButton* buttonCreditCardsDelete;
-    wxButton* buttonCreditCardsRecord;
+    wxGrid* gridCreditCards = nullptr;
+    wxChoice* choiceCartesCompte = nullptr;
+    wxButton* buttonCreditCardsAdd = nullptr;
+    wxButton* buttonCreditCardsModify = nullptr;
+    wxButton* buttonCreditCardsDelete = nullptr;
+    wxButton* buttonCreditCardsRecord = nullptr;
 
-    wxSQLite3Database* database;
-    int rowCount;    // rows of the grid
-    int selectedRow; // the row last chosen; -1 before any choice
-    bool addingCard;
-    bool modifyingCard;
-    bool deletingCard;
+    wxSQLite3Database* database = nullptr;
+    int rowCount = 0;    // rows of the grid
+    int selectedRow = -1; // the row last chosen; -1 before any choice
+    bool addingCard = false;
+    bool modifyingCard = false;
+    bool deletingCard = false;
 
 private:
     // The statement that Record runs.
@@ -82,7 +75,7 @@ private:
         Insert,
         Update,
     };
-    Pending pending;
+    Pending pending = Pending::None;
     wxString pendingKey; // the stored card an update rewrites
     accounts::CardRow pendingCard;
 

@@ -11,15 +11,6 @@ class CreditCardsDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CreditCardsDTX);
 
 public:
-    CreditCardsDTX();
-    CreditCardsDTX(const CreditCardsDTX& other);
-    ~CreditCardsDTX() override;
-
-    void Init();
-    void Copy(const CreditCardsDTX& other);
-    CreditCardsDTX& operator=(const CreditCardsDTX& other);
-    bool operator==(const CreditCardsDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString AccountList; // the accounts offered in the account column (a copy)
     wxFont Font;

@@ -13,12 +13,6 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
-#include "down.xpm"
-#include "downUnselected.xpm"
-#include "up.xpm"
-#include "upUnselected.xpm"
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(GestionComptes, wxDialog);
 
 wxBEGIN_EVENT_TABLE(GestionComptes, wxDialog)
@@ -32,40 +26,6 @@ wxBEGIN_EVENT_TABLE(GestionComptes, wxDialog)
     EVT_BUTTON(wxID_OK, GestionComptes::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, GestionComptes::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-GestionComptes::GestionComptes()
-{
-    Init();
-}
-
-GestionComptes::GestionComptes(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-GestionComptes::~GestionComptes() = default;
-
-bool GestionComptes::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                            const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void GestionComptes::Init()
-{
-    database = nullptr;
-    orderChanged = false;
-    selectedIndex = -1;
-    listBoxComptes = nullptr;
-    buttonUp = nullptr;
-    buttonDown = nullptr;
-    buttonAdd = nullptr;
-    buttonModify = nullptr;
-    buttonDelete = nullptr;
-}
 
 void GestionComptes::CreateControls()
 {
@@ -108,29 +68,6 @@ void GestionComptes::CreateControls()
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     top->Add(5, 5, 0, wxALL, 5);
-}
-
-wxBitmap GestionComptes::GetBitmapResource(const wxString& name)
-{
-    if (name == "up.xpm")
-        return wxBitmap(up_xpm);
-    if (name == "upUnselected.xpm")
-        return wxBitmap(upUnselected_xpm);
-    if (name == "down.xpm")
-        return wxBitmap(down_xpm);
-    if (name == "downUnselected.xpm")
-        return wxBitmap(downUnselected_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon GestionComptes::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool GestionComptes::ShowToolTips()
-{
-    return true;
 }
 
 bool GestionComptes::TransferDataToWindow()

@@ -4,8 +4,7 @@
 
 #include "accounts/comptedtx.h"
 #include "accounts/gestioncomptesdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -22,28 +21,21 @@ enum GestionComptesIds
     ID_BUTTON_DELETE_GC = 10239,
 };
 
-class GestionComptes : public wxDialog
+class GestionComptes : public DialogSkeleton<GestionComptes>
 {
     wxDECLARE_DYNAMIC_CLASS(GestionComptes);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    GestionComptes();
-    GestionComptes(wxWindow* parent, wxWindowID id = ID_GESTIONCOMPTES,
-                   const wxString& caption = _("Accounts management"), const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize,
-                   long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~GestionComptes() override;
+    static constexpr wxWindowID DefaultId = ID_GESTIONCOMPTES;
+    static wxString DefaultCaption() { return _("Accounts management"); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_GESTIONCOMPTES,
-                const wxString& caption = _("Accounts management"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    GestionComptes() = default;
+    template <class... Args>
+    explicit GestionComptes(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -64,9 +56,9 @@ public:
     wxArrayString renamedFrom;
     wxArrayString renamedTo;
 
-    wxSQLite3Database* database;
-    bool orderChanged;
-    int selectedIndex;
+    wxSQLite3Database* database = nullptr;
+    bool orderChanged = false;
+    int selectedIndex = -1;
     wxString selectedName;
     wxArrayString consolidatedRows;
 
@@ -78,10 +70,10 @@ private:
     void SyncWithAccountList();
     void OpenConsolidated(const wxString& name);
 
-    wxListBox* listBoxComptes;
-    wxBitmapButton* buttonUp;
-    wxBitmapButton* buttonDown;
-    wxButton* buttonAdd;
-    wxButton* buttonModify;
-    wxButton* buttonDelete;
+    wxListBox* listBoxComptes = nullptr;
+    wxBitmapButton* buttonUp = nullptr;
+    wxBitmapButton* buttonDown = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonModify = nullptr;
+    wxButton* buttonDelete = nullptr;
 };

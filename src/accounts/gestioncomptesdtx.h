@@ -12,15 +12,6 @@ class GestionComptesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(GestionComptesDTX);
 
 public:
-    GestionComptesDTX();
-    GestionComptesDTX(const GestionComptesDTX& other);
-    ~GestionComptesDTX() override;
-
-    void Init();
-    void Copy(const GestionComptesDTX& other);
-    GestionComptesDTX& operator=(const GestionComptesDTX& other);
-    bool operator==(const GestionComptesDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxFont Font;
     wxSQLite3Database* GlobalDatabase = nullptr;

@@ -18,37 +18,6 @@ wxBEGIN_EVENT_TABLE(PrincipalCurrency, wxDialog)
     EVT_BUTTON(ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED, PrincipalCurrency::OnBUTTONPrincipalCurrrencyTremineClick)
 wxEND_EVENT_TABLE()
 
-PrincipalCurrency::PrincipalCurrency()
-{
-    Init();
-}
-
-PrincipalCurrency::PrincipalCurrency(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-PrincipalCurrency::~PrincipalCurrency() = default;
-
-bool PrincipalCurrency::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void PrincipalCurrency::Init()
-{
-    staticIntroduction = nullptr;
-    textPrincipalCurrency = nullptr;
-    comboCurrencies = nullptr;
-    buttonFinished = nullptr;
-    globalDatabase = nullptr;
-    refilling = false;
-}
-
 void PrincipalCurrency::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -79,21 +48,6 @@ void PrincipalCurrency::CreateControls()
     buttonFinished = new wxButton(this, ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED, _("Finished"));
     buttonFinished->Enable(false);
     top->Add(buttonFinished, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap PrincipalCurrency::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon PrincipalCurrency::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool PrincipalCurrency::ShowToolTips()
-{
-    return true;
 }
 
 bool PrincipalCurrency::TransferDataToWindow()

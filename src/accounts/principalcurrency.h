@@ -2,8 +2,7 @@
 // The prompt for the principal currency, shown once when none is stored.
 
 #include "accounts/principalcurrencydtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxComboBox;
@@ -18,28 +17,21 @@ enum PrincipalCurrencyIds
     ID_BUTTON_PRINCIPAL_CURRENCY_FINISHED = 10451,
 };
 
-class PrincipalCurrency : public wxDialog
+class PrincipalCurrency : public DialogSkeleton<PrincipalCurrency>
 {
     wxDECLARE_DYNAMIC_CLASS(PrincipalCurrency);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    PrincipalCurrency();
-    PrincipalCurrency(wxWindow* parent, wxWindowID id = ID_PRINCIPALCURRENCY,
-                      const wxString& caption = _("PrincipalCurrency"), const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxSize(400, 300),
-                      long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~PrincipalCurrency() override;
+    static constexpr wxWindowID DefaultId = ID_PRINCIPALCURRENCY;
+    static wxString DefaultCaption() { return _("PrincipalCurrency"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_PRINCIPALCURRENCY,
-                const wxString& caption = _("PrincipalCurrency"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    PrincipalCurrency() = default;
+    template <class... Args>
+    explicit PrincipalCurrency(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -50,10 +42,10 @@ public:
     PrincipalCurrencyDTX dtx;
 
 private:
-    wxStaticText* staticIntroduction;
-    wxTextCtrl* textPrincipalCurrency;
-    wxComboBox* comboCurrencies;
-    wxButton* buttonFinished;
-    wxSQLite3Database* globalDatabase;
-    bool refilling;
+    wxStaticText* staticIntroduction = nullptr;
+    wxTextCtrl* textPrincipalCurrency = nullptr;
+    wxComboBox* comboCurrencies = nullptr;
+    wxButton* buttonFinished = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
+    bool refilling = false;
 };

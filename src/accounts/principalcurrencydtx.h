@@ -12,15 +12,6 @@ class PrincipalCurrencyDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(PrincipalCurrencyDTX);
 
 public:
-    PrincipalCurrencyDTX();
-    PrincipalCurrencyDTX(const PrincipalCurrencyDTX& other);
-    ~PrincipalCurrencyDTX() override;
-
-    void Init();
-    void Copy(const PrincipalCurrencyDTX& other);
-    PrincipalCurrencyDTX& operator=(const PrincipalCurrencyDTX& other);
-    bool operator==(const PrincipalCurrencyDTX& other) const;
-
     wxArrayString* CurrencyList = nullptr; // the codes offered (the caller's list, read only)
     wxFont Font;
     wxSQLite3Database* GlobalDatabase = nullptr;

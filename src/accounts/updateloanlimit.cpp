@@ -18,35 +18,6 @@ wxBEGIN_EVENT_TABLE(Updateloanlimit, wxDialog)
     EVT_BUTTON(wxID_CANCEL, Updateloanlimit::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-Updateloanlimit::Updateloanlimit()
-{
-    Init();
-}
-
-Updateloanlimit::Updateloanlimit(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Updateloanlimit::~Updateloanlimit() = default;
-
-bool Updateloanlimit::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void Updateloanlimit::Init()
-{
-    listBoxLoanAccounts = nullptr;
-    textCtrlLoanLimit = nullptr;
-    buttonOk = nullptr;
-    database = nullptr;
-}
-
 void Updateloanlimit::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -73,21 +44,6 @@ void Updateloanlimit::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap Updateloanlimit::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Updateloanlimit::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool Updateloanlimit::ShowToolTips()
-{
-    return true;
 }
 
 bool Updateloanlimit::TransferDataToWindow()

@@ -2,8 +2,7 @@
 // The loan-limit dialog: a new authorised limit for one loan account.
 
 #include "accounts/updateloanlimitdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxListBox;
@@ -16,28 +15,20 @@ enum UpdateloanlimitIds
     ID_TEXTCTRL_LOAN_LIMIT = 10548,
 };
 
-class Updateloanlimit : public wxDialog
+class Updateloanlimit : public DialogSkeleton<Updateloanlimit>
 {
     wxDECLARE_DYNAMIC_CLASS(Updateloanlimit);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Updateloanlimit();
-    Updateloanlimit(wxWindow* parent, wxWindowID id = ID_UPDATELOANLIMIT,
-                    const wxString& caption = _("Update loan limit"), const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxDefaultSize,
-                    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~Updateloanlimit() override;
+    static constexpr wxWindowID DefaultId = ID_UPDATELOANLIMIT;
+    static wxString DefaultCaption() { return _("Update loan limit"); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_UPDATELOANLIMIT,
-                const wxString& caption = _("Update loan limit"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    Updateloanlimit() = default;
+    template <class... Args>
+    explicit Updateloanlimit(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -47,8 +38,8 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     UpdateLoanLimitDTX dtx;
-    wxListBox* listBoxLoanAccounts;
-    wxTextCtrl* textCtrlLoanLimit;
-    wxButton* buttonOk;
-    wxSQLite3Database* database;
+    wxListBox* listBoxLoanAccounts = nullptr;
+    wxTextCtrl* textCtrlLoanLimit = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxSQLite3Database* database = nullptr;
 };

@@ -10,8 +10,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "doz32.xpm"
-
 // The maker's name and address: settings of the build.
 #ifndef TALLORA_AUTHOR
 #define TALLORA_AUTHOR "The Tallora developers"
@@ -44,31 +42,6 @@ wxBEGIN_EVENT_TABLE(Apropos, wxDialog)
     EVT_BUTTON(ID_BUTTON_APROPOS_OK, Apropos::OnButton1Click)
 wxEND_EVENT_TABLE()
 
-Apropos::Apropos()
-{
-    Init();
-}
-
-Apropos::Apropos(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                 const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void Apropos::Init()
-{
-    gridApropos = nullptr;
-    textCtrlLicence = nullptr;
-}
-
-bool Apropos::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                     const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
-
 void Apropos::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -100,25 +73,6 @@ void Apropos::CreateControls()
 
     auto* button = new wxButton(this, ID_BUTTON_APROPOS_OK, _("OK"));
     sizer->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-bool Apropos::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap Apropos::GetBitmapResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxBitmap(doz32_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon Apropos::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool Apropos::TransferDataToWindow()

@@ -2,8 +2,7 @@
 // The about box: program, version, build date, maker, data folder, licence.
 
 #include "app/aproposdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxGrid;
 class wxTextCtrl;
@@ -23,29 +22,22 @@ wxString LicenceNotice();
 // build sets none).
 wxString MakerContact();
 
-class Apropos : public wxDialog
+class Apropos : public DialogSkeleton<Apropos>
 {
     wxDECLARE_DYNAMIC_CLASS(Apropos);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Apropos();
-    Apropos(wxWindow* parent, wxWindowID id = ID_APROPOS, const wxString& caption = wxEmptyString,
-            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-            long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                         | wxSTAY_ON_TOP | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
-    ~Apropos() override = default;
+    static constexpr wxWindowID DefaultId = ID_APROPOS;
+    static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP
+                                      | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_APROPOS,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxSTAY_ON_TOP | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE);
+    Apropos() = default;
+    template <class... Args>
+    explicit Apropos(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -53,6 +45,6 @@ public:
     void OnButton1Click(wxCommandEvent& event);
 
     AproposDTX dtx;
-    wxGrid* gridApropos;
-    wxTextCtrl* textCtrlLicence;
+    wxGrid* gridApropos = nullptr;
+    wxTextCtrl* textCtrlLicence = nullptr;
 };

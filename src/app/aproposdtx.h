@@ -10,14 +10,6 @@ class AproposDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(AproposDTX);
 
 public:
-    AproposDTX();
-    AproposDTX(const AproposDTX& other);
-    ~AproposDTX() override = default;
-    AproposDTX& operator=(const AproposDTX& other);
-    bool operator==(const AproposDTX& other) const;
-    void Copy(const AproposDTX& other);
-    void Init();
-
     wxString ApplicationName;
     wxString BuildDate;
     wxString DataFolder;

@@ -7,40 +7,12 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(ChoixAnnees, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ChoixAnnees, wxDialog)
     EVT_BUTTON(wxID_OK, ChoixAnnees::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, ChoixAnnees::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-ChoixAnnees::ChoixAnnees()
-{
-    Init();
-}
-
-ChoixAnnees::ChoixAnnees(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void ChoixAnnees::Init()
-{
-    sizerTop = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
-
-bool ChoixAnnees::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void ChoixAnnees::CreateControls()
 {
@@ -55,23 +27,6 @@ void ChoixAnnees::CreateControls()
     buttonOk = new wxButton(this, wxID_OK, _("&OK"));
     buttons->AddButton(buttonOk);
     buttons->Realize();
-}
-
-bool ChoixAnnees::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap ChoixAnnees::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ChoixAnnees::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool ChoixAnnees::TransferDataToWindow()

@@ -2,8 +2,7 @@
 // Small modal dialog with one check box per year label.
 
 #include "app/choixanneesdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 #include <vector>
 
@@ -17,30 +16,20 @@ enum ChoixAnneesIds
     ID_CHECKBOX_FIRST_YEAR = 10133,
 };
 
-class ChoixAnnees : public wxDialog
+class ChoixAnnees : public DialogSkeleton<ChoixAnnees>
 {
     wxDECLARE_DYNAMIC_CLASS(ChoixAnnees);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ChoixAnnees();
-    ChoixAnnees(wxWindow* parent, wxWindowID id = ID_CHOIXANNEES,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
-    ~ChoixAnnees() override = default;
+    static constexpr wxWindowID DefaultId = ID_CHOIXANNEES;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_CHOIXANNEES,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
+    ChoixAnnees() = default;
+    template <class... Args>
+    explicit ChoixAnnees(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -50,8 +39,8 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     ChoixAnneesDTX dtx;
-    wxBoxSizer* sizerTop;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxBoxSizer* sizerTop = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
     std::vector<wxCheckBox*> yearBoxes; // in list order
 };

@@ -10,14 +10,6 @@ class ChoixAnneesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ChoixAnneesDTX);
 
 public:
-    ChoixAnneesDTX();
-    ChoixAnneesDTX(const ChoixAnneesDTX& other);
-    ~ChoixAnneesDTX() override = default;
-    ChoixAnneesDTX& operator=(const ChoixAnneesDTX& other);
-    bool operator==(const ChoixAnneesDTX& other) const;
-    void Copy(const ChoixAnneesDTX& other);
-    void Init();
-
     wxFont Font;
     wxArrayString* YearList = nullptr; // the caller's list, not owned
     wxArrayString SelectedYears;       // out, in list order

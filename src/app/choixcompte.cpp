@@ -7,8 +7,6 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(ChoixCompte, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ChoixCompte, wxDialog)
@@ -17,32 +15,6 @@ wxBEGIN_EVENT_TABLE(ChoixCompte, wxDialog)
     EVT_BUTTON(wxID_OK, ChoixCompte::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, ChoixCompte::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-ChoixCompte::ChoixCompte()
-{
-    Init();
-}
-
-ChoixCompte::ChoixCompte(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void ChoixCompte::Init()
-{
-    listBoxComptes = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
-
-bool ChoixCompte::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void ChoixCompte::CreateControls()
 {
@@ -61,23 +33,6 @@ void ChoixCompte::CreateControls()
     buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
     buttons->AddButton(buttonCancel);
     buttons->Realize();
-}
-
-bool ChoixCompte::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap ChoixCompte::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ChoixCompte::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool ChoixCompte::TransferDataToWindow()

@@ -2,8 +2,7 @@
 // Small modal dialog picking one account from a list the caller hands over.
 
 #include "app/choixcomptedtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxListBox;
@@ -14,30 +13,21 @@ enum ChoixCompteIds
     ID_LISTBOX_COMPTES = 10135,
 };
 
-class ChoixCompte : public wxDialog
+class ChoixCompte : public DialogSkeleton<ChoixCompte>
 {
     wxDECLARE_DYNAMIC_CLASS(ChoixCompte);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ChoixCompte();
-    ChoixCompte(wxWindow* parent, wxWindowID id = ID_CHOIXCOMPTE,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
-    ~ChoixCompte() override = default;
+    static constexpr wxWindowID DefaultId = ID_CHOIXCOMPTE;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_CHOIXCOMPTE,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
+    ChoixCompte() = default;
+    template <class... Args>
+    explicit ChoixCompte(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -48,7 +38,7 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     ChoixCompteDTX dtx;
-    wxListBox* listBoxComptes;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxListBox* listBoxComptes = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 };

@@ -14,14 +14,6 @@ class ChoixCompteDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ChoixCompteDTX);
 
 public:
-    ChoixCompteDTX();
-    ChoixCompteDTX(const ChoixCompteDTX& other);
-    ~ChoixCompteDTX() override = default;
-    ChoixCompteDTX& operator=(const ChoixCompteDTX& other);
-    bool operator==(const ChoixCompteDTX& other) const;
-    void Copy(const ChoixCompteDTX& other);
-    void Init();
-
     wxSQLite3Database* Database = nullptr; // passed by callers, not used
     wxString TitleSubject;                 // "*" of the default title when Title is empty
     wxFont SecondFont;                     // not used

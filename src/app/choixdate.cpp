@@ -17,33 +17,6 @@ wxBEGIN_EVENT_TABLE(ChoixDate, wxDialog)
     EVT_BUTTON(wxID_CANCEL, ChoixDate::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-ChoixDate::ChoixDate()
-{
-    Init();
-}
-
-ChoixDate::ChoixDate(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void ChoixDate::Init()
-{
-    staticPrompt = nullptr;
-    calendarChoixDate = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
-
-bool ChoixDate::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                       const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
 void ChoixDate::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -65,21 +38,6 @@ void ChoixDate::CreateControls()
     buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
     buttons->AddButton(buttonCancel);
     buttons->Realize();
-}
-
-bool ChoixDate::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap ChoixDate::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ChoixDate::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 bool ChoixDate::TransferDataToWindow()

@@ -2,9 +2,9 @@
 // Small modal dialog with a calendar, for picking one day.
 
 #include "app/choixdatedtx.h"
+#include "foundation/dialogskeleton.h"
 
 #include <wx/calctrl.h>
-#include <wx/dialog.h>
 
 class wxButton;
 class wxStaticText;
@@ -15,30 +15,20 @@ enum ChoixDateIds
     ID_CALCTRL_CHOIX_DATE = 10137,
 };
 
-class ChoixDate : public wxDialog
+class ChoixDate : public DialogSkeleton<ChoixDate>
 {
     wxDECLARE_DYNAMIC_CLASS(ChoixDate);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ChoixDate();
-    ChoixDate(wxWindow* parent, wxWindowID id = ID_CHOIXDATE,
-              const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-              const wxSize& size = wxSize(400, 300),
-              long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                           | wxTAB_TRAVERSAL);
-    ~ChoixDate() override = default;
+    static constexpr wxWindowID DefaultId = ID_CHOIXDATE;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_CHOIXDATE,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
+    ChoixDate() = default;
+    template <class... Args>
+    explicit ChoixDate(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     // Shows the prompt and starts on the day given, or today.
     bool TransferDataToWindow() override;
@@ -49,10 +39,10 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     ChoixDateDTX dtx;
-    wxStaticText* staticPrompt;
-    wxCalendarCtrl* calendarChoixDate;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxStaticText* staticPrompt = nullptr;
+    wxCalendarCtrl* calendarChoixDate = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 
 private:
     void StoreShownDay();

@@ -9,14 +9,6 @@ class ChoixDateDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ChoixDateDTX);
 
 public:
-    ChoixDateDTX();
-    ChoixDateDTX(const ChoixDateDTX& other);
-    ~ChoixDateDTX() override = default;
-    ChoixDateDTX& operator=(const ChoixDateDTX& other);
-    bool operator==(const ChoixDateDTX& other) const;
-    void Copy(const ChoixDateDTX& other);
-    void Init();
-
     wxString SelectedDate;
     wxString Prompt;
 };

@@ -8,41 +8,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(ChoixDisque, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ChoixDisque, wxDialog)
     EVT_BUTTON(wxID_OK, ChoixDisque::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, ChoixDisque::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-ChoixDisque::ChoixDisque()
-{
-    Init();
-}
-
-ChoixDisque::ChoixDisque(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void ChoixDisque::Init()
-{
-    staticQuestion = nullptr;
-    listBoxDisques = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
-
-bool ChoixDisque::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void ChoixDisque::CreateControls()
 {
@@ -66,23 +37,6 @@ void ChoixDisque::CreateControls()
     buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
     buttons->AddButton(buttonCancel);
     buttons->Realize();
-}
-
-bool ChoixDisque::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap ChoixDisque::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ChoixDisque::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool ChoixDisque::TransferDataToWindow()

@@ -2,8 +2,7 @@
 // Small modal dialog asking on which disk the databases are to be installed.
 
 #include "app/choixdisquedtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxListBox;
@@ -16,30 +15,20 @@ enum ChoixDisqueIds
     ID_LISTBOX_DISQUES = 10139,
 };
 
-class ChoixDisque : public wxDialog
+class ChoixDisque : public DialogSkeleton<ChoixDisque>
 {
     wxDECLARE_DYNAMIC_CLASS(ChoixDisque);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ChoixDisque();
-    ChoixDisque(wxWindow* parent, wxWindowID id = ID_CHOIXDISQUE,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
-    ~ChoixDisque() override = default;
+    static constexpr wxWindowID DefaultId = ID_CHOIXDISQUE;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_CHOIXDISQUE,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
+    ChoixDisque() = default;
+    template <class... Args>
+    explicit ChoixDisque(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -48,8 +37,8 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     ChoixDisqueDTX dtx;
-    wxStaticText* staticQuestion;
-    wxListBox* listBoxDisques;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxStaticText* staticQuestion = nullptr;
+    wxListBox* listBoxDisques = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 };

@@ -10,14 +10,6 @@ class ChoixDisqueDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ChoixDisqueDTX);
 
 public:
-    ChoixDisqueDTX();
-    ChoixDisqueDTX(const ChoixDisqueDTX& other);
-    ~ChoixDisqueDTX() override = default;
-    ChoixDisqueDTX& operator=(const ChoixDisqueDTX& other);
-    bool operator==(const ChoixDisqueDTX& other) const;
-    void Copy(const ChoixDisqueDTX& other);
-    void Init();
-
     wxString SelectedDisk;
     wxString DiskLetters;
     wxFont Font;

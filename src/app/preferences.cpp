@@ -23,10 +23,6 @@
 #include <wx/treectrl.h>
 #include <wx/wxsqlite3.h>
 
-#include "doz32.xpm"
-#include "minus.xpm"
-#include "plus.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Preferences, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Preferences, wxDialog)
@@ -49,66 +45,6 @@ wxBEGIN_EVENT_TABLE(Preferences, wxDialog)
     EVT_BUTTON(wxID_OK, Preferences::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, Preferences::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-Preferences::Preferences()
-{
-    Init();
-}
-
-Preferences::Preferences(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void Preferences::Init()
-{
-    radioComma = nullptr;
-    radioPoint = nullptr;
-    radioYYYYMMDD = nullptr;
-    radioDDMMYYYY = nullptr;
-    radioMMDDYYYY = nullptr;
-    staticFolderPrompt = nullptr;
-    staticFolderHint = nullptr;
-    staticCurrentFolder = nullptr;
-    dirPickerDefaultDir = nullptr;
-    staticOriginalFiles = nullptr;
-    radioMaintain = nullptr;
-    radioRemove = nullptr;
-    textCtrlDays = nullptr;
-    checkBoxEndOfMonth = nullptr;
-    checkBoxPageSetup = nullptr;
-    bitmapButtonMinus = nullptr;
-    staticPrintFontSize = nullptr;
-    bitmapButtonPlus = nullptr;
-    staticBoxFontSize = nullptr;
-    textCtrlFontSize = nullptr;
-    bitmapButtonPrefPlus = nullptr;
-    bitmapButtonPrefMinus = nullptr;
-    spinCtrlPref = nullptr;
-    checkBoxAntiVirus = nullptr;
-    checkBoxFutureDateWarning = nullptr;
-    checkBoxTotalsToDate = nullptr;
-    textCtrlPrincipalCurrency = nullptr;
-    comboBoxCurrency = nullptr;
-    textCtrlCardPaymentSystem = nullptr;
-    staticBoxAssociationFee = nullptr;
-    treeCtrlAssocCategories = nullptr;
-    textCtrlFeeCategory = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-    listFontSize = 0;
-    printFontSize = 8;
-    globalDb = nullptr;
-}
-
-bool Preferences::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                         const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void Preferences::CreateControls()
 {
@@ -313,27 +249,6 @@ void Preferences::CreateControls()
     buttons->Add(buttonOk, 0, wxALL, 5);
     buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
     buttons->Add(buttonCancel, 0, wxALL, 5);
-}
-
-bool Preferences::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap Preferences::GetBitmapResource(const wxString& name)
-{
-    if (name == "minus.xpm")
-        return wxBitmap(minus_xpm);
-    if (name == "plus.xpm")
-        return wxBitmap(plus_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon Preferences::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 void Preferences::FillCurrencies()

@@ -4,8 +4,7 @@
 // applies the rest.
 
 #include "app/preferencesdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxBitmapButton;
 class wxButton;
@@ -53,30 +52,21 @@ enum PreferencesIds
     ID_TEXTCTRL_FEE_CATEGORY = 10445,
 };
 
-class Preferences : public wxDialog
+class Preferences : public DialogSkeleton<Preferences>
 {
     wxDECLARE_DYNAMIC_CLASS(Preferences);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Preferences();
-    Preferences(wxWindow* parent, wxWindowID id = ID_PREFERENCES,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
-    ~Preferences() override = default;
+    static constexpr wxWindowID DefaultId = ID_PREFERENCES;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_PREFERENCES,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX
-                             | wxTAB_TRAVERSAL);
+    Preferences() = default;
+    template <class... Args>
+    explicit Preferences(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -105,46 +95,46 @@ public:
     PreferencesDTX dtx;
 
     // Controls
-    wxRadioButton* radioComma;
-    wxRadioButton* radioPoint;
-    wxRadioButton* radioYYYYMMDD;
-    wxRadioButton* radioDDMMYYYY;
-    wxRadioButton* radioMMDDYYYY;
-    wxStaticText* staticFolderPrompt;
-    wxStaticText* staticFolderHint;
-    wxStaticText* staticCurrentFolder;
-    wxDirPickerCtrl* dirPickerDefaultDir;
-    wxStaticText* staticOriginalFiles;
-    wxRadioButton* radioMaintain;
-    wxRadioButton* radioRemove;
-    wxTextCtrl* textCtrlDays;
-    wxCheckBox* checkBoxEndOfMonth;
-    wxCheckBox* checkBoxPageSetup;
-    wxBitmapButton* bitmapButtonMinus;
-    wxStaticText* staticPrintFontSize;
-    wxBitmapButton* bitmapButtonPlus;
-    wxStaticBox* staticBoxFontSize;
-    wxTextCtrl* textCtrlFontSize;
-    wxBitmapButton* bitmapButtonPrefPlus;
-    wxBitmapButton* bitmapButtonPrefMinus;
-    wxSpinCtrl* spinCtrlPref;
-    wxCheckBox* checkBoxAntiVirus;
-    wxCheckBox* checkBoxFutureDateWarning;
-    wxCheckBox* checkBoxTotalsToDate;
-    wxTextCtrl* textCtrlPrincipalCurrency;
-    wxComboBox* comboBoxCurrency;
-    wxTextCtrl* textCtrlCardPaymentSystem;
-    wxStaticBox* staticBoxAssociationFee;
-    wxTreeCtrl* treeCtrlAssocCategories;
-    wxTextCtrl* textCtrlFeeCategory;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxRadioButton* radioComma = nullptr;
+    wxRadioButton* radioPoint = nullptr;
+    wxRadioButton* radioYYYYMMDD = nullptr;
+    wxRadioButton* radioDDMMYYYY = nullptr;
+    wxRadioButton* radioMMDDYYYY = nullptr;
+    wxStaticText* staticFolderPrompt = nullptr;
+    wxStaticText* staticFolderHint = nullptr;
+    wxStaticText* staticCurrentFolder = nullptr;
+    wxDirPickerCtrl* dirPickerDefaultDir = nullptr;
+    wxStaticText* staticOriginalFiles = nullptr;
+    wxRadioButton* radioMaintain = nullptr;
+    wxRadioButton* radioRemove = nullptr;
+    wxTextCtrl* textCtrlDays = nullptr;
+    wxCheckBox* checkBoxEndOfMonth = nullptr;
+    wxCheckBox* checkBoxPageSetup = nullptr;
+    wxBitmapButton* bitmapButtonMinus = nullptr;
+    wxStaticText* staticPrintFontSize = nullptr;
+    wxBitmapButton* bitmapButtonPlus = nullptr;
+    wxStaticBox* staticBoxFontSize = nullptr;
+    wxTextCtrl* textCtrlFontSize = nullptr;
+    wxBitmapButton* bitmapButtonPrefPlus = nullptr;
+    wxBitmapButton* bitmapButtonPrefMinus = nullptr;
+    wxSpinCtrl* spinCtrlPref = nullptr;
+    wxCheckBox* checkBoxAntiVirus = nullptr;
+    wxCheckBox* checkBoxFutureDateWarning = nullptr;
+    wxCheckBox* checkBoxTotalsToDate = nullptr;
+    wxTextCtrl* textCtrlPrincipalCurrency = nullptr;
+    wxComboBox* comboBoxCurrency = nullptr;
+    wxTextCtrl* textCtrlCardPaymentSystem = nullptr;
+    wxStaticBox* staticBoxAssociationFee = nullptr;
+    wxTreeCtrl* treeCtrlAssocCategories = nullptr;
+    wxTextCtrl* textCtrlFeeCategory = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 
     // State kept while the dialog is open
     wxString openingDataFolder;
-    int listFontSize;
-    int printFontSize;
-    wxSQLite3Database* globalDb;
+    int listFontSize = 0;
+    int printFontSize = 8;
+    wxSQLite3Database* globalDb = nullptr;
 
 private:
     void FillCurrencies();

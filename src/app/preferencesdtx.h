@@ -14,14 +14,6 @@ class PreferencesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(PreferencesDTX);
 
 public:
-    PreferencesDTX();
-    PreferencesDTX(const PreferencesDTX& other);
-    ~PreferencesDTX() override = default;
-    PreferencesDTX& operator=(const PreferencesDTX& other);
-    bool operator==(const PreferencesDTX& other) const;
-    void Copy(const PreferencesDTX& other);
-    void Init();
-
     wxString DaysInAdvance; // "-1": to the end of the current month
     bool DisplayAntiVirusMessage = false;
     bool DisplayPageSetupDialog = false;

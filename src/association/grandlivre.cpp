@@ -17,8 +17,6 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "doz32.xpm"
-
 using namespace association;
 
 wxIMPLEMENT_DYNAMIC_CLASS(GrandLivre, wxDialog);
@@ -47,50 +45,6 @@ wxArrayString MonthNumbers()
 }
 
 } // namespace
-
-GrandLivre::GrandLivre()
-{
-    Init();
-}
-
-GrandLivre::GrandLivre(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-GrandLivre::~GrandLivre() = default;
-
-void GrandLivre::Init()
-{
-    sizerGLTop = nullptr;
-    radioButtonGLExerciceEnCours = nullptr;
-    radioButtonGLNonStandardSpan = nullptr;
-    sizerGLPeriod = nullptr;
-    choiceGLAnneeDeb = nullptr;
-    choiceGLMoisDeb = nullptr;
-    choiceGLAnneeFin = nullptr;
-    choiceGLMoisFin = nullptr;
-    buttonGLProduire = nullptr;
-    gridGL = nullptr;
-    buttonGLExcel = nullptr;
-    buttonGLEnd = nullptr;
-    startYearIndex = -1;
-    endYearIndex = -1;
-    startMonth = -1;
-    endMonth = -1;
-    spanMode = false;
-    table = nullptr;
-}
-
-bool GrandLivre::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void GrandLivre::CreateControls()
 {
@@ -156,23 +110,6 @@ void GrandLivre::CreateControls()
     buttons->Add(buttonGLExcel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonGLEnd = new wxButton(this, ID_BUTTON_GL_END, _("Finished"));
     buttons->Add(buttonGLEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-}
-
-bool GrandLivre::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap GrandLivre::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon GrandLivre::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool GrandLivre::TransferDataToWindow()

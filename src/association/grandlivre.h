@@ -6,8 +6,7 @@
 
 #include "association/grandlivredtx.h"
 #include "association/ledger.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 #include <vector>
 
@@ -33,26 +32,20 @@ enum GrandLivreIds
     ID_BUTTON_GL_END = 10281,
 };
 
-class GrandLivre : public wxDialog
+class GrandLivre : public DialogSkeleton<GrandLivre>
 {
     wxDECLARE_DYNAMIC_CLASS(GrandLivre);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    GrandLivre();
-    GrandLivre(wxWindow* parent, wxWindowID id = ID_GRANDLIVRE, const wxString& caption = wxEmptyString,
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-               long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~GrandLivre() override;
+    static constexpr wxWindowID DefaultId = ID_GRANDLIVRE;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_GRANDLIVRE, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    GrandLivre() = default;
+    template <class... Args>
+    explicit GrandLivre(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -79,34 +72,34 @@ public:
     // The period chosen now; false while a span is incomplete or reversed.
     bool ChosenPeriod(association::LedgerPeriod* period) const;
 
-    wxBoxSizer* sizerGLTop;
-    wxRadioButton* radioButtonGLExerciceEnCours;
-    wxRadioButton* radioButtonGLNonStandardSpan;
-    wxBoxSizer* sizerGLPeriod;
-    wxChoice* choiceGLAnneeDeb;
-    wxChoice* choiceGLMoisDeb;
-    wxChoice* choiceGLAnneeFin;
-    wxChoice* choiceGLMoisFin;
-    wxButton* buttonGLProduire;
-    wxGrid* gridGL;
-    wxButton* buttonGLExcel;
-    wxButton* buttonGLEnd;
+    wxBoxSizer* sizerGLTop = nullptr;
+    wxRadioButton* radioButtonGLExerciceEnCours = nullptr;
+    wxRadioButton* radioButtonGLNonStandardSpan = nullptr;
+    wxBoxSizer* sizerGLPeriod = nullptr;
+    wxChoice* choiceGLAnneeDeb = nullptr;
+    wxChoice* choiceGLMoisDeb = nullptr;
+    wxChoice* choiceGLAnneeFin = nullptr;
+    wxChoice* choiceGLMoisFin = nullptr;
+    wxButton* buttonGLProduire = nullptr;
+    wxGrid* gridGL = nullptr;
+    wxButton* buttonGLExcel = nullptr;
+    wxButton* buttonGLEnd = nullptr;
 
     GrandLivreDTX dtxGrandLivre;
 
     // The data folder's year bases, offered in both year lists.
     std::vector<association::YearBase> baseFileList;
-    int startYearIndex;
-    int endYearIndex;
-    long startMonth; // 1 to 12, -1 for not chosen
-    long endMonth;
+    int startYearIndex = -1;
+    int endYearIndex = -1;
+    long startMonth = -1; // 1 to 12, -1 for not chosen
+    long endMonth = -1;
     wxString startYear; // the fiscal year's calendar years, or a span's year labels
     wxString endYear;
-    bool spanMode;
+    bool spanMode = false;
     // The period the grid shows, named by the export.
     wxString listedFrom;
     wxString listedTo;
 
 private:
-    TextTable* table;
+    TextTable* table = nullptr;
 };

@@ -12,15 +12,6 @@ class GrandLivreDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(GrandLivreDTX);
 
 public:
-    GrandLivreDTX();
-    GrandLivreDTX(const GrandLivreDTX& other);
-    ~GrandLivreDTX() override;
-
-    void Init();
-    void Copy(const GrandLivreDTX& other);
-    GrandLivreDTX& operator=(const GrandLivreDTX& other);
-    bool operator==(const GrandLivreDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // the open year's base (the ledger reads its own connection)
     wxString DataFolder;                   // ending with "/"
     wxString ExerciseStartYear;            // calendar year the open fiscal year starts in

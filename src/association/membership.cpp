@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-#include "doz32.xpm"
-
 using namespace association;
 
 wxIMPLEMENT_DYNAMIC_CLASS(Membership, wxDialog);
@@ -24,38 +22,6 @@ wxBEGIN_EVENT_TABLE(Membership, wxDialog)
     EVT_BUTTON(ID_BUTTON_MM_END, Membership::OnBUTTONMMEndClick)
     EVT_BUTTON(ID_BUTTON_MM_EXCEL, Membership::OnBUTTONMMExcelClick)
 wxEND_EVENT_TABLE()
-
-Membership::Membership()
-{
-    Init();
-}
-
-Membership::Membership(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Membership::~Membership() = default;
-
-void Membership::Init()
-{
-    gridMembers = nullptr;
-    buttonMMEnd = nullptr;
-    buttonMMExcel = nullptr;
-    database = nullptr;
-    memberCount = 0;
-    table = nullptr;
-}
-
-bool Membership::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void Membership::CreateControls()
 {
@@ -76,23 +42,6 @@ void Membership::CreateControls()
     buttons->Add(buttonMMEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonMMExcel = new wxButton(this, ID_BUTTON_MM_EXCEL, _("Excel"));
     buttons->Add(buttonMMExcel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-}
-
-bool Membership::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap Membership::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Membership::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool Membership::TransferDataToWindow()

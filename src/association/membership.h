@@ -5,8 +5,7 @@
 // for spreadsheets. The numbering is association/members.h's.
 
 #include "association/membershipdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxGrid;
@@ -21,26 +20,20 @@ enum MembershipIds
     ID_BUTTON_MM_EXCEL = 10343,
 };
 
-class Membership : public wxDialog
+class Membership : public DialogSkeleton<Membership>
 {
     wxDECLARE_DYNAMIC_CLASS(Membership);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Membership();
-    Membership(wxWindow* parent, wxWindowID id = ID_MEMBERSHIP, const wxString& caption = wxEmptyString,
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-               long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~Membership() override;
+    static constexpr wxWindowID DefaultId = ID_MEMBERSHIP;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_MEMBERSHIP, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    Membership() = default;
+    template <class... Args>
+    explicit Membership(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -49,14 +42,14 @@ public:
     void OnBUTTONMMEndClick(wxCommandEvent& event);
     void OnBUTTONMMExcelClick(wxCommandEvent& event);
 
-    wxGrid* gridMembers;
-    wxButton* buttonMMEnd;
-    wxButton* buttonMMExcel;
+    wxGrid* gridMembers = nullptr;
+    wxButton* buttonMMEnd = nullptr;
+    wxButton* buttonMMExcel = nullptr;
     MembershipDTX dtxMembership;
-    wxSQLite3Database* database;
-    int memberCount; // rows listed
+    wxSQLite3Database* database = nullptr;
+    int memberCount = 0; // rows listed
 
 private:
     void FitList(bool centre);
-    TextTable* table;
+    TextTable* table = nullptr;
 };

@@ -12,15 +12,6 @@ class MembershipDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(MembershipDTX);
 
 public:
-    MembershipDTX();
-    MembershipDTX(const MembershipDTX& other);
-    ~MembershipDTX() override;
-
-    void Init();
-    void Copy(const MembershipDTX& other);
-    MembershipDTX& operator=(const MembershipDTX& other);
-    bool operator==(const MembershipDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // the open fiscal year's base
     wxString ExerciseStartYear;            // prefix of the year's card numbers
     wxString Spare;

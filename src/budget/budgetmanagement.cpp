@@ -13,8 +13,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(BudgetManagement, wxDialog);
 
 wxBEGIN_EVENT_TABLE(BudgetManagement, wxDialog)
@@ -57,33 +55,10 @@ bool AskLine(wxWindow* parent, const wxFont& font, const wxString& main, const w
 
 } // namespace
 
-BudgetManagement::BudgetManagement()
+void BudgetManagement::AfterCreate()
 {
-    Init();
-}
-
-BudgetManagement::BudgetManagement(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void BudgetManagement::Init()
-{
-    db = nullptr;
-    gridBudget = nullptr;
-    built = false;
-}
-
-bool BudgetManagement::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                              const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
     CentreOnParent();
     Bind(wxEVT_PAINT, &BudgetManagement::OnPaint, this);
-    return true;
 }
 
 void BudgetManagement::CreateControls()
@@ -109,23 +84,6 @@ void BudgetManagement::CreateControls()
     top->SetMinSize(wxSize(620, -1));
     gridBudget->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &BudgetManagement::OnCellLeftClick, this);
     gridBudget->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &BudgetManagement::OnCellRightClick, this);
-}
-
-bool BudgetManagement::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap BudgetManagement::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon BudgetManagement::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool BudgetManagement::TransferDataToWindow()

@@ -8,8 +8,7 @@
 
 #include "budget/budget_edits.h"
 #include "budget/budgetmanagementdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 #include <vector>
 
@@ -24,26 +23,21 @@ enum BudgetManagementIds
     ID_GRID_BUDGET = 10105,
 };
 
-class BudgetManagement : public wxDialog
+class BudgetManagement : public DialogSkeleton<BudgetManagement>
 {
     wxDECLARE_DYNAMIC_CLASS(BudgetManagement);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    BudgetManagement();
-    BudgetManagement(wxWindow* parent, wxWindowID id = ID_BUDGETMANAGEMENT, const wxString& caption = wxEmptyString,
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                     long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~BudgetManagement() override = default;
+    static constexpr wxWindowID DefaultId = ID_BUDGETMANAGEMENT;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_BUDGETMANAGEMENT, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    BudgetManagement() = default;
+    template <class... Args>
+    explicit BudgetManagement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+    void AfterCreate();
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -61,8 +55,8 @@ public:
     void DeleteRow(int row);
 
     BudgetManagementDTX dtxBudgetManagement;
-    wxSQLite3Database* db;
-    wxGrid* gridBudget;
+    wxSQLite3Database* db = nullptr;
+    wxGrid* gridBudget = nullptr;
     // The grid's lines, row by row; the "Totals" row comes after them.
     std::vector<budget::Line> lines;
     bool built = false;

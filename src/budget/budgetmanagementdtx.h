@@ -16,18 +16,6 @@ class BudgetManagementDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(BudgetManagementDTX);
 
 public:
-    BudgetManagementDTX() = default;
-    BudgetManagementDTX(const BudgetManagementDTX& other) : wxObject() { Copy(other); }
-    ~BudgetManagementDTX() override = default;
-    BudgetManagementDTX& operator=(const BudgetManagementDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const BudgetManagementDTX& other) const;
-    void Copy(const BudgetManagementDTX& other);
-    void Init() {}
-
     wxSQLite3Database* Database = nullptr;
     wxString Compte;
     wxString Indent;

@@ -11,8 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(BudgetModification, wxDialog);
 
 wxBEGIN_EVENT_TABLE(BudgetModification, wxDialog)
@@ -32,34 +30,6 @@ bool ValidBudgetAmount(const wxString& text)
             return false;
     long long value = 0;
     return text.ToLongLong(&value);
-}
-
-BudgetModification::BudgetModification()
-{
-    Init();
-}
-
-BudgetModification::BudgetModification(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                       const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void BudgetModification::Init()
-{
-    staticCategory = nullptr;
-    radioDebit = radioCredit = nullptr;
-    textCtrlMontant = nullptr;
-    buttonOk = nullptr;
-}
-
-bool BudgetModification::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
 }
 
 void BudgetModification::CreateControls()
@@ -98,23 +68,6 @@ void BudgetModification::CreateControls()
     buttons->Add(buttonOk, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, ID_BUTTON_BM_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     SetEscapeId(ID_BUTTON_BM_CANCEL);
-}
-
-bool BudgetModification::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap BudgetModification::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon BudgetModification::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool BudgetModification::TransferDataToWindow()

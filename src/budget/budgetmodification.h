@@ -3,8 +3,7 @@
 // sense of one line. It records nothing; the editor writes what it returns.
 
 #include "budget/budgetmodificationdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxRadioButton;
@@ -25,27 +24,20 @@ enum BudgetModificationIds
 // A whole number of units: digits only, within 64 bits.
 bool ValidBudgetAmount(const wxString& text);
 
-class BudgetModification : public wxDialog
+class BudgetModification : public DialogSkeleton<BudgetModification>
 {
     wxDECLARE_DYNAMIC_CLASS(BudgetModification);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    BudgetModification();
-    BudgetModification(wxWindow* parent, wxWindowID id = ID_BUDGETMODIFICATION,
-                       const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize,
-                       long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~BudgetModification() override = default;
+    static constexpr wxWindowID DefaultId = ID_BUDGETMODIFICATION;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_BUDGETMODIFICATION, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    BudgetModification() = default;
+    template <class... Args>
+    explicit BudgetModification(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -56,9 +48,9 @@ public:
     void OnBUTTONBMCancelClick(wxCommandEvent& event);
 
     BudgetModificationDTX dtxBudgetModification;
-    wxStaticText* staticCategory;
-    wxRadioButton* radioDebit;
-    wxRadioButton* radioCredit;
-    wxTextCtrl* textCtrlMontant;
-    wxButton* buttonOk;
+    wxStaticText* staticCategory = nullptr;
+    wxRadioButton* radioDebit = nullptr;
+    wxRadioButton* radioCredit = nullptr;
+    wxTextCtrl* textCtrlMontant = nullptr;
+    wxButton* buttonOk = nullptr;
 };

@@ -14,18 +14,6 @@ class BudgetModificationDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(BudgetModificationDTX);
 
 public:
-    BudgetModificationDTX() = default;
-    BudgetModificationDTX(const BudgetModificationDTX& other) : wxObject() { Copy(other); }
-    ~BudgetModificationDTX() override = default;
-    BudgetModificationDTX& operator=(const BudgetModificationDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const BudgetModificationDTX& other) const;
-    void Copy(const BudgetModificationDTX& other);
-    void Init() {}
-
     wxString Categorie;
     wxString SubCategory;
     wxString DebitCredit;

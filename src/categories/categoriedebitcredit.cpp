@@ -10,8 +10,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(CategorieDebitCredit, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CategorieDebitCredit, wxDialog)
@@ -23,39 +21,6 @@ wxBEGIN_EVENT_TABLE(CategorieDebitCredit, wxDialog)
     EVT_BUTTON(ID_BUTTON_CDC_BACK, CategorieDebitCredit::OnBUTTONCDCBackClick)
     EVT_BUTTON(ID_BUTTON_CDC_ABANDON, CategorieDebitCredit::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-CategorieDebitCredit::CategorieDebitCredit()
-{
-    Init();
-}
-
-CategorieDebitCredit::CategorieDebitCredit(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                           const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-CategorieDebitCredit::~CategorieDebitCredit() = default;
-
-bool CategorieDebitCredit::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void CategorieDebitCredit::Init()
-{
-    listAccounts = nullptr;
-    staticAccount = nullptr;
-    staticCategorie = nullptr;
-    staticNote = nullptr;
-    buttonAllExpenditure = nullptr;
-    radioDebit = nullptr;
-    radioCredit = nullptr;
-}
 
 void CategorieDebitCredit::CreateControls()
 {
@@ -97,21 +62,6 @@ void CategorieDebitCredit::CreateControls()
     top->Add(new wxButton(this, ID_BUTTON_CDC_BACK, _("Back")), wxGBPosition(6, 2), wxDefaultSpan, wxALL, 5);
     top->Add(new wxButton(this, ID_BUTTON_CDC_ABANDON, _("Abandon")), wxGBPosition(6, 3), wxDefaultSpan, wxALL, 5);
     SetEscapeId(ID_BUTTON_CDC_ABANDON);
-}
-
-wxBitmap CategorieDebitCredit::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CategorieDebitCredit::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool CategorieDebitCredit::ShowToolTips()
-{
-    return true;
 }
 
 bool CategorieDebitCredit::TransferDataToWindow()

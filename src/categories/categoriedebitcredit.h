@@ -3,8 +3,7 @@
 // accounts; a shortcut declares every category an expenditure.
 
 #include "categories/categoriedebitcreditdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxListBox;
@@ -27,27 +26,22 @@ enum CategorieDebitCreditIds
 constexpr int SenseBack = 5107;
 constexpr int SenseAllExpenditure = 5037;
 
-class CategorieDebitCredit : public wxDialog
+class CategorieDebitCredit : public DialogSkeleton<CategorieDebitCredit>
 {
     wxDECLARE_DYNAMIC_CLASS(CategorieDebitCredit);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CategorieDebitCredit();
-    CategorieDebitCredit(wxWindow* parent, wxWindowID id = ID_CATEGORIEDEBITCREDIT,
-                         const wxString& caption = _("Sense of the category"), const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize,
-                         long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~CategorieDebitCredit() override;
+    static constexpr wxWindowID DefaultId = ID_CATEGORIEDEBITCREDIT;
+    static wxString DefaultCaption() { return _("Sense of the category"); }
+    static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CATEGORIEDEBITCREDIT,
-                const wxString& caption = _("Sense of the category"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    CategorieDebitCredit() = default;
+    template <class... Args>
+    explicit CategorieDebitCredit(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -61,11 +55,11 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     CategorieDebitCreditDTX dtx;
-    wxListBox* listAccounts;
-    wxStaticText* staticAccount;
-    wxStaticText* staticCategorie;
-    wxStaticText* staticNote;
-    wxButton* buttonAllExpenditure;
-    wxRadioButton* radioDebit;
-    wxRadioButton* radioCredit;
+    wxListBox* listAccounts = nullptr;
+    wxStaticText* staticAccount = nullptr;
+    wxStaticText* staticCategorie = nullptr;
+    wxStaticText* staticNote = nullptr;
+    wxButton* buttonAllExpenditure = nullptr;
+    wxRadioButton* radioDebit = nullptr;
+    wxRadioButton* radioCredit = nullptr;
 };

@@ -11,15 +11,6 @@ class CategorieDebitCreditDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CategorieDebitCreditDTX);
 
 public:
-    CategorieDebitCreditDTX();
-    CategorieDebitCreditDTX(const CategorieDebitCreditDTX& other);
-    ~CategorieDebitCreditDTX() override;
-
-    void Init();
-    void Copy(const CategorieDebitCreditDTX& other);
-    CategorieDebitCreditDTX& operator=(const CategorieDebitCreditDTX& other);
-    bool operator==(const CategorieDebitCreditDTX& other) const;
-
     wxString Categorie;                   // the category asked about
     wxArrayString* AccountList = nullptr; // the accounts listed, sorted in place
     wxFont Font;

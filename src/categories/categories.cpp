@@ -15,8 +15,6 @@
 
 #include <vector>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Categories, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Categories, wxDialog)
@@ -58,47 +56,6 @@ wxString FillMarkers(const wxString& pattern, const std::vector<std::pair<wxStri
 }
 
 } // namespace
-
-Categories::Categories()
-{
-    Init();
-}
-
-Categories::Categories(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Categories::~Categories() = default;
-
-bool Categories::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void Categories::Init()
-{
-    database = nullptr;
-    globalDatabase = nullptr;
-    itemTakenForRenaming = false;
-    firstLetterDone = false;
-    treeCategories = nullptr;
-    staticInstruction = nullptr;
-    staticAttachment = nullptr;
-    staticOriginal = nullptr;
-    textOriginal = nullptr;
-    staticNew = nullptr;
-    textNew = nullptr;
-    buttonAdd = nullptr;
-    buttonRename = nullptr;
-    buttonMove = nullptr;
-    buttonDelete = nullptr;
-}
 
 void Categories::CreateControls()
 {
@@ -151,21 +108,6 @@ void Categories::CreateControls()
     side->Add(edits, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     AddFinishedAndAbandon(this, top);
-}
-
-wxBitmap Categories::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Categories::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool Categories::ShowToolTips()
-{
-    return true;
 }
 
 bool Categories::TransferDataToWindow()

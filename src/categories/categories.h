@@ -5,8 +5,8 @@
 // the buttons are in category_edits.h; renames and moves reach every year.
 
 #include "categories/categoriesdtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/treectrl.h>
 
 class wxButton;
@@ -25,26 +25,21 @@ enum CategoriesIds
     ID_BUTTON_DELETE_CATEGORIE = 10128,
 };
 
-class Categories : public wxDialog
+class Categories : public DialogSkeleton<Categories>
 {
     wxDECLARE_DYNAMIC_CLASS(Categories);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Categories();
-    Categories(wxWindow* parent, wxWindowID id = ID_CATEGORIES, const wxString& caption = _("Categories"),
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-               long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~Categories() override;
+    static constexpr wxWindowID DefaultId = ID_CATEGORIES;
+    static wxString DefaultCaption() { return _("Categories"); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CATEGORIES, const wxString& caption = _("Categories"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    Categories() = default;
+    template <class... Args>
+    explicit Categories(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -67,29 +62,29 @@ public:
 
     CategoriesDTX dtx;
 
-    wxSQLite3Database* database;
-    wxSQLite3Database* globalDatabase;
+    wxSQLite3Database* database = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
     wxTreeItemId rootItem;
     wxTreeItemId selectedItem;
     wxTreeItemId parentItem;
     wxString selectedPath;
-    bool itemTakenForRenaming;
-    bool firstLetterDone;
+    bool itemTakenForRenaming = false;
+    bool firstLetterDone = false;
     wxFont headingFont;
     wxString oldPath;
     wxString newPath;
 
-    wxTreeCtrl* treeCategories;
-    wxStaticText* staticInstruction;
-    wxStaticText* staticAttachment;
-    wxStaticText* staticOriginal;
-    wxTextCtrl* textOriginal;
-    wxStaticText* staticNew;
-    wxTextCtrl* textNew;
-    wxButton* buttonAdd;
-    wxButton* buttonRename;
-    wxButton* buttonMove;
-    wxButton* buttonDelete;
+    wxTreeCtrl* treeCategories = nullptr;
+    wxStaticText* staticInstruction = nullptr;
+    wxStaticText* staticAttachment = nullptr;
+    wxStaticText* staticOriginal = nullptr;
+    wxTextCtrl* textOriginal = nullptr;
+    wxStaticText* staticNew = nullptr;
+    wxTextCtrl* textNew = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonRename = nullptr;
+    wxButton* buttonMove = nullptr;
+    wxButton* buttonDelete = nullptr;
 
 private:
     enum class Level

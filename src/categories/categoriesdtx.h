@@ -14,15 +14,6 @@ class CategoriesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CategoriesDTX);
 
 public:
-    CategoriesDTX();
-    CategoriesDTX(const CategoriesDTX& other);
-    ~CategoriesDTX() override;
-
-    void Init();
-    void Copy(const CategoriesDTX& other);
-    CategoriesDTX& operator=(const CategoriesDTX& other);
-    bool operator==(const CategoriesDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // the open fiscal year
     bool PickMode = false;
     wxArrayString* PrototypeBanks = nullptr;       // the caller's MouvementsType columns,

@@ -17,35 +17,6 @@ wxBEGIN_EVENT_TABLE(CategoriesRestructure, wxDialog)
     EVT_BUTTON(wxID_OK, CategoriesRestructure::OnOkClick)
 wxEND_EVENT_TABLE()
 
-CategoriesRestructure::CategoriesRestructure()
-{
-    Init();
-}
-
-CategoriesRestructure::CategoriesRestructure(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                             const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-CategoriesRestructure::~CategoriesRestructure() = default;
-
-bool CategoriesRestructure::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void CategoriesRestructure::Init()
-{
-    listEntries = nullptr;
-    textEntry = nullptr;
-    buttonInject = nullptr;
-    buttonDelete = nullptr;
-}
-
 void CategoriesRestructure::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -66,21 +37,6 @@ void CategoriesRestructure::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap CategoriesRestructure::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CategoriesRestructure::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool CategoriesRestructure::ShowToolTips()
-{
-    return true;
 }
 
 bool CategoriesRestructure::TransferDataToWindow()

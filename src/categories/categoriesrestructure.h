@@ -3,8 +3,7 @@
 // main category, entries removed; the caller's list is rewritten on OK.
 
 #include "categories/catgoriesrestructuredtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxButton;
 class wxListBox;
@@ -19,27 +18,20 @@ enum CategoriesRestructureIds
     ID_BUTTON_DEL = 10126,
 };
 
-class CategoriesRestructure : public wxDialog
+class CategoriesRestructure : public DialogSkeleton<CategoriesRestructure>
 {
     wxDECLARE_DYNAMIC_CLASS(CategoriesRestructure);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CategoriesRestructure();
-    CategoriesRestructure(wxWindow* parent, wxWindowID id = ID_CATEGORIESRESTRUCTURE,
-                          const wxString& caption = _("Categories"), const wxPoint& pos = wxDefaultPosition,
-                          const wxSize& size = wxDefaultSize,
-                          long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~CategoriesRestructure() override;
+    static constexpr wxWindowID DefaultId = ID_CATEGORIESRESTRUCTURE;
+    static wxString DefaultCaption() { return _("Categories"); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CATEGORIESRESTRUCTURE, const wxString& caption = _("Categories"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    CategoriesRestructure() = default;
+    template <class... Args>
+    explicit CategoriesRestructure(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -50,8 +42,8 @@ public:
     void OnOkClick(wxCommandEvent& event);
 
     CatgoriesRestructureDTX dtx;
-    wxListBox* listEntries;
-    wxTextCtrl* textEntry;
-    wxButton* buttonInject;
-    wxButton* buttonDelete;
+    wxListBox* listEntries = nullptr;
+    wxTextCtrl* textEntry = nullptr;
+    wxButton* buttonInject = nullptr;
+    wxButton* buttonDelete = nullptr;
 };

@@ -23,33 +23,6 @@ wxBEGIN_EVENT_TABLE(ClassesTVA, wxDialog)
     EVT_BUTTON(wxID_CANCEL, ClassesTVA::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-ClassesTVA::ClassesTVA()
-{
-    Init();
-}
-
-ClassesTVA::ClassesTVA(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-ClassesTVA::~ClassesTVA() = default;
-
-bool ClassesTVA::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void ClassesTVA::Init()
-{
-    rateFields.clear();
-    buttonOk = nullptr;
-}
-
 void ClassesTVA::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -76,21 +49,6 @@ void ClassesTVA::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap ClassesTVA::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ClassesTVA::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool ClassesTVA::ShowToolTips()
-{
-    return true;
 }
 
 bool ClassesTVA::TransferDataToWindow()

@@ -3,8 +3,7 @@
 // reduced rates and "No Vat".
 
 #include "categories/classestvadtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 #include <vector>
 
@@ -24,26 +23,21 @@ enum ClassesTVAIds
 // The code a dialog of VAT classes ends with when its write failed.
 constexpr int VatWriteFailed = -3;
 
-class ClassesTVA : public wxDialog
+class ClassesTVA : public DialogSkeleton<ClassesTVA>
 {
     wxDECLARE_DYNAMIC_CLASS(ClassesTVA);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ClassesTVA();
-    ClassesTVA(wxWindow* parent, wxWindowID id = ID_CLASSESTVA, const wxString& caption = _("VAT classes"),
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-               long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~ClassesTVA() override;
+    static constexpr wxWindowID DefaultId = ID_CLASSESTVA;
+    static wxString DefaultCaption() { return _("VAT classes"); }
+    static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CLASSESTVA, const wxString& caption = _("VAT classes"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    ClassesTVA() = default;
+    template <class... Args>
+    explicit ClassesTVA(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -62,7 +56,7 @@ public:
 
     ClassesTVADTX dtx;
     std::vector<wxTextCtrl*> rateFields; // by class
-    wxButton* buttonOk;
+    wxButton* buttonOk = nullptr;
 
 private:
     void Check(wxTextCtrl* field);

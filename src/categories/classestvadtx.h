@@ -11,15 +11,6 @@ class ClassesTVADTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ClassesTVADTX);
 
 public:
-    ClassesTVADTX();
-    ClassesTVADTX(const ClassesTVADTX& other);
-    ~ClassesTVADTX() override;
-
-    void Init();
-    void Copy(const ClassesTVADTX& other);
-    ClassesTVADTX& operator=(const ClassesTVADTX& other);
-    bool operator==(const ClassesTVADTX& other) const;
-
     wxArrayString* RateTexts = nullptr; // in/out: the five rates by class, refilled on OK
     wxFont Font;
     wxSQLite3Database* GlobalDatabase = nullptr;

@@ -17,32 +17,6 @@ wxBEGIN_EVENT_TABLE(ReportVAT, wxDialog)
     EVT_BUTTON(ID_BUTTON_REPORT_VAT_QUIT, ReportVAT::OnBUTTONReportVatQuitClick)
 wxEND_EVENT_TABLE()
 
-ReportVAT::ReportVAT()
-{
-    Init();
-}
-
-ReportVAT::ReportVAT(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-ReportVAT::~ReportVAT() = default;
-
-bool ReportVAT::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void ReportVAT::Init()
-{
-    grid = nullptr;
-}
-
 void ReportVAT::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -60,21 +34,6 @@ void ReportVAT::CreateControls()
     auto* quit = new wxButton(this, ID_BUTTON_REPORT_VAT_QUIT, _("Quit"));
     top->Add(quit, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     SetEscapeId(ID_BUTTON_REPORT_VAT_QUIT);
-}
-
-wxBitmap ReportVAT::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ReportVAT::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool ReportVAT::ShowToolTips()
-{
-    return true;
 }
 
 bool ReportVAT::TransferDataToWindow()

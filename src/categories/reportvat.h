@@ -2,8 +2,8 @@
 // The VAT report: a year's expenditure by VAT class, with the VAT it holds.
 
 #include "categories/reportvatdtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/grid.h>
 
 enum ReportVATIds
@@ -13,26 +13,20 @@ enum ReportVATIds
     ID_BUTTON_REPORT_VAT_QUIT = 10523,
 };
 
-class ReportVAT : public wxDialog
+class ReportVAT : public DialogSkeleton<ReportVAT>
 {
     wxDECLARE_DYNAMIC_CLASS(ReportVAT);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ReportVAT();
-    ReportVAT(wxWindow* parent, wxWindowID id = ID_REPORTVAT, const wxString& caption = _("VAT report"),
-              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-              long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~ReportVAT() override;
+    static constexpr wxWindowID DefaultId = ID_REPORTVAT;
+    static wxString DefaultCaption() { return _("VAT report"); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_REPORTVAT, const wxString& caption = _("VAT report"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    ReportVAT() = default;
+    template <class... Args>
+    explicit ReportVAT(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -40,5 +34,5 @@ public:
     void OnBUTTONReportVatQuitClick(wxCommandEvent& event);
 
     ReportVatDTX dtx;
-    wxGrid* grid;
+    wxGrid* grid = nullptr;
 };

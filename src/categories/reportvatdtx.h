@@ -12,15 +12,6 @@ class ReportVatDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ReportVatDTX);
 
 public:
-    ReportVatDTX();
-    ReportVatDTX(const ReportVatDTX& other);
-    ~ReportVatDTX() override;
-
-    void Init();
-    void Copy(const ReportVatDTX& other);
-    ReportVatDTX& operator=(const ReportVatDTX& other);
-    bool operator==(const ReportVatDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // the year reported
     wxVector<double>* Rates = nullptr;     // the five rates in percent, by class
     wxFont Font;

@@ -6,8 +6,6 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(SelectCategory, wxDialog);
 
 wxBEGIN_EVENT_TABLE(SelectCategory, wxDialog)
@@ -16,34 +14,6 @@ wxBEGIN_EVENT_TABLE(SelectCategory, wxDialog)
     EVT_BUTTON(wxID_OK, SelectCategory::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, SelectCategory::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-SelectCategory::SelectCategory()
-{
-    Init();
-}
-
-SelectCategory::SelectCategory(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-SelectCategory::~SelectCategory() = default;
-
-bool SelectCategory::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                            const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void SelectCategory::Init()
-{
-    tree = nullptr;
-    buttonOk = nullptr;
-}
 
 void SelectCategory::CreateControls()
 {
@@ -59,21 +29,6 @@ void SelectCategory::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap SelectCategory::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon SelectCategory::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool SelectCategory::ShowToolTips()
-{
-    return true;
 }
 
 bool SelectCategory::TransferDataToWindow()

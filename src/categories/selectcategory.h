@@ -3,8 +3,8 @@
 // handed back. The category manager's Move uses it to choose a main category.
 
 #include "categories/selectcategorydtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/treectrl.h>
 
 class wxButton;
@@ -15,26 +15,22 @@ enum SelectCategoryIds
     ID_TREECTRL_SELECTCATEGORY = 10527,
 };
 
-class SelectCategory : public wxDialog
+class SelectCategory : public DialogSkeleton<SelectCategory>
 {
     wxDECLARE_DYNAMIC_CLASS(SelectCategory);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SelectCategory();
-    SelectCategory(wxWindow* parent, wxWindowID id = ID_SELECTCATEGORY, const wxString& caption = _("Select category"),
-                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                   long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~SelectCategory() override;
+    static constexpr wxWindowID DefaultId = ID_SELECTCATEGORY;
+    static wxString DefaultCaption() { return _("Select category"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_SELECTCATEGORY, const wxString& caption = _("Select category"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    SelectCategory() = default;
+    template <class... Args>
+    explicit SelectCategory(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -45,6 +41,6 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     SelectCategoryDTX dtx;
-    wxTreeCtrl* tree;
-    wxButton* buttonOk;
+    wxTreeCtrl* tree = nullptr;
+    wxButton* buttonOk = nullptr;
 };

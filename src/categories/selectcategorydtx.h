@@ -11,15 +11,6 @@ class SelectCategoryDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(SelectCategoryDTX);
 
 public:
-    SelectCategoryDTX();
-    SelectCategoryDTX(const SelectCategoryDTX& other);
-    ~SelectCategoryDTX() override;
-
-    void Init();
-    void Copy(const SelectCategoryDTX& other);
-    SelectCategoryDTX& operator=(const SelectCategoryDTX& other);
-    bool operator==(const SelectCategoryDTX& other) const;
-
     wxString SelectedCategory; // out: the label chosen
     wxFont Font;
     int PositionX = -1;                    // the dialog's left edge on screen; -1 centred

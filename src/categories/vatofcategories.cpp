@@ -19,34 +19,6 @@ wxBEGIN_EVENT_TABLE(VatOfCategories, wxDialog)
     EVT_BUTTON(wxID_CANCEL, VatOfCategories::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-VatOfCategories::VatOfCategories()
-{
-    Init();
-}
-
-VatOfCategories::VatOfCategories(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-VatOfCategories::~VatOfCategories() = default;
-
-bool VatOfCategories::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void VatOfCategories::Init()
-{
-    legendFields.clear();
-    grid = nullptr;
-    buttonOk = nullptr;
-}
-
 void VatOfCategories::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -76,21 +48,6 @@ void VatOfCategories::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap VatOfCategories::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon VatOfCategories::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool VatOfCategories::ShowToolTips()
-{
-    return true;
 }
 
 wxString VatOfCategories::RateOf(int vatClass) const

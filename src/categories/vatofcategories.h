@@ -3,8 +3,8 @@
 // class and its rate. A main category's class goes to its sub-categories.
 
 #include "categories/vatofcategoriesdtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/grid.h>
 
 #include <vector>
@@ -19,28 +19,20 @@ enum VatOfCategoriesIds
     ID_GRID_VAT_OF_CATEGORIES = 10558,
 };
 
-class VatOfCategories : public wxDialog
+class VatOfCategories : public DialogSkeleton<VatOfCategories>
 {
     wxDECLARE_DYNAMIC_CLASS(VatOfCategories);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    VatOfCategories();
-    VatOfCategories(wxWindow* parent, wxWindowID id = ID_VATOFCATEGORIES,
-                    const wxString& caption = _("VAT class of each category"), const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxDefaultSize,
-                    long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~VatOfCategories() override;
+    static constexpr wxWindowID DefaultId = ID_VATOFCATEGORIES;
+    static wxString DefaultCaption() { return _("VAT class of each category"); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_VATOFCATEGORIES,
-                const wxString& caption = _("VAT class of each category"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    VatOfCategories() = default;
+    template <class... Args>
+    explicit VatOfCategories(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -51,8 +43,8 @@ public:
 
     VatOfCategoriesDTX dtx;
     std::vector<wxTextCtrl*> legendFields;
-    wxGrid* grid;
-    wxButton* buttonOk;
+    wxGrid* grid = nullptr;
+    wxButton* buttonOk = nullptr;
     std::vector<int> changedRows; // in the order of the changes, repeats included
 
 private:

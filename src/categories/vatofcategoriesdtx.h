@@ -11,15 +11,6 @@ class VatOfCategoriesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(VatOfCategoriesDTX);
 
 public:
-    VatOfCategoriesDTX();
-    VatOfCategoriesDTX(const VatOfCategoriesDTX& other);
-    ~VatOfCategoriesDTX() override;
-
-    void Init();
-    void Copy(const VatOfCategoriesDTX& other);
-    VatOfCategoriesDTX& operator=(const VatOfCategoriesDTX& other);
-    bool operator==(const VatOfCategoriesDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;  // the open fiscal year
     wxArrayString* CategoryList = nullptr;  // the paths listed, in order
     wxArrayString* RateTexts = nullptr;     // the five rates, by class

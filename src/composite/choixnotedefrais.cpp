@@ -27,34 +27,6 @@ wxArrayString ExpenseReportReferences(wxSQLite3Database& db)
     return references;
 }
 
-ChoixNoteDeFrais::ChoixNoteDeFrais()
-{
-    Init();
-}
-
-ChoixNoteDeFrais::ChoixNoteDeFrais(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-ChoixNoteDeFrais::~ChoixNoteDeFrais() = default;
-
-void ChoixNoteDeFrais::Init()
-{
-    database = nullptr;
-    listReferences = nullptr;
-}
-
-bool ChoixNoteDeFrais::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                              const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
 void ChoixNoteDeFrais::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -67,11 +39,6 @@ void ChoixNoteDeFrais::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
-}
-
-bool ChoixNoteDeFrais::ShowToolTips()
-{
-    return true;
 }
 
 bool ChoixNoteDeFrais::TransferDataToWindow()

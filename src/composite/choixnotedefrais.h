@@ -4,8 +4,7 @@
 // table is gone and the list stays empty.
 
 #include "composite/choixnotedefraisdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxListBox;
 
@@ -19,24 +18,20 @@ enum ChoixNoteDeFraisIds
 // when the base no longer has the table.
 wxArrayString ExpenseReportReferences(wxSQLite3Database& db);
 
-class ChoixNoteDeFrais : public wxDialog
+class ChoixNoteDeFrais : public DialogSkeleton<ChoixNoteDeFrais>
 {
     wxDECLARE_DYNAMIC_CLASS(ChoixNoteDeFrais);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ChoixNoteDeFrais();
-    ChoixNoteDeFrais(wxWindow* parent, wxWindowID id = ID_CHOIXNOTEDEFRAIS, const wxString& caption = wxEmptyString,
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~ChoixNoteDeFrais() override;
+    static constexpr wxWindowID DefaultId = ID_CHOIXNOTEDEFRAIS;
+    static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_CHOIXNOTEDEFRAIS, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    ChoixNoteDeFrais() = default;
+    template <class... Args>
+    explicit ChoixNoteDeFrais(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -46,7 +41,7 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     ChoixNoteDeFraisDTX dtx;
-    wxSQLite3Database* database;
-    wxListBox* listReferences;
+    wxSQLite3Database* database = nullptr;
+    wxListBox* listReferences = nullptr;
     wxString selectedReference;
 };

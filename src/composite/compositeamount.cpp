@@ -28,47 +28,10 @@ wxBEGIN_EVENT_TABLE(CompositeAmount, wxDialog)
     EVT_BUTTON(ID_BUTTON_CA_CANCEL, CompositeAmount::OnBUTTONCACancelClick)
 wxEND_EVENT_TABLE()
 
-CompositeAmount::CompositeAmount()
+void CompositeAmount::AfterCreate()
 {
-    Init();
-}
-
-CompositeAmount::CompositeAmount(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-CompositeAmount::~CompositeAmount() = default;
-
-void CompositeAmount::Init()
-{
-    grid = nullptr;
-    textReference = nullptr;
-    labelFixedReference = nullptr;
-    radioCredit = nullptr;
-    radioDebit = nullptr;
-    textTotal = nullptr;
-    buttonAdd = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-    clickedRow = -1;
-    totalCents = 0;
-    elementCents = 0;
-    database = nullptr;
-    openerGrid = nullptr;
-    referenceEdited = false;
-}
-
-bool CompositeAmount::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     // Escape and the close box end like Cancel.
     SetEscapeId(ID_BUTTON_CA_CANCEL);
-    return true;
 }
 
 void CompositeAmount::CreateControls()
@@ -116,11 +79,6 @@ void CompositeAmount::CreateControls()
     rowButtons->Add(buttonOk, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonCancel = new wxButton(this, ID_BUTTON_CA_CANCEL, _("Cancel"));
     rowButtons->Add(buttonCancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-}
-
-bool CompositeAmount::ShowToolTips()
-{
-    return true;
 }
 
 bool CompositeAmount::TransferDataToWindow()

@@ -5,8 +5,8 @@
 // dialog shows them, and the opener records them.
 
 #include "composite/compositeamountdtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/grid.h>
 
 class wxButton;
@@ -30,26 +30,21 @@ enum CompositeAmountIds
 // Result codes of the element dialog besides OK and Cancel.
 constexpr int kElementDeleted = 5038;
 
-class CompositeAmount : public wxDialog
+class CompositeAmount : public DialogSkeleton<CompositeAmount>
 {
     wxDECLARE_DYNAMIC_CLASS(CompositeAmount);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CompositeAmount();
-    CompositeAmount(wxWindow* parent, wxWindowID id = ID_COMPOSITEAMOUNT,
-                    const wxString& caption = _("Composite amount"), const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxDefaultSize,
-                    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~CompositeAmount() override;
+    static constexpr wxWindowID DefaultId = ID_COMPOSITEAMOUNT;
+    static wxString DefaultCaption() { return _("Composite amount"); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_COMPOSITEAMOUNT,
-                const wxString& caption = _("Composite amount"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    CompositeAmount() = default;
+    template <class... Args>
+    explicit CompositeAmount(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+    void AfterCreate();
+
     void CreateControls();
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -66,20 +61,20 @@ public:
 
     CompositeAmountDTX dtx;
 
-    wxGrid* grid;
-    wxTextCtrl* textReference;
-    wxStaticText* labelFixedReference;
-    wxRadioButton* radioCredit;
-    wxRadioButton* radioDebit;
-    wxTextCtrl* textTotal;
-    wxButton* buttonAdd;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxGrid* grid = nullptr;
+    wxTextCtrl* textReference = nullptr;
+    wxStaticText* labelFixedReference = nullptr;
+    wxRadioButton* radioCredit = nullptr;
+    wxRadioButton* radioDebit = nullptr;
+    wxTextCtrl* textTotal = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 
-    int clickedRow;
+    int clickedRow = -1;
     wxColour savedRowColour;
-    long totalCents;
-    long elementCents;
+    long totalCents = 0;
+    long elementCents = 0;
 
 private:
     void ApplyAddRule();
@@ -98,9 +93,9 @@ private:
     // when empty or taken in mode "New".
     bool AcceptReference(wxString* reference);
 
-    wxSQLite3Database* database;
-    wxGrid* openerGrid;
-    bool referenceEdited;
+    wxSQLite3Database* database = nullptr;
+    wxGrid* openerGrid = nullptr;
+    bool referenceEdited = false;
     // Working copies of the opener's lists, handed back at OK only, so that a
     // cancelled opening leaves the opener as it was.
     wxArrayInt newRows;

@@ -16,15 +16,6 @@ class CompositeAmountDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CompositeAmountDTX);
 
 public:
-    CompositeAmountDTX();
-    CompositeAmountDTX(const CompositeAmountDTX& other);
-    ~CompositeAmountDTX() override;
-
-    void Init();
-    void Copy(const CompositeAmountDTX& other);
-    CompositeAmountDTX& operator=(const CompositeAmountDTX& other);
-    bool operator==(const CompositeAmountDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // read only
     wxString Mode;                         // "New", "Modify" or "DisplayOnly"
     wxString Note;                         // the reference shared by the group's rows

@@ -22,8 +22,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "A.xpm"
-
 using namespace composite;
 
 wxIMPLEMENT_DYNAMIC_CLASS(CompositeAmountItem, wxDialog);
@@ -54,54 +52,9 @@ const wxColour red(255, 0, 0);
 const wxColour grey(226, 226, 226);
 } // namespace
 
-CompositeAmountItem::CompositeAmountItem()
+void CompositeAmountItem::AfterCreate()
 {
-    Init();
-}
-
-CompositeAmountItem::CompositeAmountItem(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-CompositeAmountItem::~CompositeAmountItem() = default;
-
-void CompositeAmountItem::Init()
-{
-    textDate = nullptr;
-    calendar = nullptr;
-    textTier = nullptr;
-    listTiers = nullptr;
-    textMontant = nullptr;
-    textNote = nullptr;
-    textNature = nullptr;
-    labelCard = nullptr;
-    textCard = nullptr;
-    textLedger = nullptr;
-    buttonSplit = nullptr;
-    textInstrument = nullptr;
-    listInstruments = nullptr;
-    buttonLetter = nullptr;
-    textCategorie = nullptr;
-    treeCategories = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-    buttonDelete = nullptr;
-    typedLength = 0;
-    ledgerNumberValid = true;
-    cardSeedRead = false;
-    cardSeed = 0;
-}
-
-bool CompositeAmountItem::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
     SetEscapeId(ID_BUTTON_CAI_CANCEL);
-    return true;
 }
 
 void CompositeAmountItem::CreateControls()
@@ -196,18 +149,6 @@ void CompositeAmountItem::CreateControls()
     textTier->Bind(wxEVT_KEY_DOWN, &CompositeAmountItem::OnTEXTCTRLCAITierKeyDown, this);
     textTier->Bind(wxEVT_KEY_UP, &CompositeAmountItem::OnTEXTCTRLCAITierKeyUp, this);
     textTier->Bind(wxEVT_CHAR, &CompositeAmountItem::OnTEXTCTRLCAITierChar, this);
-}
-
-bool CompositeAmountItem::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap CompositeAmountItem::GetBitmapResource(const wxString& name)
-{
-    if (name == "A.xpm")
-        return wxBitmap(A_xpm);
-    return wxNullBitmap;
 }
 
 bool CompositeAmountItem::TransferDataToWindow()

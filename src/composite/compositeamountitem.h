@@ -6,9 +6,9 @@
 // its two parts. Abandon leaves the grid as it was.
 
 #include "composite/compositeamountitemdtx.h"
+#include "foundation/dialogskeleton.h"
 
 #include <wx/calctrl.h>
-#include <wx/dialog.h>
 #include <wx/treectrl.h>
 
 class wxBitmapButton;
@@ -41,27 +41,22 @@ enum CompositeAmountItemIds
     ID_BUTTON_SPLIT = 10176,
 };
 
-class CompositeAmountItem : public wxDialog
+class CompositeAmountItem : public DialogSkeleton<CompositeAmountItem>
 {
     wxDECLARE_DYNAMIC_CLASS(CompositeAmountItem);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CompositeAmountItem();
-    CompositeAmountItem(wxWindow* parent, wxWindowID id = ID_COMPOSITEAMOUNTITEM,
-                        const wxString& caption = _("Composite Amount Item"), const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxSize(400, 300),
-                        long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~CompositeAmountItem() override;
+    static constexpr wxWindowID DefaultId = ID_COMPOSITEAMOUNTITEM;
+    static wxString DefaultCaption() { return _("Composite Amount Item"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_COMPOSITEAMOUNTITEM,
-                const wxString& caption = _("Composite Amount Item"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    CompositeAmountItem() = default;
+    template <class... Args>
+    explicit CompositeAmountItem(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+    void AfterCreate();
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -99,29 +94,29 @@ public:
 
     CompositeAmountItemDTX dtx;
 
-    wxTextCtrl* textDate;
-    wxCalendarCtrl* calendar;
-    wxTextCtrl* textTier;
-    wxListBox* listTiers;
-    wxTextCtrl* textMontant;
-    wxTextCtrl* textNote;
-    wxTextCtrl* textNature;
-    wxStaticText* labelCard;
-    wxTextCtrl* textCard;
-    wxTextCtrl* textLedger;
-    wxButton* buttonSplit;
-    wxTextCtrl* textInstrument;
-    wxListBox* listInstruments;
-    wxBitmapButton* buttonLetter;
-    wxTextCtrl* textCategorie;
-    wxTreeCtrl* treeCategories;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
-    wxButton* buttonDelete;
+    wxTextCtrl* textDate = nullptr;
+    wxCalendarCtrl* calendar = nullptr;
+    wxTextCtrl* textTier = nullptr;
+    wxListBox* listTiers = nullptr;
+    wxTextCtrl* textMontant = nullptr;
+    wxTextCtrl* textNote = nullptr;
+    wxTextCtrl* textNature = nullptr;
+    wxStaticText* labelCard = nullptr;
+    wxTextCtrl* textCard = nullptr;
+    wxTextCtrl* textLedger = nullptr;
+    wxButton* buttonSplit = nullptr;
+    wxTextCtrl* textInstrument = nullptr;
+    wxListBox* listInstruments = nullptr;
+    wxBitmapButton* buttonLetter = nullptr;
+    wxTextCtrl* textCategorie = nullptr;
+    wxTreeCtrl* treeCategories = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
+    wxButton* buttonDelete = nullptr;
 
     wxString typedPrefix;
-    long long typedLength;
-    bool ledgerNumberValid;
+    long long typedLength = 0;
+    bool ledgerNumberValid = true;
     wxTreeItemId rootItem;
     // The two persons of a confirmed split, written at OK only.
     wxArrayString splitPersons;
@@ -131,6 +126,6 @@ private:
     long AmountCents() const;
     bool CheckLedgerNumber();
     void AddNewTier(const wxString& tier);
-    bool cardSeedRead;
-    long cardSeed;
+    bool cardSeedRead = false;
+    long cardSeed = 0;
 };

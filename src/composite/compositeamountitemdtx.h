@@ -16,15 +16,6 @@ class CompositeAmountItemDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CompositeAmountItemDTX);
 
 public:
-    CompositeAmountItemDTX();
-    CompositeAmountItemDTX(const CompositeAmountItemDTX& other);
-    ~CompositeAmountItemDTX() override;
-
-    void Init();
-    void Copy(const CompositeAmountItemDTX& other);
-    CompositeAmountItemDTX& operator=(const CompositeAmountItemDTX& other);
-    bool operator==(const CompositeAmountItemDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // read only
     wxGrid* Grid = nullptr;                // the caller's element grid
     int Row = -1;                          // the element's row; -1 for a new element

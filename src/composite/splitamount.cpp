@@ -15,34 +15,6 @@ wxBEGIN_EVENT_TABLE(SplitAmount, wxDialog)
     EVT_BUTTON(wxID_CANCEL, SplitAmount::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-SplitAmount::SplitAmount()
-{
-    Init();
-}
-
-SplitAmount::SplitAmount(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-SplitAmount::~SplitAmount() = default;
-
-void SplitAmount::Init()
-{
-    listPersons = nullptr;
-    buttonOk = nullptr;
-}
-
-bool SplitAmount::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
 void SplitAmount::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -58,11 +30,6 @@ void SplitAmount::CreateControls()
     buttons->AddButton(buttonOk);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
-}
-
-bool SplitAmount::ShowToolTips()
-{
-    return true;
 }
 
 bool SplitAmount::TransferDataToWindow()

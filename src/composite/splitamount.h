@@ -3,8 +3,8 @@
 // amount. OK is offered only while exactly two names are checked.
 
 #include "composite/splitamountdtx.h"
+#include "foundation/dialogskeleton.h"
 
-#include <wx/dialog.h>
 #include <wx/dynarray.h>
 
 class wxButton;
@@ -16,24 +16,21 @@ enum SplitAmountIds
     ID_CHECKLISTBOX_PERSONS = 10542,
 };
 
-class SplitAmount : public wxDialog
+class SplitAmount : public DialogSkeleton<SplitAmount>
 {
     wxDECLARE_DYNAMIC_CLASS(SplitAmount);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SplitAmount();
-    SplitAmount(wxWindow* parent, wxWindowID id = ID_SPLITAMOUNT, const wxString& caption = _("SplitPersons"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~SplitAmount() override;
+    static constexpr wxWindowID DefaultId = ID_SPLITAMOUNT;
+    static wxString DefaultCaption() { return _("SplitPersons"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_SPLITAMOUNT, const wxString& caption = _("SplitPersons"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    SplitAmount() = default;
+    template <class... Args>
+    explicit SplitAmount(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -43,7 +40,7 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     SplitAmountDTX dtx;
-    wxCheckListBox* listPersons;
-    wxButton* buttonOk;
+    wxCheckListBox* listPersons = nullptr;
+    wxButton* buttonOk = nullptr;
     wxArrayInt checkedPositions;
 };

@@ -10,14 +10,5 @@ class SplitAmountDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(SplitAmountDTX);
 
 public:
-    SplitAmountDTX();
-    SplitAmountDTX(const SplitAmountDTX& other);
-    ~SplitAmountDTX() override;
-
-    void Init();
-    void Copy(const SplitAmountDTX& other);
-    SplitAmountDTX& operator=(const SplitAmountDTX& other);
-    bool operator==(const SplitAmountDTX& other) const;
-
     wxArrayString* Persons = nullptr;
 };

@@ -17,33 +17,6 @@ wxBEGIN_EVENT_TABLE(FiscalYear, wxDialog)
     EVT_BUTTON(wxID_CANCEL, FiscalYear::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-FiscalYear::FiscalYear()
-{
-    Init();
-}
-
-FiscalYear::FiscalYear(wxWindow* parent, wxWindowID id, const wxString& caption,
-                       const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-FiscalYear::~FiscalYear() = default;
-
-bool FiscalYear::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                        const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void FiscalYear::Init()
-{
-    choiceMonth = nullptr;
-    buttonOk = nullptr;
-}
-
 void FiscalYear::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -102,19 +75,4 @@ void FiscalYear::OnOkClick(wxCommandEvent&)
 void FiscalYear::OnCancelClick(wxCommandEvent&)
 {
     EndModal(wxID_CANCEL);
-}
-
-wxBitmap FiscalYear::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon FiscalYear::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool FiscalYear::ShowToolTips()
-{
-    return true;
 }

@@ -3,8 +3,7 @@
 // years begin. A fiscal year is twelve months, so the last month follows.
 
 #include "database/fiscalyeardtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxChoice;
 
@@ -14,30 +13,20 @@ enum FiscalYearIds
     ID_CHOICE_FISCALYEAR_MONTH = 10230,
 };
 
-class FiscalYear : public wxDialog
+class FiscalYear : public DialogSkeleton<FiscalYear>
 {
     wxDECLARE_DYNAMIC_CLASS(FiscalYear);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    FiscalYear();
-    FiscalYear(wxWindow* parent, wxWindowID id = ID_FISCALYEAR,
-               const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-               const wxSize& size = wxSize(400, 300),
-               long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                            wxTAB_TRAVERSAL);
-    ~FiscalYear() override;
+    static constexpr wxWindowID DefaultId = ID_FISCALYEAR;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_FISCALYEAR,
-                const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                             wxTAB_TRAVERSAL);
-    void Init();
+    FiscalYear() = default;
+    template <class... Args>
+    explicit FiscalYear(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -47,6 +36,6 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     FiscalYearDTX dtx;
-    wxChoice* choiceMonth;
-    wxButton* buttonOk;
+    wxChoice* choiceMonth = nullptr;
+    wxButton* buttonOk = nullptr;
 };

@@ -10,16 +10,9 @@ class FiscalYearDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(FiscalYearDTX);
 
 public:
-    FiscalYearDTX();
-    FiscalYearDTX(const FiscalYearDTX& other);
-    FiscalYearDTX& operator=(const FiscalYearDTX& other);
-    bool operator==(const FiscalYearDTX& other) const;
-    void Copy(const FiscalYearDTX& other);
-    void Init();
-
     wxFont Font;
-    long MonthEnd;   // last month (1-12), set by OK
-    long MonthStart; // first month (1-12)
+    long MonthEnd = 0;   // last month (1-12), set by OK
+    long MonthStart = 0; // first month (1-12)
     // The caller's list: "All" first, then the twelve month names.
-    wxArrayString* MonthList;
+    wxArrayString* MonthList = nullptr;
 };

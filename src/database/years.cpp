@@ -13,32 +13,6 @@ wxBEGIN_EVENT_TABLE(Years, wxDialog)
     EVT_BUTTON(wxID_OK, Years::OnOkClick)
 wxEND_EVENT_TABLE()
 
-Years::Years()
-{
-    Init();
-}
-
-Years::Years(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-             const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Years::~Years() = default;
-
-bool Years::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                   const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void Years::Init()
-{
-    grid = nullptr;
-}
-
 void Years::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -129,19 +103,4 @@ void Years::Choose(int row, int col)
     dtx.Label = grid->GetCellValue(row, col);
     dtx.SelectedIndex = static_cast<int>(index);
     EndModal(wxID_OK);
-}
-
-wxBitmap Years::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Years::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool Years::ShowToolTips()
-{
-    return true;
 }

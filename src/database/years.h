@@ -4,8 +4,7 @@
 // Enter or "Open" do for the year the arrows have reached.
 
 #include "database/yearsdtx.h"
-
-#include <wx/dialog.h>
+#include "foundation/dialogskeleton.h"
 
 class wxGrid;
 class wxGridEvent;
@@ -17,30 +16,21 @@ enum YearsIds
     ID_GRID_YEARS = 10560,
 };
 
-class Years : public wxDialog
+class Years : public DialogSkeleton<Years>
 {
     wxDECLARE_DYNAMIC_CLASS(Years);
     wxDECLARE_EVENT_TABLE();
 
 public:
+    static constexpr wxWindowID DefaultId = ID_YEARS;
+
+    Years() = default;
+    template <class... Args>
+    explicit Years(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     static constexpr int columns = 10;
 
-    Years();
-    Years(wxWindow* parent, wxWindowID id = ID_YEARS, const wxString& caption = wxEmptyString,
-          const wxPoint& pos = wxPoint(0, 0), const wxSize& size = wxDefaultSize,
-          long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                       wxTAB_TRAVERSAL);
-    ~Years() override;
-
-    bool Create(wxWindow* parent, wxWindowID id = ID_YEARS, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxPoint(0, 0), const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                             wxTAB_TRAVERSAL);
-    void Init();
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -55,5 +45,5 @@ public:
     static wxColour OpenYearColour() { return wxColour(192, 192, 192); }
 
     YearsDTX dtx;
-    wxGrid* grid;
+    wxGrid* grid = nullptr;
 };

@@ -10,18 +10,11 @@ class YearsDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(YearsDTX);
 
 public:
-    YearsDTX();
-    YearsDTX(const YearsDTX& other);
-    YearsDTX& operator=(const YearsDTX& other);
-    bool operator==(const YearsDTX& other) const;
-    void Copy(const YearsDTX& other);
-    void Init();
-
-    wxFont Font;          // of the grid's cells
-    int SelectedIndex;    // on exit: the chosen label's position in YearList
-    wxString Label;       // on entry the open year's label, on exit the chosen one
-    bool CalendarExercise;
+    wxFont Font;                          // of the grid's cells
+    int SelectedIndex = 0;                // on exit: the chosen label's position in YearList
+    wxString Label;                       // on entry the open year's label, on exit the chosen one
+    bool CalendarExercise = false;
     wxString AccountType;
-    wxArrayString* YearList;    // the labels shown (the caller's)
-    wxArrayString* CurrentList; // the open year's label (the caller's)
+    wxArrayString* YearList = nullptr;    // the labels shown (the caller's)
+    wxArrayString* CurrentList = nullptr; // the open year's label (the caller's)
 };

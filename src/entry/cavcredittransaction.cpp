@@ -7,44 +7,12 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(CAVCreditTransaction, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CAVCreditTransaction, wxDialog)
     EVT_BUTTON(wxID_OK, CAVCreditTransaction::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, CAVCreditTransaction::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-CAVCreditTransaction::CAVCreditTransaction()
-{
-    Init();
-}
-
-CAVCreditTransaction::CAVCreditTransaction(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                           const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-CAVCreditTransaction::~CAVCreditTransaction() = default;
-
-void CAVCreditTransaction::Init()
-{
-    radioButtonNewFunds = nullptr;
-    radioButtonReimbursement = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
-
-bool CAVCreditTransaction::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void CAVCreditTransaction::CreateControls()
 {
@@ -90,21 +58,4 @@ void CAVCreditTransaction::OnOkClick(wxCommandEvent&)
 void CAVCreditTransaction::OnCancelClick(wxCommandEvent&)
 {
     EndModal(wxID_CANCEL);
-}
-
-wxBitmap CAVCreditTransaction::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon CAVCreditTransaction::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool CAVCreditTransaction::ShowToolTips()
-{
-    return true;
 }

@@ -4,9 +4,9 @@
 // both rows of the transfer.
 
 #include "entry/cavcredittransactiondtx.h"
+#include "foundation/dialogskeleton.h"
 
 #include <wx/bitmap.h>
-#include <wx/dialog.h>
 #include <wx/icon.h>
 
 class wxButton;
@@ -19,22 +19,21 @@ enum CAVCreditTransactionIds
     ID_RADIOBUTTON_REIMBURSEMENT = 10131,
 };
 
-class CAVCreditTransaction : public wxDialog
+class CAVCreditTransaction : public DialogSkeleton<CAVCreditTransaction>
 {
     wxDECLARE_DYNAMIC_CLASS(CAVCreditTransaction);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    CAVCreditTransaction();
-    CAVCreditTransaction(wxWindow* parent, wxWindowID id = ID_CAVCREDITTRANSACTION,
-                         const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxSize(400, 300),
-                         long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
-    ~CAVCreditTransaction() override;
+    static constexpr wxWindowID DefaultId = ID_CAVCREDITTRANSACTION;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-    void Init();
+    CAVCreditTransaction() = default;
+    template <class... Args>
+    explicit CAVCreditTransaction(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -42,13 +41,9 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
-
-    wxRadioButton* radioButtonNewFunds;
-    wxRadioButton* radioButtonReimbursement;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxRadioButton* radioButtonNewFunds = nullptr;
+    wxRadioButton* radioButtonReimbursement = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
     CAVCreditTransactionDTX dtx;
 };

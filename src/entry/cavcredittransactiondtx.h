@@ -10,15 +10,6 @@ class CAVCreditTransactionDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(CAVCreditTransactionDTX);
 
 public:
-    CAVCreditTransactionDTX();
-    CAVCreditTransactionDTX(const CAVCreditTransactionDTX& other);
-    ~CAVCreditTransactionDTX() override;
-
-    void Init();
-    void Copy(const CAVCreditTransactionDTX& other);
-    CAVCreditTransactionDTX& operator=(const CAVCreditTransactionDTX& other);
-    bool operator==(const CAVCreditTransactionDTX& other) const;
-
     wxString CreditKind; // out: the chosen label, translated
     wxFont Font;
 };

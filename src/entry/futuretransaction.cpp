@@ -10,8 +10,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(FutureTransaction, wxDialog);
 
 wxBEGIN_EVENT_TABLE(FutureTransaction, wxDialog)
@@ -24,36 +22,6 @@ void StoreFutureWarning(wxSQLite3Database& globalDb, bool display)
 {
     ExecuteBoundAlone(globalDb, "UPDATE Preferences SET DisplayFutureTransactionWarning = ?",
                       {display ? wxString("Y") : wxString("N")});
-}
-
-FutureTransaction::FutureTransaction()
-{
-    Init();
-}
-
-FutureTransaction::FutureTransaction(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-FutureTransaction::~FutureTransaction() = default;
-
-void FutureTransaction::Init()
-{
-    staticTextFutureTitle = nullptr;
-    checkBoxDisplay = nullptr;
-    buttonRemember = nullptr;
-    preferencesDb = nullptr;
-}
-
-bool FutureTransaction::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
 }
 
 void FutureTransaction::CreateControls()
@@ -111,21 +79,4 @@ void FutureTransaction::OnOkClick(wxCommandEvent&)
 void FutureTransaction::OnCancelClick(wxCommandEvent&)
 {
     EndModal(wxID_CANCEL);
-}
-
-wxBitmap FutureTransaction::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon FutureTransaction::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool FutureTransaction::ShowToolTips()
-{
-    return true;
 }

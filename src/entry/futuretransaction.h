@@ -3,9 +3,9 @@
 // choice of not showing it again (kept in the global base's preferences).
 
 #include "entry/futuretransactiondtx.h"
+#include "foundation/dialogskeleton.h"
 
 #include <wx/bitmap.h>
-#include <wx/dialog.h>
 #include <wx/icon.h>
 
 class wxButton;
@@ -21,22 +21,20 @@ enum FutureTransactionIds
 // Writes the preference ('Y' when the warning stays on).
 void StoreFutureWarning(wxSQLite3Database& globalDb, bool display);
 
-class FutureTransaction : public wxDialog
+class FutureTransaction : public DialogSkeleton<FutureTransaction>
 {
     wxDECLARE_DYNAMIC_CLASS(FutureTransaction);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    FutureTransaction();
-    FutureTransaction(wxWindow* parent, wxWindowID id = ID_FUTURETRANSACTION,
-                      const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxSize(400, 300),
-                      long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~FutureTransaction() override;
+    static constexpr wxWindowID DefaultId = ID_FUTURETRANSACTION;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-    void Init();
+    FutureTransaction() = default;
+    template <class... Args>
+    explicit FutureTransaction(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -45,13 +43,9 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
-
-    wxStaticText* staticTextFutureTitle;
-    wxCheckBox* checkBoxDisplay;
-    wxButton* buttonRemember;
+    wxStaticText* staticTextFutureTitle = nullptr;
+    wxCheckBox* checkBoxDisplay = nullptr;
+    wxButton* buttonRemember = nullptr;
     FutureTransactionDTX futureTransactionData;
-    wxSQLite3Database* preferencesDb;
+    wxSQLite3Database* preferencesDb = nullptr;
 };

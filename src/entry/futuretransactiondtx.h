@@ -11,15 +11,6 @@ class FutureTransactionDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(FutureTransactionDTX);
 
 public:
-    FutureTransactionDTX();
-    FutureTransactionDTX(const FutureTransactionDTX& other);
-    ~FutureTransactionDTX() override;
-
-    void Init();
-    void Copy(const FutureTransactionDTX& other);
-    FutureTransactionDTX& operator=(const FutureTransactionDTX& other);
-    bool operator==(const FutureTransactionDTX& other) const;
-
     bool DisplayWarning = false; // out, after "Remember"
     wxFont Font;
     wxSQLite3Database* GlobalDatabase = nullptr;

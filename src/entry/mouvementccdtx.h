@@ -15,15 +15,6 @@ class MouvementCCDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(MouvementCCDTX);
 
 public:
-    MouvementCCDTX();
-    MouvementCCDTX(const MouvementCCDTX& other);
-    ~MouvementCCDTX() override;
-
-    void Init();
-    void Copy(const MouvementCCDTX& other);
-    MouvementCCDTX& operator=(const MouvementCCDTX& other);
-    bool operator==(const MouvementCCDTX& other) const;
-
     wxString AccountType; // stored English type
     wxSQLite3Database* Database = nullptr;
     wxString ExerciseLabel;

@@ -60,8 +60,6 @@ Lettres::Lettres(wxWindow* parent, wxWindowID id, const wxString& caption, const
     Create(parent, id, caption, pos, size, style);
 }
 
-Lettres::~Lettres() = default;
-
 bool Lettres::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                      const wxSize& size, long style)
 {
@@ -99,21 +97,6 @@ void Lettres::OnCloseWindow(wxCloseEvent& event)
         EndModal(static_cast<unsigned char>(selectedLetter));
     else
         event.Skip();
-}
-
-wxBitmap Lettres::GetBitmapResource(const wxString& /*name*/)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Lettres::GetIconResource(const wxString& /*name*/)
-{
-    return wxNullIcon;
-}
-
-bool Lettres::ShowToolTips()
-{
-    return true;
 }
 
 LetterSelector::LetterSelector(wxWindow* parent, wxPoint pos)

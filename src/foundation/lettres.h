@@ -22,7 +22,6 @@ public:
     Lettres(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& caption = wxEmptyString,
             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
             long style = wxCLOSE_BOX);
-    ~Lettres() override;
 
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& caption = wxEmptyString,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -31,10 +30,6 @@ public:
     void CreateControls();
 
     void OnCloseWindow(wxCloseEvent& event);
-
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 };
 
 // The grid of squares; a left-button release on a square chooses its

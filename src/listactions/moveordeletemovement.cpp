@@ -10,8 +10,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(MoveOrDeleteMovement, wxDialog);
 
 wxBEGIN_EVENT_TABLE(MoveOrDeleteMovement, wxDialog)
@@ -20,38 +18,6 @@ wxBEGIN_EVENT_TABLE(MoveOrDeleteMovement, wxDialog)
     EVT_BUTTON(ID_BUTTON_UNGROUP, MoveOrDeleteMovement::OnBUTTONUnGroupClick)
     EVT_BUTTON(ID_BUTTON_MOV_CANCEL, MoveOrDeleteMovement::OnBUTTONMOVCancelClick)
 wxEND_EVENT_TABLE()
-
-MoveOrDeleteMovement::MoveOrDeleteMovement()
-{
-    Init();
-}
-
-MoveOrDeleteMovement::MoveOrDeleteMovement(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                           const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void MoveOrDeleteMovement::Init()
-{
-    sizerTop = nullptr;
-    sizerFields = nullptr;
-    for (wxStaticText*& caption : captions)
-        caption = nullptr;
-    textCtrlDate = textCtrlInstrument = textCtrlParty = textCtrlAmount = textCtrlCategory = textCtrlNote = nullptr;
-    sizerButtons = nullptr;
-    buttonMove = buttonDelete = buttonUngroup = buttonCancel = nullptr;
-}
-
-bool MoveOrDeleteMovement::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void MoveOrDeleteMovement::CreateControls()
 {
@@ -93,23 +59,6 @@ void MoveOrDeleteMovement::CreateControls()
     buttonCancel = new wxButton(this, ID_BUTTON_MOV_CANCEL, _("Abandon"));
     sizerButtons->Add(buttonCancel, 0, wxALL, 5);
     SetEscapeId(ID_BUTTON_MOV_CANCEL);
-}
-
-bool MoveOrDeleteMovement::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap MoveOrDeleteMovement::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon MoveOrDeleteMovement::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 void MoveOrDeleteMovement::ShowRow(int row, bool show)

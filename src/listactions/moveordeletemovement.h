@@ -4,9 +4,8 @@
 // the choice (5202 move, 5038 delete, 5111 ungroup, 5101 abandon) and a move
 // leaves the chosen account in the data-transfer object.
 
+#include "foundation/dialogskeleton.h"
 #include "listactions/moveordeletemovementdtx.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxBoxSizer;
@@ -37,27 +36,20 @@ enum MoveOrDeleteResult
     kResultMove = 5202,
 };
 
-class MoveOrDeleteMovement : public wxDialog
+class MoveOrDeleteMovement : public DialogSkeleton<MoveOrDeleteMovement>
 {
     wxDECLARE_DYNAMIC_CLASS(MoveOrDeleteMovement);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    MoveOrDeleteMovement();
-    MoveOrDeleteMovement(wxWindow* parent, wxWindowID id = ID_MOVEORDELETEMOVEMENT,
-                         const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize,
-                         long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~MoveOrDeleteMovement() override = default;
+    static constexpr wxWindowID DefaultId = ID_MOVEORDELETEMOVEMENT;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_MOVEORDELETEMOVEMENT, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    MoveOrDeleteMovement() = default;
+    template <class... Args>
+    explicit MoveOrDeleteMovement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -71,20 +63,20 @@ public:
     static int PlacedTop(int positionY, int rowHeight, int h);
 
     MoveOrDeleteMovementDTX dtx;
-    wxBoxSizer* sizerTop;
-    wxFlexGridSizer* sizerFields;
-    wxStaticText* captions[6];
-    wxTextCtrl* textCtrlDate;
-    wxTextCtrl* textCtrlInstrument;
-    wxTextCtrl* textCtrlParty;
-    wxTextCtrl* textCtrlAmount;
-    wxTextCtrl* textCtrlCategory;
-    wxTextCtrl* textCtrlNote;
-    wxBoxSizer* sizerButtons;
-    wxButton* buttonMove;
-    wxButton* buttonDelete;
-    wxButton* buttonUngroup;
-    wxButton* buttonCancel;
+    wxBoxSizer* sizerTop = nullptr;
+    wxFlexGridSizer* sizerFields = nullptr;
+    wxStaticText* captions[6] = {};
+    wxTextCtrl* textCtrlDate = nullptr;
+    wxTextCtrl* textCtrlInstrument = nullptr;
+    wxTextCtrl* textCtrlParty = nullptr;
+    wxTextCtrl* textCtrlAmount = nullptr;
+    wxTextCtrl* textCtrlCategory = nullptr;
+    wxTextCtrl* textCtrlNote = nullptr;
+    wxBoxSizer* sizerButtons = nullptr;
+    wxButton* buttonMove = nullptr;
+    wxButton* buttonDelete = nullptr;
+    wxButton* buttonUngroup = nullptr;
+    wxButton* buttonCancel = nullptr;
 
 private:
     void ShowRow(int row, bool show);

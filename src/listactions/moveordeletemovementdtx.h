@@ -15,14 +15,6 @@ class MoveOrDeleteMovementDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(MoveOrDeleteMovementDTX);
 
 public:
-    MoveOrDeleteMovementDTX();
-    MoveOrDeleteMovementDTX(const MoveOrDeleteMovementDTX& other);
-    ~MoveOrDeleteMovementDTX() override = default;
-    MoveOrDeleteMovementDTX& operator=(const MoveOrDeleteMovementDTX& other);
-    bool operator==(const MoveOrDeleteMovementDTX& other) const;
-    void Copy(const MoveOrDeleteMovementDTX& other);
-    void Init();
-
     wxSQLite3Database* Database = nullptr; // handed on to the account chooser
     wxString Amount;          // current account: unsigned cents; securities dividends: as listed
     wxString Account;         // the shown account; empty: no move offered

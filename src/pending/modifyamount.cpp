@@ -25,33 +25,6 @@ bool AcceptableNewAmount(const wxString& text)
     return !digits.empty() && digits.find_first_of("0123456789") != wxString::npos && EurosToLong(digits) > 0;
 }
 
-ModifyAmount::ModifyAmount()
-{
-    Init();
-}
-
-ModifyAmount::ModifyAmount(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-ModifyAmount::~ModifyAmount() = default;
-
-bool ModifyAmount::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                          const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void ModifyAmount::Init()
-{
-    textCurrentAmount = textNewAmount = nullptr;
-    buttonOk = buttonCancel = nullptr;
-}
-
 void ModifyAmount::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -78,21 +51,6 @@ void ModifyAmount::CreateControls()
     buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
     buttons->AddButton(buttonCancel);
     buttons->Realize();
-}
-
-wxBitmap ModifyAmount::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ModifyAmount::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool ModifyAmount::ShowToolTips()
-{
-    return true;
 }
 
 bool ModifyAmount::TransferDataToWindow()

@@ -2,9 +2,8 @@
 // The new amount of a pending transaction or series. OK only for an amount
 // above zero: the list writes it into every row concerned.
 
+#include "foundation/dialogskeleton.h"
 #include "pending/modifyamountdtx.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxTextCtrl;
@@ -19,26 +18,21 @@ enum ModifyAmountIds
 // Whether an amount text of the field may be written: above zero.
 bool AcceptableNewAmount(const wxString& text);
 
-class ModifyAmount : public wxDialog
+class ModifyAmount : public DialogSkeleton<ModifyAmount>
 {
     wxDECLARE_DYNAMIC_CLASS(ModifyAmount);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ModifyAmount();
-    ModifyAmount(wxWindow* parent, wxWindowID id = ID_MODIFYAMOUNT, const wxString& caption = _("Modify Amount"),
-                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                 long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~ModifyAmount() override;
+    static constexpr wxWindowID DefaultId = ID_MODIFYAMOUNT;
+    static wxString DefaultCaption() { return _("Modify Amount"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_MODIFYAMOUNT, const wxString& caption = _("Modify Amount"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    ModifyAmount() = default;
+    template <class... Args>
+    explicit ModifyAmount(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -48,8 +42,8 @@ public:
 
     ModifyAmountDTX dtx;
 
-    wxTextCtrl* textCurrentAmount;
-    wxTextCtrl* textNewAmount;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxTextCtrl* textCurrentAmount = nullptr;
+    wxTextCtrl* textNewAmount = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 };

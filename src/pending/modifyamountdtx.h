@@ -10,15 +10,6 @@ class ModifyAmountDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ModifyAmountDTX);
 
 public:
-    ModifyAmountDTX();
-    ModifyAmountDTX(const ModifyAmountDTX& other);
-    ~ModifyAmountDTX() override;
-
-    void Init();
-    void Copy(const ModifyAmountDTX& other);
-    ModifyAmountDTX& operator=(const ModifyAmountDTX& other);
-    bool operator==(const ModifyAmountDTX& other) const;
-
     wxString Amount; // in: the current amount; out: the new one, as typed
     wxFont Font;
     bool SeparatorComma = false;

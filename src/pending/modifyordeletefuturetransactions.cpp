@@ -21,35 +21,6 @@ wxBEGIN_EVENT_TABLE(ModifyOrDeleteFutureTransactions, wxDialog)
     EVT_CLOSE(ModifyOrDeleteFutureTransactions::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
-ModifyOrDeleteFutureTransactions::ModifyOrDeleteFutureTransactions()
-{
-    Init();
-}
-
-ModifyOrDeleteFutureTransactions::ModifyOrDeleteFutureTransactions(wxWindow* parent, wxWindowID id,
-                                                                   const wxString& caption, const wxPoint& pos,
-                                                                   const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-ModifyOrDeleteFutureTransactions::~ModifyOrDeleteFutureTransactions() = default;
-
-bool ModifyOrDeleteFutureTransactions::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                              const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void ModifyOrDeleteFutureTransactions::Init()
-{
-    textInstrument = textThirdParty = textAmount = nullptr;
-    radioThisOnly = radioThisAndOthers = nullptr;
-    buttonDelete = buttonModify = buttonCancel = nullptr;
-}
-
 void ModifyOrDeleteFutureTransactions::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -97,21 +68,6 @@ void ModifyOrDeleteFutureTransactions::CreateControls()
     buttonCancel = new wxButton(this, ID_BUTTON_MODFT_CANCEL, _("Cancel"));
     buttons->Add(buttonCancel, 0, wxALL, 5);
     SetEscapeId(ID_BUTTON_MODFT_CANCEL);
-}
-
-wxBitmap ModifyOrDeleteFutureTransactions::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ModifyOrDeleteFutureTransactions::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool ModifyOrDeleteFutureTransactions::ShowToolTips()
-{
-    return true;
 }
 
 bool ModifyOrDeleteFutureTransactions::TransferDataToWindow()

@@ -3,9 +3,8 @@
 // clicked transaction alone or with its following copies. It only answers;
 // the list does the change.
 
+#include "foundation/dialogskeleton.h"
 #include "pending/modifyordeletefuturetransactionsdtx.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxRadioButton;
@@ -24,29 +23,21 @@ enum ModifyOrDeleteFutureTransactionsIds
     ID_BUTTON_MODFT_CANCEL = 10355,
 };
 
-class ModifyOrDeleteFutureTransactions : public wxDialog
+class ModifyOrDeleteFutureTransactions : public DialogSkeleton<ModifyOrDeleteFutureTransactions>
 {
     wxDECLARE_DYNAMIC_CLASS(ModifyOrDeleteFutureTransactions);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ModifyOrDeleteFutureTransactions();
-    ModifyOrDeleteFutureTransactions(wxWindow* parent, wxWindowID id = ID_MODIFYORDELETEFUTURETRANSACTIONS,
-                                     const wxString& caption = _("Modify or Delete"),
-                                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                                     long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                                                  wxTAB_TRAVERSAL);
-    ~ModifyOrDeleteFutureTransactions() override;
+    static constexpr wxWindowID DefaultId = ID_MODIFYORDELETEFUTURETRANSACTIONS;
+    static wxString DefaultCaption() { return _("Modify or Delete"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_MODIFYORDELETEFUTURETRANSACTIONS,
-                const wxString& caption = _("Modify or Delete"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    ModifyOrDeleteFutureTransactions() = default;
+    template <class... Args>
+    explicit ModifyOrDeleteFutureTransactions(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -59,14 +50,14 @@ public:
 
     ModifyOrDeleteFutureTransactionsDTX dtx;
 
-    wxTextCtrl* textInstrument;
-    wxTextCtrl* textThirdParty;
-    wxTextCtrl* textAmount;
-    wxRadioButton* radioThisOnly;
-    wxRadioButton* radioThisAndOthers;
-    wxButton* buttonDelete;
-    wxButton* buttonModify;
-    wxButton* buttonCancel;
+    wxTextCtrl* textInstrument = nullptr;
+    wxTextCtrl* textThirdParty = nullptr;
+    wxTextCtrl* textAmount = nullptr;
+    wxRadioButton* radioThisOnly = nullptr;
+    wxRadioButton* radioThisAndOthers = nullptr;
+    wxButton* buttonDelete = nullptr;
+    wxButton* buttonModify = nullptr;
+    wxButton* buttonCancel = nullptr;
 
 private:
     void Chosen(bool thisOnly);

@@ -10,15 +10,6 @@ class ModifyOrDeleteFutureTransactionsDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ModifyOrDeleteFutureTransactionsDTX);
 
 public:
-    ModifyOrDeleteFutureTransactionsDTX();
-    ModifyOrDeleteFutureTransactionsDTX(const ModifyOrDeleteFutureTransactionsDTX& other);
-    ~ModifyOrDeleteFutureTransactionsDTX() override;
-
-    void Init();
-    void Copy(const ModifyOrDeleteFutureTransactionsDTX& other);
-    ModifyOrDeleteFutureTransactionsDTX& operator=(const ModifyOrDeleteFutureTransactionsDTX& other);
-    bool operator==(const ModifyOrDeleteFutureTransactionsDTX& other) const;
-
     wxFont Font;
     wxString Instrument; // as the list shows it
     wxString Amount;     // display text

@@ -48,38 +48,6 @@ int OpenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* g
     return dialog.ShowModal();
 }
 
-Repetition::Repetition()
-{
-    Init();
-}
-
-Repetition::Repetition(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Repetition::~Repetition() = default;
-
-bool Repetition::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                        const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void Repetition::Init()
-{
-    repeatCount = 0;
-    monthStep = 1;
-    textDate = textTier = textInstrument = textMontant = textSens = textCategorie = textNote = nullptr;
-    checkEndOfYear = nullptr;
-    textRepeat = nullptr;
-    radioMonthly = radioQuarterly = nullptr;
-    buttonOk = buttonAbandon = nullptr;
-}
-
 void Repetition::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -156,21 +124,6 @@ void Repetition::CreateControls()
     buttonAbandon = new wxButton(this, wxID_CANCEL, _("Abandon"));
     buttons->AddButton(buttonAbandon);
     buttons->Realize();
-}
-
-wxBitmap Repetition::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Repetition::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool Repetition::ShowToolTips()
-{
-    return true;
 }
 
 bool Repetition::TransferDataToWindow()

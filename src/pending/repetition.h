@@ -3,10 +3,9 @@
 // or quarterly, a number of times or up to December. The copies come in
 // addition to the transaction itself, which the form records or not.
 
+#include "foundation/dialogskeleton.h"
 #include "pending/repetitiondtx.h"
 #include "pending/repetitionrecord.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxCheckBox;
@@ -39,26 +38,21 @@ int OpenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* g
                    const RepeatedTransaction& transaction, const wxFont& font, wxArrayString* dbTermsEnglish,
                    wxArrayString* dbTermsLocal);
 
-class Repetition : public wxDialog
+class Repetition : public DialogSkeleton<Repetition>
 {
     wxDECLARE_DYNAMIC_CLASS(Repetition);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Repetition();
-    Repetition(wxWindow* parent, wxWindowID id = ID_REPETITION, const wxString& caption = _("Repetition"),
-               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-               long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~Repetition() override;
+    static constexpr wxWindowID DefaultId = ID_REPETITION;
+    static wxString DefaultCaption() { return _("Repetition"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_REPETITION, const wxString& caption = _("Repetition"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    Repetition() = default;
+    template <class... Args>
+    explicit Repetition(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -75,23 +69,23 @@ public:
     void CalculIterations();
 
     RepetitionDTX dtx;
-    long repeatCount;
-    int monthStep;
+    long repeatCount = 0;
+    int monthStep = 1;
     wxString todayIso; // taken when the dialog is filled, unless set before
 
-    wxTextCtrl* textDate;
-    wxTextCtrl* textTier;
-    wxTextCtrl* textInstrument;
-    wxTextCtrl* textMontant;
-    wxTextCtrl* textSens;
-    wxTextCtrl* textCategorie;
-    wxTextCtrl* textNote;
-    wxCheckBox* checkEndOfYear;
-    wxTextCtrl* textRepeat;
-    wxRadioButton* radioMonthly;
-    wxRadioButton* radioQuarterly;
-    wxButton* buttonOk;
-    wxButton* buttonAbandon;
+    wxTextCtrl* textDate = nullptr;
+    wxTextCtrl* textTier = nullptr;
+    wxTextCtrl* textInstrument = nullptr;
+    wxTextCtrl* textMontant = nullptr;
+    wxTextCtrl* textSens = nullptr;
+    wxTextCtrl* textCategorie = nullptr;
+    wxTextCtrl* textNote = nullptr;
+    wxCheckBox* checkEndOfYear = nullptr;
+    wxTextCtrl* textRepeat = nullptr;
+    wxRadioButton* radioMonthly = nullptr;
+    wxRadioButton* radioQuarterly = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonAbandon = nullptr;
 
 private:
     int ChosenStep() const;

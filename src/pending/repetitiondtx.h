@@ -13,15 +13,6 @@ class RepetitionDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(RepetitionDTX);
 
 public:
-    RepetitionDTX();
-    RepetitionDTX(const RepetitionDTX& other);
-    ~RepetitionDTX() override;
-
-    void Init();
-    void Copy(const RepetitionDTX& other);
-    RepetitionDTX& operator=(const RepetitionDTX& other);
-    bool operator==(const RepetitionDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;       // the open year: searched, and written on OK
     wxSQLite3Database* GlobalDatabase = nullptr; // transaction numbers
     wxSQLite3Database* NextYearDatabase = nullptr; // kept for the form; copies go to the open year

@@ -9,8 +9,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(SelectMonthToPrint, wxDialog);
 
 wxBEGIN_EVENT_TABLE(SelectMonthToPrint, wxDialog)
@@ -19,34 +17,6 @@ wxBEGIN_EVENT_TABLE(SelectMonthToPrint, wxDialog)
     EVT_BUTTON(wxID_OK, SelectMonthToPrint::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, SelectMonthToPrint::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-SelectMonthToPrint::SelectMonthToPrint()
-{
-    Init();
-}
-
-SelectMonthToPrint::SelectMonthToPrint(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                       const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void SelectMonthToPrint::Init()
-{
-    listBoxMonth = nullptr;
-    buttonPageSetup = nullptr;
-    staticPageSetupHint = nullptr;
-    buttonOk = nullptr;
-}
-
-bool SelectMonthToPrint::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void SelectMonthToPrint::CreateControls()
 {
@@ -72,23 +42,6 @@ void SelectMonthToPrint::CreateControls()
     buttons->AddButton(buttonOk);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
-}
-
-bool SelectMonthToPrint::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap SelectMonthToPrint::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon SelectMonthToPrint::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool SelectMonthToPrint::TransferDataToWindow()

@@ -2,9 +2,8 @@
 // The month chooser of the print command and the displayed-list export:
 // "All" or one month of the fiscal year, up to the latest transaction's.
 
+#include "foundation/dialogskeleton.h"
 #include "printing/selectmonthtoprintdtx.h"
-
-#include <wx/dialog.h>
 
 #include <vector>
 
@@ -19,27 +18,20 @@ enum SelectMonthToPrintIds
     ID_BUTTON_DISPLAY_PAGE_SETUP_DIALOG = 10530,
 };
 
-class SelectMonthToPrint : public wxDialog
+class SelectMonthToPrint : public DialogSkeleton<SelectMonthToPrint>
 {
     wxDECLARE_DYNAMIC_CLASS(SelectMonthToPrint);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SelectMonthToPrint();
-    SelectMonthToPrint(wxWindow* parent, wxWindowID id = ID_SELECTMONTHTOPRINT,
-                       const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize,
-                       long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~SelectMonthToPrint() override = default;
+    static constexpr wxWindowID DefaultId = ID_SELECTMONTHTOPRINT;
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_SELECTMONTHTOPRINT, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    SelectMonthToPrint() = default;
+    template <class... Args>
+    explicit SelectMonthToPrint(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -49,10 +41,10 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     SelectMonthToPrintDTX dtx;
-    wxListBox* listBoxMonth;
-    wxButton* buttonPageSetup;
-    wxStaticText* staticPageSetupHint;
-    wxButton* buttonOk;
+    wxListBox* listBoxMonth = nullptr;
+    wxButton* buttonPageSetup = nullptr;
+    wxStaticText* staticPageSetupHint = nullptr;
+    wxButton* buttonOk = nullptr;
 
 private:
     std::vector<int> offered; // month number of each list entry, 0 for "All"

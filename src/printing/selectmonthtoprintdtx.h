@@ -13,14 +13,6 @@ class SelectMonthToPrintDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(SelectMonthToPrintDTX);
 
 public:
-    SelectMonthToPrintDTX();
-    SelectMonthToPrintDTX(const SelectMonthToPrintDTX& other);
-    ~SelectMonthToPrintDTX() override = default;
-    SelectMonthToPrintDTX& operator=(const SelectMonthToPrintDTX& other);
-    bool operator==(const SelectMonthToPrintDTX& other) const;
-    void Copy(const SelectMonthToPrintDTX& other);
-    void Init();
-
     bool PageSetup = false;
     bool HidePageSetup = false;
     wxFont Font;

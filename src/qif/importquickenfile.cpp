@@ -21,8 +21,6 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "doz32.xpm"
-
 namespace
 {
 
@@ -84,51 +82,6 @@ wxBEGIN_EVENT_TABLE(ImportQuickenFile, wxDialog)
     EVT_CLOSE(ImportQuickenFile::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
-ImportQuickenFile::ImportQuickenFile()
-{
-    Init();
-}
-
-ImportQuickenFile::ImportQuickenFile(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-ImportQuickenFile::~ImportQuickenFile() = default;
-
-bool ImportQuickenFile::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void ImportQuickenFile::Init()
-{
-    buttonBrowse = nullptr;
-    textCtrlQifFile = nullptr;
-    staticQifYear = nullptr;
-    textCtrlQifYear = nullptr;
-    textCtrlQuickenAccountName = nullptr;
-    choiceQifAccount = nullptr;
-    staticProcessed = nullptr;
-    textCtrlProcessed = nullptr;
-    buttonProcess = nullptr;
-    buttonQuit = nullptr;
-    todayYear = wxDateTime::Today().GetYear();
-    mainDb = nullptr;
-    globalDbQif = nullptr;
-    recordIndex = 0;
-    fileLoaded = false;
-    yearReady = false;
-    running = false;
-    exerciseStartMonth = 1;
-    exerciseEndMonth = 12;
-}
-
 void ImportQuickenFile::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -173,23 +126,6 @@ void ImportQuickenFile::CreateControls()
     buttonQuit = new wxButton(this, wxID_CANCEL, _("Quit"));
     buttons->AddButton(buttonQuit);
     buttons->Realize();
-}
-
-wxBitmap ImportQuickenFile::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon ImportQuickenFile::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool ImportQuickenFile::ShowToolTips()
-{
-    return true;
 }
 
 bool ImportQuickenFile::TransferDataToWindow()

@@ -3,11 +3,10 @@
 // from the file's first transaction) and the destination account; "Import"
 // records the file's transactions in that account of that year, all or none.
 
+#include "foundation/dialogskeleton.h"
 #include "qif/importquickenfiledtx.h"
 #include "qif/qifimport.h"
 #include "qif/qifreader.h"
-
-#include <wx/dialog.h>
 
 #include <functional>
 
@@ -30,30 +29,24 @@ enum ImportQuickenFileIds
     ID_TEXTCTRL_PROCESSED = 10291,
 };
 
-class ImportQuickenFile : public wxDialog
+class ImportQuickenFile : public DialogSkeleton<ImportQuickenFile>
 {
     wxDECLARE_DYNAMIC_CLASS(ImportQuickenFile);
     wxDECLARE_EVENT_TABLE();
 
 public:
+    static constexpr wxWindowID DefaultId = ID_IMPORTQUICKENFILE;
+    static wxString DefaultCaption() { return _("Import Quicken QIF file"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
+
+    ImportQuickenFile() = default;
+    template <class... Args>
+    explicit ImportQuickenFile(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     using mvt = QifRecord;
 
-    ImportQuickenFile();
-    ImportQuickenFile(wxWindow* parent, wxWindowID id = ID_IMPORTQUICKENFILE,
-                      const wxString& caption = _("Import Quicken QIF file"), const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxSize(400, 300),
-                      long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~ImportQuickenFile() override;
-
-    bool Create(wxWindow* parent, wxWindowID id = ID_IMPORTQUICKENFILE,
-                const wxString& caption = _("Import Quicken QIF file"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -75,19 +68,19 @@ public:
     ImportQuickenFileDTX dtx;
     mvt movement;
 
-    wxButton* buttonBrowse;
-    wxTextCtrl* textCtrlQifFile;
-    wxStaticText* staticQifYear;
-    wxTextCtrl* textCtrlQifYear;
-    wxTextCtrl* textCtrlQuickenAccountName;
-    wxChoice* choiceQifAccount;
-    wxStaticText* staticProcessed;
-    wxTextCtrl* textCtrlProcessed;
-    wxButton* buttonProcess;
-    wxButton* buttonQuit;
+    wxButton* buttonBrowse = nullptr;
+    wxTextCtrl* textCtrlQifFile = nullptr;
+    wxStaticText* staticQifYear = nullptr;
+    wxTextCtrl* textCtrlQifYear = nullptr;
+    wxTextCtrl* textCtrlQuickenAccountName = nullptr;
+    wxChoice* choiceQifAccount = nullptr;
+    wxStaticText* staticProcessed = nullptr;
+    wxTextCtrl* textCtrlProcessed = nullptr;
+    wxButton* buttonProcess = nullptr;
+    wxButton* buttonQuit = nullptr;
 
     // The calendar year dates of two digits are placed by (today's unless set).
-    long todayYear;
+    long todayYear = wxDateTime::Today().GetYear();
     // Called between rows while a run writes (tests use it to act mid-run).
     std::function<void()> duringRun;
     bool IsRunning() const { return running; }
@@ -103,15 +96,15 @@ private:
     wxSQLite3Database* OpenImportBase(const wxString& label, wxSQLite3Database& own);
     void Run();
 
-    wxSQLite3Database* mainDb;
-    wxSQLite3Database* globalDbQif;
+    wxSQLite3Database* mainDb = nullptr;
+    wxSQLite3Database* globalDbQif = nullptr;
     QifFile file;
-    size_t recordIndex;
-    bool fileLoaded;
-    bool yearReady;
-    bool running;
-    long exerciseStartMonth;
-    long exerciseEndMonth;
+    size_t recordIndex = 0;
+    bool fileLoaded = false;
+    bool yearReady = false;
+    bool running = false;
+    long exerciseStartMonth = 1;
+    long exerciseEndMonth = 12;
     QifAccountInfo accountInfo;
     QifReader reader;
 };

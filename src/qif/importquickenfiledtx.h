@@ -11,15 +11,6 @@ class ImportQuickenFileDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ImportQuickenFileDTX);
 
 public:
-    ImportQuickenFileDTX();
-    ImportQuickenFileDTX(const ImportQuickenFileDTX& other);
-    ~ImportQuickenFileDTX() override;
-
-    void Init();
-    void Copy(const ImportQuickenFileDTX& other);
-    ImportQuickenFileDTX& operator=(const ImportQuickenFileDTX& other);
-    bool operator==(const ImportQuickenFileDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // the year open in the main window
     long ImportedTotal = 0;    // out: signed total of the last run that lowered an existing account's opening balance
     bool SeparatorComma = false;

@@ -9,8 +9,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(TranslateTransactionCodes, wxDialog);
 
 wxBEGIN_EVENT_TABLE(TranslateTransactionCodes, wxDialog)
@@ -19,37 +17,6 @@ wxBEGIN_EVENT_TABLE(TranslateTransactionCodes, wxDialog)
     EVT_BUTTON(ID_BUTTON_SAME, TranslateTransactionCodes::OnBUTTONSameClick)
     EVT_BUTTON(wxID_OK, TranslateTransactionCodes::OnOkClick)
 wxEND_EVENT_TABLE()
-
-TranslateTransactionCodes::TranslateTransactionCodes()
-{
-    Init();
-}
-
-TranslateTransactionCodes::TranslateTransactionCodes(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                                     const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-TranslateTransactionCodes::~TranslateTransactionCodes() = default;
-
-bool TranslateTransactionCodes::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                       const wxPoint& pos, const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void TranslateTransactionCodes::Init()
-{
-    staticQuickenCode = nullptr;
-    listBoxTtcCodes = nullptr;
-    buttonSame = nullptr;
-    buttonOk = nullptr;
-    buttonCancel = nullptr;
-}
 
 void TranslateTransactionCodes::CreateControls()
 {
@@ -86,23 +53,6 @@ void TranslateTransactionCodes::CreateControls()
     buttons->Realize();
 
     buttonSame->Bind(wxEVT_LEFT_DCLICK, &TranslateTransactionCodes::OnButtonSameLeftDClick, this);
-}
-
-wxBitmap TranslateTransactionCodes::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon TranslateTransactionCodes::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool TranslateTransactionCodes::ShowToolTips()
-{
-    return true;
 }
 
 bool TranslateTransactionCodes::TransferDataToWindow()

@@ -3,9 +3,8 @@
 // translate yet: the user picks the payment instrument it stands for, or
 // keeps the code itself.
 
+#include "foundation/dialogskeleton.h"
 #include "qif/translatetransactioncodesdtx.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxListBox;
@@ -18,29 +17,22 @@ enum TranslateTransactionCodesIds
     ID_BUTTON_SAME = 10545,
 };
 
-class TranslateTransactionCodes : public wxDialog
+class TranslateTransactionCodes : public DialogSkeleton<TranslateTransactionCodes>
 {
     wxDECLARE_DYNAMIC_CLASS(TranslateTransactionCodes);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    TranslateTransactionCodes();
-    TranslateTransactionCodes(wxWindow* parent, wxWindowID id = ID_TRANSLATETRANSACTIONCODES,
-                              const wxString& caption = _("Translate Transaction Codes"),
-                              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(250, 300),
-                              long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                                           wxTAB_TRAVERSAL);
-    ~TranslateTransactionCodes() override;
+    static constexpr wxWindowID DefaultId = ID_TRANSLATETRANSACTIONCODES;
+    static wxString DefaultCaption() { return _("Translate Transaction Codes"); }
+    static wxSize DefaultSize() { return wxSize(250, 300); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_TRANSLATETRANSACTIONCODES,
-                const wxString& caption = _("Translate Transaction Codes"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(250, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    TranslateTransactionCodes() = default;
+    template <class... Args>
+    explicit TranslateTransactionCodes(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -51,11 +43,11 @@ public:
     void OnButtonSameLeftDClick(wxMouseEvent& event);
     void OnOkClick(wxCommandEvent& event);
 
-    wxStaticText* staticQuickenCode;
-    wxListBox* listBoxTtcCodes;
-    wxButton* buttonSame;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
+    wxStaticText* staticQuickenCode = nullptr;
+    wxListBox* listBoxTtcCodes = nullptr;
+    wxButton* buttonSame = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
 
     TranslateTransactionCodesDTX dtx;
 };

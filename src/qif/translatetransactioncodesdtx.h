@@ -11,15 +11,6 @@ class TranslateTransactionCodesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(TranslateTransactionCodesDTX);
 
 public:
-    TranslateTransactionCodesDTX();
-    TranslateTransactionCodesDTX(const TranslateTransactionCodesDTX& other);
-    ~TranslateTransactionCodesDTX() override;
-
-    void Init();
-    void Copy(const TranslateTransactionCodesDTX& other);
-    TranslateTransactionCodesDTX& operator=(const TranslateTransactionCodesDTX& other);
-    bool operator==(const TranslateTransactionCodesDTX& other) const;
-
     wxFont Font;             // unset: the toolkit's font
     wxString QuickenCode;    // the code asked about
     wxString TranslatedCode; // out: an instrument of the list, or the code kept

@@ -17,31 +17,6 @@ wxBEGIN_EVENT_TABLE(Date, wxDialog)
     EVT_BUTTON(wxID_CANCEL, Date::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-Date::Date()
-{
-    Init();
-}
-
-Date::Date(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-           long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void Date::Init()
-{
-    calendarDate = nullptr;
-    buttonDateOk = nullptr;
-}
-
-bool Date::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                  long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
 void Date::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -56,21 +31,6 @@ void Date::CreateControls()
     buttons->AddButton(buttonDateOk);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
-}
-
-bool Date::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap Date::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Date::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 bool Date::TransferDataToWindow()

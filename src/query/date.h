@@ -3,10 +3,10 @@
 // OK starts disabled until the selection first changes; a double click
 // accepts the day at once.
 
+#include "foundation/dialogskeleton.h"
 #include "query/datedtx.h"
 
 #include <wx/calctrl.h>
-#include <wx/dialog.h>
 
 class wxButton;
 
@@ -16,26 +16,20 @@ enum DateIds
     ID_CALCTRL_DATE = 10217,
 };
 
-class Date : public wxDialog
+class Date : public DialogSkeleton<Date>
 {
     wxDECLARE_DYNAMIC_CLASS(Date);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Date();
-    Date(wxWindow* parent, wxWindowID id = ID_DATE, const wxString& caption = wxEmptyString,
-         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-         long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~Date() override = default;
+    static constexpr wxWindowID DefaultId = ID_DATE;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_DATE, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    Date() = default;
+    template <class... Args>
+    explicit Date(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -46,7 +40,7 @@ public:
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
 
-    wxCalendarCtrl* calendarDate;
-    wxButton* buttonDateOk;
+    wxCalendarCtrl* calendarDate = nullptr;
+    wxButton* buttonDateOk = nullptr;
     DateDTX dtxDate;
 };

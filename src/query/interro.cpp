@@ -32,11 +32,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "A.xpm"
-#include "doz32.xpm"
-#include "plus.xpm"
-#include "xls.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Interro, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Interro, wxDialog)
@@ -111,53 +106,9 @@ wxDateTime LastDay(long year, long month)
 
 } // namespace
 
-Interro::Interro() : timerStart(this, ID_TIMER_INTERRO_START)
-{
-    Init();
-}
-
-Interro::Interro(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                 long style)
-    : timerStart(this, ID_TIMER_INTERRO_START)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
 Interro::~Interro()
 {
     timerStart.Stop();
-}
-
-void Interro::Init()
-{
-    staticBoxPeriod = nullptr;
-    radioButtonCurrentYear = radioButtonSelectedYear = radioButtonAllYears = nullptr;
-    bitmapButtonPeriodStart = bitmapButtonPeriodEnd = bitmapButtonClearPeriod = bitmapButtonExcel = nullptr;
-    textCtrlPeriodStart = textCtrlPeriodEnd = nullptr;
-    staticMonthOrYear = nullptr;
-    listBoxMonthsOrYears = listBoxAccounts = listBoxTiers = listBoxInstruments = nullptr;
-    staticAccount = staticGroupedAccounts = staticTiers = staticGroupedTiers = staticItemCount = nullptr;
-    staticInstrument = staticCategory = staticGroupedCategories = staticGreyedHint = staticDeselectHint = nullptr;
-    treeCtrlGroupedAccounts = treeCtrlGroupedTiers = treeCtrlCategories = treeCtrlGroupedCategories = nullptr;
-    checkBoxGroupedAccounts = checkBoxGroupedTiers = checkBoxGroupedCategories = nullptr;
-    bitmapButtonPlusAccounts = bitmapButtonPlusTiers = bitmapButtonPlusCategories = nullptr;
-    bitmapButtonTiersLetter = bitmapButtonCategoriesLetter = nullptr;
-    textCtrlMontant = textCtrlQueryNote = nullptr;
-    radioButtonEqual = radioButtonLessThan = radioButtonMoreThan = nullptr;
-    radioButtonReconciled = radioButtonNotReconciled = radioButtonReconciledAll = nullptr;
-    buttonOk = nullptr;
-    sizerDialog = nullptr;
-    listCtrlResults = nullptr;
-    dialogDateStart = dialogDateEnd = nullptr;
-}
-
-bool Interro::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                     const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
 }
 
 void Interro::CreateControls()
@@ -364,29 +315,6 @@ void Interro::CreateControls()
     listBoxTiers->Bind(wxEVT_RIGHT_DOWN, &Interro::OnLISTBOXITTiersRightDown, this);
     listBoxInstruments->Bind(wxEVT_RIGHT_DOWN, &Interro::OnInstrumentRightDown, this);
     textCtrlMontant->Bind(wxEVT_RIGHT_DOWN, &Interro::OnTEXTCTRLMontantRightDown, this);
-}
-
-bool Interro::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap Interro::GetBitmapResource(const wxString& name)
-{
-    if (name == "xls.xpm")
-        return wxBitmap(xls_xpm);
-    if (name == "plus.xpm")
-        return wxBitmap(plus_xpm);
-    if (name == "A.xpm")
-        return wxBitmap(A_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon Interro::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 // ---- Showing and set-up

@@ -6,11 +6,11 @@
 // nothing to the books; only the groups managers of its plus buttons and
 // the export the user names write.
 
+#include "foundation/dialogskeleton.h"
 #include "query/datedtx.h"
 #include "query/interrodtx.h"
 #include "query/query_engine.h"
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
@@ -70,28 +70,23 @@ enum InterroIds
     ID_MENU_TOTALIZE = 10339,
 };
 
-class Interro : public wxDialog
+class Interro : public DialogSkeleton<Interro>
 {
     wxDECLARE_DYNAMIC_CLASS(Interro);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Interro();
-    Interro(wxWindow* parent, wxWindowID id = ID_INTERRO, const wxString& caption = wxEmptyString,
-            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-            long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
-                         wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    static constexpr wxWindowID DefaultId = ID_INTERRO;
+    static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX
+                                      | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    static constexpr bool WithIcon = true;
+
+    Interro() = default;
+    template <class... Args>
+    explicit Interro(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~Interro() override;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_INTERRO, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX |
-                             wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -165,55 +160,55 @@ public:
     InterroDTX dtxInterro;
 
     // Period.
-    wxStaticBox* staticBoxPeriod;
-    wxRadioButton* radioButtonCurrentYear;
-    wxRadioButton* radioButtonSelectedYear;
-    wxRadioButton* radioButtonAllYears;
-    wxBitmapButton* bitmapButtonPeriodStart;
-    wxTextCtrl* textCtrlPeriodStart;
-    wxBitmapButton* bitmapButtonPeriodEnd;
-    wxTextCtrl* textCtrlPeriodEnd;
-    wxBitmapButton* bitmapButtonClearPeriod;
-    wxBitmapButton* bitmapButtonExcel;
-    wxStaticText* staticMonthOrYear;
-    wxListBox* listBoxMonthsOrYears;
+    wxStaticBox* staticBoxPeriod = nullptr;
+    wxRadioButton* radioButtonCurrentYear = nullptr;
+    wxRadioButton* radioButtonSelectedYear = nullptr;
+    wxRadioButton* radioButtonAllYears = nullptr;
+    wxBitmapButton* bitmapButtonPeriodStart = nullptr;
+    wxTextCtrl* textCtrlPeriodStart = nullptr;
+    wxBitmapButton* bitmapButtonPeriodEnd = nullptr;
+    wxTextCtrl* textCtrlPeriodEnd = nullptr;
+    wxBitmapButton* bitmapButtonClearPeriod = nullptr;
+    wxBitmapButton* bitmapButtonExcel = nullptr;
+    wxStaticText* staticMonthOrYear = nullptr;
+    wxListBox* listBoxMonthsOrYears = nullptr;
     // Criteria.
-    wxStaticText* staticAccount;
-    wxStaticText* staticGroupedAccounts;
-    wxListBox* listBoxAccounts;
-    wxTreeCtrl* treeCtrlGroupedAccounts;
-    wxCheckBox* checkBoxGroupedAccounts;
-    wxBitmapButton* bitmapButtonPlusAccounts;
-    wxStaticText* staticTiers;
-    wxStaticText* staticGroupedTiers;
-    wxBitmapButton* bitmapButtonTiersLetter;
-    wxListBox* listBoxTiers;
-    wxTreeCtrl* treeCtrlGroupedTiers;
-    wxCheckBox* checkBoxGroupedTiers;
-    wxBitmapButton* bitmapButtonPlusTiers;
-    wxStaticText* staticItemCount;
-    wxStaticText* staticInstrument;
-    wxListBox* listBoxInstruments;
-    wxStaticText* staticCategory;
-    wxStaticText* staticGroupedCategories;
-    wxBitmapButton* bitmapButtonCategoriesLetter;
-    wxTreeCtrl* treeCtrlCategories;
-    wxTreeCtrl* treeCtrlGroupedCategories;
-    wxCheckBox* checkBoxGroupedCategories;
-    wxBitmapButton* bitmapButtonPlusCategories;
-    wxTextCtrl* textCtrlMontant;
-    wxRadioButton* radioButtonEqual;
-    wxRadioButton* radioButtonLessThan;
-    wxRadioButton* radioButtonMoreThan;
-    wxRadioButton* radioButtonReconciled;
-    wxRadioButton* radioButtonNotReconciled;
-    wxRadioButton* radioButtonReconciledAll;
-    wxTextCtrl* textCtrlQueryNote;
-    wxStaticText* staticGreyedHint;
-    wxStaticText* staticDeselectHint;
-    wxButton* buttonOk;
-    wxBoxSizer* sizerDialog;
-    TransactionList* listCtrlResults;
+    wxStaticText* staticAccount = nullptr;
+    wxStaticText* staticGroupedAccounts = nullptr;
+    wxListBox* listBoxAccounts = nullptr;
+    wxTreeCtrl* treeCtrlGroupedAccounts = nullptr;
+    wxCheckBox* checkBoxGroupedAccounts = nullptr;
+    wxBitmapButton* bitmapButtonPlusAccounts = nullptr;
+    wxStaticText* staticTiers = nullptr;
+    wxStaticText* staticGroupedTiers = nullptr;
+    wxBitmapButton* bitmapButtonTiersLetter = nullptr;
+    wxListBox* listBoxTiers = nullptr;
+    wxTreeCtrl* treeCtrlGroupedTiers = nullptr;
+    wxCheckBox* checkBoxGroupedTiers = nullptr;
+    wxBitmapButton* bitmapButtonPlusTiers = nullptr;
+    wxStaticText* staticItemCount = nullptr;
+    wxStaticText* staticInstrument = nullptr;
+    wxListBox* listBoxInstruments = nullptr;
+    wxStaticText* staticCategory = nullptr;
+    wxStaticText* staticGroupedCategories = nullptr;
+    wxBitmapButton* bitmapButtonCategoriesLetter = nullptr;
+    wxTreeCtrl* treeCtrlCategories = nullptr;
+    wxTreeCtrl* treeCtrlGroupedCategories = nullptr;
+    wxCheckBox* checkBoxGroupedCategories = nullptr;
+    wxBitmapButton* bitmapButtonPlusCategories = nullptr;
+    wxTextCtrl* textCtrlMontant = nullptr;
+    wxRadioButton* radioButtonEqual = nullptr;
+    wxRadioButton* radioButtonLessThan = nullptr;
+    wxRadioButton* radioButtonMoreThan = nullptr;
+    wxRadioButton* radioButtonReconciled = nullptr;
+    wxRadioButton* radioButtonNotReconciled = nullptr;
+    wxRadioButton* radioButtonReconciledAll = nullptr;
+    wxTextCtrl* textCtrlQueryNote = nullptr;
+    wxStaticText* staticGreyedHint = nullptr;
+    wxStaticText* staticDeselectHint = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxBoxSizer* sizerDialog = nullptr;
+    TransactionList* listCtrlResults = nullptr;
 
     // Years and period.
     wxString baseFilePrefix;
@@ -226,8 +221,8 @@ public:
     int selectedMonth = -1;
     wxDateTime rangeStart, rangeEnd;
     wxString periodStartIso, periodEndIso;
-    Date* dialogDateStart;
-    Date* dialogDateEnd;
+    Date* dialogDateStart = nullptr;
+    Date* dialogDateEnd = nullptr;
     DateDTX dtxDate;
 
     // Criteria collected.
@@ -247,7 +242,7 @@ public:
     bool greyedRowsShown = false;
     bool lastQueryOrdered = true;
 
-    wxTimer timerStart;
+    wxTimer timerStart{this, ID_TIMER_INTERRO_START};
 
 private:
     void EmptyResults();

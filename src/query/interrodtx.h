@@ -14,18 +14,6 @@ class InterroDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(InterroDTX);
 
 public:
-    InterroDTX() = default;
-    InterroDTX(const InterroDTX& other) : wxObject() { Copy(other); }
-    ~InterroDTX() override = default;
-    InterroDTX& operator=(const InterroDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const InterroDTX& other) const;
-    void Copy(const InterroDTX& other);
-    void Init() {}
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString* YearDatabases = nullptr;
     wxArrayString* ColumnCaptionsTranslated = nullptr;

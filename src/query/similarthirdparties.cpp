@@ -15,31 +15,6 @@ wxBEGIN_EVENT_TABLE(SimilarThirdParties, wxDialog)
     EVT_BUTTON(ID_BUTTON_SIMILAR_CANCEL, SimilarThirdParties::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-SimilarThirdParties::SimilarThirdParties()
-{
-    Init();
-}
-
-SimilarThirdParties::SimilarThirdParties(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void SimilarThirdParties::Init()
-{
-    sizerCheckBoxes = nullptr;
-    buttonAll = nullptr;
-}
-
-bool SimilarThirdParties::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
 void SimilarThirdParties::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -53,21 +28,6 @@ void SimilarThirdParties::CreateControls()
     row->Add(new wxButton(this, ID_BUTTON_SIMILAR_SELECTED, _("Selected")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     row->Add(new wxButton(this, ID_BUTTON_SIMILAR_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     SetEscapeId(ID_BUTTON_SIMILAR_CANCEL);
-}
-
-bool SimilarThirdParties::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap SimilarThirdParties::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon SimilarThirdParties::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
 }
 
 bool SimilarThirdParties::TransferDataToWindow()

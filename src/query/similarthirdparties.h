@@ -2,9 +2,8 @@
 // The chooser of third parties with similar names: one check box per name,
 // the chosen one ticked; "All", "Selected" or "Cancel".
 
+#include "foundation/dialogskeleton.h"
 #include "query/similarthirdpartiesdtx.h"
-
-#include <wx/dialog.h>
 
 #include <vector>
 
@@ -21,27 +20,21 @@ enum SimilarThirdPartiesIds
     ID_CHECKBOX_SIMILAR_FIRST = 10540,
 };
 
-class SimilarThirdParties : public wxDialog
+class SimilarThirdParties : public DialogSkeleton<SimilarThirdParties>
 {
     wxDECLARE_DYNAMIC_CLASS(SimilarThirdParties);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SimilarThirdParties();
-    SimilarThirdParties(wxWindow* parent, wxWindowID id = ID_SIMILARTHIRDPARTIES,
-                        const wxString& caption = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxSize(400, 300),
-                        long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
-    ~SimilarThirdParties() override = default;
+    static constexpr wxWindowID DefaultId = ID_SIMILARTHIRDPARTIES;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_SIMILARTHIRDPARTIES, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
+    SimilarThirdParties() = default;
+    template <class... Args>
+    explicit SimilarThirdParties(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
 
@@ -53,7 +46,7 @@ public:
     void Collect(bool all);
 
     SimilarThirdPartiesDTX dtxSimilarThirdParties;
-    wxBoxSizer* sizerCheckBoxes;
-    wxButton* buttonAll;
+    wxBoxSizer* sizerCheckBoxes = nullptr;
+    wxButton* buttonAll = nullptr;
     std::vector<wxCheckBox*> checkBoxes;
 };

@@ -43,41 +43,9 @@ void FillRow(wxGrid* grid, int row, const StatementRow& cells)
 
 } // namespace
 
-Rapprochement::Rapprochement()
-{
-    Init();
-}
-
-Rapprochement::Rapprochement(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
 Rapprochement::~Rapprochement()
 {
     CloseYearDatabase();
-}
-
-void Rapprochement::Init()
-{
-    choiceCompte = nullptr;
-    filePickerRap = nullptr;
-    choiceBanque = nullptr;
-    choiceAnnee = nullptr;
-    buttonRapProcess = nullptr;
-    gridRap = nullptr;
-    buttonRapClose = nullptr;
-}
-
-bool Rapprochement::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    // Its commands stay here: the main window has handlers for the same ids.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
 }
 
 void Rapprochement::CreateControls()

@@ -4,10 +4,10 @@
 // statement's transactions and ticks the matching ones in that year's file;
 // closing appends the list to a ';'-separated results file.
 
+#include "foundation/dialogskeleton.h"
 #include "reconciliation/rapprochementdtx.h"
 #include "reconciliation/statementmatch.h"
 
-#include <wx/dialog.h>
 #include <wx/wxsqlite3.h>
 
 #include <vector>
@@ -31,24 +31,22 @@ enum RapprochementIds
     ID_CHOICE_RAP_ANNEE = 10000,
 };
 
-class Rapprochement : public wxDialog
+class Rapprochement : public DialogSkeleton<Rapprochement>
 {
     wxDECLARE_DYNAMIC_CLASS(Rapprochement);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Rapprochement();
-    Rapprochement(wxWindow* parent, wxWindowID id = ID_RAPPROCHEMENT, const wxString& caption = wxEmptyString,
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(700, 300),
-                  long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP |
-                               wxTAB_TRAVERSAL);
+    static constexpr wxWindowID DefaultId = ID_RAPPROCHEMENT;
+    static wxSize DefaultSize() { return wxSize(700, 300); }
+    static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP
+                                      | wxTAB_TRAVERSAL;
+
+    Rapprochement() = default;
+    template <class... Args>
+    explicit Rapprochement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~Rapprochement() override;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_RAPPROCHEMENT, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(700, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP |
-                             wxTAB_TRAVERSAL);
     void CreateControls();
 
     bool TransferDataToWindow() override;
@@ -82,13 +80,13 @@ public:
     void ApplyEnablingRule();
 
     RapprochementDTX dtx;
-    wxChoice* choiceCompte;
-    wxFilePickerCtrl* filePickerRap;
-    wxChoice* choiceBanque;
-    wxChoice* choiceAnnee;
-    wxButton* buttonRapProcess;
-    wxGrid* gridRap;
-    wxButton* buttonRapClose;
+    wxChoice* choiceCompte = nullptr;
+    wxFilePickerCtrl* filePickerRap = nullptr;
+    wxChoice* choiceBanque = nullptr;
+    wxChoice* choiceAnnee = nullptr;
+    wxButton* buttonRapProcess = nullptr;
+    wxGrid* gridRap = nullptr;
+    wxButton* buttonRapClose = nullptr;
 
     wxString accountName;
     wxString statementFile;

@@ -15,14 +15,6 @@ class RapprochementDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(RapprochementDTX);
 
 public:
-    RapprochementDTX();
-    RapprochementDTX(const RapprochementDTX& other);
-    ~RapprochementDTX() override = default;
-    RapprochementDTX& operator=(const RapprochementDTX& other);
-    bool operator==(const RapprochementDTX& other) const;
-    void Copy(const RapprochementDTX& other);
-    void Init();
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString* AccountList = nullptr;
     wxString DbFilePrefix; // data folder and program name: + year label + ".db"

@@ -14,15 +14,6 @@ class DetailDesOperationsDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(DetailDesOperationsDTX);
 
 public:
-    DetailDesOperationsDTX();
-    DetailDesOperationsDTX(const DetailDesOperationsDTX& other);
-    ~DetailDesOperationsDTX() override;
-
-    void Init();
-    void Copy(const DetailDesOperationsDTX& other);
-    DetailDesOperationsDTX& operator=(const DetailDesOperationsDTX& other);
-    bool operator==(const DetailDesOperationsDTX& other) const;
-
     wxString TitleSubject;              // "*" of plain titles and of "for account '*'"
     wxArrayString* DbTermsLocal = nullptr;
     bool SeparatorComma = false;

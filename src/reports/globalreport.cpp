@@ -20,8 +20,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(GlobalReport, wxDialog);
 
 wxBEGIN_EVENT_TABLE(GlobalReport, wxDialog)
@@ -29,38 +27,6 @@ wxBEGIN_EVENT_TABLE(GlobalReport, wxDialog)
     EVT_TIMER(ID_TIMER_GLOBAL_START, GlobalReport::OnTimerStart)
     EVT_TIMER(ID_TIMER_GLOBAL_WAIT, GlobalReport::OnTimerCombined)
 wxEND_EVENT_TABLE()
-
-GlobalReport::GlobalReport()
-{
-    Init();
-}
-
-GlobalReport::GlobalReport(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void GlobalReport::Init()
-{
-    gridValuesOn = gridAccounts = nullptr;
-    staticPrincipalCurrency = staticDetailsHint = nullptr;
-    gaugeWait = nullptr;
-    totalValueRow = -1;
-    grandTotal = 0;
-    unconverted = false;
-}
-
-bool GlobalReport::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                          const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    timerStart.SetOwner(this, ID_TIMER_GLOBAL_START);
-    timerCombined.SetOwner(this, ID_TIMER_GLOBAL_WAIT);
-    return true;
-}
 
 void GlobalReport::CreateControls()
 {
@@ -94,23 +60,6 @@ void GlobalReport::CreateControls()
     gridAccounts->SetSelectionMode(wxGrid::wxGridSelectRows);
     gridAccounts->Hide();
     body->Add(gridAccounts, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap GlobalReport::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon GlobalReport::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool GlobalReport::ShowToolTips()
-{
-    return true;
 }
 
 bool GlobalReport::TransferDataToWindow()

@@ -7,9 +7,9 @@
 // account lists the rows its value counts; on a share currency, the held
 // shares.
 
+#include "foundation/dialogskeleton.h"
 #include "reports/globalreportdtx.h"
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -33,26 +33,24 @@ enum GlobalReportIds
     ID_TIMER_GLOBAL_WAIT = 10468,
 };
 
-class GlobalReport : public wxDialog
+class GlobalReport : public DialogSkeleton<GlobalReport>
 {
     wxDECLARE_DYNAMIC_CLASS(GlobalReport);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    GlobalReport();
-    GlobalReport(wxWindow* parent, wxWindowID id = ID_GLOBALREPORT, const wxString& caption = _("Global report"),
-                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, -1),
-                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    static constexpr wxWindowID DefaultId = ID_GLOBALREPORT;
+    static wxString DefaultCaption() { return _("Global report"); }
+    static wxSize DefaultSize() { return wxSize(600, -1); }
+    static constexpr bool WithIcon = true;
+
+    GlobalReport() = default;
+    template <class... Args>
+    explicit GlobalReport(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     ~GlobalReport() override;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_GLOBALREPORT, const wxString& caption = _("Global report"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, -1),
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     void OnTimerStart(wxTimerEvent& event);
@@ -70,15 +68,15 @@ public:
     long long TotalizePrincipalCurrencyAccounts(int n);
 
     GlobalReportDTX dtxGlobalReport;
-    wxGrid* gridValuesOn;
-    wxStaticText* staticPrincipalCurrency;
-    wxGauge* gaugeWait;
-    wxStaticText* staticDetailsHint;
-    wxGrid* gridAccounts;
-    wxTimer timerStart;
+    wxGrid* gridValuesOn = nullptr;
+    wxStaticText* staticPrincipalCurrency = nullptr;
+    wxGauge* gaugeWait = nullptr;
+    wxStaticText* staticDetailsHint = nullptr;
+    wxGrid* gridAccounts = nullptr;
+    wxTimer timerStart{this, ID_TIMER_GLOBAL_START};
     wxString reportTime;     // "YYYY-MM-DDTHH:MM:SS"
     wxString reportTimeText; // "DD-MM-YYYY HHhMM"
-    wxTimer timerCombined;
+    wxTimer timerCombined{this, ID_TIMER_GLOBAL_WAIT};
     int pollInterval = 200; // ms
     int giveUpTicks = 0;    // polls before giving up (set at set-up unless given)
     int tickCount = 0;
@@ -94,7 +92,7 @@ public:
     std::vector<long long> foreignCents;   // own-currency value of the deferred account rows
     std::vector<wxString> foreignCurrency; // their currency ("" for the other rows)
     int liquidityRow = -1, firstShareRow = -1, sharesTotalRow = -1;
-    int totalValueRow;
-    long long grandTotal;
-    bool unconverted; // values left out of the totals
+    int totalValueRow = -1;
+    long long grandTotal = 0;
+    bool unconverted = false; // values left out of the totals
 };

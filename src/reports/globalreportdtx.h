@@ -17,18 +17,6 @@ class GlobalReportDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(GlobalReportDTX);
 
 public:
-    GlobalReportDTX() = default;
-    GlobalReportDTX(const GlobalReportDTX& other) : wxObject() { Copy(other); }
-    ~GlobalReportDTX() override = default;
-    GlobalReportDTX& operator=(const GlobalReportDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const GlobalReportDTX& other) const;
-    void Copy(const GlobalReportDTX& other);
-    void Init() {}
-
     wxSQLite3Database* Database = nullptr;
     wxSQLite3Database* GlobalDatabase = nullptr;
     wxFont Font;

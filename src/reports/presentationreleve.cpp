@@ -9,40 +9,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(PresentationReleve, wxDialog);
 
 wxBEGIN_EVENT_TABLE(PresentationReleve, wxDialog)
     EVT_BUTTON(wxID_OK, PresentationReleve::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, PresentationReleve::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-PresentationReleve::PresentationReleve()
-{
-    Init();
-}
-
-PresentationReleve::PresentationReleve(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                       const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void PresentationReleve::Init()
-{
-    database = nullptr;
-    gridRanks = nullptr;
-}
-
-bool PresentationReleve::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void PresentationReleve::CreateControls()
 {
@@ -63,23 +35,6 @@ void PresentationReleve::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap PresentationReleve::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon PresentationReleve::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool PresentationReleve::ShowToolTips()
-{
-    return true;
 }
 
 bool PresentationReleve::TransferDataToWindow()

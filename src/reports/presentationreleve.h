@@ -2,10 +2,10 @@
 // The order of the instruments in one account's bank statement: a rank
 // typed beside each instrument of the account's type.
 
+#include "foundation/dialogskeleton.h"
 #include "reports/presentationrelevedtx.h"
 
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 
 class wxGrid;
 
@@ -15,35 +15,28 @@ enum PresentationReleveIds
     ID_GRID_PRESENTATION_RELEVE = 10447,
 };
 
-class PresentationReleve : public wxDialog
+class PresentationReleve : public DialogSkeleton<PresentationReleve>
 {
     wxDECLARE_DYNAMIC_CLASS(PresentationReleve);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    PresentationReleve();
-    PresentationReleve(wxWindow* parent, wxWindowID id = ID_PRESENTATIONRELEVE,
-                       const wxString& caption = _("Bank statement layout"), const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize,
-                       long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~PresentationReleve() override = default;
+    static constexpr wxWindowID DefaultId = ID_PRESENTATIONRELEVE;
+    static wxString DefaultCaption() { return _("Bank statement layout"); }
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_PRESENTATIONRELEVE,
-                const wxString& caption = _("Bank statement layout"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    PresentationReleve() = default;
+    template <class... Args>
+    explicit PresentationReleve(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     void OnOkClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
 
     PresentationReleveDTX dtxPresentationReleve;
-    wxSQLite3Database* database;
+    wxSQLite3Database* database = nullptr;
     wxArrayString instruments; // English names, one per grid row
-    wxGrid* gridRanks;
+    wxGrid* gridRanks = nullptr;
 };

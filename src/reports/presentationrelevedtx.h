@@ -12,28 +12,6 @@ class PresentationReleveDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(PresentationReleveDTX);
 
 public:
-    PresentationReleveDTX() = default;
-    PresentationReleveDTX(const PresentationReleveDTX& other) : wxObject() { Copy(other); }
-    ~PresentationReleveDTX() override = default;
-    PresentationReleveDTX& operator=(const PresentationReleveDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const PresentationReleveDTX& other) const
-    {
-        return Database == other.Database && Compte == other.Compte && Font == other.Font &&
-               AccountType == other.AccountType;
-    }
-    void Copy(const PresentationReleveDTX& other)
-    {
-        Database = other.Database;
-        Compte = other.Compte;
-        Font = other.Font;
-        AccountType = other.AccountType;
-    }
-    void Init() {}
-
     wxSQLite3Database* Database = nullptr;
     wxString Compte;
     wxFont Font;

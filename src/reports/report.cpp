@@ -3,6 +3,7 @@
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "foundation/pictures.h"
 #include "foundation/uihelpers.h"
 #include "reports/detaildesoperations.h"
 
@@ -14,8 +15,6 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
-
-#include "doz32.xpm"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Report, wxFrame);
 
@@ -56,7 +55,7 @@ bool Report::Create(wxWindow* parent, wxWindowID id, const wxString& caption, co
 {
     wxFrame::Create(parent, id, caption, pos, size, style);
     CreateControls();
-    SetIcon(GetIconResource("doz32.xpm"));
+    SetIcon(ProgramIcon("doz32.xpm"));
     Centre(wxBOTH);
     const wxRect area = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea();
     displayWidthPx = area.width;
@@ -70,23 +69,6 @@ void Report::CreateControls()
 {
     reportSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(reportSizer);
-}
-
-wxBitmap Report::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Report::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool Report::ShowToolTips()
-{
-    return true;
 }
 
 bool Report::TransferDataToWindow()

@@ -16,18 +16,6 @@ class ReportDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ReportDTX);
 
 public:
-    ReportDTX() = default;
-    ReportDTX(const ReportDTX& other) : wxObject() { Copy(other); }
-    ~ReportDTX() override = default;
-    ReportDTX& operator=(const ReportDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const ReportDTX& other) const;
-    void Copy(const ReportDTX& other);
-    void Init() {}
-
     wxArrayString* AccountList = nullptr;
     wxFont Font;
     bool ByCategory = false;

@@ -17,9 +17,6 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
-#include "doz32.xpm"
-#include "plus.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(ReportParameters, wxDialog);
 
 wxBEGIN_EVENT_TABLE(ReportParameters, wxDialog)
@@ -55,39 +52,6 @@ wxArrayString BudgetModeAccounts(wxSQLite3Database* db, bool checkingAccounts)
         if (!rows.GetAsString(0).empty())
             accounts.Add(rows.GetAsString(0));
     return accounts;
-}
-
-ReportParameters::ReportParameters()
-{
-    Init();
-}
-
-ReportParameters::ReportParameters(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                   const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void ReportParameters::Init()
-{
-    database = nullptr;
-    radioAllAccounts = radioSelectedAccount = radioConsolidatedAccounts = nullptr;
-    listBoxAccounts = listBoxTiers = nullptr;
-    treeAccountGroups = treeTierGroups = treeCategories = treeCategoryGroups = nullptr;
-    buttonPlusAccounts = buttonGrouped = nullptr;
-    radioAllTiers = radioSelectedTier = radioGroupedTiers = nullptr;
-    radioAllCategories = radioSelectedCategory = radioGroupedCategories = nullptr;
-    buttonOk = nullptr;
-}
-
-bool ReportParameters::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                              const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
 }
 
 void ReportParameters::CreateControls()
@@ -175,25 +139,6 @@ void ReportParameters::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
     buttons->Realize();
     grid->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 2), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap ReportParameters::GetBitmapResource(const wxString& name)
-{
-    if (name == "plus.xpm")
-        return wxBitmap(plus_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon ReportParameters::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
-}
-
-bool ReportParameters::ShowToolTips()
-{
-    return true;
 }
 
 bool ReportParameters::TiersShown() const

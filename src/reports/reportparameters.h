@@ -3,9 +3,9 @@
 // a group), and, as the caller asks, which third parties or categories.
 // In budget mode it offers one list of accounts to pick one from.
 
+#include "foundation/dialogskeleton.h"
 #include "reports/reportparametersdtx.h"
 
-#include <wx/dialog.h>
 #include <wx/treebase.h>
 
 class wxBitmapButton;
@@ -41,28 +41,22 @@ enum ReportParametersIds
 // budget lines. Throws wxSQLite3Exception.
 wxArrayString BudgetModeAccounts(wxSQLite3Database* db, bool checkingAccounts);
 
-class ReportParameters : public wxDialog
+class ReportParameters : public DialogSkeleton<ReportParameters>
 {
     wxDECLARE_DYNAMIC_CLASS(ReportParameters);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    ReportParameters();
-    ReportParameters(wxWindow* parent, wxWindowID id = ID_REPORTPARAMETERS,
-                     const wxString& caption = _("Report parameters"), const wxPoint& pos = wxDefaultPosition,
-                     const wxSize& size = wxSize(100, 300),
-                     long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~ReportParameters() override = default;
+    static constexpr wxWindowID DefaultId = ID_REPORTPARAMETERS;
+    static wxString DefaultCaption() { return _("Report parameters"); }
+    static wxSize DefaultSize() { return wxSize(100, 300); }
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_REPORTPARAMETERS,
-                const wxString& caption = _("Report parameters"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(100, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    ReportParameters() = default;
+    template <class... Args>
+    explicit ReportParameters(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     // Hides the three account choices (a frame with one current account).
@@ -93,25 +87,25 @@ public:
     bool CategoriesShown() const;
 
     ReportParametersDTX dtxReportParameters;
-    wxSQLite3Database* database;
-    wxRadioButton* radioAllAccounts;
-    wxRadioButton* radioSelectedAccount;
-    wxRadioButton* radioConsolidatedAccounts;
-    wxListBox* listBoxAccounts;
-    wxTreeCtrl* treeAccountGroups;
-    wxBitmapButton* buttonPlusAccounts;
-    wxRadioButton* radioAllTiers;
-    wxRadioButton* radioSelectedTier;
-    wxRadioButton* radioGroupedTiers;
-    wxListBox* listBoxTiers;
-    wxTreeCtrl* treeTierGroups;
-    wxRadioButton* radioAllCategories;
-    wxRadioButton* radioSelectedCategory;
-    wxRadioButton* radioGroupedCategories;
-    wxTreeCtrl* treeCategories;
-    wxTreeCtrl* treeCategoryGroups;
-    wxBitmapButton* buttonGrouped;
-    wxButton* buttonOk;
+    wxSQLite3Database* database = nullptr;
+    wxRadioButton* radioAllAccounts = nullptr;
+    wxRadioButton* radioSelectedAccount = nullptr;
+    wxRadioButton* radioConsolidatedAccounts = nullptr;
+    wxListBox* listBoxAccounts = nullptr;
+    wxTreeCtrl* treeAccountGroups = nullptr;
+    wxBitmapButton* buttonPlusAccounts = nullptr;
+    wxRadioButton* radioAllTiers = nullptr;
+    wxRadioButton* radioSelectedTier = nullptr;
+    wxRadioButton* radioGroupedTiers = nullptr;
+    wxListBox* listBoxTiers = nullptr;
+    wxTreeCtrl* treeTierGroups = nullptr;
+    wxRadioButton* radioAllCategories = nullptr;
+    wxRadioButton* radioSelectedCategory = nullptr;
+    wxRadioButton* radioGroupedCategories = nullptr;
+    wxTreeCtrl* treeCategories = nullptr;
+    wxTreeCtrl* treeCategoryGroups = nullptr;
+    wxBitmapButton* buttonGrouped = nullptr;
+    wxButton* buttonOk = nullptr;
     wxTreeItemId rootAccountGroups, rootTierGroups, rootCategories, rootCategoryGroups;
     wxTreeItemId chosenAccountGroup, chosenTierGroup, chosenCategory, chosenCategoryGroup;
 

@@ -16,18 +16,6 @@ class ReportParametersDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ReportParametersDTX);
 
 public:
-    ReportParametersDTX() = default;
-    ReportParametersDTX(const ReportParametersDTX& other) : wxObject() { Copy(other); }
-    ~ReportParametersDTX() override = default;
-    ReportParametersDTX& operator=(const ReportParametersDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const ReportParametersDTX& other) const;
-    void Copy(const ReportParametersDTX& other);
-    void Init();
-
     wxSQLite3Database* Database = nullptr;
     wxString ThirdPartySelection; // out: "__AllTiers__", a name, or a group's name and "%"
     wxString Title;

@@ -15,31 +15,6 @@ wxBEGIN_EVENT_TABLE(SelectBankStatement, wxDialog)
     EVT_BUTTON(wxID_CANCEL, SelectBankStatement::OnCancelClick)
 wxEND_EVENT_TABLE()
 
-SelectBankStatement::SelectBankStatement()
-{
-    Init();
-}
-
-SelectBankStatement::SelectBankStatement(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                         const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void SelectBankStatement::Init()
-{
-    listBoxDates = nullptr;
-    buttonOk = nullptr;
-}
-
-bool SelectBankStatement::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
 void SelectBankStatement::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -54,21 +29,6 @@ void SelectBankStatement::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap SelectBankStatement::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon SelectBankStatement::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool SelectBankStatement::ShowToolTips()
-{
-    return true;
 }
 
 bool SelectBankStatement::TransferDataToWindow()

@@ -2,9 +2,8 @@
 // The starting date of a former statement, picked among the twelve periods
 // before the account's latest one.
 
+#include "foundation/dialogskeleton.h"
 #include "reports/selectbankstatementdtx.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxListBox;
@@ -15,28 +14,20 @@ enum SelectBankStatementIds
     ID_LISTBOX_SELECT_BANK_STATEMENT = 10525,
 };
 
-class SelectBankStatement : public wxDialog
+class SelectBankStatement : public DialogSkeleton<SelectBankStatement>
 {
     wxDECLARE_DYNAMIC_CLASS(SelectBankStatement);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SelectBankStatement();
-    SelectBankStatement(wxWindow* parent, wxWindowID id = ID_SELECTBANKSTATEMENT,
-                        const wxString& caption = _("Statement starting date"), const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxDefaultSize,
-                        long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~SelectBankStatement() override = default;
+    static constexpr wxWindowID DefaultId = ID_SELECTBANKSTATEMENT;
+    static wxString DefaultCaption() { return _("Statement starting date"); }
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_SELECTBANKSTATEMENT,
-                const wxString& caption = _("Statement starting date"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    SelectBankStatement() = default;
+    template <class... Args>
+    explicit SelectBankStatement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     void OnLISTBOXSELECTBANKStatementSelected(wxCommandEvent& event);
@@ -44,6 +35,6 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     SelectBankStatementDTX dtxSelectBankStatement;
-    wxListBox* listBoxDates;
-    wxButton* buttonOk;
+    wxListBox* listBoxDates = nullptr;
+    wxButton* buttonOk = nullptr;
 };

@@ -11,28 +11,6 @@ class SelectBankStatementDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(SelectBankStatementDTX);
 
 public:
-    SelectBankStatementDTX() = default;
-    SelectBankStatementDTX(const SelectBankStatementDTX& other) : wxObject() { Copy(other); }
-    ~SelectBankStatementDTX() override = default;
-    SelectBankStatementDTX& operator=(const SelectBankStatementDTX& other)
-    {
-        Copy(other);
-        return *this;
-    }
-    bool operator==(const SelectBankStatementDTX& other) const
-    {
-        return StatementStartDate == other.StatementStartDate && Font == other.Font &&
-               StatementDay == other.StatementDay && SelectedStartDate == other.SelectedStartDate;
-    }
-    void Copy(const SelectBankStatementDTX& other)
-    {
-        StatementStartDate = other.StatementStartDate;
-        Font = other.Font;
-        StatementDay = other.StatementDay;
-        SelectedStartDate = other.SelectedStartDate;
-    }
-    void Init() {}
-
     wxString StatementStartDate; // the latest period's first day
     wxFont Font;
     long long StatementDay = 0; // 99: the month's end

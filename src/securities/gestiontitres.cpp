@@ -18,8 +18,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(GestionTitres, wxDialog);
 
 wxBEGIN_EVENT_TABLE(GestionTitres, wxDialog)
@@ -36,51 +34,6 @@ wxBEGIN_EVENT_TABLE(GestionTitres, wxDialog)
     EVT_BUTTON(ID_BUTTON_GT_TERMINE, GestionTitres::OnBUTTONGTTermineClick)
     EVT_TIMER(ID_TIMER_GT_SHARE_QUOTES, GestionTitres::OnTimerShareQuotes)
 wxEND_EVENT_TABLE()
-
-GestionTitres::GestionTitres()
-{
-    Init();
-}
-
-GestionTitres::GestionTitres(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                             const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void GestionTitres::Init()
-{
-    grid = nullptr;
-    staticTextHint = nullptr;
-    textCtrlGTTitre = nullptr;
-    comboBoxGTExchange = nullptr;
-    staticTextIsin = nullptr;
-    textCtrlGTIsin = nullptr;
-    staticTextCodeExch = nullptr;
-    textCtrlGTCodeExch = nullptr;
-    comboBoxCurrency = nullptr;
-    gauge = nullptr;
-    buttonGTAdd = nullptr;
-    buttonGTModify = nullptr;
-    buttonGTDelete = nullptr;
-    buttonGTTermine = nullptr;
-    globalDatabase = nullptr;
-    quotesDone = false;
-    selectedRow = -1;
-    tickCount = 0;
-    timeoutTicks = 200;
-    modifyMode = false;
-}
-
-bool GestionTitres::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void GestionTitres::CreateControls()
 {
@@ -153,23 +106,6 @@ void GestionTitres::CreateControls()
     buttonGTAdd->Enable(false);
     buttonGTModify->Enable(false);
     buttonGTDelete->Enable(false);
-}
-
-bool GestionTitres::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap GestionTitres::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon GestionTitres::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool GestionTitres::TransferDataFromWindow()

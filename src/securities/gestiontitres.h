@@ -3,11 +3,11 @@
 // checking that its quote page can be read), change or delete the one
 // clicked, and add a currency code.
 
-#include "securities/getsharequote.h"
+#include "foundation/dialogskeleton.h"
 #include "securities/gestiontitresdtx.h"
+#include "securities/getsharequote.h"
 #include "securities/share_list.h"
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -39,26 +39,21 @@ enum GestionTitresIds
     ID_TIMER_GT_SHARE_QUOTES = 10268,
 };
 
-class GestionTitres : public wxDialog
+class GestionTitres : public DialogSkeleton<GestionTitres>
 {
     wxDECLARE_DYNAMIC_CLASS(GestionTitres);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    GestionTitres();
-    GestionTitres(wxWindow* parent, wxWindowID id = ID_GESTIONTITRES, const wxString& caption = wxEmptyString,
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                  long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    static constexpr wxWindowID DefaultId = ID_GESTIONTITRES;
+    static constexpr bool WithIcon = true;
+
+    GestionTitres() = default;
+    template <class... Args>
+    explicit GestionTitres(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~GestionTitres() override;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_GESTIONTITRES, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -80,36 +75,36 @@ public:
 
     GestionTitresDTX dtx;
 
-    wxGrid* grid;
-    wxStaticText* staticTextHint;
-    wxTextCtrl* textCtrlGTTitre;
-    wxComboBox* comboBoxGTExchange;
-    wxStaticText* staticTextIsin;
-    wxTextCtrl* textCtrlGTIsin;
-    wxStaticText* staticTextCodeExch;
-    wxTextCtrl* textCtrlGTCodeExch;
-    wxComboBox* comboBoxCurrency;
-    wxGauge* gauge;
-    wxButton* buttonGTAdd;
-    wxButton* buttonGTModify;
-    wxButton* buttonGTDelete;
-    wxButton* buttonGTTermine;
+    wxGrid* grid = nullptr;
+    wxStaticText* staticTextHint = nullptr;
+    wxTextCtrl* textCtrlGTTitre = nullptr;
+    wxComboBox* comboBoxGTExchange = nullptr;
+    wxStaticText* staticTextIsin = nullptr;
+    wxTextCtrl* textCtrlGTIsin = nullptr;
+    wxStaticText* staticTextCodeExch = nullptr;
+    wxTextCtrl* textCtrlGTCodeExch = nullptr;
+    wxComboBox* comboBoxCurrency = nullptr;
+    wxGauge* gauge = nullptr;
+    wxButton* buttonGTAdd = nullptr;
+    wxButton* buttonGTModify = nullptr;
+    wxButton* buttonGTDelete = nullptr;
+    wxButton* buttonGTTermine = nullptr;
 
-    wxSQLite3Database* globalDatabase;
+    wxSQLite3Database* globalDatabase = nullptr;
     wxTimer timerShareQuotes;
-    bool quotesDone;
+    bool quotesDone = false;
     wxWeakRef<GetShareQuote> quoteFetcher;
-    int selectedRow;
+    int selectedRow = -1;
     wxString messageText;
     wxArrayString requestNames;
     wxArrayString requestQuotes;
     wxArrayString requestIsins;
     wxArrayString requestExchCodes;
     wxArrayString requestExchanges;
-    int tickCount;
-    int timeoutTicks;
+    int tickCount = 0;
+    int timeoutTicks = 200;
     wxString selectedRowid;
-    bool modifyMode;
+    bool modifyMode = false;
 
 private:
     // Records the share the check was asked about, with the form's currency

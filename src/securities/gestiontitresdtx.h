@@ -15,14 +15,6 @@ class GestionTitresDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(GestionTitresDTX);
 
 public:
-    GestionTitresDTX();
-    GestionTitresDTX(const GestionTitresDTX& other);
-    ~GestionTitresDTX() override = default;
-    GestionTitresDTX& operator=(const GestionTitresDTX& other);
-    bool operator==(const GestionTitresDTX& other) const;
-    void Copy(const GestionTitresDTX& other);
-    void Init();
-
     wxArrayString* BaseFileList = nullptr; // every database file of the data folder
     wxArrayString* CurrencyList = nullptr; // currency codes offered
     wxFont Font;

@@ -26,10 +26,6 @@
 
 #include <cstdlib>
 
-#include "A.xpm"
-#include "doz32.xpm"
-#include "plus.xpm"
-
 namespace
 {
 
@@ -80,65 +76,6 @@ wxBEGIN_EVENT_TABLE(MouvementCT, wxDialog)
     EVT_BUTTON(wxID_CANCEL, MouvementCT::OnCancelClick)
     EVT_TIMER(ID_TIMER_MT_START, MouvementCT::OnTimerStart)
 wxEND_EVENT_TABLE()
-
-MouvementCT::MouvementCT()
-{
-    Init();
-}
-
-MouvementCT::MouvementCT(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-void MouvementCT::Init()
-{
-    staticTextMTDate = nullptr;
-    textCtrlMTDate = nullptr;
-    calendarCtrlMT = nullptr;
-    buttonCTAccountToAccount = nullptr;
-    staticTextMTShareName = nullptr;
-    bitmapButtonLettresShare = nullptr;
-    textCtrlMTShareName = nullptr;
-    listBoxMTTitres = nullptr;
-    staticTextMTInstrument = nullptr;
-    textCtrlMTInstrument = nullptr;
-    listBoxMTInstrument = nullptr;
-    staticTextMTCategory = nullptr;
-    bitmapButtonCTLettresCategorie = nullptr;
-    textCtrlMTCategorie = nullptr;
-    buttonMVAddCategorie = nullptr;
-    treeCtrlCategoriesMT = nullptr;
-    staticTextMTNombre = nullptr;
-    textCtrlMTNombre = nullptr;
-    staticTextMTSharesCost = nullptr;
-    textCtrlMTSharesCost = nullptr;
-    staticTextFrais = nullptr;
-    textCtrlFrais = nullptr;
-    textCtrlMTNote = nullptr;
-    radioButtonMTNo = nullptr;
-    radioButtonMTBankStatement = nullptr;
-    staticTextMTMissing = nullptr;
-    buttonMTOk = nullptr;
-    buttonMTCancel = nullptr;
-    yearDatabase = nullptr;
-    globalDatabase = nullptr;
-    monthChanged = false;
-    amountFieldWasEmpty = true;
-    oldNombre = 0;
-    oldCost = 0;
-}
-
-bool MouvementCT::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
 
 void MouvementCT::CreateControls()
 {
@@ -264,27 +201,6 @@ void MouvementCT::CreateControls()
     buttons->AddButton(buttonMTCancel);
     buttons->Realize();
     grid->Add(5, 5, wxGBPosition(8, 6));
-}
-
-bool MouvementCT::ShowToolTips()
-{
-    return true;
-}
-
-wxBitmap MouvementCT::GetBitmapResource(const wxString& name)
-{
-    if (name == "A.xpm")
-        return wxBitmap(A_xpm);
-    if (name == "plus.xpm")
-        return wxBitmap(plus_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon MouvementCT::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 bool MouvementCT::TransferDataFromWindow()

@@ -4,12 +4,12 @@
 // securities account; new, or a recorded one changed. The rules and the
 // writes live in securities_recording.h; the form gathers the values.
 
+#include "foundation/dialogskeleton.h"
 #include "securities/mouvementctdtx.h"
 #include "securities/securities_recording.h"
 
 #include <wx/calctrl.h>
 #include <wx/datetime.h>
-#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/treebase.h>
 
@@ -48,26 +48,21 @@ enum MouvementCTIds
     ID_TIMER_MT_START = 10408,
 };
 
-class MouvementCT : public wxDialog
+class MouvementCT : public DialogSkeleton<MouvementCT>
 {
     wxDECLARE_DYNAMIC_CLASS(MouvementCT);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    MouvementCT();
-    MouvementCT(wxWindow* parent, wxWindowID id = ID_MOUVEMENTCT, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~MouvementCT() override = default;
+    static constexpr wxWindowID DefaultId = ID_MOUVEMENTCT;
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    void Init();
-    bool Create(wxWindow* parent, wxWindowID id = ID_MOUVEMENTCT, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    MouvementCT() = default;
+    template <class... Args>
+    explicit MouvementCT(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -104,49 +99,49 @@ public:
 
     MouvementCTDTX dtx;
 
-    wxStaticText* staticTextMTDate;
-    wxTextCtrl* textCtrlMTDate;
-    wxCalendarCtrl* calendarCtrlMT;
-    wxButton* buttonCTAccountToAccount;
-    wxStaticText* staticTextMTShareName;
-    wxBitmapButton* bitmapButtonLettresShare;
-    wxTextCtrl* textCtrlMTShareName;
-    wxListBox* listBoxMTTitres;
-    wxStaticText* staticTextMTInstrument;
-    wxTextCtrl* textCtrlMTInstrument;
-    wxListBox* listBoxMTInstrument;
-    wxStaticText* staticTextMTCategory;
-    wxBitmapButton* bitmapButtonCTLettresCategorie;
-    wxTextCtrl* textCtrlMTCategorie;
-    wxBitmapButton* buttonMVAddCategorie;
-    wxTreeCtrl* treeCtrlCategoriesMT;
-    wxStaticText* staticTextMTNombre;
-    wxTextCtrl* textCtrlMTNombre;
-    wxStaticText* staticTextMTSharesCost;
-    wxTextCtrl* textCtrlMTSharesCost;
-    wxStaticText* staticTextFrais;
-    wxTextCtrl* textCtrlFrais;
-    wxTextCtrl* textCtrlMTNote;
-    wxRadioButton* radioButtonMTNo;
-    wxRadioButton* radioButtonMTBankStatement;
-    wxStaticText* staticTextMTMissing;
-    wxButton* buttonMTOk;
-    wxButton* buttonMTCancel;
+    wxStaticText* staticTextMTDate = nullptr;
+    wxTextCtrl* textCtrlMTDate = nullptr;
+    wxCalendarCtrl* calendarCtrlMT = nullptr;
+    wxButton* buttonCTAccountToAccount = nullptr;
+    wxStaticText* staticTextMTShareName = nullptr;
+    wxBitmapButton* bitmapButtonLettresShare = nullptr;
+    wxTextCtrl* textCtrlMTShareName = nullptr;
+    wxListBox* listBoxMTTitres = nullptr;
+    wxStaticText* staticTextMTInstrument = nullptr;
+    wxTextCtrl* textCtrlMTInstrument = nullptr;
+    wxListBox* listBoxMTInstrument = nullptr;
+    wxStaticText* staticTextMTCategory = nullptr;
+    wxBitmapButton* bitmapButtonCTLettresCategorie = nullptr;
+    wxTextCtrl* textCtrlMTCategorie = nullptr;
+    wxBitmapButton* buttonMVAddCategorie = nullptr;
+    wxTreeCtrl* treeCtrlCategoriesMT = nullptr;
+    wxStaticText* staticTextMTNombre = nullptr;
+    wxTextCtrl* textCtrlMTNombre = nullptr;
+    wxStaticText* staticTextMTSharesCost = nullptr;
+    wxTextCtrl* textCtrlMTSharesCost = nullptr;
+    wxStaticText* staticTextFrais = nullptr;
+    wxTextCtrl* textCtrlFrais = nullptr;
+    wxTextCtrl* textCtrlMTNote = nullptr;
+    wxRadioButton* radioButtonMTNo = nullptr;
+    wxRadioButton* radioButtonMTBankStatement = nullptr;
+    wxStaticText* staticTextMTMissing = nullptr;
+    wxButton* buttonMTOk = nullptr;
+    wxButton* buttonMTCancel = nullptr;
 
     wxTimer timerMTStart;
-    wxSQLite3Database* yearDatabase;
-    wxSQLite3Database* globalDatabase;
+    wxSQLite3Database* yearDatabase = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
     wxString messageText;
     wxDateTime referenceDate;
-    bool monthChanged;
+    bool monthChanged = false;
     wxTreeItemId categoryRoot;
     wxPoint categoryFieldPosition;
     wxSize categoryFieldSize;
     wxString chosenShare;
-    bool amountFieldWasEmpty;
+    bool amountFieldWasEmpty = true;
     wxString oldOperation;
-    long oldNombre;
-    long oldCost;
+    long oldNombre = 0;
+    long oldCost = 0;
     wxString receivingAccount; // a move of shares: the other securities account
 
 private:

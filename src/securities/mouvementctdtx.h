@@ -15,14 +15,6 @@ class MouvementCTDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(MouvementCTDTX);
 
 public:
-    MouvementCTDTX();
-    MouvementCTDTX(const MouvementCTDTX& other);
-    ~MouvementCTDTX() override = default;
-    MouvementCTDTX& operator=(const MouvementCTDTX& other);
-    bool operator==(const MouvementCTDTX& other) const;
-    void Copy(const MouvementCTDTX& other);
-    void Init();
-
     wxSQLite3Database* Database = nullptr; // the open fiscal-year base
     long ExerciseStartYear = 0;
     wxString Ordinal;

@@ -21,9 +21,6 @@
 #include <wx/stattext.h>
 #include <wx/settings.h>
 
-#include "doz32.xpm"
-#include "printer_new.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(RapportPortefeuille, wxDialog);
 
 wxBEGIN_EVENT_TABLE(RapportPortefeuille, wxDialog)
@@ -61,56 +58,9 @@ std::vector<int> PortfolioColumnWidths(int displayWidth)
     return widths;
 }
 
-RapportPortefeuille::RapportPortefeuille()
-    : timerSharesQuotes(this, ID_TIMER_SHARES_QUOTES), timerFxRates(this, ID_TIMER_FX_RATES),
-      timerCombined(this, ID_TIMER_COMBINED)
-{
-    Init();
-}
-
-RapportPortefeuille::RapportPortefeuille(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                         const wxPoint& pos, const wxSize& size, long style)
-    : timerSharesQuotes(this, ID_TIMER_SHARES_QUOTES), timerFxRates(this, ID_TIMER_FX_RATES),
-      timerCombined(this, ID_TIMER_COMBINED)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
 RapportPortefeuille::~RapportPortefeuille()
 {
     StopWaiting();
-}
-
-bool RapportPortefeuille::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                 const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void RapportPortefeuille::Init()
-{
-    gauge = nullptr;
-    choiceEvolution = nullptr;
-    bitmapButtonPFPrint = nullptr;
-    grid = nullptr;
-    database = nullptr;
-    globalDatabase = nullptr;
-    tickCount = 0;
-    gridWidth = 0;
-    nbShares = 0;
-    totalValue = 0;
-    totalProfit = 0;
-    currentRow = 0;
-    timeoutTicks = 0;
-    ratesDone = false;
-    quotesDone = false;
-    pollPeriod = 200;
-    valued = false;
-    historyWritten = false;
 }
 
 void RapportPortefeuille::CreateControls()
@@ -154,20 +104,6 @@ void RapportPortefeuille::CreateControls()
 
     top->Add(new wxStaticText(this, wxID_STATIC, _("* Weighted Average Unit Cost")), 0,
              wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap RapportPortefeuille::GetBitmapResource(const wxString& name)
-{
-    if (name == "printer_new.xpm")
-        return wxBitmap(printer_new_xpm);
-    return wxNullBitmap;
-}
-
-wxIcon RapportPortefeuille::GetIconResource(const wxString& name)
-{
-    if (name == "doz32.xpm")
-        return wxIcon(doz32_xpm);
-    return wxNullIcon;
 }
 
 int RapportPortefeuille::AddRow(const wxColour& colour)

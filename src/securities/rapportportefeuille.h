@@ -5,10 +5,10 @@
 // was valued and the last share's quote carried a real date; a request that
 // fails shows "Internet data not available" at once and values nothing.
 
+#include "foundation/dialogskeleton.h"
 #include "securities/rapportportefeuilledtx.h"
 #include "securities/valuation.h"
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
@@ -39,24 +39,21 @@ enum RapportPortefeuilleIds
 // exceed the display.
 std::vector<int> PortfolioColumnWidths(int displayWidth);
 
-class RapportPortefeuille : public wxDialog
+class RapportPortefeuille : public DialogSkeleton<RapportPortefeuille>
 {
     wxDECLARE_DYNAMIC_CLASS(RapportPortefeuille);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    RapportPortefeuille();
-    RapportPortefeuille(wxWindow* parent, wxWindowID id = ID_RAPPORTPORTEFEUILLE,
-                        const wxString& caption = _("Shares portfolio"), const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxDefaultSize,
-                        long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    static constexpr wxWindowID DefaultId = ID_RAPPORTPORTEFEUILLE;
+    static wxString DefaultCaption() { return _("Shares portfolio"); }
+    static constexpr bool WithIcon = true;
+
+    RapportPortefeuille() = default;
+    template <class... Args>
+    explicit RapportPortefeuille(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~RapportPortefeuille() override;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_RAPPORTPORTEFEUILLE,
-                const wxString& caption = _("Shares portfolio"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
     void CreateControls();
 
     bool TransferDataToWindow() override;
@@ -75,37 +72,33 @@ public:
     void OnBITMAPBUTTONPFPrintClick(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
-    static bool ShowToolTips() { return true; }
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-
-    wxGauge* gauge;
-    wxChoice* choiceEvolution;
-    wxBitmapButton* bitmapButtonPFPrint;
-    wxGrid* grid;
+    wxGauge* gauge = nullptr;
+    wxChoice* choiceEvolution = nullptr;
+    wxBitmapButton* bitmapButtonPFPrint = nullptr;
+    wxGrid* grid = nullptr;
     RapportPortefeuilleDTX dtx;
-    wxSQLite3Database* database;
-    wxSQLite3Database* globalDatabase;
-    wxTimer timerSharesQuotes;
-    wxTimer timerFxRates;
-    wxTimer timerCombined;
+    wxSQLite3Database* database = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
+    wxTimer timerSharesQuotes{this, ID_TIMER_SHARES_QUOTES};
+    wxTimer timerFxRates{this, ID_TIMER_FX_RATES};
+    wxTimer timerCombined{this, ID_TIMER_COMBINED};
     wxString messageText;
-    int tickCount;
+    int tickCount = 0;
     std::vector<double> exchangeRates;
-    double gridWidth;
-    int nbShares;
+    double gridWidth = 0;
+    int nbShares = 0;
     wxArrayString distinctCurrencies;
-    double totalValue;
-    double totalProfit;
-    int currentRow;
-    int timeoutTicks;
-    bool ratesDone;
-    bool quotesDone;
-    int pollPeriod;
+    double totalValue = 0;
+    double totalProfit = 0;
+    int currentRow = 0;
+    int timeoutTicks = 0;
+    bool ratesDone = false;
+    bool quotesDone = false;
+    int pollPeriod = 200;
     wxString clickedShare;
     wxArrayString quoteInstants; // "YYYY-MM-DD HH:MM" of each quote, from the page
-    bool valued;
-    bool historyWritten;
+    bool valued = false;
+    bool historyWritten = false;
     wxWeakRef<GetShareQuote> quoteRequest;
     wxWeakRef<GetExchangeRate> rateRequest;
 

@@ -18,15 +18,6 @@ class RapportPortefeuilleDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(RapportPortefeuilleDTX);
 
 public:
-    RapportPortefeuilleDTX();
-    RapportPortefeuilleDTX(const RapportPortefeuilleDTX& other);
-    ~RapportPortefeuilleDTX() override;
-
-    void Init();
-    void Copy(const RapportPortefeuilleDTX& other);
-    RapportPortefeuilleDTX& operator=(const RapportPortefeuilleDTX& other);
-    bool operator==(const RapportPortefeuilleDTX& other) const;
-
     wxArrayString* AccountList = nullptr; // securities accounts, for the drill-down
     wxSQLite3Database* Database = nullptr;
     wxArrayString* DbTermsEnglish = nullptr;

@@ -15,8 +15,6 @@
 
 #include <map>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(SharesAccountHistory, wxDialog);
 
 wxBEGIN_EVENT_TABLE(SharesAccountHistory, wxDialog)
@@ -217,17 +215,6 @@ wxArrayString StockAccountsOfFiles(const wxArrayString& baseFiles, const wxStrin
     }
     return accounts;
 }
-
-SharesAccountHistory::SharesAccountHistory() = default;
-
-SharesAccountHistory::SharesAccountHistory(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                           const wxPoint& pos, const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, wxIcon(doz32_xpm));
-}
-
-SharesAccountHistory::~SharesAccountHistory() = default;
 
 void SharesAccountHistory::CreateControls()
 {

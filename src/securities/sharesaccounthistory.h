@@ -5,9 +5,8 @@
 // a table of rows prepared once; row colours go by parity, so 50,000 rows
 // open at once.
 
+#include "foundation/dialogskeleton.h"
 #include "securities/sharesaccounthistorydtx.h"
-
-#include <wx/dialog.h>
 
 #include <array>
 #include <vector>
@@ -36,18 +35,19 @@ std::vector<ShareHistoryRow> ReadSharesHistory(wxArrayString& baseFiles, const w
 // order found; files that cannot be read are skipped.
 wxArrayString StockAccountsOfFiles(const wxArrayString& baseFiles, const wxString& globalName);
 
-class SharesAccountHistory : public wxDialog
+class SharesAccountHistory : public DialogSkeleton<SharesAccountHistory>
 {
     wxDECLARE_DYNAMIC_CLASS(SharesAccountHistory);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SharesAccountHistory();
-    SharesAccountHistory(wxWindow* parent, wxWindowID id = ID_SHARESACCOUNTHISTORY,
-                         const wxString& caption = _("Shares history"), const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize,
-                         long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~SharesAccountHistory() override;
+    static constexpr wxWindowID DefaultId = ID_SHARESACCOUNTHISTORY;
+    static wxString DefaultCaption() { return _("Shares history"); }
+    static constexpr bool WithIcon = true;
+
+    SharesAccountHistory() = default;
+    template <class... Args>
+    explicit SharesAccountHistory(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
 
     void CreateControls();
     bool TransferDataToWindow() override;

@@ -14,15 +14,6 @@ class SharesAccountHistoryDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(SharesAccountHistoryDTX);
 
 public:
-    SharesAccountHistoryDTX();
-    SharesAccountHistoryDTX(const SharesAccountHistoryDTX& other);
-    ~SharesAccountHistoryDTX() override;
-
-    void Init();
-    void Copy(const SharesAccountHistoryDTX& other);
-    SharesAccountHistoryDTX& operator=(const SharesAccountHistoryDTX& other);
-    bool operator==(const SharesAccountHistoryDTX& other) const;
-
     wxSQLite3Database* Database = nullptr; // not used by the window
     wxString Account;
     wxArrayString* BaseFiles = nullptr; // sorted in place

@@ -53,17 +53,6 @@ HoldingsTable HoldingsRows(const SharesInstantReportDTX& dtx)
     return table;
 }
 
-SharesInstantReport::SharesInstantReport() = default;
-
-SharesInstantReport::SharesInstantReport(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                         const wxPoint& pos, const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-}
-
-SharesInstantReport::~SharesInstantReport() = default;
-
 void SharesInstantReport::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

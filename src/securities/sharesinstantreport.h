@@ -4,9 +4,8 @@
 // share whose quote or rate is missing shows no value and stays out of the
 // total.
 
+#include "foundation/dialogskeleton.h"
 #include "securities/sharesinstantreportdtx.h"
-
-#include <wx/dialog.h>
 
 #include <array>
 #include <vector>
@@ -30,18 +29,18 @@ struct HoldingsTable
 // grid shows them.
 HoldingsTable HoldingsRows(const SharesInstantReportDTX& dtx);
 
-class SharesInstantReport : public wxDialog
+class SharesInstantReport : public DialogSkeleton<SharesInstantReport>
 {
     wxDECLARE_DYNAMIC_CLASS(SharesInstantReport);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    SharesInstantReport();
-    SharesInstantReport(wxWindow* parent, wxWindowID id = ID_SHARESINSTANTREPORT,
-                        const wxString& caption = _("Shares Instant Report"), const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxDefaultSize,
-                        long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~SharesInstantReport() override;
+    static constexpr wxWindowID DefaultId = ID_SHARESINSTANTREPORT;
+    static wxString DefaultCaption() { return _("Shares Instant Report"); }
+
+    SharesInstantReport() = default;
+    template <class... Args>
+    explicit SharesInstantReport(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
 
     void CreateControls();
     // Appends a row with the alignments of its eight cells; its index.

@@ -15,15 +15,6 @@ class SharesInstantReportDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(SharesInstantReportDTX);
 
 public:
-    SharesInstantReportDTX();
-    SharesInstantReportDTX(const SharesInstantReportDTX& other);
-    ~SharesInstantReportDTX() override;
-
-    void Init();
-    void Copy(const SharesInstantReportDTX& other);
-    SharesInstantReportDTX& operator=(const SharesInstantReportDTX& other);
-    bool operator==(const SharesInstantReportDTX& other) const;
-
     wxArrayString* ExchangeCurrencies = nullptr;
     std::vector<double>* ExchangeRates = nullptr; // same places; NaN for a missing rate
     wxFont Font;

@@ -11,15 +11,6 @@ class ValeursBourseDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(ValeursBourseDTX);
 
 public:
-    ValeursBourseDTX();
-    ValeursBourseDTX(const ValeursBourseDTX& other);
-    ~ValeursBourseDTX() override;
-
-    void Init();
-    void Copy(const ValeursBourseDTX& other);
-    ValeursBourseDTX& operator=(const ValeursBourseDTX& other);
-    bool operator==(const ValeursBourseDTX& other) const;
-
     wxFont Font;
     wxSQLite3Database* GlobalDatabase = nullptr;
     wxString Period; // one of the translated "Last 7 days", "Last 30 days", "Last 12 months", "Last 52 weeks"

@@ -11,8 +11,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Bank, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Bank, wxDialog)
@@ -26,42 +24,6 @@ wxBEGIN_EVENT_TABLE(Bank, wxDialog)
     EVT_LIST_ITEM_SELECTED(ID_LISTCTRL_BANK, Bank::OnLISTCTRLBankSelected)
     EVT_LIST_ITEM_ACTIVATED(ID_LISTCTRL_BANK, Bank::OnLISTCTRLBankSelected)
 wxEND_EVENT_TABLE()
-
-Bank::Bank()
-{
-    Init();
-}
-
-Bank::Bank(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-           long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Bank::~Bank() = default;
-
-bool Bank::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                  const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void Bank::Init()
-{
-    database = nullptr;
-    selectedRow = -1;
-    lastClickedRow = -1;
-    firstLetterDone = false;
-    nameChanged = false;
-    listBanks = nullptr;
-    textBank = nullptr;
-    buttonAdd = nullptr;
-    buttonModify = nullptr;
-    buttonDelete = nullptr;
-}
 
 void Bank::CreateControls()
 {
@@ -85,21 +47,6 @@ void Bank::CreateControls()
 
     AddFinishedAndAbandon(this, top);
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap Bank::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Bank::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool Bank::ShowToolTips()
-{
-    return true;
 }
 
 bool Bank::TransferDataToWindow()

@@ -2,9 +2,8 @@
 // The bank list: add, rename (the third parties' remembered bank follows)
 // and delete banks of the open year.
 
+#include "foundation/dialogskeleton.h"
 #include "thirdparties/bankdtx.h"
-
-#include <wx/dialog.h>
 
 class TransactionList;
 class wxButton;
@@ -21,26 +20,22 @@ enum BankIds
     ID_BUTTON_DELETE_BANK = 10101,
 };
 
-class Bank : public wxDialog
+class Bank : public DialogSkeleton<Bank>
 {
     wxDECLARE_DYNAMIC_CLASS(Bank);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Bank();
-    Bank(wxWindow* parent, wxWindowID id = ID_BANK, const wxString& caption = _("Banks"),
-         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-         long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~Bank() override;
+    static constexpr wxWindowID DefaultId = ID_BANK;
+    static wxString DefaultCaption() { return _("Banks"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_BANK, const wxString& caption = _("Banks"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    Bank() = default;
+    template <class... Args>
+    explicit Bank(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -60,19 +55,19 @@ public:
     void SetAlternatingColors();
 
     BankDTX dtx;
-    wxSQLite3Database* database;
-    int selectedRow;
-    int lastClickedRow;
+    wxSQLite3Database* database = nullptr;
+    int selectedRow = -1;
+    int lastClickedRow = -1;
     bool choosing = false; // a choice is being made: its own selection changes are no new choice
     wxString selectedName;
-    bool firstLetterDone;
-    bool nameChanged;
+    bool firstLetterDone = false;
+    bool nameChanged = false;
 
-    TransactionList* listBanks;
-    wxTextCtrl* textBank;
-    wxButton* buttonAdd;
-    wxButton* buttonModify;
-    wxButton* buttonDelete;
+    TransactionList* listBanks = nullptr;
+    wxTextCtrl* textBank = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonModify = nullptr;
+    wxButton* buttonDelete = nullptr;
 
 private:
     // The rows read again from Banks; false when the read failed.

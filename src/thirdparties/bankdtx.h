@@ -11,15 +11,6 @@ class BankDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(BankDTX);
 
 public:
-    BankDTX();
-    BankDTX(const BankDTX& other);
-    ~BankDTX() override;
-
-    void Init();
-    void Copy(const BankDTX& other);
-    BankDTX& operator=(const BankDTX& other);
-    bool operator==(const BankDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString* BankList = nullptr; // the frame's sorted bank names
     bool BanksModified = false;        // out: Modify was pressed

@@ -12,9 +12,6 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
-#include "A.xpm"
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(GestionPrototypes, wxDialog);
 
 wxBEGIN_EVENT_TABLE(GestionPrototypes, wxDialog)
@@ -27,40 +24,6 @@ wxBEGIN_EVENT_TABLE(GestionPrototypes, wxDialog)
     EVT_BUTTON(ID_BUTTON_GP_TERMINE, GestionPrototypes::OnBUTTONGPTermineClick)
     EVT_BUTTON(ID_BUTTON_GP_ABANDONNER, GestionPrototypes::OnBUTTONGPAbandonnerClick)
 wxEND_EVENT_TABLE()
-
-GestionPrototypes::GestionPrototypes()
-{
-    Init();
-}
-
-GestionPrototypes::GestionPrototypes(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-GestionPrototypes::~GestionPrototypes() = default;
-
-bool GestionPrototypes::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void GestionPrototypes::Init()
-{
-    database = nullptr;
-    selectedRow = -1;
-    buttonAbc = nullptr;
-    listPrototypes = nullptr;
-    buttonModify = nullptr;
-    buttonDelete = nullptr;
-    buttonFinished = nullptr;
-    buttonAbandon = nullptr;
-}
 
 void GestionPrototypes::CreateControls()
 {
@@ -83,21 +46,6 @@ void GestionPrototypes::CreateControls()
         row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap GestionPrototypes::GetBitmapResource(const wxString& name)
-{
-    return name == "A.xpm" ? wxBitmap(A_xpm) : wxNullBitmap;
-}
-
-wxIcon GestionPrototypes::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool GestionPrototypes::ShowToolTips()
-{
-    return true;
 }
 
 wxString GestionPrototypes::Shown(const wxString& storedInstrument) const

@@ -2,9 +2,8 @@
 // The list of transaction prototypes: delete one, change one through the
 // prototype editor, jump by initial.
 
+#include "foundation/dialogskeleton.h"
 #include "thirdparties/gestionprototypesdtx.h"
-
-#include <wx/dialog.h>
 
 class TransactionList;
 class wxBitmapButton;
@@ -22,28 +21,21 @@ enum GestionPrototypesIds
     ID_BUTTON_GP_ABANDONNER = 10246,
 };
 
-class GestionPrototypes : public wxDialog
+class GestionPrototypes : public DialogSkeleton<GestionPrototypes>
 {
     wxDECLARE_DYNAMIC_CLASS(GestionPrototypes);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    GestionPrototypes();
-    GestionPrototypes(wxWindow* parent, wxWindowID id = ID_GESTIONPROTOTYPES,
-                      const wxString& caption = _("Management of transaction prototypes"),
-                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                      long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~GestionPrototypes() override;
+    static constexpr wxWindowID DefaultId = ID_GESTIONPROTOTYPES;
+    static wxString DefaultCaption() { return _("Management of transaction prototypes"); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_GESTIONPROTOTYPES,
-                const wxString& caption = _("Management of transaction prototypes"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    GestionPrototypes() = default;
+    template <class... Args>
+    explicit GestionPrototypes(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -58,15 +50,15 @@ public:
     void OnBUTTONGPAbandonnerClick(wxCommandEvent& event);
 
     GestionPrototypesDTX dtx;
-    wxSQLite3Database* database;
-    int selectedRow; // -1: none
+    wxSQLite3Database* database = nullptr;
+    int selectedRow = -1; // -1: none
 
-    wxBitmapButton* buttonAbc;
-    TransactionList* listPrototypes;
-    wxButton* buttonModify;
-    wxButton* buttonDelete;
-    wxButton* buttonFinished;
-    wxButton* buttonAbandon;
+    wxBitmapButton* buttonAbc = nullptr;
+    TransactionList* listPrototypes = nullptr;
+    wxButton* buttonModify = nullptr;
+    wxButton* buttonDelete = nullptr;
+    wxButton* buttonFinished = nullptr;
+    wxButton* buttonAbandon = nullptr;
 
 private:
     void Edit(long row);

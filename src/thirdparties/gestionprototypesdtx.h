@@ -12,15 +12,6 @@ class GestionPrototypesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(GestionPrototypesDTX);
 
 public:
-    GestionPrototypesDTX();
-    GestionPrototypesDTX(const GestionPrototypesDTX& other);
-    ~GestionPrototypesDTX() override;
-
-    void Init();
-    void Copy(const GestionPrototypesDTX& other);
-    GestionPrototypesDTX& operator=(const GestionPrototypesDTX& other);
-    bool operator==(const GestionPrototypesDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString* BankList = nullptr;
     bool ShowBankColumn = false;

@@ -15,9 +15,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "A.xpm"
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(GestionTiers, wxDialog);
 
 wxBEGIN_EVENT_TABLE(GestionTiers, wxDialog)
@@ -45,47 +42,6 @@ wxString OneLine(wxString text)
 }
 
 } // namespace
-
-GestionTiers::GestionTiers()
-{
-    Init();
-}
-
-GestionTiers::GestionTiers(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                           const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-GestionTiers::~GestionTiers() = default;
-
-bool GestionTiers::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                          const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void GestionTiers::Init()
-{
-    database = nullptr;
-    globalDatabase = nullptr;
-    selectedRow = -1;
-    lastClickedRow = -1;
-    nameChanged = false;
-    infoChanged = false;
-    listTiers = nullptr;
-    textTiers = nullptr;
-    textInfo = nullptr;
-    buttonAdd = nullptr;
-    buttonModify = nullptr;
-    buttonDelete = nullptr;
-    buttonHarmonize = nullptr;
-    buttonLettres = nullptr;
-    labelCount = nullptr;
-}
 
 void GestionTiers::CreateControls()
 {
@@ -128,21 +84,6 @@ void GestionTiers::CreateControls()
 
     AddFinishedAndAbandon(this, top);
     top->Add(5, 5, 0, wxALL, 5);
-}
-
-wxBitmap GestionTiers::GetBitmapResource(const wxString& name)
-{
-    return name == "A.xpm" ? wxBitmap(A_xpm) : wxNullBitmap;
-}
-
-wxIcon GestionTiers::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool GestionTiers::ShowToolTips()
-{
-    return true;
 }
 
 bool GestionTiers::TransferDataToWindow()

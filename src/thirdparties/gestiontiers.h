@@ -2,9 +2,8 @@
 // The third-party dialog: add, rename (in every year), change the
 // additional info, delete an unused third party, jump by initial.
 
+#include "foundation/dialogskeleton.h"
 #include "thirdparties/gestiontiersdtx.h"
-
-#include <wx/dialog.h>
 
 #include <map>
 
@@ -28,26 +27,21 @@ enum GestionTiersIds
     ID_BUTTON_HARMONIZE = 10255,
 };
 
-class GestionTiers : public wxDialog
+class GestionTiers : public DialogSkeleton<GestionTiers>
 {
     wxDECLARE_DYNAMIC_CLASS(GestionTiers);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    GestionTiers();
-    GestionTiers(wxWindow* parent, wxWindowID id = ID_GESTIONTIERS, const wxString& caption = _("Third parties"),
-                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                 long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~GestionTiers() override;
+    static constexpr wxWindowID DefaultId = ID_GESTIONTIERS;
+    static wxString DefaultCaption() { return _("Third parties"); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_GESTIONTIERS, const wxString& caption = _("Third parties"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    GestionTiers() = default;
+    template <class... Args>
+    explicit GestionTiers(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -71,25 +65,25 @@ public:
 
     GestionTiersDTX dtx;
 
-    wxSQLite3Database* database;
-    wxSQLite3Database* globalDatabase;
-    int selectedRow;
-    int lastClickedRow;
+    wxSQLite3Database* database = nullptr;
+    wxSQLite3Database* globalDatabase = nullptr;
+    int selectedRow = -1;
+    int lastClickedRow = -1;
     bool choosing = false; // a choice is being made: its own selection changes are no new choice
     wxString selectedName; // as stored
     wxString selectedInfo;
-    bool nameChanged;
-    bool infoChanged;
+    bool nameChanged = false;
+    bool infoChanged = false;
 
-    TransactionList* listTiers;
-    wxTextCtrl* textTiers;
-    wxTextCtrl* textInfo;
-    wxButton* buttonAdd;
-    wxButton* buttonModify;
-    wxButton* buttonDelete;
-    wxButton* buttonHarmonize;
-    wxBitmapButton* buttonLettres;
-    wxStaticText* labelCount;
+    TransactionList* listTiers = nullptr;
+    wxTextCtrl* textTiers = nullptr;
+    wxTextCtrl* textInfo = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonModify = nullptr;
+    wxButton* buttonDelete = nullptr;
+    wxButton* buttonHarmonize = nullptr;
+    wxBitmapButton* buttonLettres = nullptr;
+    wxStaticText* labelCount = nullptr;
 
 private:
     void SetButtonsOnUpdate();

@@ -13,15 +13,6 @@ class GestionTiersDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(GestionTiersDTX);
 
 public:
-    GestionTiersDTX();
-    GestionTiersDTX(const GestionTiersDTX& other);
-    ~GestionTiersDTX() override;
-
-    void Init();
-    void Copy(const GestionTiersDTX& other);
-    GestionTiersDTX& operator=(const GestionTiersDTX& other);
-    bool operator==(const GestionTiersDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxString CurrentYear;
     wxString DataFolder;

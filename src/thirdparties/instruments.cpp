@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Instruments, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Instruments, wxDialog)
@@ -31,40 +29,6 @@ wxBEGIN_EVENT_TABLE(Instruments, wxDialog)
     EVT_BUTTON(wxID_OK, Instruments::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, Instruments::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-Instruments::Instruments()
-{
-    Init();
-}
-
-Instruments::Instruments(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Instruments::~Instruments() = default;
-
-bool Instruments::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void Instruments::Init()
-{
-    database = nullptr;
-    capitalizeNext = true;
-    listInstruments = nullptr;
-    textName = nullptr;
-    radioDebit = radioCredit = radioYes = radioNo = nullptr;
-    typesBox = nullptr;
-    dataBox = nullptr;
-    buttonAdd = buttonModify = buttonDelete = nullptr;
-}
 
 void Instruments::CreateControls()
 {
@@ -122,21 +86,6 @@ void Instruments::CreateControls()
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap Instruments::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Instruments::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool Instruments::ShowToolTips()
-{
-    return true;
 }
 
 bool Instruments::TransferDataToWindow()

@@ -2,10 +2,9 @@
 // The instrument dialog: the sense, the display flag and the account types
 // of each payment instrument, its name, its deletion.
 
+#include "foundation/dialogskeleton.h"
 #include "thirdparties/instrument_edits.h"
 #include "thirdparties/instrumentsdtx.h"
-
-#include <wx/dialog.h>
 
 #include <vector>
 
@@ -31,26 +30,21 @@ enum InstrumentsIds
     ID_BUTTON_DELETE_INSTRUMENTS = 10301,
 };
 
-class Instruments : public wxDialog
+class Instruments : public DialogSkeleton<Instruments>
 {
     wxDECLARE_DYNAMIC_CLASS(Instruments);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Instruments();
-    Instruments(wxWindow* parent, wxWindowID id = ID_INSTRUMENTS, const wxString& caption = _("Operations"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    ~Instruments() override;
+    static constexpr wxWindowID DefaultId = ID_INSTRUMENTS;
+    static wxString DefaultCaption() { return _("Operations"); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_INSTRUMENTS, const wxString& caption = _("Operations"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    Instruments() = default;
+    template <class... Args>
+    explicit Instruments(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -68,25 +62,25 @@ public:
     void OnRadio(wxCommandEvent& event);
 
     InstrumentsDTX dtx;
-    wxSQLite3Database* database;
+    wxSQLite3Database* database = nullptr;
     // Parallel to the list's items: stored names and senses.
     wxArrayString instrumentNames;
     wxArrayString instrumentSenses;
     std::vector<wxCheckBox*> accountTypeCheckBoxes;
     wxArrayString accountTypeWords; // the TypesDeCompte word of each check box
-    bool capitalizeNext;
+    bool capitalizeNext = true;
 
-    wxListBox* listInstruments;
-    wxTextCtrl* textName;
-    wxRadioButton* radioDebit;
-    wxRadioButton* radioCredit;
-    wxRadioButton* radioYes;
-    wxRadioButton* radioNo;
-    wxStaticBoxSizer* typesBox;
-    wxStaticBoxSizer* dataBox;
-    wxButton* buttonAdd;
-    wxButton* buttonModify;
-    wxButton* buttonDelete;
+    wxListBox* listInstruments = nullptr;
+    wxTextCtrl* textName = nullptr;
+    wxRadioButton* radioDebit = nullptr;
+    wxRadioButton* radioCredit = nullptr;
+    wxRadioButton* radioYes = nullptr;
+    wxRadioButton* radioNo = nullptr;
+    wxStaticBoxSizer* typesBox = nullptr;
+    wxStaticBoxSizer* dataBox = nullptr;
+    wxButton* buttonAdd = nullptr;
+    wxButton* buttonModify = nullptr;
+    wxButton* buttonDelete = nullptr;
 
 private:
     bool FillList();

@@ -12,15 +12,6 @@ class InstrumentsDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(InstrumentsDTX);
 
 public:
-    InstrumentsDTX();
-    InstrumentsDTX(const InstrumentsDTX& other);
-    ~InstrumentsDTX() override;
-
-    void Init();
-    void Copy(const InstrumentsDTX& other);
-    InstrumentsDTX& operator=(const InstrumentsDTX& other);
-    bool operator==(const InstrumentsDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString* DbTermsEnglish = nullptr;
     wxFont Font;

@@ -18,37 +18,6 @@ wxBEGIN_EVENT_TABLE(MostFrequentThirdParties, wxDialog)
     EVT_BUTTON(ID_BUTTON_MFT_END, MostFrequentThirdParties::OnBUTTONMFTEndClick)
 wxEND_EVENT_TABLE()
 
-MostFrequentThirdParties::MostFrequentThirdParties()
-{
-    Init();
-}
-
-MostFrequentThirdParties::MostFrequentThirdParties(wxWindow* parent, wxWindowID id, const wxString& caption,
-                                                   const wxPoint& pos, const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-MostFrequentThirdParties::~MostFrequentThirdParties() = default;
-
-bool MostFrequentThirdParties::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                                      const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); });
-    return true;
-}
-
-void MostFrequentThirdParties::Init()
-{
-    database = nullptr;
-    selectedIndex = -1;
-    listBoxMFTiers = nullptr;
-    buttonMFTDelete = nullptr;
-    buttonMFTRegenerate = nullptr;
-    buttonMFTEnd = nullptr;
-}
-
 void MostFrequentThirdParties::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -64,21 +33,6 @@ void MostFrequentThirdParties::CreateControls()
     for (wxButton* button : {buttonMFTDelete, buttonMFTRegenerate, buttonMFTEnd})
         row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-}
-
-wxBitmap MostFrequentThirdParties::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon MostFrequentThirdParties::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool MostFrequentThirdParties::ShowToolTips()
-{
-    return true;
 }
 
 bool MostFrequentThirdParties::TransferDataToWindow()

@@ -1,9 +1,8 @@
 #pragma once
 // The shortlist of the most used third parties: remove entries, rebuild it.
 
+#include "foundation/dialogskeleton.h"
 #include "thirdparties/mostfrequentthirdpartiesdtx.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxListBox;
@@ -17,29 +16,21 @@ enum MostFrequentThirdPartiesIds
     ID_BUTTON_MFT_END = 10360,
 };
 
-class MostFrequentThirdParties : public wxDialog
+class MostFrequentThirdParties : public DialogSkeleton<MostFrequentThirdParties>
 {
     wxDECLARE_DYNAMIC_CLASS(MostFrequentThirdParties);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    MostFrequentThirdParties();
-    MostFrequentThirdParties(wxWindow* parent, wxWindowID id = ID_MOSTFREQUENTTHIRDPARTIES,
-                             const wxString& caption = _("Most frequent third parties"),
-                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(280, 300),
-                             long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
-                                          wxTAB_TRAVERSAL);
-    ~MostFrequentThirdParties() override;
+    static constexpr wxWindowID DefaultId = ID_MOSTFREQUENTTHIRDPARTIES;
+    static wxString DefaultCaption() { return _("Most frequent third parties"); }
+    static wxSize DefaultSize() { return wxSize(280, 300); }
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_MOSTFREQUENTTHIRDPARTIES,
-                const wxString& caption = _("Most frequent third parties"), const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(280, 300),
-                long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    void Init();
+    MostFrequentThirdParties() = default;
+    template <class... Args>
+    explicit MostFrequentThirdParties(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -50,13 +41,13 @@ public:
     void OnBUTTONMFTEndClick(wxCommandEvent& event);
 
     MostFrequentThirdPartiesDTX dtx;
-    wxSQLite3Database* database;
-    int selectedIndex;
+    wxSQLite3Database* database = nullptr;
+    int selectedIndex = -1;
 
-    wxListBox* listBoxMFTiers;
-    wxButton* buttonMFTDelete;
-    wxButton* buttonMFTRegenerate;
-    wxButton* buttonMFTEnd;
+    wxListBox* listBoxMFTiers = nullptr;
+    wxButton* buttonMFTDelete = nullptr;
+    wxButton* buttonMFTRegenerate = nullptr;
+    wxButton* buttonMFTEnd = nullptr;
 
 private:
     void ShowShortlist();

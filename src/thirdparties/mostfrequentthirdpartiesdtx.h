@@ -12,15 +12,6 @@ class MostFrequentThirdPartiesDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(MostFrequentThirdPartiesDTX);
 
 public:
-    MostFrequentThirdPartiesDTX();
-    MostFrequentThirdPartiesDTX(const MostFrequentThirdPartiesDTX& other);
-    ~MostFrequentThirdPartiesDTX() override;
-
-    void Init();
-    void Copy(const MostFrequentThirdPartiesDTX& other);
-    MostFrequentThirdPartiesDTX& operator=(const MostFrequentThirdPartiesDTX& other);
-    bool operator==(const MostFrequentThirdPartiesDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     long CurrentMonth = 0;
     long CurrentYear = 0;

@@ -14,8 +14,6 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
-#include "doz32.xpm"
-
 wxIMPLEMENT_DYNAMIC_CLASS(Prototype, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Prototype, wxDialog)
@@ -25,41 +23,6 @@ wxBEGIN_EVENT_TABLE(Prototype, wxDialog)
     EVT_BUTTON(wxID_OK, Prototype::OnOkClick)
     EVT_BUTTON(wxID_CANCEL, Prototype::OnCancelClick)
 wxEND_EVENT_TABLE()
-
-Prototype::Prototype()
-{
-    Init();
-}
-
-Prototype::Prototype(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                     const wxSize& size, long style)
-{
-    Init();
-    Create(parent, id, caption, pos, size, style);
-}
-
-Prototype::~Prototype() = default;
-
-bool Prototype::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                       const wxSize& size, long style)
-{
-    BuildDialog(this, parent, id, caption, pos, size, style, [this] { CreateControls(); },
-                GetIconResource("doz32.xpm"));
-    return true;
-}
-
-void Prototype::Init()
-{
-    database = nullptr;
-    textTier = nullptr;
-    textInstrument = nullptr;
-    choiceInstruments = nullptr;
-    textCategorie = nullptr;
-    treeCategories = nullptr;
-    textBank = nullptr;
-    comboBanks = nullptr;
-    labelBank = nullptr;
-}
 
 void Prototype::CreateControls()
 {
@@ -105,21 +68,6 @@ void Prototype::CreateControls()
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     top->Add(5, 5, 0, wxALL, 5);
-}
-
-wxBitmap Prototype::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon Prototype::GetIconResource(const wxString& name)
-{
-    return name == "doz32.xpm" ? wxIcon(doz32_xpm) : wxNullIcon;
-}
-
-bool Prototype::ShowToolTips()
-{
-    return true;
 }
 
 bool Prototype::TransferDataToWindow()

@@ -2,9 +2,9 @@
 // The prototype editor: the instrument, category and bank remembered for
 // one third party, changed by choosing from the lists.
 
+#include "foundation/dialogskeleton.h"
 #include "thirdparties/prototypedtx.h"
 
-#include <wx/dialog.h>
 #include <wx/treebase.h>
 
 class wxChoice;
@@ -26,26 +26,22 @@ enum PrototypeIds
     ID_COMBO_PT_BANKS = 10459,
 };
 
-class Prototype : public wxDialog
+class Prototype : public DialogSkeleton<Prototype>
 {
     wxDECLARE_DYNAMIC_CLASS(Prototype);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    Prototype();
-    Prototype(wxWindow* parent, wxWindowID id = ID_PROTOTYPE, const wxString& caption = _("Prototype"),
-              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-              long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    ~Prototype() override;
+    static constexpr wxWindowID DefaultId = ID_PROTOTYPE;
+    static wxString DefaultCaption() { return _("Prototype"); }
+    static wxSize DefaultSize() { return wxSize(400, 300); }
+    static constexpr bool WithIcon = true;
 
-    bool Create(wxWindow* parent, wxWindowID id = ID_PROTOTYPE, const wxString& caption = _("Prototype"),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
-                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
-    void Init();
+    Prototype() = default;
+    template <class... Args>
+    explicit Prototype(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -57,17 +53,17 @@ public:
     void OnCancelClick(wxCommandEvent& event);
 
     PrototypeDTX dtx;
-    wxSQLite3Database* database;
+    wxSQLite3Database* database = nullptr;
     wxTreeItemId categoryRoot;
     wxString storedInstrument; // what OK writes unless another is chosen
     wxString storedBank;       // likewise for the bank
 
-    wxTextCtrl* textTier;
-    wxTextCtrl* textInstrument;
-    wxChoice* choiceInstruments;
-    wxTextCtrl* textCategorie;
-    wxTreeCtrl* treeCategories;
-    wxTextCtrl* textBank;
-    wxComboBox* comboBanks;
-    wxStaticText* labelBank;
+    wxTextCtrl* textTier = nullptr;
+    wxTextCtrl* textInstrument = nullptr;
+    wxChoice* choiceInstruments = nullptr;
+    wxTextCtrl* textCategorie = nullptr;
+    wxTreeCtrl* treeCategories = nullptr;
+    wxTextCtrl* textBank = nullptr;
+    wxComboBox* comboBanks = nullptr;
+    wxStaticText* labelBank = nullptr;
 };

@@ -12,15 +12,6 @@ class PrototypeDTX : public wxObject
     wxDECLARE_DYNAMIC_CLASS(PrototypeDTX);
 
 public:
-    PrototypeDTX();
-    PrototypeDTX(const PrototypeDTX& other);
-    ~PrototypeDTX() override;
-
-    void Init();
-    void Copy(const PrototypeDTX& other);
-    PrototypeDTX& operator=(const PrototypeDTX& other);
-    bool operator==(const PrototypeDTX& other) const;
-
     wxSQLite3Database* Database = nullptr;
     wxArrayString* BankList = nullptr;
     wxString Instrument; // in: as shown; out: the stored name written

@@ -124,21 +124,6 @@ void NewVersion::CreateControls()
     topSizer->Add(5, 20, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
-wxBitmap NewVersion::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon NewVersion::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool NewVersion::ShowToolTips()
-{
-    return true;
-}
-
 void NewVersion::StopRequest()
 {
     webRequest.reset();

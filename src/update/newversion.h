@@ -51,9 +51,6 @@ public:
                 const wxString& currentVersion, const wxString& localeName);
     void Init();
     void CreateControls();
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
 
     // The version check (the version file), then the archive probe.
     void CheckNewVersion();
