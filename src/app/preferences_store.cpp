@@ -1,6 +1,7 @@
 #include "app/preferences_store.h"
 
 #include "app/settings.h"
+#include "database/bound.h"
 #include "database/globaldb.h"
 #include "database/startupsteps.h"
 
@@ -17,14 +18,6 @@ namespace
 const char* YesNo(bool value)
 {
     return value ? "Y" : "N";
-}
-
-bool RowExists(wxSQLite3Database& db, const wxString& sql, const wxString& value)
-{
-    wxSQLite3Statement statement = db.PrepareStatement(sql);
-    statement.Bind(1, value);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    return rows.NextRow();
 }
 
 } // namespace
@@ -118,7 +111,7 @@ bool AddCardPaymentInstrument(wxSQLite3Database& yearDb, const wxString& name)
         return false;
     wxSQLite3Transaction transaction(&yearDb);
     bool added = false;
-    if (!RowExists(yearDb, "SELECT 1 FROM Instruments WHERE Instrument = ?", name))
+    if (!HasBoundRow(yearDb, "SELECT 1 FROM Instruments WHERE Instrument = ?", name))
     {
         wxSQLite3Statement statement = yearDb.PrepareStatement(
             "INSERT INTO Instruments (Instrument,Sens,Display,Checking,'Checking Pro',"
@@ -127,7 +120,7 @@ bool AddCardPaymentInstrument(wxSQLite3Database& yearDb, const wxString& name)
         statement.ExecuteUpdate();
         added = true;
     }
-    if (!RowExists(yearDb, "SELECT 1 FROM DBTerms WHERE en = ?", name))
+    if (!HasBoundRow(yearDb, "SELECT 1 FROM DBTerms WHERE en = ?", name))
     {
         wxSQLite3Statement statement =
             yearDb.PrepareStatement("INSERT INTO DBTerms (en, fr) VALUES (?, ?)");

@@ -1,12 +1,12 @@
 #include "composite/composite_recording.h"
 
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
 #include "foundation/text.h"
-#include "thirdparties/bound.h"
 
 #include <wx/intl.h>
 

@@ -1,6 +1,7 @@
 #include "database/renames.h"
 
 #include "budget/budget_edits.h"
+#include "database/bound.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
@@ -24,14 +25,6 @@ long Run(wxSQLite3Database* db, const wxString& sql, const wxString& oldName, co
     if (statement.GetParamCount() >= 2)
         statement.Bind(2, newName);
     return statement.ExecuteUpdate();
-}
-
-bool HasRow(wxSQLite3Database* db, const wxString& sql, const wxString& value)
-{
-    wxSQLite3Statement statement = db->PrepareStatement(sql);
-    statement.Bind(1, value);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    return rows.NextRow();
 }
 
 // A main category renamed to a main category takes its sub-categories along.
@@ -130,7 +123,7 @@ void RenameThirdParty(wxSQLite3Database* db, const wxString& schema, const wxStr
                       const wxString& column, const wxString& oldName, const wxString& newName)
 {
     const wxString col = QuoteSqlIdentifier(column);
-    if (HasRow(db, "SELECT 1 FROM " + schema + ".Tiers WHERE Tier = ?", newName))
+    if (HasBoundRow(*db, "SELECT 1 FROM " + schema + ".Tiers WHERE Tier = ?", newName))
         Run(db, "DELETE FROM " + schema + ".Tiers WHERE Tier = ?1", oldName, newName);
     else
         Run(db, "UPDATE " + schema + "." + QuoteSqlIdentifier(table) + " SET " + col + " = ?2 WHERE " + col + " = ?1",
@@ -314,9 +307,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
         }
         if (category && checkNewName)
             for (Year& year : years)
-                if (HasRow(year.db.get(),
-                           "SELECT 1 FROM main.Categories WHERE " + QuoteSqlIdentifier(rename.column) + " = ?",
-                           rename.newName))
+                if (HasBoundRow(*year.db,
+                                "SELECT 1 FROM main.Categories WHERE " + QuoteSqlIdentifier(rename.column) + " = ?",
+                                rename.newName))
                 {
                     EndAll(years);
                     return RenameOutcome::NameExists;

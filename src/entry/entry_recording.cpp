@@ -1,10 +1,10 @@
 #include "entry/entry_recording.h"
 
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
-#include "thirdparties/bound.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -14,13 +14,6 @@
 
 namespace entry
 {
-
-static bool RowExists(wxSQLite3Database& db, const wxString& sql, const wxString& value)
-{
-    bool found = false;
-    FirstBound(db, sql, value, &found);
-    return found;
-}
 
 static void InsertRow(wxSQLite3Database& db, const wxString& table, const wxString& ordinal, const wxString& compte,
                       const wxString& dateComptabilisation, const wxString& dateOperation, const wxString& instrument,
@@ -65,14 +58,14 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
     }
 
     DbTransaction transaction(db);
-    if (!t.bank.empty() && !RowExists(*db, "SELECT Name FROM Banks WHERE Name = ?", t.bank))
+    if (!t.bank.empty() && !HasBoundRow(*db, "SELECT Name FROM Banks WHERE Name = ?", t.bank))
     {
         ExecuteBound(*db, "INSERT INTO Banks (Name) VALUES (?)", {t.bank});
         result.bankAdded = true;
     }
     if (t.groupRow)
         ExecuteBound(*db, "UPDATE MouvementsType SET Categorie = ?1 WHERE Tier = ?2", {t.categorie, t.tier});
-    if (!RowExists(*db, "SELECT Tier FROM Tiers WHERE Tier = ?", t.tier))
+    if (!HasBoundRow(*db, "SELECT Tier FROM Tiers WHERE Tier = ?", t.tier))
     {
         wxString card = "0";
         if (t.associationMode)
@@ -127,7 +120,7 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
                   t.twin.instrument, t.twin.tier, "C", t.montant, t.twin.categorie, t.rapprochement, t.note, "0");
     }
     if (t.rememberDefaults && !t.tier.empty() && !t.instrument.empty() && !t.categorie.empty() &&
-        !RowExists(*db, "SELECT Tier FROM MouvementsType WHERE Tier = ?", t.tier))
+        !HasBoundRow(*db, "SELECT Tier FROM MouvementsType WHERE Tier = ?", t.tier))
     {
         ExecuteBound(*db, "INSERT INTO MouvementsType (Tier, Instrument, Categorie, Banque) VALUES (?1, ?2, ?3, ?4)",
                      {t.tier, t.instrument, t.categorie, t.bank});
@@ -149,14 +142,6 @@ namespace
 {
 
 using Values = std::vector<std::pair<wxString, wxString>>;
-
-int RunBound(wxSQLite3Database& db, const wxString& sql, const std::vector<wxString>& values)
-{
-    wxSQLite3Statement statement = db.PrepareStatement(sql);
-    for (size_t i = 0; i < values.size(); ++i)
-        statement.Bind(static_cast<int>(i + 1), values[i]);
-    return statement.ExecuteUpdate();
-}
 
 // "A = ?, B = ?" and the values, in order.
 wxString SetList(const Values& columns, std::vector<wxString>* values)
@@ -264,8 +249,8 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
             result.dateOperation = DayAfterExercise(t.exercise);
             result.movedTo = nextYear && attachment.db != nullptr ? "NextYear" : "MouvementsEnAttente";
             table = result.movedTo == "NextYear" ? "NextYear.Mouvements" : "MouvementsEnAttente";
-            RunBound(*db, "INSERT INTO " + table + " SELECT * FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
-            RunBound(*db, "DELETE FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
+            ExecuteBound(*db, "INSERT INTO " + table + " SELECT * FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
+            ExecuteBound(*db, "DELETE FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
         }
         row.emplace_back("DateOperation", result.dateOperation);
         row.emplace_back("DateComptabilisation", result.dateComptabilisation);
@@ -315,7 +300,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         std::vector<wxString> values;
         const wxString set = SetList(row, &values);
         values.push_back(t.ordinal);
-        const int changed = RunBound(*db, "UPDATE " + table + " SET " + set + " WHERE Ordinal = ?", values);
+        const int changed = ExecuteBound(*db, "UPDATE " + table + " SET " + set + " WHERE Ordinal = ?", values);
         result.rebuildList = (changed == 1 && t.dateOperation != t.initialDateOperation) || !result.movedTo.empty();
 
         if (t.transfer && !twinPlace.ordinal.empty())
@@ -330,7 +315,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
                 std::vector<wxString> twinValues;
                 const wxString twinSet = SetList(twin, &twinValues);
                 twinValues.push_back(twinPlace.ordinal);
-                RunBound(*db, "UPDATE " + twinPlace.table + " SET " + twinSet + " WHERE Ordinal = ?", twinValues);
+                ExecuteBound(*db, "UPDATE " + twinPlace.table + " SET " + twinSet + " WHERE Ordinal = ?", twinValues);
             }
         }
 
@@ -347,7 +332,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
                 std::vector<wxString> values2;
                 const wxString copySet = SetList(copies, &values2);
                 values2.insert(values2.end(), condition.begin(), condition.end());
-                RunBound(*db, "UPDATE MouvementsEnAttente SET " + copySet + where, values2);
+                ExecuteBound(*db, "UPDATE MouvementsEnAttente SET " + copySet + where, values2);
             }
             else
             {

@@ -1,8 +1,8 @@
 #include "entry/futuretransaction.h"
 
+#include "database/bound.h"
 #include "foundation/dberror.h"
 #include "foundation/uihelpers.h"
-#include "thirdparties/bound.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -6,6 +6,7 @@
 #include "categories/categoriesdtx.h"
 #include "composite/compositeamount.h"
 #include "composite/composite_store.h"
+#include "database/bound.h"
 #include "database/transaction.h"
 #include "entry/cavcredittransaction.h"
 #include "entry/futuretransaction.h"
@@ -18,7 +19,6 @@
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
 #include "pending/repetition.h"
-#include "thirdparties/bound.h"
 #include "thirdparties/shortlist.h"
 
 #include <wx/bmpbuttn.h>

@@ -1,6 +1,7 @@
 #include "listactions/deletion.h"
 
 #include "database/attached.h"
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "securities/share_positions.h"
@@ -38,7 +39,7 @@ SavedRow FirstRow(wxSQLite3Database* db, const wxString& table, const wxString& 
 // Keeps the row in the record and deletes it by its number, alone.
 void Take(wxSQLite3Database* db, const SavedRow& row, DeletionRecord& record)
 {
-    if (ExecuteBound(db, "DELETE FROM main." + row.table + " WHERE Ordinal = ?", {row.Text("Ordinal")}) != 1)
+    if (ExecuteBound(*db, "DELETE FROM main." + row.table + " WHERE Ordinal = ?", {row.Text("Ordinal")}) != 1)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "row not deleted");
     record.yearRows.push_back(row);
 }

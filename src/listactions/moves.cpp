@@ -1,6 +1,7 @@
 #include "listactions/moves.h"
 
 #include "database/attached.h"
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/ordinal.h"
@@ -10,7 +11,7 @@
 MoveOutcome MoveTransaction(wxSQLite3Database* db, const wxString& ordinal, const wxString& target)
 {
     DbTransaction transaction(db);
-    if (ExecuteBound(db, "UPDATE Mouvements SET Compte = ? WHERE Ordinal = ?", {target, ordinal}) != 1)
+    if (ExecuteBound(*db, "UPDATE Mouvements SET Compte = ? WHERE Ordinal = ?", {target, ordinal}) != 1)
         return MoveOutcome::NotStored;
     transaction.Commit();
     return MoveOutcome::Moved;
@@ -29,7 +30,7 @@ MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* 
     const wxString globalAlias = "MovesGlobal";
     AttachedFile global(db, globalDb->GetDatabaseFilename("main"), globalAlias);
     DbTransaction transaction(db);
-    if (ExecuteBound(db, "UPDATE MouvementsTitres SET Ordinal = ?, Compte = ? WHERE Ordinal = ?",
+    if (ExecuteBound(*db, "UPDATE MouvementsTitres SET Ordinal = ?, Compte = ? WHERE Ordinal = ?",
                      {number, target, ordinal}) != 1)
         return MoveOutcome::NotStored;
     // The new number puts the row after the others of its day.
@@ -55,10 +56,10 @@ int UngroupComposite(wxSQLite3Database* db, const wxString& ordinal)
     const std::vector<linked::Placed> elements =
         linked::FindGroup(*db, line.Text("Compte"), line.Text("Note")).elements;
     for (const linked::Placed& element : elements)
-        ExecuteBound(db,
+        ExecuteBound(*db,
                      "UPDATE " + element.table + " SET Nature = '', Note = IFNULL(NoteDetail, '') WHERE Ordinal = ?",
                      {element.ordinal});
-    if (ExecuteBound(db, "DELETE FROM Mouvements WHERE Ordinal = ?", {ordinal}) != 1)
+    if (ExecuteBound(*db, "DELETE FROM Mouvements WHERE Ordinal = ?", {ordinal}) != 1)
         return -1;
     transaction.Commit();
     return static_cast<int>(elements.size());

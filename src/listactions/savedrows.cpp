@@ -139,14 +139,6 @@ void InsertRow(wxSQLite3Database* db, const SavedRow& row, const wxString& schem
     statement.ExecuteUpdate();
 }
 
-int ExecuteBound(wxSQLite3Database* db, const wxString& sql, const std::vector<wxString>& values)
-{
-    wxSQLite3Statement statement = db->PrepareStatement(sql);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        statement.Bind(static_cast<int>(i + 1), values[i]);
-    return statement.ExecuteUpdate();
-}
-
 int UpdateRow(wxSQLite3Database* db, const SavedRow& row, const wxString& keyColumn, const wxString& schema)
 {
     wxString sets;

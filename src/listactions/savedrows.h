@@ -48,6 +48,3 @@ void InsertRow(wxSQLite3Database* db, const SavedRow& row, const wxString& schem
 // holds the row's value there; gives the changed-row count. Throws.
 int UpdateRow(wxSQLite3Database* db, const SavedRow& row, const wxString& keyColumn,
               const wxString& schema = "main");
-
-// Runs sql with the texts bound to its "?" in order; gives the changed-row count. Throws.
-int ExecuteBound(wxSQLite3Database* db, const wxString& sql, const std::vector<wxString>& values);

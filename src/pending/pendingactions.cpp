@@ -1,5 +1,6 @@
 #include "pending/pendingactions.h"
 
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 
@@ -36,14 +37,6 @@ Series SeriesOf(const PendingRow& row, bool thisOnly, bool withSense)
     // Never a composite's rows: they go with their group.
     series.where += wxString(" AND ") + linked::kNotGroupedSql;
     return series;
-}
-
-long Run(wxSQLite3Database* db, const wxString& sql, const std::vector<wxString>& values)
-{
-    wxSQLite3Statement statement = db->PrepareStatement(sql);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        statement.Bind(1 + static_cast<int>(i), values[i]);
-    return statement.ExecuteUpdate();
 }
 
 // The pending rows of the series, each with its transfer twin when it is
@@ -129,9 +122,9 @@ PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, 
     if (found.rows.empty())
         found = ReadSeries(db, SeriesOf(row, thisOnly, false), IsTransferCategory(row.categorie));
     for (const wxString& ordinal : found.rows)
-        change.rows += Run(db, "DELETE FROM MouvementsEnAttente WHERE Ordinal = ?", {ordinal});
+        change.rows += ExecuteBound(*db, "DELETE FROM MouvementsEnAttente WHERE Ordinal = ?", {ordinal});
     for (const linked::Placed& twin : found.twins)
-        change.counterparts += Run(db, "DELETE FROM " + twin.table + " WHERE Ordinal = ?", {twin.ordinal});
+        change.counterparts += ExecuteBound(*db, "DELETE FROM " + twin.table + " WHERE Ordinal = ?", {twin.ordinal});
     transaction.Commit();
     return change;
 }
@@ -145,10 +138,10 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
     DbTransaction transaction(db);
     const SeriesRows found = ReadSeries(db, SeriesOf(row, thisOnly, true), IsTransferCategory(row.categorie));
     for (const wxString& ordinal : found.rows)
-        change.rows += Run(db, "UPDATE MouvementsEnAttente SET Montant = ? WHERE Ordinal = ?", {newCents, ordinal});
+        change.rows += ExecuteBound(*db, "UPDATE MouvementsEnAttente SET Montant = ? WHERE Ordinal = ?", {newCents, ordinal});
     for (const linked::Placed& twin : found.twins)
         change.counterparts +=
-            Run(db, "UPDATE " + twin.table + " SET Montant = ? WHERE Ordinal = ?", {newCents, twin.ordinal});
+            ExecuteBound(*db, "UPDATE " + twin.table + " SET Montant = ? WHERE Ordinal = ?", {newCents, twin.ordinal});
     transaction.Commit();
     return change;
 }
@@ -163,7 +156,7 @@ long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal)
     // The whole group, its elements and any second bank line, wherever each stands.
     long count = 0;
     for (const char* table : {linked::kBooked, linked::kPending})
-        count += Run(db, wxString("DELETE FROM ") + table +
+        count += ExecuteBound(*db, wxString("DELETE FROM ") + table +
                              " WHERE Compte = ? AND Note = ? AND IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')",
                      {compte, reference});
     transaction.Commit();

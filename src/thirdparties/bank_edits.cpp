@@ -1,7 +1,7 @@
 #include "thirdparties/bank_edits.h"
 
+#include "database/bound.h"
 #include "database/transaction.h"
-#include "thirdparties/bound.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "thirdparties/prototype_edits.h"
 
-#include "thirdparties/bound.h"
+#include "database/bound.h"
 
 std::vector<PrototypeRow> ReadPrototypes(wxSQLite3Database& yearDb)
 {

@@ -1,8 +1,8 @@
 #include "thirdparties/shortlist.h"
 
+#include "database/bound.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
-#include "thirdparties/bound.h"
 
 #include <wx/filename.h>
 

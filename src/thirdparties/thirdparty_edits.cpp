@@ -1,8 +1,8 @@
 #include "thirdparties/thirdparty_edits.h"
 
+#include "database/bound.h"
 #include "database/renames.h"
 #include "foundation/text.h"
-#include "thirdparties/bound.h"
 
 namespace
 {

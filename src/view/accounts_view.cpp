@@ -4,6 +4,7 @@
 #include "app/accounts.h"
 
 #include "accounts/card_use.h"
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -28,16 +29,6 @@ namespace
 {
 
 const char* const noHorizon = "9999-99-99";
-
-wxString Scalar(wxSQLite3Database* db, const wxString& sql, const wxString& value)
-{
-    wxSQLite3Statement statement = db->PrepareStatement(sql);
-    statement.Bind(1, value);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    const wxString result = rows.NextRow() ? rows.GetAsString(0) : wxString();
-    rows.Finalize();
-    return result;
-}
 
 
 } // namespace
@@ -204,7 +195,7 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
     }
     if (!calendarYear && menuAssociation)
         menuAssociation->Enable(ID_MENUITEM_ASSOCIATION_MEMBERSHIP,
-                                Scalar(db, "SELECT COUNT(*) FROM Mouvements WHERE Categorie = ?",
+                                FirstBound(*db, "SELECT COUNT(*) FROM Mouvements WHERE Categorie = ?",
                                        categorieCotisation) != "0");
 
     compteType = type;
@@ -438,7 +429,7 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
     const bool consolidated = viewKind == ViewKind::consolidated && accountText == compte;
     const wxString type =
         consolidated ? wxString("Consolidation")
-                     : Scalar(db, "SELECT Type FROM TousLesComptes WHERE Compte=?", accountText);
+                     : FirstBound(*db, "SELECT Type FROM TousLesComptes WHERE Compte=?", accountText);
     if (type == "Checking" || type == "Checking Pro" || type == "Consolidation")
         cutoffDate = checkBoxPresentationReleve->GetValue() ? h : HorizonFor(type);
     else
@@ -449,7 +440,7 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
         ordinalsToMove.Clear();
         for (const wxString& ordinal : enteredOrdinals)
         {
-            const wxString date = Scalar(db, "SELECT DateOperation FROM Mouvements WHERE Ordinal=?", ordinal);
+            const wxString date = FirstBound(*db, "SELECT DateOperation FROM Mouvements WHERE Ordinal=?", ordinal);
             if (!date.empty() && date > cutoffDate)
                 ordinalsToMove.Add(ordinal);
         }

@@ -1,18 +1,18 @@
-#include "thirdparties/bound.h"
+#include "database/bound.h"
 
 #include "database/transaction.h"
 
-void ExecuteBound(wxSQLite3Database& db, const wxString& sql, std::initializer_list<wxString> values)
+int ExecuteBound(wxSQLite3Database& db, const wxString& sql, const std::vector<wxString>& values)
 {
     wxSQLite3Statement statement = db.PrepareStatement(sql);
-    int index = 1;
-    for (const wxString& value : values)
-        statement.Bind(index++, value);
-    statement.ExecuteUpdate();
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.Bind(static_cast<int>(i + 1), values[i]);
+    const int changed = statement.ExecuteUpdate();
     statement.Finalize();
+    return changed;
 }
 
-void ExecuteBoundAlone(wxSQLite3Database& db, const wxString& sql, std::initializer_list<wxString> values)
+void ExecuteBoundAlone(wxSQLite3Database& db, const wxString& sql, const std::vector<wxString>& values)
 {
     DbTransaction transaction(&db);
     ExecuteBound(db, sql, values);
@@ -30,4 +30,11 @@ wxString FirstBound(wxSQLite3Database& db, const wxString& sql, const wxString& 
     if (found != nullptr)
         *found = any;
     return first;
+}
+
+bool HasBoundRow(wxSQLite3Database& db, const wxString& sql, const wxString& value)
+{
+    bool found = false;
+    FirstBound(db, sql, value, &found);
+    return found;
 }
