@@ -325,6 +325,11 @@ public:
     // ---- Transaction list actions
     void OnBUTTONUndoClick(wxCommandEvent& event);
     void OnLISTCTRLMouvmentsRightClick(wxListEvent& event);
+    // The list from the keyboard: the Menu key and Shift+F10 open the
+    // selected row's menu, Delete deletes it, Ctrl+Z undoes a deletion.
+    void OnListKeyDown(wxKeyEvent& event);
+    void OnListContextMenu(wxContextMenuEvent& event);
+    void OpenRowMenuFromKeyboard();
     void OnLISTCTRLModifyRepeat(wxCommandEvent& event);
     void OnLISTCTRLMoveDelete(wxCommandEvent& event);
     void OnLISTCTRLDeleteUngroup(wxCommandEvent& event);
@@ -385,6 +390,8 @@ public:
     void OnLISTCTRLInsert_r(wxCommandEvent& event);
     void OnBUTTONValiderSoldeLeftDown(wxMouseEvent& event);
     void OnBUTTONValiderSoldeRightUp(wxMouseEvent& event);
+    // The button pressed from the keyboard: validation after a question.
+    void OnBUTTONValiderSoldeKey(wxCommandEvent& event);
     // The statement date of the shown account and the caption of its check box.
     void SetReleveBancaireCutoff(long statementDay, bool modifiable);
     // Whether the account has rows dated before limit that are not validated.

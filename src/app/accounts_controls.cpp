@@ -376,6 +376,7 @@ void Accounts::CreateControls()
                              ID_BUTTON_VALIDER_SOLDE);
     buttonValiderSolde->Bind(wxEVT_RIGHT_UP, &Accounts::OnBUTTONValiderSoldeRightUp, this,
                              ID_BUTTON_VALIDER_SOLDE);
+    buttonValiderSolde->Bind(wxEVT_BUTTON, &Accounts::OnBUTTONValiderSoldeKey, this, ID_BUTTON_VALIDER_SOLDE);
     staticSoldeEngage->Bind(wxEVT_LEFT_UP, &Accounts::OnSoldeEngageLeftUp, this, ID_STATIC_SOLDE_ENGAGE);
     comboBoxSearch->Bind(wxEVT_ENTER_WINDOW, &Accounts::OnComboSearchEnterWindow, this,
                          ID_COMBOBOX_SEARCH);

@@ -1,5 +1,6 @@
 #include "composite/compositeamount.h"
 
+#include "foundation/keepfocus.h"
 #include "composite/composite_store.h"
 #include "composite/compositeamountitem.h"
 #include "foundation/amounts.h"
@@ -76,6 +77,7 @@ void CompositeAmount::CreateControls()
     auto* rowButtons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(rowButtons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonOk = new wxButton(this, ID_BUTTON_CA_OK, _("Ok"));
+    buttonOk->SetDefault();
     rowButtons->Add(buttonOk, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonCancel = new wxButton(this, ID_BUTTON_CA_CANCEL, _("Cancel"));
     rowButtons->Add(buttonCancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -294,6 +296,7 @@ int CompositeAmount::OpenElementDialog(int row)
     item.UseMemberCards = dtx.AssociationMode;
     item.CreditComposite = radioCredit->GetValue();
     item.FirstYear = dtx.FirstYear;
+    item.TransactionDate = dtx.TransactionDate;
     if (row >= 0)
     {
         item.Note = grid->GetCellValue(row, ColNote);
@@ -310,7 +313,7 @@ int CompositeAmount::OpenElementDialog(int row)
                                wxSize(400, 300),
                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.dtx = item;
-    const int code = dialog.ShowModal();
+    const int code = ShowModalKeepingFocus(dialog);
     if (code == wxID_OK)
     {
         long cents = 0;

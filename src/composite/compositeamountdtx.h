@@ -18,6 +18,7 @@ class CompositeAmountDTX : public wxObject
 public:
     wxSQLite3Database* Database = nullptr; // read only
     wxString Mode;                         // "New", "Modify" or "DisplayOnly"
+    wxString TransactionDate;              // "YYYY-MM-DD" of the bank line
     wxString Note;                         // the reference shared by the group's rows
     wxString Montant;                      // total as shown; "0.00" when a deletion emptied it
     wxString Categorie;                    // in: the bank line's; out: computed at OK

@@ -5,6 +5,7 @@
 #include "composite/splitamount.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
 #include "foundation/lettres.h"
 #include "foundation/numeric.h"
@@ -72,8 +73,7 @@ void CompositeAmountItem::CreateControls()
                               wxTE_READONLY | wxTE_CENTRE);
     textDate->SetBackgroundColour(red);
     bag->Add(textDate, wxGBPosition(1, 0), wxDefaultSpan, flags, 5);
-    calendar = new wxCalendarCtrl(this, ID_CALCTRL_CAI, wxDateTime::Today(), wxDefaultPosition, wxDefaultSize,
-                                  wxCAL_MONDAY_FIRST | wxCAL_SEQUENTIAL_MONTH_SELECTION | wxSUNKEN_BORDER);
+    calendar = MakeDayCalendar(this, ID_CALCTRL_CAI, wxDateTime::Today());
     bag->Add(calendar, wxGBPosition(2, 0), wxGBSpan(4, 1), wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP | wxALL, 5);
 
     bag->Add(new wxStaticText(this, wxID_STATIC, _("Third party")), wxGBPosition(0, 1), wxDefaultSpan, flags, 5);
@@ -139,6 +139,7 @@ void CompositeAmountItem::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     bag->Add(buttons, wxGBPosition(8, 0), wxGBSpan(1, 5), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonOk = new wxButton(this, ID_BUTTON_CAI_OK, _("OK"));
+    buttonOk->SetDefault();
     buttons->Add(buttonOk, 0, wxALL, 5);
     buttonCancel = new wxButton(this, ID_BUTTON_CAI_CANCEL, _("Abandon"));
     buttons->Add(buttonCancel, 0, wxALL, 5);
@@ -146,9 +147,12 @@ void CompositeAmountItem::CreateControls()
     buttons->Add(buttonDelete, 0, wxALL, 5);
     buttonDelete->Hide();
 
-    textTier->Bind(wxEVT_KEY_DOWN, &CompositeAmountItem::OnTEXTCTRLCAITierKeyDown, this);
-    textTier->Bind(wxEVT_KEY_UP, &CompositeAmountItem::OnTEXTCTRLCAITierKeyUp, this);
-    textTier->Bind(wxEVT_CHAR, &CompositeAmountItem::OnTEXTCTRLCAITierChar, this);
+    tierCompletion = std::make_unique<NameCompletion>(textTier, [this] { return dtx.ThirdPartyList; });
+    for (wxListBox* list : {listTiers, listInstruments})
+    {
+        KeepListUnchosenOnFocus(list);
+        SearchListByTyping(list);
+    }
 }
 
 bool CompositeAmountItem::TransferDataToWindow()
@@ -174,10 +178,21 @@ bool CompositeAmountItem::TransferDataToWindow()
     if (dtx.CategoryList != nullptr && !dtx.CategoryList->empty())
         rootItem = GenerateTree(treeCategories, wxEmptyString, dtx.CategoryList);
 
+    // The calendar opens on the element's day, else on the transaction's,
+    // and the date field shows the same day.
+    wxDateTime day;
+    if (!dtx.Tier.empty() && day.ParseFormat(dtx.Date, "%d-%m-%Y"))
+        calendar->SetDate(day);
+    else if (dtx.Tier.empty() && day.ParseISODate(dtx.TransactionDate))
+    {
+        calendar->SetDate(day);
+        ShowDate(dtx.TransactionDate);
+    }
     if (!dtx.Tier.empty())
     {
         textDate->ChangeValue(dtx.Date);
         textTier->ChangeValue(dtx.Tier);
+        tierCompletion->Reset();
         textCategorie->ChangeValue(dtx.Categorie);
         textInstrument->ChangeValue(dtx.Instrument);
         textMontant->SetValue(dtx.Montant);
@@ -201,6 +216,12 @@ bool CompositeAmountItem::TransferDataFromWindow()
 long CompositeAmountItem::AmountCents() const
 {
     return EurosToLong(textMontant->GetValue());
+}
+
+wxString CompositeAmountItem::TierText() const
+{
+    const wxString known = tierCompletion->KnownName();
+    return !known.empty() ? known : wxString(textTier->GetValue()).Trim(true).Trim(false);
 }
 
 void CompositeAmountItem::CheckOk()
@@ -239,6 +260,9 @@ void CompositeAmountItem::OnCalctrlcaiDayChanged(wxCalendarEvent& event)
 
 void CompositeAmountItem::OnCalctrlcaiMonthChanged(wxCalendarEvent&)
 {
+    // The day moved into another month is chosen already: the field shows it.
+    if (textDate->GetValue() == ConvertFromYMD(calendar->GetDate().FormatISODate(), 1))
+        return;
     textDate->ChangeValue(wxString());
     textDate->SetBackgroundColour(red);
     textDate->Refresh();
@@ -257,6 +281,7 @@ void CompositeAmountItem::OnLISTBOXCAITierSelected(wxCommandEvent&)
     if (selection == wxNOT_FOUND)
         return;
     textTier->ChangeValue(listTiers->GetString(static_cast<unsigned>(selection)));
+    tierCompletion->Reset();
     CheckOk();
 }
 
@@ -450,7 +475,7 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
     if (dtx.Row != -1)
     {
         dtx.Date = date;
-        dtx.Tier = textTier->GetValue();
+        dtx.Tier = TierText();
         dtx.Instrument = instrument;
         dtx.Categorie = category;
         dtx.Note = note;
@@ -503,7 +528,7 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
         EndModal(wxID_OK);
         return;
     }
-    wxString tier = textTier->GetValue();
+    wxString tier = TierText();
     wxString nature = textNature->GetValue();
     wxString card;
     if (!nature.empty())
@@ -575,33 +600,4 @@ void CompositeAmountItem::OnBUTTONSplitClick(wxCommandEvent&)
     }
     buttonSplit->Enable(false);
     CheckOk();
-}
-
-void CompositeAmountItem::OnTEXTCTRLCAITierKeyDown(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_ESCAPE)
-    {
-        event.Skip(); // the dialog's own keys
-        return;
-    }
-    ProcessKeyEvent(event.GetUnicodeKey() >= 32 ? event.GetUnicodeKey() : 0, event.GetKeyCode(), textTier, listTiers,
-                    &typedPrefix, &typedLength);
-    CheckOk();
-}
-
-void CompositeAmountItem::OnTEXTCTRLCAITierKeyUp(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_ESCAPE)
-    {
-        event.Skip();
-        return;
-    }
-    ProcessKeyEvent(0, event.GetKeyCode(), textTier, listTiers, &typedPrefix, &typedLength);
-    CheckOk();
-}
-
-void CompositeAmountItem::OnTEXTCTRLCAITierChar(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_ESCAPE)
-        event.Skip();
 }

@@ -8,8 +8,13 @@
 #include "composite/compositeamountitemdtx.h"
 #include "foundation/dialogskeleton.h"
 
+#include "foundation/typeahead.h"
+
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/treectrl.h>
+
+#include <memory>
 
 class wxBitmapButton;
 class wxButton;
@@ -88,14 +93,11 @@ public:
     void OnTEXTCTRLCAICardNumberTextUpdated(wxCommandEvent& event);
     void OnTEXTCTRLCAINumGLTextUpdated(wxCommandEvent& event);
     void OnBUTTONSplitClick(wxCommandEvent& event);
-    void OnTEXTCTRLCAITierKeyDown(wxKeyEvent& event);
-    void OnTEXTCTRLCAITierKeyUp(wxKeyEvent& event);
-    void OnTEXTCTRLCAITierChar(wxKeyEvent& event);
 
     CompositeAmountItemDTX dtx;
 
     wxTextCtrl* textDate = nullptr;
-    wxCalendarCtrl* calendar = nullptr;
+    wxGenericCalendarCtrl* calendar = nullptr;
     wxTextCtrl* textTier = nullptr;
     wxListBox* listTiers = nullptr;
     wxTextCtrl* textMontant = nullptr;
@@ -114,14 +116,15 @@ public:
     wxButton* buttonCancel = nullptr;
     wxButton* buttonDelete = nullptr;
 
-    wxString typedPrefix;
-    long long typedLength = 0;
+    std::unique_ptr<NameCompletion> tierCompletion;
     bool ledgerNumberValid = true;
     wxTreeItemId rootItem;
     // The two persons of a confirmed split, written at OK only.
     wxArrayString splitPersons;
 
 private:
+    // The known third party typed, in its own form, else the text as typed.
+    wxString TierText() const;
     void ShowDate(const wxString& iso);
     long AmountCents() const;
     bool CheckLedgerNumber();

@@ -35,6 +35,7 @@ public:
     bool UseMemberCards = false;
     long FirstYear = 0;                    // first year of the fiscal year, for card numbers
     wxString Date;                         // "DD-MM-YYYY"
+    wxString TransactionDate;              // "YYYY-MM-DD": a new element's day
     wxString Tier;
     wxString Instrument;
     wxString Montant;                      // in: as shown; out: cents

@@ -2,75 +2,11 @@
 
 #include "foundation/text.h"
 
-#include <wx/listbox.h>
-#include <wx/textctrl.h>
 
 #include <map>
 
 namespace composite
 {
-
-int TypeAheadMatch(const wxArrayString& names, const wxString& prefix)
-{
-    const wxString typed = prefix.Lower();
-    const size_t n = typed.length();
-    for (size_t i = 0; i < names.size(); ++i)
-    {
-        const wxString start = names[i].Lower().Left(n);
-        if (typed.compare(start) < 0)
-            return -1;
-        if (start.length() == n && start == typed)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-wxString ProcessKeyEvent(wchar_t character, int keyCode, wxTextCtrl* field, wxListBox* list, wxString* prefix,
-                         long long* length)
-{
-    if (character >= 32)
-    {
-        ++*length;
-        *prefix += wxString(character);
-    }
-    else if (keyCode == WXK_LEFT || keyCode == WXK_BACK)
-    {
-        --*length;
-        if (*length > 0)
-            *prefix = field->GetValue().Left(static_cast<size_t>(*length));
-        else
-        {
-            *length = 0;
-            prefix->clear();
-            field->ChangeValue(wxString());
-            if (list->GetCount() > 0)
-                list->SetFirstItem(0);
-            return wxString();
-        }
-    }
-    else if (keyCode == WXK_RIGHT)
-    {
-        if (*length == 0)
-            return wxString();
-        ++*length;
-        *prefix = field->GetValue().Left(static_cast<size_t>(*length));
-    }
-    else
-        return wxString();
-
-    const int match = TypeAheadMatch(list->GetStrings(), *prefix);
-    if (match >= 0)
-    {
-        field->ChangeValue(list->GetString(static_cast<unsigned>(match)));
-        field->SetInsertionPoint(static_cast<long>(*length));
-        list->SetFirstItem(match);
-        return field->GetValue();
-    }
-    *prefix = Capitalisation(*prefix);
-    field->ChangeValue(*prefix);
-    field->SetInsertionPointEnd();
-    return field->GetValue();
-}
 
 long HighestCardNumber(wxSQLite3Database& db, long firstYear)
 {

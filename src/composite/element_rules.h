@@ -1,7 +1,6 @@
 #pragma once
-// Rules of the composite element dialog that need no window: the third
-// party type-ahead, member card numbers, the family of a split and the
-// instruments a composite offers.
+// Rules of the composite element dialog that need no window: member card
+// numbers, the family of a split and the instruments a composite offers.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -9,25 +8,9 @@
 
 #include <utility>
 
-class wxListBox;
-class wxTextCtrl;
 
 namespace composite
 {
-
-// Index of the first name that begins with prefix, without regard to case,
-// walking the names in order and stopping at the first that sorts after
-// it; -1 when none.
-int TypeAheadMatch(const wxArrayString& names, const wxString& prefix);
-
-// One key of the type-ahead of a third-party field over its list: printable
-// characters extend the typed part, Left and Backspace shorten it, Right
-// lengthens it within the proposed name. The field shows the first listed
-// name beginning with the typed part (caret after it), else the typed part
-// in the written form of a name. Gives the field's text, or an empty text
-// when the key does nothing.
-wxString ProcessKeyEvent(wchar_t character, int keyCode, wxTextCtrl* field, wxListBox* list, wxString* prefix,
-                         long long* length);
 
 // The highest member card number of the year in Tiers ("2025-041" counts
 // 41, whatever its zeros); 0 when there is none.

@@ -330,6 +330,7 @@ void Accounts::CreateTransactionList()
         sizerList->Add(listCtrlMouvements, 1, wxEXPAND | wxALL, 5);
     if (listFont.IsOk())
         listCtrlMouvements->SetFont(listFont);
+    listCtrlMouvements->Bind(wxEVT_KEY_DOWN, &Accounts::OnListKeyDown, this);
 
     // The height of one row in the list's font, measured on a probe row.
     listCtrlMouvements->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT);

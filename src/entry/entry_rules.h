@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the transaction form that need no window: the fiscal-year
-// test of a date, card debit dates, the type-ahead over the third parties,
-// the third-party and OK checks, and the senses of instruments. The form's
-// handlers apply them to its controls; tests reach them directly.
+// test of a date, card debit dates, the third-party and OK checks, and the
+// senses of instruments. The form's handlers apply them to its controls;
+// tests reach them directly.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -53,31 +53,6 @@ wxString AccountingDate(const wxString& dateOperation, const wxString& instrumen
 // The sense of a stored instrument, fallback when the list lacks it.
 wxString SenseOf(const wxString& instrument, const wxArrayString& names, const wxArrayString& senses,
                  const wxString& fallback);
-
-// Type-ahead over the sorted third parties.
-struct TypeAhead
-{
-    wxString prefix;
-    long length = 1;
-    int index = -1;
-};
-enum class KeyOutcome
-{
-    Ignored, // nothing to do
-    Reset,   // the field empties, the list goes back to its top
-    Matched, // entry holds the name completing the prefix
-    NoMatch, // entry holds the typed text in its written form: a new name
-    Stopped, // Right at an empty prefix
-};
-struct KeyResult
-{
-    KeyOutcome outcome = KeyOutcome::Ignored;
-    wxString entry;
-};
-// Applies one key (its character, or 0, and its key code) to the state.
-// fieldText is the field's text before the key.
-KeyResult ApplyTypeAheadKey(TypeAhead& state, wchar_t character, int keyCode, const wxString& fieldText,
-                            const wxArrayString& names);
 
 // The third party check.
 enum class TierCheck

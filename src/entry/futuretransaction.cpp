@@ -39,8 +39,21 @@ void FutureTransaction::CreateControls()
     buttonRemember = new wxButton(this, wxID_OK, _("Remember"));
     buttonRemember->Enable(false);
     buttons->AddButton(buttonRemember);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Seen")));
+    // Enter acknowledges the warning; the box is ticked only on purpose.
+    auto* seen = new wxButton(this, wxID_CANCEL, _("Seen"));
+    buttons->AddButton(seen);
     buttons->Realize();
+    seen->SetDefault();
+    seen->SetFocus();
+    // Enter acknowledges wherever the focus is: GTK would tick the box with it.
+    checkBoxDisplay->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_RETURN && event.GetKeyCode() != WXK_NUMPAD_ENTER)
+        {
+            event.Skip();
+            return;
+        }
+        EndModal(wxID_CANCEL);
+    });
 }
 
 bool FutureTransaction::TransferDataToWindow()

@@ -1,5 +1,6 @@
 #include "entry/mouvementcc.h"
 
+#include "foundation/keepfocus.h"
 #include "app/choixcompte.h"
 #include "app/choixcomptedtx.h"
 #include "categories/categories.h"
@@ -13,6 +14,7 @@
 #include "database/sqltext.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
 #include "foundation/lettres.h"
 #include "foundation/text.h"
@@ -49,6 +51,7 @@ wxBEGIN_EVENT_TABLE(MouvementCC, wxDialog)
     EVT_BUTTON(ID_BUTTON_ACCOUNT_TO_ACCOUNT, MouvementCC::OnBUTTONAccountToAccountClick)
     EVT_BUTTON(ID_BITMAPBUTTON_LETTRES_TIERS, MouvementCC::OnBITMAPBUTTONLettresTiersClick)
     EVT_LISTBOX(ID_LISTBOX_MV_TIERS, MouvementCC::OnLISTBOXMVTiersSelected)
+    EVT_TEXT(ID_TEXTCTRL_MV_TIERS, MouvementCC::OnTEXTCTRLMVTiersTextUpdated)
     EVT_TEXT(ID_TEXTCTRL_MV_MONTANT, MouvementCC::OnTEXTCTRLMVMontantTextUpdated)
     EVT_BUTTON(ID_BUTTON_COMPOSITE_AMOUNT, MouvementCC::OnBUTTONCompositeAmountClick)
     EVT_TEXT(ID_TEXTCTRL_CC_NUM_GL, MouvementCC::OnTEXTCTRLCCNumGLTextUpdated)
@@ -140,7 +143,6 @@ void MouvementCC::Init()
     categoryChanged = noteChanged = ledgerNumberChanged = cardNumberChanged = false;
     groupChanged = groupRow = tierFromList = false;
     ledgerNumberValid = true;
-    typeAhead = entry::TypeAhead();
     modifiedElements.clear();
     addedElements.clear();
     deletedElements.Clear();
@@ -176,8 +178,7 @@ void MouvementCC::CreateControls()
     staticTextMVOtherYear = new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                              wxALIGN_CENTRE_HORIZONTAL);
     sizerDate->Add(staticTextMVOtherYear, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    calendarCtrl = new wxCalendarCtrl(this, ID_CALENDARCTRL, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                      wxCAL_MONDAY_FIRST | wxCAL_SEQUENTIAL_MONTH_SELECTION | wxSUNKEN_BORDER);
+    calendarCtrl = MakeDayCalendar(this, ID_CALENDARCTRL, wxDateTime::Today());
     sizerDate->Add(calendarCtrl, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 3);
     buttonAccountToAccount = new wxButton(this, ID_BUTTON_ACCOUNT_TO_ACCOUNT, _("Account to account transfer"));
     sizerDate->Add(buttonAccountToAccount, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -311,14 +312,20 @@ void MouvementCC::CreateControls()
     buttons->AddButton(buttonCancel);
     buttons->Realize();
 
-    textCtrlMVTiers->Bind(wxEVT_CHAR, &MouvementCC::OnTEXTCTRLMVTiersChar, this);
-    textCtrlMVTiers->Bind(wxEVT_KEY_DOWN, &MouvementCC::OnTEXTCTRLMVTiersKeyDown, this);
+    tierCompletion = std::make_unique<NameCompletion>(textCtrlMVTiers, [this] { return &tierNames; });
+    for (wxListBox* list : {listBoxMVTiers, listBoxMVInstrument, listBoxMVBanks})
+    {
+        KeepListUnchosenOnFocus(list);
+        SearchListByTyping(list);
+    }
     listBoxMVTiers->Bind(wxEVT_RIGHT_UP, &MouvementCC::OnLbTiersRightUp, this);
 }
 
 void MouvementCC::SetQuietly(wxTextCtrl* field, const wxString& text)
 {
     field->ChangeValue(text);
+    if (field == textCtrlMVTiers && tierCompletion)
+        tierCompletion->Reset();
 }
 
 void MouvementCC::EnableOk(bool enable)
@@ -572,6 +579,12 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         instrumentSenses = *dtx.InstrumentSenseList;
 
     FillTiersList();
+    // Accounts are reached by the transfer button: typing never proposes one.
+    tierNames.Clear();
+    if (dtx.ThirdPartyList != nullptr)
+        for (const wxString& name : *dtx.ThirdPartyList)
+            if (name != dtx.Compte && otherAccounts.Index(name, true) == wxNOT_FOUND)
+                tierNames.Add(name);
     listBoxMVTiers->Show();
     Layout();
 
@@ -583,8 +596,6 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
     amountValid = true;
     isTransfer = false;
     SetTitle(dtx.Compte);
-    typeAhead = entry::TypeAhead();
-    typeAhead.length = 0;
 
     if (modifying)
     {
@@ -632,8 +643,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
                 }
         initialNote = dtx.Note;
         SetQuietly(textCtrlMVCCNote, dtx.Note);
-        typeAhead.prefix = initialTier;
-        typeAhead.length = static_cast<long>(initialTier.length());
+        prototypeShownFor = initialTier;
         settingFields = false;
     }
     newThirdParty = false;
@@ -705,7 +715,7 @@ void MouvementCC::OnCalendarctrlDayChanged(wxCalendarEvent&)
         FutureTransaction dialog(this, ID_FUTURETRANSACTION, _("Future transaction"), wxDefaultPosition,
                                  wxSize(400, 300));
         dialog.futureTransactionData = warning;
-        if (dialog.ShowModal() == wxID_OK)
+        if (ShowModalKeepingFocus(dialog) == wxID_OK)
             futureWarning = dialog.futureTransactionData.DisplayWarning;
     }
     ExplodeIsoDate(dtx.DateOperation, &dateYear, &dateMonth, &dateDay);
@@ -719,7 +729,8 @@ void MouvementCC::OnCalendarctrlDayChanged(wxCalendarEvent&)
 
 void MouvementCC::OnCalendarctrlMonthChanged(wxCalendarEvent&)
 {
-    if (settingFields)
+    // The day moved into another month is chosen already: the field shows it.
+    if (settingFields || calendarCtrl->GetDate().FormatISODate() == dtx.DateOperation)
         return;
     SetQuietly(textCtrlMVDate, wxString());
     textCtrlMVDate->SetBackgroundColour(red);
@@ -734,64 +745,6 @@ void MouvementCC::OnCalendarctrlYearChanged(wxCalendarEvent& event)
 }
 
 // ---- Third party
-
-wxString MouvementCC::ProcessKeyEvent(wchar_t character, int keyCode, wxTextCtrl* field, wxListBox* list,
-                                      wxString* prefix, long* acceptedLength, bool* newTier)
-{
-    if (list->GetSelection() != wxNOT_FOUND)
-        list->SetSelection(wxNOT_FOUND);
-    static const wxArrayString none;
-    const wxArrayString& names = dtx.ThirdPartyList != nullptr ? *dtx.ThirdPartyList : none;
-    const entry::KeyResult result = entry::ApplyTypeAheadKey(typeAhead, character, keyCode, field->GetValue(), names);
-    *prefix = typeAhead.prefix;
-    *acceptedLength = typeAhead.length;
-    switch (result.outcome)
-    {
-    case entry::KeyOutcome::Ignored:
-    case entry::KeyOutcome::Stopped:
-        return wxString();
-    case entry::KeyOutcome::Reset:
-        SetQuietly(field, wxString());
-        if (list->GetCount() > 0)
-            list->SetFirstItem(0);
-        return wxString();
-    case entry::KeyOutcome::Matched:
-    {
-        *newTier = false;
-        dtx.Tier = result.entry;
-        SetQuietly(field, result.entry);
-        field->SetInsertionPoint(std::min(typeAhead.length, static_cast<long>(result.entry.length())));
-        const int row = list->FindString(result.entry, false);
-        if (row != wxNOT_FOUND)
-            list->SetFirstItem(row);
-        tierFromList = true;
-        if (!groupChanged)
-            ApplyPrototype(result.entry, false);
-        Refresh();
-        return field->GetValue();
-    }
-    case entry::KeyOutcome::NoMatch:
-        *newTier = true;
-        SetQuietly(field, result.entry);
-        field->SetInsertionPointEnd();
-        tierFromList = false;
-        dtx.Tier = result.entry;
-        SetQuietly(textCtrlMVInstrument, wxString());
-        if (!groupRow)
-        {
-            SetQuietly(textCtrlMVCategorie, wxString());
-            if (categoryRoot.IsOk())
-            {
-                wxTreeItemIdValue cookie;
-                const wxTreeItemId first = treeCtrlCategoriesMv->GetFirstChild(categoryRoot, cookie);
-                if (first.IsOk())
-                    treeCtrlCategoriesMv->ScrollTo(first);
-            }
-        }
-        return field->GetValue();
-    }
-    return wxString();
-}
 
 void MouvementCC::ApplyPrototype(const wxString& name, bool fromPick)
 {
@@ -843,38 +796,54 @@ void MouvementCC::ApplyPrototype(const wxString& name, bool fromPick)
     PositionTreeItem(treeCtrlCategoriesMv, category);
 }
 
-void MouvementCC::OnTEXTCTRLMVTiersKeyDown(wxKeyEvent& event)
+void MouvementCC::OnTEXTCTRLMVTiersTextUpdated(wxCommandEvent&)
 {
-    bool newTier = newThirdParty;
-    wxString prefix;
-    long length = 0;
-    ProcessKeyEvent(static_cast<wchar_t>(event.GetUnicodeKey()), event.GetKeyCode(), textCtrlMVTiers,
-                    listBoxMVTiers, &prefix, &length, &newTier);
-    newThirdParty = newTier;
-    tierChanged = !textCtrlMVTiers->GetValue().empty();
+    if (settingFields)
+        return;
+    const wxString text = textCtrlMVTiers->GetValue();
+    const wxString known = tierCompletion->KnownName();
+    if (!known.empty())
+    {
+        newThirdParty = false;
+        tierFromList = true;
+        dtx.Tier = known;
+        const int row = listBoxMVTiers->FindString(known, true);
+        if (row != wxNOT_FOUND)
+            listBoxMVTiers->SetFirstItem(row);
+        if (!groupChanged && known != prototypeShownFor)
+        {
+            ApplyPrototype(known, false);
+            prototypeShownFor = known;
+        }
+    }
+    else
+    {
+        if (listBoxMVTiers->GetSelection() != wxNOT_FOUND)
+            listBoxMVTiers->SetSelection(wxNOT_FOUND);
+        newThirdParty = !wxString(text).Trim().empty();
+        tierFromList = false;
+        dtx.Tier = TierText();
+        // The defaults of a known name go when the name is no longer it.
+        if (!prototypeShownFor.empty())
+        {
+            prototypeShownFor.clear();
+            SetQuietly(textCtrlMVInstrument, wxString());
+            dtx.Instrument.clear();
+            if (!groupRow)
+            {
+                SetQuietly(textCtrlMVCategorie, wxString());
+                dtx.Categorie.clear();
+            }
+        }
+    }
+    tierChanged = !text.empty();
     CheckOk();
-    event.Skip();
 }
 
-void MouvementCC::OnTEXTCTRLMVTiersKeyUp(wxKeyEvent& event)
+wxString MouvementCC::TierText() const
 {
-    bool newTier = newThirdParty;
-    wxString prefix;
-    long length = 0;
-    ProcessKeyEvent(0, event.GetKeyCode(), textCtrlMVTiers, listBoxMVTiers, &prefix, &length, &newTier);
-    newThirdParty = newTier;
-    tierChanged = !textCtrlMVTiers->GetValue().empty();
-    CheckOk();
-    event.Skip();
-}
-
-void MouvementCC::OnTEXTCTRLMVTiersChar(wxKeyEvent& event)
-{
-    // The field shows only what the type-ahead puts in it; the keys that
-    // move between controls or close the form keep their usual meaning.
-    const int code = event.GetKeyCode();
-    if (code == WXK_TAB || code == WXK_RETURN || code == WXK_NUMPAD_ENTER || code == WXK_ESCAPE)
-        event.Skip();
+    const wxString known = tierCompletion->KnownName();
+    return !known.empty() ? known : wxString(textCtrlMVTiers->GetValue()).Trim(true).Trim(false);
 }
 
 void MouvementCC::OnLISTBOXMVTiersSelected(wxCommandEvent&)
@@ -891,13 +860,14 @@ void MouvementCC::OnLISTBOXMVTiersSelected(wxCommandEvent&)
     tierFromList = true;
     newThirdParty = false;
     SetQuietly(textCtrlMVTiers, listBoxMVTiers->GetString(static_cast<unsigned>(row)));
-    typeAhead.index = 0;
+    tierCompletion->Reset();
     dtx.Tier = textCtrlMVTiers->GetValue();
-    typeAhead.prefix = dtx.Tier;
-    typeAhead.length = static_cast<long>(dtx.Tier.length());
     textCtrlMVTiers->SetInsertionPointEnd();
     if (!groupRow)
+    {
         ApplyPrototype(dtx.Tier, true);
+        prototypeShownFor = dtx.Tier;
+    }
     CheckOk();
 }
 
@@ -1019,7 +989,7 @@ void MouvementCC::OnLISTBOXMVInstrumentSelected(wxCommandEvent&)
         ChoixCompte chooser(this, 10134, _("Select account"), wxDefaultPosition, wxSize(400, 300),
                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         chooser.dtx = chooserData;
-        if (chooser.ShowModal() == wxID_OK)
+        if (ShowModalKeepingFocus(chooser) == wxID_OK)
         {
             const wxString account = chooser.dtx.SelectedAccount;
             isTransfer = true;
@@ -1037,7 +1007,7 @@ void MouvementCC::OnLISTBOXMVInstrumentSelected(wxCommandEvent&)
             {
                 CAVCreditTransaction credit(this, ID_CAVCREDITTRANSACTION, _("Transaction object"));
                 credit.dtx.Font = dtx.Font;
-                if (credit.ShowModal() == wxID_OK)
+                if (ShowModalKeepingFocus(credit) == wxID_OK)
                 {
                     twin.categorie = _("Investment") + ":" + credit.dtx.CreditKind;
                     EnsureCategory(twin.categorie);
@@ -1383,7 +1353,7 @@ void MouvementCC::OnBITMAPBUTTONAddCategorieClick(wxCommandEvent&)
     data.CategoryList = dtx.CategoryList;
     data.GlobalDatabase = globalDatabase;
     dialog.dtx = data;
-    if (dialog.ShowModal() != wxID_OK)
+    if (ShowModalKeepingFocus(dialog) != wxID_OK)
         return;
     data = dialog.dtx;
     SetQuietly(textCtrlMVCategorie, data.SelectedCategory);
@@ -1421,7 +1391,7 @@ int MouvementCC::ProcessAccountToAccount()
     chooser.dtx = chooserData;
     dialogChoixCompte = &chooser;
     dtxChoixCompte = &chooser.dtx;
-    int result = chooser.ShowModal() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    int result = ShowModalKeepingFocus(chooser) == wxID_OK ? wxID_OK : wxID_CANCEL;
     dialogChoixCompte = nullptr;
     dtxChoixCompte = nullptr;
     if (result != wxID_OK)
@@ -1452,7 +1422,7 @@ int MouvementCC::ProcessAccountToAccount()
     {
         CAVCreditTransaction credit(this, ID_CAVCREDITTRANSACTION, _("Transaction object"));
         credit.dtx.Font = dtx.Font;
-        if (credit.ShowModal() == wxID_OK)
+        if (ShowModalKeepingFocus(credit) == wxID_OK)
         {
             const wxString category = _("Investment") + ":" + credit.dtx.CreditKind;
             twin.categorie = category;
@@ -1545,6 +1515,8 @@ void MouvementCC::OnBUTTONOkClick(wxCommandEvent&)
     }
     if (code == 2)
         return; // the form is not recordable: it stays open
+    if (code == 0)
+        RecordRepetitionChosen();
     EndModal(code == 0 ? wxID_OK : wxID_CANCEL);
 }
 
@@ -1588,7 +1560,7 @@ int MouvementCC::RecordCreation()
 
     entry::NewTransaction t;
     t.compte = dtx.Compte;
-    t.tier = wxString(textCtrlMVTiers->GetValue()).Trim(true).Trim(false);
+    t.tier = TierText();
     t.montant = MontantToCentimesToString(textCtrlMVMontant->GetValue(), dtx.SeparatorComma);
     wxLongLong_t cents = 0;
     if (t.montant.empty() || !t.montant.ToLongLong(&cents) || dtx.DateOperation.empty())
@@ -1687,7 +1659,7 @@ int MouvementCC::RecordModificationOfGlobalRecord()
     t.instrument = dtx.Instrument.empty() ? initialInstrument : StoredTerm(dtx.Instrument);
     // A modification keeps the row's sense when its instrument is not offered here.
     t.debitCredit = entry::SenseOf(t.instrument, instrumentNames, instrumentSenses, dtx.DebitCredit);
-    t.tier = wxString(textCtrlMVTiers->GetValue()).Trim(true).Trim(false);
+    t.tier = TierText();
     t.montant = MontantToCentimesToString(textCtrlMVMontant->GetValue(), dtx.SeparatorComma);
     t.categorie = StoredTerm(textCtrlMVCategorie->GetValue());
     t.note = textCtrlMVCCNote->GetValue();
@@ -1840,6 +1812,21 @@ bool MouvementCC::WriteStoredComposite(const wxString& reference, const wxString
 void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
 {
     const bool recorded = modifying && !dtx.Ordinal.empty() && dtx.Ordinal != "-1";
+    // Cancel puts the form back exactly as it was before the dialog opened.
+    struct Kept
+    {
+        wxTextCtrl* field;
+        wxString text;
+        bool enabled;
+    };
+    std::vector<Kept> kept;
+    for (wxTextCtrl* field : {textCtrlMVTiers, textCtrlMVMontant, textCtrlMVInstrument, textCtrlMVCategorie,
+                              textCtrlMVCCNote, textCtrlCCNumCarte})
+        kept.push_back({field, field->GetValue(), field->IsEnabled()});
+    const bool treeEnabled = treeCtrlCategoriesMv->IsEnabled();
+    const bool associationShown = sizerAssociation != nullptr && sizerMontant->IsShown(sizerAssociation);
+    const MouvementCCDTX keptData = dtx;
+    const bool keptGroupRow = groupRow;
     if (sizerAssociation != nullptr)
         sizerMontant->Show(sizerAssociation, false, true);
     const bool pendingElements = !recorded && gridCompositeItems->GetNumberRows() > 0;
@@ -1899,6 +1886,7 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
     data.AssociationMode = dtx.UseMemberCards;
     data.TableName = dtx.TableName.empty() ? wxString("Mouvements") : dtx.TableName;
     data.FirstYear = dtx.ExerciseStartYear;
+    data.TransactionDate = dtx.DateOperation;
     data.Modified = false;
     if (recorded || pendingElements)
     {
@@ -1912,29 +1900,27 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
     CompositeAmount dialog(this, ID_COMPOSITEAMOUNT, _("Composite amount"), wxDefaultPosition, wxDefaultSize,
                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.dtx = data;
-    const int code = dialog.ShowModal();
+    const int code = ShowModalKeepingFocus(dialog);
     data = dialog.dtx;
 
     if (code != wxID_OK)
     {
-        if (!recorded && !pendingElements)
+        for (const Kept& k : kept)
         {
-            SetQuietly(textCtrlMVTiers, wxString());
-            listBoxMVTiers->SetSelection(wxNOT_FOUND);
-            SetQuietly(textCtrlMVCategorie, wxString());
-            treeCtrlCategoriesMv->Enable(true);
-            textCtrlMVCCNote->Enable(true);
-            textCtrlMVMontant->Enable(true);
-            groupRow = false;
+            SetQuietly(k.field, k.text);
+            k.field->Enable(k.enabled);
         }
-        if (sizerAssociation != nullptr && (dtx.UseMemberCards || dtx.UseLedgerNumbers))
-        {
+        treeCtrlCategoriesMv->Enable(treeEnabled);
+        const bool rebuild = dtx.RebuildList;
+        dtx = keptData;
+        dtx.RebuildList = dtx.RebuildList || rebuild;
+        groupRow = keptGroupRow;
+        if (associationShown)
             sizerMontant->Show(sizerAssociation, true, true);
-            staticTextNumCarte->Show(dtx.UseMemberCards);
-            textCtrlCCNumCarte->Show(dtx.UseMemberCards);
-            staticTextNumGL->Show(dtx.UseLedgerNumbers);
-            textCtrlCCNumGL->Show(dtx.UseLedgerNumbers);
-        }
+        staticTextNumCarte->Show(dtx.UseMemberCards);
+        textCtrlCCNumCarte->Show(dtx.UseMemberCards);
+        staticTextNumGL->Show(dtx.UseLedgerNumbers);
+        textCtrlCCNumGL->Show(dtx.UseLedgerNumbers);
         Layout();
         CheckOk();
         return;
@@ -2012,19 +1998,49 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
 void MouvementCC::OnBUTTONMVCCRepetitionClick(wxCommandEvent&)
 {
     // Enabled only while OK is: the fields hold a recordable transaction.
-    // The copies are written by the dialog; the form stays as it is.
+    // The copies chosen wait for the form's OK; the form stays as it is.
+    PendingRepetition chosen;
+    if (OpenRepetition(this, database, globalDatabase, RepetitionSource(), dtx.Font, dtx.DbTermsEnglish,
+                       dtx.DbTermsLocal, dtx.DateDisplayMode, &chosen) != wxID_OK)
+        return;
+    chosenRepetition = chosen;
+    repetitionBaseDate = dtx.DateOperation;
+}
+
+RepeatedTransaction MouvementCC::RepetitionSource()
+{
     RepeatedTransaction t;
     t.compte = dtx.Compte;
     t.dateOperation = dtx.DateOperation;
     t.dateComptabilisation = AccountingDateNow();
-    t.tier = wxString(textCtrlMVTiers->GetValue()).Trim(true).Trim(false);
+    t.tier = TierText();
     t.instrument = dtx.Instrument;
     t.montant = textCtrlMVMontant->GetValue();
     t.debitCredit = entry::SenseOf(dtx.Instrument, instrumentNames, instrumentSenses,
                                    dtx.DebitCredit.empty() ? wxString("D") : dtx.DebitCredit);
     t.categorie = StoredTerm(textCtrlMVCategorie->GetValue());
     t.note = textCtrlMVCCNote->GetValue();
-    OpenRepetition(this, database, globalDatabase, t, dtx.Font, dtx.DbTermsEnglish, dtx.DbTermsLocal);
+    return t;
+}
+
+void MouvementCC::RecordRepetitionChosen()
+{
+    if (chosenRepetition.count <= 0)
+        return;
+    // The copies repeat the transaction as recorded; the dates the dialog
+    // took from booked copies stay.
+    PendingRepetition copies = chosenRepetition;
+    const RepeatedTransaction recorded = RepetitionSource();
+    const RepeatedTransaction chosen = copies.transaction;
+    copies.transaction = recorded;
+    if (chosen.dateOperation != repetitionBaseDate)
+    {
+        copies.transaction.dateOperation = chosen.dateOperation;
+        copies.transaction.dateComptabilisation = chosen.dateComptabilisation;
+    }
+    chosenRepetition = PendingRepetition();
+    RecordChosenRepetition(this, database, globalDatabase, copies, wxDateTime::Today().FormatISODate(),
+                           dtx.DateDisplayMode);
 }
 
 wxBitmap MouvementCC::GetBitmapResource(const wxString& name)

@@ -7,9 +7,12 @@
 #include "entry/entry_recording.h"
 #include "entry/entry_rules.h"
 #include "entry/mouvementccdtx.h"
+#include "foundation/typeahead.h"
+#include "pending/repetition.h"
 
 #include <wx/bitmap.h>
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/datetime.h>
 #include <wx/dialog.h>
 #include <wx/icon.h>
@@ -17,6 +20,7 @@
 #include <wx/treectrl.h>
 #include <wx/wxsqlite3.h>
 
+#include <memory>
 #include <vector>
 
 class wxBitmapButton;
@@ -90,11 +94,10 @@ public:
     static bool IsDateInExercise(wxString date, long startYear, long startMonth, long endYear, long endMonth);
 
     // Third party
-    wxString ProcessKeyEvent(wchar_t character, int keyCode, wxTextCtrl* field, wxListBox* list, wxString* prefix,
-                             long* acceptedLength, bool* newTier);
-    void OnTEXTCTRLMVTiersKeyDown(wxKeyEvent& event);
-    void OnTEXTCTRLMVTiersKeyUp(wxKeyEvent& event);
-    void OnTEXTCTRLMVTiersChar(wxKeyEvent& event);
+    void OnTEXTCTRLMVTiersTextUpdated(wxCommandEvent& event);
+    // The third party to record: the known name typed (in its own written
+    // form), else the text as typed.
+    wxString TierText() const;
     void OnLISTBOXMVTiersSelected(wxCommandEvent& event);
     void OnLbTiersRightUp(wxMouseEvent& event);
     void OnBITMAPBUTTONLettresTiersClick(wxCommandEvent& event);
@@ -140,6 +143,13 @@ public:
     int RecordAddedDetailItem(int row);
     void RecordModifiedDetailItem(int row);
     void OnBUTTONMVCCRepetitionClick(wxCommandEvent& event);
+    // The transaction as the repetition repeats it, from the fields.
+    RepeatedTransaction RepetitionSource();
+    // Writes the copies chosen in the repetition dialog, once the
+    // transaction itself is recorded.
+    void RecordRepetitionChosen();
+    PendingRepetition chosenRepetition;
+    wxString repetitionBaseDate; // the form's date when they were chosen
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name);
@@ -149,7 +159,7 @@ public:
     wxStaticText* staticTextDate;
     wxTextCtrl* textCtrlMVDate;
     wxStaticText* staticTextMVOtherYear;
-    wxCalendarCtrl* calendarCtrl;
+    wxGenericCalendarCtrl* calendarCtrl;
     wxButton* buttonAccountToAccount;
     wxStaticText* staticTextTiers;
     wxBitmapButton* bitmapButtonLettresTiers;
@@ -200,7 +210,9 @@ public:
     wxTimer timerStart;
     ChoixCompte* dialogChoixCompte = nullptr;
     ChoixCompteDTX* dtxChoixCompte = nullptr;
-    entry::TypeAhead typeAhead;
+    std::unique_ptr<NameCompletion> tierCompletion;
+    wxArrayString tierNames;     // what the third party field completes
+    wxString prototypeShownFor;  // the known third party whose defaults the fields show
     wxTreeItemId categoryRoot;
     wxArrayString instrumentNames;
     wxArrayString instrumentSenses;

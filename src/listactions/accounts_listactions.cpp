@@ -198,7 +198,7 @@ MoveOrDeleteMovementDTX MoveDeleteFields(Accounts& frame, const SavedRow& row, b
 
 int ShowMoveDelete(Accounts& frame, MoveOrDeleteMovementDTX* dtx)
 {
-    MoveOrDeleteMovement dialog(&frame, ID_MOVEORDELETEMOVEMENT, _("Move or Delete Movement"));
+    MoveOrDeleteMovement dialog(&frame, ID_MOVEORDELETEMOVEMENT, _("Move or delete transaction"));
     dialog.dtx = *dtx;
     const int answer = dialog.ShowModal();
     if (answer == kResultMove)
@@ -365,6 +365,98 @@ void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
         PopupMenu(&menu, clickX, clickY);
     else
         PopupMenu(&menu);
+}
+
+void Accounts::OpenRowMenuFromKeyboard()
+{
+    CloseOpenReports();
+    TransactionList* list = listCtrlMouvements;
+    long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+        row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (row < 0 || row >= list->RowCount())
+        return;
+    clickedRow = static_cast<int>(row);
+    clickColumnRec = stocksAccountShown ? kSecuritiesRec : colRec;
+    clickColumnCategory = stocksAccountShown ? kSecuritiesCategory : colCategory;
+    list->GetItemRect(row, itemRect);
+    // As a right click on the row beside its "Rec" column.
+    clickX = recColumnStart > 4 ? recColumnStart / 2 : recColumnEnd + 2;
+    clickY = itemRect.GetBottom() + list->GetPosition().y;
+    const ClickAction action = ChooseClickAction(GatherClickFacts(*this, clickedRow, clickX));
+    switch (action)
+    {
+    case ClickAction::notModifiable:
+        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
+        return;
+    case ClickAction::securitiesCheck:
+        OfferSecuritiesAccount(*this);
+        return;
+    case ClickAction::rowMenu:
+    case ClickAction::compositeMenu:
+    case ClickAction::selectionMenu:
+    case ClickAction::toDateMenu:
+        break;
+    default:
+        return;
+    }
+    wxMenu menu;
+    for (const PopupItem& item : PopupItems(action, checkBoxPresentationReleve->GetValue()))
+        menu.Append(item.id, item.label);
+    // The mark a click in the "Rec" column ticks or unticks.
+    if ((action == ClickAction::rowMenu || action == ClickAction::compositeMenu) && !stocksAccountShown)
+        menu.Append(ID_LISTCTRL_RECONCILE, _("Reconciliation mark"));
+    PopupMenu(&menu, itemRect.GetLeft() + 20, clickY);
+}
+
+void Accounts::OnListKeyDown(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    if (code == WXK_MENU || code == WXK_WINDOWS_MENU || (code == WXK_F10 && modifiers == wxMOD_SHIFT))
+    {
+        OpenRowMenuFromKeyboard();
+        return;
+    }
+    if ((code == WXK_DELETE || code == WXK_NUMPAD_DELETE) && modifiers == wxMOD_NONE)
+    {
+        TransactionList* list = listCtrlMouvements;
+        const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (row < 0 || list->GetSelectedItemCount() != 1)
+            return;
+        clickedRow = static_cast<int>(row);
+        // The same dialog as the menu's: a composite is deleted or ungrouped.
+        const ClickAction action = ChooseClickAction(GatherClickFacts(*this, clickedRow, 0));
+        wxCommandEvent choice(wxEVT_MENU, action == ClickAction::compositeMenu ? ID_LISTCTRL_DELETE_UNGROUP
+                                                                             : ID_LISTCTRL_MOVE_DELETE);
+        if (action == ClickAction::compositeMenu)
+            OnLISTCTRLDeleteUngroup(choice);
+        else if (action == ClickAction::rowMenu || action == ClickAction::toDateMenu)
+            OnLISTCTRLMoveDelete(choice);
+        return;
+    }
+    if (code == 'Z' && modifiers == wxMOD_CONTROL)
+    {
+        if (buttonUndo->IsEnabled())
+        {
+            wxCommandEvent undo(wxEVT_BUTTON, ID_BUTTON_UNDO);
+            OnBUTTONUndoClick(undo);
+        }
+        return;
+    }
+    event.Skip();
+}
+
+void Accounts::OnListContextMenu(wxContextMenuEvent& event)
+{
+    // A right click has its own handler; this is the keyboard's request.
+    if (event.GetPosition() != wxDefaultPosition || wxWindow::FindFocus() == nullptr ||
+        (wxWindow::FindFocus() != listCtrlMouvements && wxWindow::FindFocus()->GetParent() != listCtrlMouvements))
+    {
+        event.Skip();
+        return;
+    }
+    OpenRowMenuFromKeyboard();
 }
 
 void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)

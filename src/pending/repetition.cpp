@@ -1,5 +1,7 @@
 #include "pending/repetition.h"
 
+#include "foundation/keepfocus.h"
+#include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "foundation/uihelpers.h"
 
@@ -26,7 +28,7 @@ wxEND_EVENT_TABLE()
 
 int OpenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* globalDb,
                    const RepeatedTransaction& transaction, const wxFont& font, wxArrayString* dbTermsEnglish,
-                   wxArrayString* dbTermsLocal)
+                   wxArrayString* dbTermsLocal, int dateDisplayMode, PendingRepetition* chosen)
 {
     RepetitionDTX data;
     data.Database = db;
@@ -43,9 +45,46 @@ int OpenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* g
     data.DebitCredit = transaction.debitCredit;
     data.Categorie = transaction.categorie;
     data.Note = transaction.note;
+    data.DateDisplayMode = dateDisplayMode;
     Repetition dialog(parent);
     dialog.dtx = data;
-    return dialog.ShowModal();
+    const int code = ShowModalKeepingFocus(dialog);
+    if (code == wxID_OK && chosen != nullptr)
+        *chosen = dialog.Chosen();
+    return code;
+}
+
+void RecordChosenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                            const PendingRepetition& chosen, const wxString& todayIso, int dateDisplayMode)
+{
+    if (chosen.count <= 0)
+        return;
+    RepetitionResult result;
+    try
+    {
+        result = RecordRepetition(db, globalDb, chosen.transaction, chosen.count, chosen.monthStep, todayIso);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        RollbackQuietly(db);
+        wxMessageBox(_("Technical error; recording aborted"), _("Message"), wxOK | wxCENTRE, parent);
+        return;
+    }
+    if (!result.skipped.empty())
+    {
+        wxString dates;
+        for (const wxString& date : result.skipped)
+            dates += "\n" + ConvertFromYMD(date, dateDisplayMode);
+        wxMessageBox(_("Cannot repeat transactions in the past. The transactions of these dates are ignored:") + dates,
+                     _("Message"), wxOK | wxCENTRE, parent);
+    }
+    if (result.recorded > 0)
+    {
+        wxString text = _("* Pending future transaction$ recorded");
+        text.Replace("*", wxString::Format("%ld", result.recorded));
+        text.Replace("$", result.recorded == 1 ? "" : "s");
+        wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
+    }
 }
 
 void Repetition::CreateControls()
@@ -68,7 +107,7 @@ void Repetition::CreateControls()
         {&textTier, ID_TEXTCTRL_REP_TIER, _("Third party")},
         {&textInstrument, ID_TEXTCTRL_REP_INSTRUMENT, _("Instrument")},
         {&textMontant, ID_TEXTCTRL_REP_MONTANT, _("Amount")},
-        {&textSens, ID_TEXTCTRL_REP_SENS, _("Sens")},
+        {&textSens, ID_TEXTCTRL_REP_SENS, _("Debit/Credit")},
         {&textCategorie, ID_TEXTCTRL_REP_CATEGORIE, _("Category")},
         {&textNote, ID_TEXTCTRL_REP_NOTE, _("Note")},
     };
@@ -119,6 +158,7 @@ void Repetition::CreateControls()
     auto* buttons = new wxStdDialogButtonSizer;
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk->SetDefault();
     buttonOk->Enable(false);
     buttons->AddButton(buttonOk);
     buttonAbandon = new wxButton(this, wxID_CANCEL, _("Abandon"));
@@ -130,15 +170,13 @@ bool Repetition::TransferDataToWindow()
 {
     if (dtx.Font.IsOk())
         SetFontAll(this, dtx.Font, true, nullptr, nullptr);
-    textDate->ChangeValue(dtx.DateOperation);
+    textDate->ChangeValue(ConvertFromYMD(dtx.DateOperation, dtx.DateDisplayMode));
     textTier->ChangeValue(dtx.Tier);
     textInstrument->ChangeValue(wxGetTranslation(dtx.Instrument));
     textMontant->ChangeValue(dtx.Montant);
     textSens->ChangeValue(dtx.DebitCredit == "D" ? _("Debit") : _("Credit"));
     textCategorie->ChangeValue(dtx.Categorie);
     textNote->ChangeValue(dtx.Note);
-    if (todayIso.empty())
-        todayIso = wxDateTime::Today().FormatISODate();
     textRepeat->SetFocus();
     Refit(this);
     return true;
@@ -251,42 +289,20 @@ void Repetition::OnRADIOBUTTONQuarterlySelected(wxCommandEvent&)
         CalculIterations();
 }
 
+PendingRepetition Repetition::Chosen() const
+{
+    PendingRepetition chosen;
+    chosen.transaction = Transaction();
+    chosen.count = repeatCount;
+    chosen.monthStep = monthStep;
+    return chosen;
+}
+
 void Repetition::OnOkClick(wxCommandEvent&)
 {
     // Enter in the count field must not slip past a refused count.
     if (!buttonOk->IsEnabled())
         return;
-    if (repeatCount <= 0)
-    {
-        EndModal(wxID_OK);
-        return;
-    }
-    RepetitionResult result;
-    bool recorded = true;
-    try
-    {
-        result = RecordRepetition(dtx.Database, dtx.GlobalDatabase, Transaction(), repeatCount, monthStep, todayIso);
-    }
-    catch (const wxSQLite3Exception&)
-    {
-        RollbackQuietly(dtx.Database);
-        recorded = false;
-    }
-    for (const wxString& date : result.skipped)
-    {
-        wxString text = _("Cannot repeat transactions in the past. Transaction for * is ignored");
-        text.Replace("*", date);
-        wxMessageBox(text, _("Message"), wxOK | wxCENTRE, this);
-    }
-    if (!recorded)
-        wxMessageBox(_("Technical error; recording aborted"), _("Message"), wxOK | wxCENTRE, this);
-    else if (result.recorded > 0)
-    {
-        wxString text = _("* Pending future transaction$ recorded");
-        text.Replace("*", wxString::Format("%ld", result.recorded));
-        text.Replace("$", result.recorded == 1 ? "" : "s");
-        wxMessageBox(text, _("Message"), wxOK | wxCENTRE, this);
-    }
     EndModal(wxID_OK);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Repeats the transaction being entered as future pending copies, monthly
 // or quarterly, a number of times or up to December. The copies come in
-// addition to the transaction itself, which the form records or not.
+// addition to the transaction itself: the dialog only chooses them, and they
+// are written when the form records the transaction.
 
 #include "foundation/dialogskeleton.h"
 #include "pending/repetitiondtx.h"
@@ -31,12 +32,26 @@ enum RepetitionIds
 // The dialog's result after "Abandon", Escape or the close box.
 constexpr int kRepetitionCancelled = 16;
 
+// The copies chosen by the dialog's OK, to write with the transaction.
+struct PendingRepetition
+{
+    RepeatedTransaction transaction; // its dates may come from booked copies
+    long count = 0;                  // 0 or less: nothing to write
+    int monthStep = 1;
+};
+
 // Opens the dialog over a transaction, as the transaction form's
-// "Repetition" button does, and destroys it again. Gives 5100 after OK
-// (copies recorded or not) and 16 after "Abandon".
+// "Repetition" button does, and destroys it again. Gives 5100 after OK,
+// with the choice in *chosen, and 16 after "Abandon". Nothing is written.
 int OpenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* globalDb,
                    const RepeatedTransaction& transaction, const wxFont& font, wxArrayString* dbTermsEnglish,
-                   wxArrayString* dbTermsLocal);
+                   wxArrayString* dbTermsLocal, int dateDisplayMode, PendingRepetition* chosen);
+
+// Writes the chosen copies dated from todayIso on, then tells the user in
+// one message the dates left out (shown in the display mode), in another
+// how many were written; a failure is told and writes nothing.
+void RecordChosenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                            const PendingRepetition& chosen, const wxString& todayIso, int dateDisplayMode);
 
 class Repetition : public DialogSkeleton<Repetition>
 {
@@ -69,9 +84,10 @@ public:
     void CalculIterations();
 
     RepetitionDTX dtx;
+    // What OK chose.
+    PendingRepetition Chosen() const;
     long repeatCount = 0;
     int monthStep = 1;
-    wxString todayIso; // taken when the dialog is filled, unless set before
 
     wxTextCtrl* textDate = nullptr;
     wxTextCtrl* textTier = nullptr;

@@ -28,4 +28,5 @@ public:
     wxString DebitCredit;         // "D" or "C"
     wxString Categorie;
     wxString Note;
+    int DateDisplayMode = 1;       // how the date is shown
 };

@@ -210,6 +210,23 @@ void Accounts::OnLISTCTRLInsert_r(wxCommandEvent&)
     ShowReconciledBalance(*this, soldeReconciled);
 }
 
+namespace
+{
+
+// The shown ticks marked (validated, or cleared with an empty mark) and the
+// account read again; the button waits for new ticks.
+void ValidateTicks(Accounts& frame, const wxString& mark)
+{
+    frame.buttonValiderSolde->Enable(false);
+    frame.buttonValiderSolde->SetBackgroundColour(frame.buttonColour);
+    GuardDatabase(&frame, {frame.db}, [&] {
+        MarkShownTicks(frame, mark);
+        ReloadShownAccount(frame);
+    });
+}
+
+} // namespace
+
 void Accounts::OnBUTTONValiderSoldeLeftDown(wxMouseEvent& event)
 {
     if (!event.ShiftDown() && !event.ControlDown())
@@ -218,12 +235,16 @@ void Accounts::OnBUTTONValiderSoldeLeftDown(wxMouseEvent& event)
                      wxOK | wxCENTRE, this);
         return;
     }
-    buttonValiderSolde->Enable(false);
-    buttonValiderSolde->SetBackgroundColour(buttonColour);
-    GuardDatabase(this, {db}, [&] {
-        MarkShownTicks(*this, "R-" + validationMark);
-        ReloadShownAccount(*this);
-    });
+    ValidateTicks(*this, "R-" + validationMark);
+}
+
+void Accounts::OnBUTTONValiderSoldeKey(wxCommandEvent&)
+{
+    // The mouse reaches the button's own handlers only: this is Space or
+    // Enter on it, a choice as deliberate as Shift+click once confirmed.
+    if (wxMessageBox(_("Validate the reconciliation marks 'r'?"), _("Message"), wxYES_NO | wxCENTRE, this) != wxYES)
+        return;
+    ValidateTicks(*this, "R-" + validationMark);
 }
 
 void Accounts::OnBUTTONValiderSoldeRightUp(wxMouseEvent& event)
@@ -234,10 +255,5 @@ void Accounts::OnBUTTONValiderSoldeRightUp(wxMouseEvent& event)
                      this);
         return;
     }
-    buttonValiderSolde->Enable(false);
-    buttonValiderSolde->SetBackgroundColour(buttonColour);
-    GuardDatabase(this, {db}, [&] {
-        MarkShownTicks(*this, wxString());
-        ReloadShownAccount(*this);
-    });
+    ValidateTicks(*this, wxString());
 }

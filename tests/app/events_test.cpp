@@ -101,6 +101,8 @@ const Row rows[] = {
     {wxEVT_LIST_ITEM_MIDDLE_CLICK, 10077, wxListEventHandler(Accounts::OnLISTCTRLMouvmentsMiddleClick),
      "OnLISTCTRLMouvmentsMiddleClick"},
     {wxEVT_LIST_COL_CLICK, 10077, wxListEventHandler(Accounts::OnLISTCTRLColClick), "OnLISTCTRLColClick"},
+    // The Menu key's request, from the list or any of its children.
+    {wxEVT_CONTEXT_MENU, wxID_ANY, wxContextMenuEventHandler(Accounts::OnListContextMenu), "OnListContextMenu"},
     COMMAND(wxEVT_MENU, 10078, OnLISTCTRLModifyRepeat),
     COMMAND(wxEVT_MENU, 10079, OnLISTCTRLMoveDelete),
     COMMAND(wxEVT_MENU, 10080, OnLISTCTRLDeleteUngroup),

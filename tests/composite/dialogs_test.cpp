@@ -139,7 +139,7 @@ TEST_F(DialogTest, AnElementIsRecordableOnlyWhenWholeItsDateAlwaysDayFirst)
         EXPECT_EQ(item.listInstruments->FindString("Deposit Check or Cash", true), wxNOT_FOUND);
         ExpectNothingCutOff(&item);
         FillElement(&item, "2025-03-15", "dur", "0");
-        EXPECT_EQ(item.textTier->GetValue(), "Durand");
+        EXPECT_EQ(item.textTier->GetValue(), "durand") << "the typed part and the proposal";
         EXPECT_EQ(item.textDate->GetValue(), "15-03-2025");
         EXPECT_FALSE(item.buttonOk->IsEnabled()) << "a zero amount";
         item.textMontant->SelectAll();

@@ -4,6 +4,7 @@
 
 #include "elementdialog.h"
 #include "fixture.h"
+#include "keyboard.h"
 
 #include "categories/category_edits.h"
 #include "composite/compositeamount.h"
@@ -11,6 +12,7 @@
 #include "entry/entry_recording.h"
 #include "entry/mouvementcc.h"
 #include "foundation/amounts.h"
+#include "foundation/dates.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -128,6 +130,67 @@ TEST_F(CompositeFormTest, ANewCompositeIsRecordedAtTheFormsOkAsOneBankLineAndIts
     EXPECT_EQ(Group("REM-1"), (std::vector<std::string>{"Remise|3251|Global", "Dupont|1250|Detail",
                                                         "Martin|2000|Detail", "Durand|1|Detail"}));
     ExpectLinkedRowsWhole(*frame->db);
+}
+
+TEST_F(CompositeFormTest, CancelChangesNothingAndTheElementOpensOnTheTransactionsDay)
+{
+    const wxString day = PastDate("01-05");
+    DialogScript script;
+    struct Field
+    {
+        wxTextCtrl* field;
+        wxString text;
+    };
+    std::vector<Field> before;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        auto* form = static_cast<MouvementCC*>(dialog);
+        wxDateTime picked;
+        picked.ParseISODate(day);
+        form->calendarCtrl->SetDate(picked);
+        wxCalendarEvent event(form->calendarCtrl, picked, wxEVT_CALENDAR_SEL_CHANGED);
+        form->calendarCtrl->GetEventHandler()->ProcessEvent(event);
+        AimKeys(form->textCtrlMVTiers);
+        Type("Martin");
+        Select(form->listBoxMVInstrument, wxGetTranslation("Check"));
+        TypeInto(form->textCtrlMVMontant, "40");
+        ASSERT_FALSE(form->textCtrlMVInstrument->GetValue().empty());
+        for (wxTextCtrl* field : {form->textCtrlMVTiers, form->textCtrlMVMontant, form->textCtrlMVInstrument,
+                                  form->textCtrlMVCategorie, form->textCtrlMVCCNote})
+            before.push_back({field, field->GetValue()});
+        const bool ok = form->buttonOk->IsEnabled();
+        AimKeys(form->buttonCompositeAmount);
+        Press(WXK_SPACE);
+        for (const Field& f : before)
+            EXPECT_EQ(f.field->GetValue(), f.text);
+        EXPECT_TRUE(form->listBoxMVInstrument->IsEnabled());
+        EXPECT_TRUE(form->treeCtrlCategoriesMv->IsEnabled());
+        EXPECT_TRUE(form->textCtrlMVMontant->IsEnabled());
+        EXPECT_EQ(form->buttonOk->IsEnabled(), ok);
+        EXPECT_EQ(form->TierText(), "Martin");
+        EXPECT_EQ(wxWindow::FindFocus(), form->buttonCompositeAmount) << "the focus back where it was";
+        ClickButton(form, wxID_CANCEL);
+    });
+    script.On(ID_COMPOSITEAMOUNT, [&](wxDialog* dialog) {
+        auto* composite = static_cast<CompositeAmount*>(dialog);
+        TypeInto(composite->textReference, "REM-9");
+        composite->radioDebit->SetValue(true);
+        wxCommandEvent debit(wxEVT_RADIOBUTTON, ID_RADIOBUTTON_DEBIT_TRANSACTION);
+        composite->GetEventHandler()->ProcessEvent(debit);
+        ClickButton(composite, ID_BUTTON_CA_NEW_COMPONENT);
+        AimKeys(composite->textReference);
+        Press(WXK_ESCAPE);
+    });
+    script.On(ID_COMPOSITEAMOUNTITEM, [&](wxDialog* d) {
+        auto* item = static_cast<CompositeAmountItem*>(d);
+        EXPECT_EQ(item->calendar->GetDate().FormatISODate(), day);
+        EXPECT_EQ(item->textDate->GetValue(), ConvertFromYMD(day, 1));
+        ClickButton(item, ID_BUTTON_CAI_CANCEL);
+    });
+    PressNew();
+    EXPECT_EQ(script.seen(ID_COMPOSITEAMOUNT), 1) << "Space on the button";
+    EXPECT_EQ(script.seen(ID_COMPOSITEAMOUNTITEM), 1);
+    EXPECT_EQ(frame->answer, wxID_CANCEL);
+    EXPECT_TRUE(Group("REM-9").empty());
 }
 
 TEST_F(CompositeFormTest, AStoredCompositeChangedFromTheFormStaysWholeWhenTheFormIsAbandoned)

@@ -3,12 +3,14 @@
 // an amount, then OK; what the files and the list show afterwards.
 
 #include "fixture.h"
+#include "keyboard.h"
 
 #include "categories/category_edits.h"
 #include "entry/entry_recording.h"
 #include "entry/cavcredittransaction.h"
 #include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
+#include "foundation/dates.h"
 #include "pending/repetition.h"
 #include "view/transactionlist.h"
 
@@ -66,19 +68,12 @@ protected:
         form->calendarCtrl->GetEventHandler()->ProcessEvent(event);
     }
 
-    static void Key(MouvementCC* form, wchar_t character, int code)
-    {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = code;
-        event.m_uniChar = character;
-        event.SetEventObject(form->textCtrlMVTiers);
-        form->textCtrlMVTiers->GetEventHandler()->ProcessEvent(event);
-    }
-
+    // Typed on the keyboard at the end of the field.
     static void TypeTier(MouvementCC* form, const wxString& text)
     {
-        for (wxChar c : text)
-            Key(form, static_cast<wchar_t>(c), static_cast<int>(wxToupper(c)));
+        AimKeys(form->textCtrlMVTiers);
+        form->textCtrlMVTiers->SetInsertionPointEnd();
+        Type(text);
     }
 
     // The name the instrument list shows for a stored instrument.
@@ -150,7 +145,8 @@ TEST_F(EntryFormTest, ANewUserEntersACardPurchaseOfAKnownThirdParty)
         ExpectNothingCutOff(form);
         PickDay(form, day);
         TypeTier(form, "le");
-        EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Leclerc");
+        EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "leclerc") << "the typed part and the proposal";
+        EXPECT_EQ(form->TierText(), "Leclerc");
         EXPECT_EQ(form->textCtrlMVInstrument->GetValue(), wxGetTranslation("Check")); // remembered
         EXPECT_EQ(form->textCtrlMVCategorie->GetValue(), "Food:Groceries");
         Choose(form->listBoxMVInstrument, Shown("Card debit"));
@@ -185,7 +181,7 @@ TEST_F(EntryFormTest, ANewThirdPartyIsRecordedWithItsDefaultsAndListedAfterward)
     script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
         MouvementCC* form = Form(dialog);
         PickDay(form, PastDate("02-10"));
-        TypeTier(form, "jean dupont");
+        TypeTier(form, "Jean Dupont");
         EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Jean Dupont");
         EXPECT_TRUE(form->newThirdParty);
         Choose(form->listBoxMVInstrument, Shown("Check"));
@@ -279,7 +275,7 @@ TEST_F(EntryFormTest, AmountEmptiedOrRefusedDisablesOk)
         if (separator != wxNOT_FOUND)
         {
             Choose(form->listBoxMVTiers, form->separatorLine);
-            EXPECT_EQ(form->textCtrlMVTiers->GetValue(), "Leclerc");
+            EXPECT_EQ(form->TierText(), "Leclerc");
         }
         wxMouseEvent rightUp(wxEVT_RIGHT_UP);
         form->listBoxMVTiers->SetSelection(wxNOT_FOUND);
@@ -333,6 +329,72 @@ TEST(FutureWarning, RememberWritesTheChoice)
         EXPECT_EQ(dialog.futureTransactionData.DisplayWarning, tickTwice);
         EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), tickTwice ? "Y" : "N");
     }
+}
+
+TEST(FutureWarning, EnterAcknowledgesAndTicksNothing)
+{
+    TempDir temp;
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, temp.File("Tallora.db"));
+    FutureTransaction dialog(nullptr, ID_FUTURETRANSACTION, "Future transaction");
+    dialog.futureTransactionData.GlobalDatabase = &global;
+    dialog.CallAfter([&dialog] {
+        RunEventLoopUntil([] { return false; }, 100);
+        // Enter where the focus starts, and on the box itself.
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_NE(focus, nullptr);
+        AimKeys(focus);
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(dialog.checkBoxDisplay->GetValue());
+    FutureTransaction again(nullptr, ID_FUTURETRANSACTION, "Future transaction");
+    again.futureTransactionData.GlobalDatabase = &global;
+    again.CallAfter([&again] {
+        RunEventLoopUntil([] { return false; }, 100);
+        AimKeys(again.checkBoxDisplay);
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(again.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(again.checkBoxDisplay->GetValue());
+    EXPECT_EQ(Scalar(global, "SELECT DisplayFutureTransactionWarning FROM Preferences"), "Y");
+}
+
+TEST_F(EntryFormTest, TheDayIsChosenWithTheKeysAndTheDateFieldFollows)
+{
+    const int mode = frame->dateYYYYMMDD;
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        wxDateTime start;
+        start.ParseISODate(PastDate("06-15"));
+        form->calendarCtrl->SetDate(start);
+        AimKeys(form->calendarCtrl);
+        const struct
+        {
+            int key;
+            wxDateSpan moved;
+        } steps[] = {
+            {WXK_SPACE, wxDateSpan()},         {WXK_LEFT, -wxDateSpan::Day()},  {WXK_RIGHT, wxDateSpan::Day()},
+            {WXK_UP, -wxDateSpan::Week()},     {WXK_DOWN, wxDateSpan::Week()},  {WXK_PAGEUP, -wxDateSpan::Month()},
+            {WXK_PAGEDOWN, wxDateSpan::Month()},
+        };
+        wxDateTime expected = start;
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.key);
+            expected += step.moved;
+            Press(step.key);
+            RunEventLoopUntil([&] { return form->dtx.DateOperation == expected.FormatISODate(); });
+            EXPECT_EQ(form->calendarCtrl->GetDate().FormatISODate(), expected.FormatISODate());
+            EXPECT_EQ(form->dtx.DateOperation, expected.FormatISODate());
+            EXPECT_EQ(form->textCtrlMVDate->GetValue(), ConvertFromYMD(expected.FormatISODate(), mode));
+            EXPECT_EQ(wxWindow::FindFocus(), form->calendarCtrl) << "the focus stays in the calendar";
+        }
+        EXPECT_TRUE(form->textCtrlMVTiers->IsEnabled());
+        ClickButton(form, wxID_CANCEL);
+    });
+    PressNew();
 }
 
 TEST_F(EntryFormTest, AModificationFromTheListWritesTheNewNote)
@@ -439,55 +501,74 @@ TEST_F(EntryFormTest, ACardPurchaseOfTodayCountsInTheCardUse)
     EXPECT_EQ(frame->enteredOrdinals.size(), 1u);
 }
 
-TEST_F(EntryFormTest, RepetitionWritesPendingCopiesAndTheFormStaysAsItWas)
+TEST_F(EntryFormTest, RepetitionCopiesAreWrittenWithTheTransactionOnly)
 {
     const wxString day = PastDate("01-10");
     const long booked = std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString());
-    DialogScript script;
-    bool repeated = false;
-    script.On(ID_REPETITION, [&](wxDialog* dialog) {
-        auto* repetition = static_cast<Repetition*>(dialog);
-        EXPECT_EQ(repetition->textTier->GetValue(), "Leclerc");
-        EXPECT_EQ(repetition->textMontant->GetValue(), "12,50");
-        ExpectNothingCutOff(repetition);
-        repetition->radioQuarterly->SetValue(true);
-        wxCommandEvent quarterly(wxEVT_RADIOBUTTON, ID_RADIOBUTTON_QUARTERLY);
-        quarterly.SetEventObject(repetition->radioQuarterly);
-        repetition->radioQuarterly->GetEventHandler()->ProcessEvent(quarterly);
-        TypeInto(repetition->textRepeat, "5");
-        // A copy before today is told and skipped, then the summary.
-        wxTEST_DIALOG(ClickButton(repetition, wxID_OK), AnswerMessage().Optional(), AnswerMessage().Optional(),
-                      AnswerMessage().Optional(), AnswerMessage().Optional(), AnswerMessage().Optional());
-        repeated = true;
-    });
-    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
-        MouvementCC* form = Form(dialog);
-        PickDay(form, day);
-        TypeTier(form, "le");
-        ChooseCategory(form, "Food", "Groceries");
-        TypeInto(form->textCtrlMVMontant, "12,50");
-        ASSERT_TRUE(form->buttonOk->IsEnabled());
-        ClickButton(form, ID_BUTTON_MV_CC_REPETITION);
-        EXPECT_EQ(form->textCtrlMVMontant->GetValue(), "12,50");
-        EXPECT_TRUE(form->buttonOk->IsEnabled());
-        ClickButton(form, wxID_CANCEL);
-    });
-    PressNew();
-    EXPECT_TRUE(repeated);
-
-    // Every quarterly copy after today is pending; the form's own row was
-    // abandoned, the copies stay.
-    std::vector<std::string> expected;
-    wxDateTime date;
-    date.ParseISODate(day);
-    for (int i = 1; i <= 5; ++i)
+    const auto pending = [&] {
+        return Rows(*frame->db, "SELECT DateOperation, Tier, Montant FROM MouvementsEnAttente WHERE Tier = "
+                                "'Leclerc' ORDER BY DateOperation");
+    };
+    for (const bool recorded : {false, true})
     {
-        const wxString copy = (wxDateTime(date) + wxDateSpan::Months(3 * i)).FormatISODate();
-        if (copy > Today())
-            expected.push_back((copy + "|Leclerc|1250").utf8_string());
+        SCOPED_TRACE(recorded ? "recorded" : "abandoned");
+        DialogScript script;
+        bool repeated = false;
+        script.On(ID_REPETITION, [&](wxDialog* dialog) {
+            auto* repetition = static_cast<Repetition*>(dialog);
+            EXPECT_EQ(repetition->textTier->GetValue(), "Leclerc");
+            EXPECT_EQ(repetition->textMontant->GetValue(), "12,50");
+            ExpectNothingCutOff(repetition);
+            repetition->radioQuarterly->SetValue(true);
+            wxCommandEvent quarterly(wxEVT_RADIOBUTTON, ID_RADIOBUTTON_QUARTERLY);
+            quarterly.SetEventObject(repetition->radioQuarterly);
+            repetition->radioQuarterly->GetEventHandler()->ProcessEvent(quarterly);
+            TypeInto(repetition->textRepeat, "5");
+            ClickButton(repetition, wxID_OK);
+            repeated = true;
+        });
+        SeenMessage seen;
+        script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+            MouvementCC* form = Form(dialog);
+            PickDay(form, day);
+            TypeTier(form, "le");
+            ChooseCategory(form, "Food", "Groceries");
+            TypeInto(form->textCtrlMVMontant, "12,50");
+            ASSERT_TRUE(form->buttonOk->IsEnabled());
+            ClickButton(form, ID_BUTTON_MV_CC_REPETITION);
+            EXPECT_TRUE(pending().empty()) << "nothing before the transaction is recorded";
+            EXPECT_EQ(form->textCtrlMVMontant->GetValue(), "12,50");
+            EXPECT_TRUE(form->buttonOk->IsEnabled());
+            if (!recorded)
+                ClickButton(form, wxID_CANCEL);
+            else
+                wxTEST_DIALOG(ClickButton(form, wxID_OK), AnswerMessage(wxOK, &seen).Optional(),
+                              AnswerMessage(wxOK, &seen).Optional());
+        });
+        PressNew();
+        EXPECT_TRUE(repeated);
+        if (!recorded)
+        {
+            EXPECT_TRUE(pending().empty());
+            EXPECT_EQ(std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString()), booked);
+            continue;
+        }
+        // Every quarterly copy after today is pending; those before are told
+        // in one message.
+        std::vector<std::string> expected;
+        int before = 0;
+        wxDateTime date;
+        date.ParseISODate(day);
+        for (int i = 1; i <= 5; ++i)
+        {
+            const wxString copy = (wxDateTime(date) + wxDateSpan::Months(3 * i)).FormatISODate();
+            if (copy >= Today())
+                expected.push_back((copy + "|Leclerc|1250").utf8_string());
+            else
+                ++before;
+        }
+        EXPECT_EQ(pending(), expected);
+        EXPECT_EQ(seen.count, (before > 0 ? 1 : 0) + (expected.empty() ? 0 : 1));
+        EXPECT_EQ(std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString()), booked + 1);
     }
-    EXPECT_EQ(Rows(*frame->db, "SELECT DateOperation, Tier, Montant FROM MouvementsEnAttente WHERE Tier = 'Leclerc' "
-                               "ORDER BY DateOperation"),
-              expected);
-    EXPECT_EQ(std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString()), booked);
 }

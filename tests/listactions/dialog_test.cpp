@@ -63,7 +63,7 @@ MoveOrDeleteMovementDTX CurrentRow()
 // Shows the dialog with d, runs check on it, then presses the button.
 int RunDialog(const MoveOrDeleteMovementDTX& d, const std::function<void(MoveOrDeleteMovement&)>& check, int button)
 {
-    MoveOrDeleteMovement dialog(nullptr, ID_MOVEORDELETEMOVEMENT, "Move or Delete Movement");
+    MoveOrDeleteMovement dialog(nullptr, ID_MOVEORDELETEMOVEMENT, "Move or delete transaction");
     dialog.dtx = d;
     dialog.CallAfter([&] {
         check(dialog);
@@ -144,7 +144,7 @@ TEST(MoveOrDeleteDialog, MoveGoesThroughTheChooserWithoutTheShownAccount)
 
     for (const wxString& pick : {wxString("Savings"), wxString()})
     {
-        MoveOrDeleteMovement dialog(nullptr, ID_MOVEORDELETEMOVEMENT, "Move or Delete Movement");
+        MoveOrDeleteMovement dialog(nullptr, ID_MOVEORDELETEMOVEMENT, "Move or delete transaction");
         dialog.dtx = d;
         wxArrayString offered;
         dialog.CallAfter([&] {

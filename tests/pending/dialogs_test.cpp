@@ -163,23 +163,21 @@ protected:
     wxArrayString english, local;
 };
 
-TEST_F(RepetitionDialog, TypedCountRecordsTheCopiesAfterToday)
+TEST_F(RepetitionDialog, TheCopiesChosenAreWrittenLaterWithOneMessageForThePast)
 {
+    const std::string past = "Cannot repeat transactions in the past. The transactions of these dates are ignored:";
     const struct
     {
         const char* count;
         Strings messages;
         Strings written;
     } cases[] = {
-        {"+3",
-         {"Cannot repeat transactions in the past. Transaction for 2028-12-15 is ignored",
-          "2 Pending future transactions recorded"},
+        {"+5",
+         {past + "\n15-10-2028\n15-11-2028\n15-12-2028", "2 Pending future transactions recorded"},
          {"2029-01-15|Check|65000", "2029-02-15|Check|65000"}},
-        {"2",
-         {"Cannot repeat transactions in the past. Transaction for 2028-12-15 is ignored",
-          "1 Pending future transaction recorded"},
+        {"4", {past + "\n15-10-2028\n15-11-2028\n15-12-2028", "1 Pending future transaction recorded"},
          {"2029-01-15|Check|65000"}},
-        {"1", {"Cannot repeat transactions in the past. Transaction for 2028-12-15 is ignored"}, {}},
+        {"1", {past + "\n15-10-2028"}, {}},
         {"-2", {}, {}},
     };
     for (const auto& c : cases)
@@ -188,10 +186,9 @@ TEST_F(RepetitionDialog, TypedCountRecordsTheCopiesAfterToday)
         db.ExecuteUpdate("DELETE FROM MouvementsEnAttente");
         Repetition dialog(nullptr);
         // The form hands the instrument as the user sees it.
-        dialog.dtx = Data("2028-11-15", wxString::FromUTF8("Chèque"));
-        dialog.todayIso = "2029-01-01";
-        SeenMessage seen;
+        dialog.dtx = Data("2028-09-15", wxString::FromUTF8("Chèque"));
         dialog.CallAfter([&] {
+            EXPECT_EQ(dialog.textDate->GetValue(), "15-09-2028") << "the user's date form";
             EXPECT_EQ(dialog.textSens->GetValue(), "Debit");
             EXPECT_EQ(dialog.textMontant->GetValue(), "650,00");
             EXPECT_FALSE(dialog.buttonOk->IsEnabled());
@@ -200,11 +197,18 @@ TEST_F(RepetitionDialog, TypedCountRecordsTheCopiesAfterToday)
             EXPECT_TRUE(dialog.buttonOk->IsEnabled());
             EXPECT_FALSE(dialog.checkEndOfYear->IsEnabled());
             ExpectNothingCutOff(&dialog);
-            wxTEST_DIALOG(ClickButton(&dialog, wxID_OK), AnswerMessage(wxOK, &seen).Optional(),
-                          AnswerMessage(wxOK, &seen).Optional());
+            ClickButton(&dialog, wxID_OK);
         });
         EXPECT_EQ(dialog.ShowModal(), 5100);
+        EXPECT_TRUE(Pending().empty()) << "nothing is written before the transaction is";
+        SeenMessage seen;
+        wxTEST_DIALOG(RecordChosenRepetition(nullptr, &db, &global, dialog.Chosen(), "2029-01-01", 1),
+                      AnswerMessage(wxOK, &seen).Optional(), AnswerMessage(wxOK, &seen).Optional());
         EXPECT_EQ(Strings(seen.texts.begin(), seen.texts.end()), c.messages);
+        if (seen.count > 0)
+        {
+            EXPECT_EQ(seen.caption, "Message");
+        }
         EXPECT_EQ(Pending(), c.written);
     }
 }
@@ -213,7 +217,6 @@ TEST_F(RepetitionDialog, RefusedCountsAndAFailedRecording)
 {
     Repetition dialog(nullptr);
     dialog.dtx = Data("2030-01-15");
-    dialog.todayIso = "2029-01-01";
     dialog.CallAfter([&] {
         for (const char* typed : {" 3", "3a", "2.5"})
         {
@@ -236,9 +239,11 @@ TEST_F(RepetitionDialog, RefusedCountsAndAFailedRecording)
         dialog.textRepeat->SetValue("3");
         db.ExecuteUpdate("CREATE TRIGGER forced BEFORE INSERT ON MouvementsEnAttente WHEN NEW.DateOperation = "
                          "'2030-04-15' BEGIN SELECT RAISE(ABORT, 'forced'); END");
-        wxTEST_DIALOG(ClickButton(&dialog, wxID_OK), ExpectMessage("Technical error; recording aborted"));
+        ClickButton(&dialog, wxID_OK);
     });
     EXPECT_EQ(dialog.ShowModal(), 5100);
+    wxTEST_DIALOG(RecordChosenRepetition(nullptr, &db, &global, dialog.Chosen(), "2029-01-01", 1),
+                  ExpectMessage("Technical error; recording aborted"));
     EXPECT_TRUE(Pending().empty());
 }
 
@@ -248,7 +253,6 @@ TEST_F(RepetitionDialog, UpToDecemberFromTheBookedCopies)
         RecordRow(db, global, "Mouvements", {"Main", date, "Check", "Agency", "D", 65000, "Home:Rent", "rent"});
     Repetition dialog(nullptr);
     dialog.dtx = Data("2029-03-20");
-    dialog.todayIso = "2029-01-01";
     dialog.CallAfter([&] {
         Toggle(dialog.checkEndOfYear);
         EXPECT_EQ(dialog.textRepeat->GetValue(), "9");
@@ -263,9 +267,11 @@ TEST_F(RepetitionDialog, UpToDecemberFromTheBookedCopies)
         EXPECT_FALSE(dialog.buttonOk->IsEnabled());
         // A typed count starts from the newest booked copy too.
         dialog.textRepeat->SetValue("1");
-        wxTEST_DIALOG(ClickButton(&dialog, wxID_OK), ExpectMessage("1 Pending future transaction recorded"));
+        ClickButton(&dialog, wxID_OK);
     });
     EXPECT_EQ(dialog.ShowModal(), 5100);
+    wxTEST_DIALOG(RecordChosenRepetition(nullptr, &db, &global, dialog.Chosen(), "2029-01-01", 1),
+                  ExpectMessage("1 Pending future transaction recorded"));
     EXPECT_EQ(Pending(), Strings{"2029-04-15|Check|65000"});
 }
 
@@ -298,7 +304,9 @@ TEST_F(RepetitionDialog, AbandonWritesNothing)
     });
     RepeatedTransaction transaction{"Main", wxString::Format("%d-01-15", year), wxString::Format("%d-01-15", year),
                                     "Agency", "Check", "650,00", "D", "Home:Rent", "rent"};
-    result = OpenRepetition(nullptr, &db, &global, transaction, *wxNORMAL_FONT, &english, &local);
+    PendingRepetition chosen;
+    result = OpenRepetition(nullptr, &db, &global, transaction, *wxNORMAL_FONT, &english, &local, 1, &chosen);
+    EXPECT_EQ(chosen.count, 0);
     EXPECT_EQ(result, kRepetitionCancelled);
     EXPECT_TRUE(Pending().empty());
 }

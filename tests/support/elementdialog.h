@@ -4,6 +4,7 @@
 // typed. Shared by the tests of the dialogs and of the transaction form.
 
 #include "harness.h"
+#include "keyboard.h"
 
 #include "composite/compositeamountitem.h"
 
@@ -50,16 +51,13 @@ inline void PickDay(CompositeAmountItem* item, const wxString& iso)
     item->calendar->GetEventHandler()->ProcessEvent(event);
 }
 
+// Typed on the keyboard at the end of the field: a known name is proposed
+// as it goes.
 inline void TypeTier(CompositeAmountItem* item, const wxString& text)
 {
-    for (wxChar c : text)
-    {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = static_cast<int>(wxToupper(c));
-        event.m_uniChar = static_cast<wchar_t>(c);
-        event.SetEventObject(item->textTier);
-        item->textTier->GetEventHandler()->ProcessEvent(event);
-    }
+    AimKeys(item->textTier);
+    item->textTier->SetInsertionPointEnd();
+    Type(text);
 }
 
 inline void ChooseCategory(CompositeAmountItem* item, const wxString& name)
