@@ -96,7 +96,7 @@ bool Apropos::TransferDataToWindow()
         {_("Version :"), dtx.Version},
         {_("Version date :"), dtx.BuildDate},
         {_("Author :"), TALLORA_AUTHOR},
-        {_("Contact :"), MakerContact()},
+        {_("Contact:"), MakerContact()},
         {_("Database path :"), dtx.DataFolder},
     };
     for (int row = 1; row <= 5; ++row)

@@ -453,7 +453,7 @@ bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table
     case RenameOutcome::Failed:
         break;
     }
-    wxString text = _("Opération failed. Nothing was changed");
+    wxString text = _("Operation failed. Nothing was changed");
     if (!failedFile.empty())
         text += "\n\n" + wxString::Format(_("The file %s could not be changed."), failedFile);
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE);

@@ -56,7 +56,7 @@ bool FinishUnfinishedRenames(const wxArrayString& files);
 void SetRenameCommitObserver(std::function<void(int)> observer);
 
 // The same, with its messages: "Value already exists. Modification not
-// possible", "Opération failed. Nothing was changed" with the file that
+// possible", "Operation failed. Nothing was changed" with the file that
 // failed, or, when some years committed, what was changed and that the rest
 // follows at the next start. True when the change was made (in every year,
 // or in some with the rest recorded). The connection (the global base's, by custom) is not

@@ -260,11 +260,11 @@ bool CheckAnnee(wxTextCtrl* field, long referenceYear)
     long year = 0;
     if (!ReadNumber(value, &year))
     {
-        Tell("Chiffres uniquement");
+        Tell(_("Digits only"));
         return false;
     }
     if (year != referenceYear && year != referenceYear + 1)
-        Tell(_("Verifiez que l'annee n'est pas erronnee"));
+        Tell(_("Check that the year is right"));
     return true;
 }
 
@@ -356,7 +356,7 @@ bool CheckDate(wxString text, wxString* isoOut, bool dayFirst)
     long number = 0;
     if (!ReadNumber(text, &number) || text.find_first_not_of("0123456789") != wxString::npos)
     {
-        Tell("Chiffres uniquement");
+        Tell(_("Digits only"));
         return false;
     }
     if (text.length() < 8)
@@ -365,18 +365,18 @@ bool CheckDate(wxString text, wxString* isoOut, bool dayFirst)
     ExplodeIsoDate(text, &lYear, &lMonth, &lDay);
     if (lMonth < 1 || lMonth > 12)
     {
-        Tell("Erreur mois");
+        Tell(_("Wrong month"));
         return false;
     }
     if (lYear != wxDateTime::Today().GetYear())
     {
-        const wxString question = _("Confirmer l'annee") + " " + wxString::Format("%ld", lYear);
+        const wxString question = wxString::Format(_("Confirm the year %ld"), lYear);
         if (wxMessageBox(question, _("Year"), wxYES_NO | wxCENTRE) != wxYES)
             return false;
     }
     if (lDay < 1 || lDay > MonthLength(lYear, lMonth))
     {
-        Tell("Erreur jour");
+        Tell(_("Wrong day"));
         return false;
     }
     *isoOut = FormatIso(lYear, lMonth, lDay);

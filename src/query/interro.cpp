@@ -301,6 +301,10 @@ bool Interro::TransferDataToWindow()
     {
         staticGreyedHint->SetFont(dtxInterro.Font.Scaled(1.2f));
         staticDeselectHint->SetFont(dtxInterro.Font.Bold());
+        // The height kept for the hidden hint is that of its own font,
+        // measured from the font: GTK styles a hidden label only once shown.
+        sizerDialog->SetItemMinSize(staticGreyedHint,
+                                    wxSize(-1, staticGreyedHint->GetTextExtent(staticGreyedHint->GetLabelText()).y));
     }
     if (dialogDateStart == nullptr)
     {

@@ -60,7 +60,7 @@ void Rapprochement::CreateControls()
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    row->Add(new wxStaticText(this, wxID_STATIC, _("Compte")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    row->Add(new wxStaticText(this, wxID_STATIC, _("Account")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     choiceCompte = new wxChoice(this, ID_CHOICE_RAP_COMPTE);
     row->Add(choiceCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     filePickerRap = new wxFilePickerCtrl(this, ID_FILECTRL_RAP_FILE_PICKER, "*.txt", wxEmptyString,

@@ -128,8 +128,22 @@ bool DetailDesOperations::TransferDataToWindow()
     else if (SecuritiesMode())
         SetTitle(header);
     Layout();
+    // GTK gives the heading its new font only when it first draws the window, maybe
+    // after the list was filled: it is measured again then.
+    Unbind(wxEVT_PAINT, &DetailDesOperations::OnFirstPaint, this);
+    Bind(wxEVT_PAINT, &DetailDesOperations::OnFirstPaint, this);
     timerStart.StartOnce(200);
     return wxDialog::TransferDataToWindow();
+}
+
+void DetailDesOperations::OnFirstPaint(wxPaintEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_PAINT, &DetailDesOperations::OnFirstPaint, this);
+    CallAfter([this] {
+        headerLine->InvalidateBestSize();
+        Layout();
+    });
 }
 
 void DetailDesOperations::OnTimerStart(wxTimerEvent&)

@@ -49,6 +49,7 @@ public:
     bool TransferDataToWindow() override;
 
     void OnTimerStart(wxTimerEvent& event);
+    void OnFirstPaint(wxPaintEvent& event);
     // Builds the list of the mode the DTX selects (what the timer does).
     void FillList();
     // (Re)fills the list from its query; false when the query found nothing

@@ -350,7 +350,7 @@ void GestionTitres::RecordCheckedShare()
     }
     catch (const wxSQLite3Exception&)
     {
-        wxMessageBox(_("Erreur base titres"), _("Message"), wxOK | wxCENTRE, this);
+        wxMessageBox(_("Securities database error"), _("Message"), wxOK | wxCENTRE, this);
         buttonGTAdd->Enable(false);
         return;
     }

@@ -253,7 +253,7 @@ void Instruments::OnBUTTONAddInstrumentClick(wxCommandEvent&)
     wxString text = _("New instruments are added by the maker of the program. Please ask for the one you need.");
     const wxString contact = MakerContact();
     if (!contact.empty())
-        text += "\n\n" + _("Contact :") + " " + contact;
+        text += "\n\n" + _("Contact:") + " " + contact;
     ShowMessage(this, text);
 }
 

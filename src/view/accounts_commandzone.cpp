@@ -161,7 +161,7 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
         Update();
         staticSearchHelp->SetLabel(_("In Parties, Amounts,\nNotes, (full or partial)"));
         CaptionBalances(*this);
-        staticSoldeEngage->SetLabel(compteType == "Life Insurance" ? wxString("Initial") : _("Engaged*"));
+        staticSoldeEngage->SetLabel(compteType == "Life Insurance" ? _("Initial") : _("Engaged*"));
         staticHeader3->SetLabel(accountModifiable ? account : account + _(" (Inactive)"));
     }
     for (size_t position = 0; position < 5 && position < menuBar->GetMenuCount(); ++position)

@@ -109,7 +109,7 @@ void ListHeaderCCConsolidated(wxListCtrl* list, int* dateStart, int* dateEnd, in
     Clear(list);
     const CurrentWidths w = Widths(list->GetSize().GetWidth(), true, false, 125);
     InsertCurrent(list, w);
-    list->InsertColumn(colCard, _("Carte"), wxLIST_FORMAT_LEFT, 30);
+    list->InsertColumn(colCard, _("Card"), wxLIST_FORMAT_LEFT, 30);
     Spans(w, dateStart, dateEnd, categoryStart, categoryEnd, recStart, recEnd, thirdPartyStart,
           thirdPartyEnd);
 }

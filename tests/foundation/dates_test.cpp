@@ -264,14 +264,14 @@ TEST(CheckDate, RefusesWithAMessage)
     EXPECT_FALSE(CheckDate("", &iso, false));
     bool ok = true;
     wxTEST_DIALOG(ok = CheckDate("2024-a3-05", &iso, false),
-                  ExpectMessage("Chiffres uniquement"));
+                  ExpectMessage("Digits only"));
     EXPECT_FALSE(ok);
     const wxString thisYear = wxString::Format("%d", wxDateTime::Today().GetYear());
-    wxTEST_DIALOG(ok = CheckDate(thisYear + "-13-05", &iso, false), ExpectMessage("Erreur mois"));
+    wxTEST_DIALOG(ok = CheckDate(thisYear + "-13-05", &iso, false), ExpectMessage("Wrong month"));
     EXPECT_FALSE(ok);
-    wxTEST_DIALOG(ok = CheckDate(thisYear + "-04-31", &iso, false), ExpectMessage("Erreur jour"));
+    wxTEST_DIALOG(ok = CheckDate(thisYear + "-04-31", &iso, false), ExpectMessage("Wrong day"));
     EXPECT_FALSE(ok);
-    wxTEST_DIALOG(ok = CheckDate(thisYear + "-04-00", &iso, false), ExpectMessage("Erreur jour"));
+    wxTEST_DIALOG(ok = CheckDate(thisYear + "-04-00", &iso, false), ExpectMessage("Wrong day"));
     EXPECT_FALSE(ok);
     EXPECT_EQ(iso, "unchanged");
     EXPECT_TRUE(CheckDate("12/3", &iso, false)); // too short to judge
@@ -289,19 +289,19 @@ TEST(CheckDate, AcceptsAndAsksAboutOtherYears)
 
     bool ok = false;
     wxTEST_DIALOG(ok = CheckDate("05022000", &iso, true),
-                  ExpectMessage("Confirmer l'annee 2000", "Year", wxYES));
+                  ExpectMessage("Confirm the year 2000", "Year", wxYES));
     EXPECT_TRUE(ok);
     EXPECT_EQ(iso, "2000-02-05");
     wxTEST_DIALOG(ok = CheckDate("2000-02-29", &iso, false),
-                  ExpectMessage("Confirmer l'annee 2000", "Year", wxYES));
+                  ExpectMessage("Confirm the year 2000", "Year", wxYES));
     EXPECT_TRUE(ok) << "29 February 2000 exists";
     wxTEST_DIALOG(ok = CheckDate("2100-02-29", &iso, false),
-                  ExpectMessage("Confirmer l'annee 2100", "Year", wxYES),
-                  ExpectMessage("Erreur jour"));
+                  ExpectMessage("Confirm the year 2100", "Year", wxYES),
+                  ExpectMessage("Wrong day"));
     EXPECT_FALSE(ok);
     iso = "kept";
     wxTEST_DIALOG(ok = CheckDate("1999-01-01", &iso, false),
-                  ExpectMessage("Confirmer l'annee 1999", "Year", wxNO));
+                  ExpectMessage("Confirm the year 1999", "Year", wxNO));
     EXPECT_FALSE(ok);
     EXPECT_EQ(iso, "kept");
 }
@@ -333,10 +333,10 @@ TEST(CheckAnnee, WarnsAboutAnUnexpectedYear)
     EXPECT_TRUE(CheckAnnee(field, 2024));
     bool ok = true;
     field->ChangeValue("20x4");
-    wxTEST_DIALOG(ok = CheckAnnee(field, 2024), ExpectMessage("Chiffres uniquement"));
+    wxTEST_DIALOG(ok = CheckAnnee(field, 2024), ExpectMessage("Digits only"));
     EXPECT_FALSE(ok);
     field->ChangeValue("2030");
     wxTEST_DIALOG(ok = CheckAnnee(field, 2024),
-                  ExpectMessage("Verifiez que l'annee n'est pas erronnee"));
+                  ExpectMessage("Check that the year is right"));
     EXPECT_TRUE(ok);
 }

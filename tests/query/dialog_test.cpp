@@ -366,3 +366,31 @@ TEST_F(QueryDialog, PeriodsBetweenTwoDatesAndSelect)
     EXPECT_EQ(books->Dump(), before);
     EXPECT_EQ(books->Files(), files);
 }
+
+// The hints are as high as their letters in their own fonts (the user's,
+// bold, and larger for the greyed rows' hint in the room kept for it while hidden).
+TEST_F(QueryDialog, HintsShowTheirTextWhole)
+{
+    Interro dialog(frame, ID_INTERRO, "Query");
+    dialog.dtxInterro = Data();
+    bool ran = false;
+    dialog.CallAfter([&] {
+        const auto room = [&](wxStaticText* hint) {
+            wxSizerItem* item = dialog.sizerDialog->GetItem(hint, true);
+            return hint->IsShown() || item == nullptr ? hint->GetSize() : item->GetRect().GetSize();
+        };
+        const auto needed = [](wxStaticText* hint) { return hint->GetTextExtent(hint->GetLabelText()); };
+        const auto whole = [&](wxStaticText* hint) { return room(hint).y >= needed(hint).y; };
+        // GTK lays the window out in its own time once shown.
+        RunEventLoopUntil([&] { return whole(dialog.staticDeselectHint) && whole(dialog.staticGreyedHint); }, 10000);
+        for (wxStaticText* hint : {dialog.staticDeselectHint, dialog.staticGreyedHint})
+        {
+            SCOPED_TRACE(hint->GetLabelText().utf8_string());
+            EXPECT_GE(room(hint).y, needed(hint).y);
+        }
+        ran = true;
+        testsupport::ClickButton(&dialog, wxID_CANCEL);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(ran);
+}

@@ -128,6 +128,19 @@ bool Scrolls(wxWindow* window)
            wxDynamicCast(window, wxTreeCtrl) != nullptr || dynamic_cast<wxScrollHelperBase*>(window) != nullptr;
 }
 
+// One fault found, written as a stream.
+struct Fault
+{
+    std::ostringstream out;
+    template <typename T>
+    Fault& operator<<(const T& value)
+    {
+        out << value;
+        return *this;
+    }
+    operator std::string() const { return out.str(); }
+};
+
 std::string Text(const wxSize& size)
 {
     return std::to_string(size.x) + "x" + std::to_string(size.y);
@@ -175,7 +188,7 @@ wxString EntryText(wxWindow* window)
 
 // A grid scrolls, but each of its cells and column labels shows its text
 // whole: the renderers draw it one pixel inside the cell.
-void CheckGridTexts(wxGrid* grid)
+void CheckGridTexts(wxGrid* grid, std::vector<std::string>& faults)
 {
     wxClientDC dc(grid);
     auto check = [&](const wxString& text, const wxFont& font, const wxSize& room, const std::string& where) {
@@ -184,8 +197,8 @@ void CheckGridTexts(wxGrid* grid)
         dc.SetFont(font);
         const wxSize needed = dc.GetMultiLineTextExtent(text);
         if (room.x - 2 + 1 < needed.x || room.y - 2 + 1 < needed.y)
-            ADD_FAILURE() << Describe(grid) << ": " << where << " \"" << text.utf8_string() << "\" needs "
-                          << Text(needed) << " in " << Text(room);
+            faults.push_back(Fault() << Describe(grid) << ": " << where << " \"" << text.utf8_string() << "\" needs "
+                          << Text(needed) << " in " << Text(room));
     };
     for (int col = 0; col < grid->GetNumberCols(); ++col)
     {
@@ -201,7 +214,7 @@ void CheckGridTexts(wxGrid* grid)
     }
 }
 
-void CheckChildren(wxWindow* parent)
+void CheckChildren(wxWindow* parent, std::vector<std::string>& faults)
 {
     const wxSize room = parent->GetClientSize();
     std::vector<wxWindow*> placed;
@@ -212,8 +225,8 @@ void CheckChildren(wxWindow* parent)
         const wxRect rect = child->GetRect();
         const wxSize size = rect.GetSize();
         if (rect.x < -1 || rect.y < -1 || rect.GetRight() + 1 > room.x + 1 || rect.GetBottom() + 1 > room.y + 1)
-            ADD_FAILURE() << Describe(child) << ": at " << rect.x << "," << rect.y << " size " << Text(size)
-                          << " outside its parent's client area " << Text(room);
+            faults.push_back(Fault() << Describe(child) << ": at " << rect.x << "," << rect.y << " size "
+                                     << Text(size) << " outside its parent's client area " << Text(room));
 
         wxRect area;
         const bool entry = EntryTextArea(child, &area);
@@ -222,8 +235,9 @@ void CheckChildren(wxWindow* parent)
             const wxString text = EntryText(child);
             const wxSize needed(child->GetTextExtent(text).x, child->GetCharHeight());
             if (area.width + 1 < needed.x || area.height + 1 < needed.y)
-                ADD_FAILURE() << Describe(child) << ": size " << Text(size) << " leaves " << Text(area.GetSize())
-                              << " for its text, \"" << text.utf8_string() << "\" needs " << Text(needed);
+                faults.push_back(Fault() << Describe(child) << ": size " << Text(size) << " leaves "
+                                         << Text(area.GetSize()) << " for its text, \"" << text.utf8_string()
+                                         << "\" needs " << Text(needed));
         }
         // A text field's best size is only wx's default width (and the
         // growing height above): its text is what it must show.
@@ -233,8 +247,8 @@ void CheckChildren(wxWindow* parent)
             child->InvalidateBestSize();
             const wxSize best = child->GetBestSize();
             if (size.x + 1 < best.x || size.y + 1 < best.y)
-                ADD_FAILURE() << Describe(child) << ": size " << Text(size) << " smaller than its best size "
-                              << Text(best);
+                faults.push_back(Fault() << Describe(child) << ": size " << Text(size)
+                                         << " smaller than its best size " << Text(best));
         }
 
         // A static box frames the controls drawn over it.
@@ -244,17 +258,18 @@ void CheckChildren(wxWindow* parent)
             {
                 const wxRect common = rect.Intersect(other->GetRect());
                 if (common.width > 1 && common.height > 1)
-                    ADD_FAILURE() << Describe(child) << " at " << rect.x << "," << rect.y << " size " << Text(size)
-                                  << " covers " << Describe(other) << " at " << other->GetRect().x << ","
-                                  << other->GetRect().y << " size " << Text(other->GetSize());
+                    faults.push_back(Fault() << Describe(child) << " at " << rect.x << "," << rect.y << " size "
+                                             << Text(size) << " covers " << Describe(other) << " at "
+                                             << other->GetRect().x << "," << other->GetRect().y << " size "
+                                             << Text(other->GetSize()));
             }
             placed.push_back(child);
         }
 
         if (auto* grid = wxDynamicCast(child, wxGrid))
-            CheckGridTexts(grid);
+            CheckGridTexts(grid, faults);
         if (!Scrolls(child))
-            CheckChildren(child);
+            CheckChildren(child, faults);
     }
 }
 
@@ -285,13 +300,24 @@ wxTreeItemId FindTreeItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxS
 void ExpectNothingCutOff(wxWindow* window)
 {
     ASSERT_NE(window, nullptr);
-    // GTK sizes and styles its widgets in its own time: let it catch up.
+    // GTK styles, sizes and draws its widgets in its own time, later on a
+    // loaded machine: the window is looked at until it is whole, and what is
+    // still cut after a generous while is reported.
+    std::vector<std::string> faults;
+    const auto whole = [&] {
+        if (!window->IsShownOnScreen())
+            return false;
+        window->Update();
+        RunPendingEvents();
+        faults.clear();
+        CheckChildren(window, faults);
+        return faults.empty();
+    };
     RunPendingEvents();
-    RunEventLoopUntil([] { return false; }, 100);
+    RunEventLoopUntil(whole, 10000);
     ASSERT_TRUE(window->IsShownOnScreen()) << Describe(window) << " is not shown";
-    window->Update();
-    RunPendingEvents();
-    CheckChildren(window);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
     if (window->IsTopLevel())
         ExpectTabReachesEveryField(window);
 }

@@ -143,7 +143,7 @@ TEST_F(ThirdPartyEdits, FailedRenameChangesNothingAnywhere)
                   AnswerMessage(wxOK, &said));
     EXPECT_EQ(outcome, ThirdPartyOutcome::Failed);
     // The year that refused is named.
-    EXPECT_TRUE(said.text.StartsWith(_("Opération failed. Nothing was changed")));
+    EXPECT_TRUE(said.text.StartsWith(_("Operation failed. Nothing was changed"))) << said.text;
     EXPECT_TRUE(said.text.EndsWith("\n\nThe file " + File(2024) + " could not be changed.")) << said.text;
     for (int y : {2023, 2024, 2025})
         EXPECT_EQ(Named(y, "Tiers", "Shop"), 1);

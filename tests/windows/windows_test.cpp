@@ -8,6 +8,7 @@
 #include "../startup/fixture.h"
 
 #include "keys.h"
+#include "lookups.h"
 
 #include "accounts/account_recording.h"
 #include "accounts/compte.h"
@@ -101,6 +102,7 @@ protected:
             if (!failure.empty())
                 GTEST_SKIP() << "No French locale to run under: " << failure.utf8_string();
             wxFileTranslationsLoader::AddCatalogLookupPathPrefix(BuildFolder());
+            lookups = std::make_unique<testsupport::CatalogueLookups>();
         }
         all = std::make_unique<ScopedEnv>("LC_ALL", GetParam());
         lang = std::make_unique<ScopedEnv>("LANG", GetParam());
@@ -122,6 +124,8 @@ protected:
     TempDir home;
     ScopedEnv user{"USER", "marie"};
     std::unique_ptr<ScopedEnv> all, lang;
+    // In French, every text the program looked up from the first start on.
+    std::unique_ptr<testsupport::CatalogueLookups> lookups;
     Accounts* frame = nullptr;
 };
 
@@ -171,6 +175,14 @@ TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
         {
             EXPECT_EQ(seen.ended, row.ends) << seen.title;
         }
+    }
+    // Texts chosen at run time (a type, an instrument, a column read from a
+    // table) are in the catalogue too; only what the user typed is not.
+    if (lookups != nullptr)
+    {
+        std::set<std::string> untranslated = lookups->Untranslated();
+        untranslated.erase("Main");
+        EXPECT_EQ(untranslated, std::set<std::string>()) << "looked up in the catalogue without a French translation";
     }
 }
 
