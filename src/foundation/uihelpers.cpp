@@ -19,11 +19,45 @@
 
 #include <algorithm>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
 namespace
 {
 
-void ApplyFont(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,
-               wxFont* exceptFont)
+#ifdef __WXGTK__
+// GTK brings a widget's style (its font included) up to date only while it
+// is on screen, at its next frame. A control given a font while hidden, or
+// hidden before that frame, or under a parent whose font changed since, keeps
+// measuring its text in the old font once shown, until the frame after. Laid
+// out in that moment, a check or radio button gets less than GTK's minimum
+// for its real font (GTK then complains on stderr) and its label is cut
+// until the next layout. Telling every widget that its style changed, just
+// before measuring, makes GTK measure it in its real font. The toolkit is
+// already loaded; its functions are looked up, the build having no headers
+// of its own for it.
+void Restyle(void* widget)
+{
+    using Emit = void (*)(void*, const char*, ...);
+    using GetType = unsigned long (*)();
+    using IsA = int (*)(void*, unsigned long);
+    using Callback = void (*)(void*, void*);
+    using Forall = void (*)(void*, Callback, void*);
+    static const auto emit = reinterpret_cast<Emit>(dlsym(RTLD_DEFAULT, "g_signal_emit_by_name"));
+    static const auto containerType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    static const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto forall = reinterpret_cast<Forall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    if (widget == nullptr || !emit || !containerType || !isA || !forall)
+        return;
+    emit(widget, "style-updated");
+    // Every part: a check box's label is a widget of its own.
+    if (isA(widget, containerType()))
+        forall(widget, [](void* child, void*) { Restyle(child); }, nullptr);
+}
+#endif
+
+void GiveFont(wxWindow* window, const wxFont& font, wxWindow* exceptWindow, wxFont* exceptFont)
 {
     if (window->GetFont() != font)
         window->SetFont(font);
@@ -38,9 +72,17 @@ void ApplyFont(wxWindow* window, const wxFont& font, bool relayout, wxWindow* ex
                 child->SetFont(*exceptFont);
             continue;
         }
-        ApplyFont(child, font, true, nullptr, nullptr);
+        GiveFont(child, font, nullptr, nullptr);
     }
-    if (exceptWindow == nullptr || relayout)
+}
+
+// From the innermost out.
+void FitEach(wxWindow* window, bool fitSelf, wxWindow* exceptWindow)
+{
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel() && child != exceptWindow)
+            FitEach(child, true, nullptr);
+    if (fitSelf)
     {
         window->Fit();
         window->Layout();
@@ -80,6 +122,9 @@ void ForgetBestSizes(wxWindow* window)
 void FitAfresh(wxWindow* window)
 {
     const wxRect before = window->GetRect();
+#ifdef __WXGTK__
+    Restyle(window->GetHandle());
+#endif
     ForgetBestSizes(window);
     if (wxSizer* sizer = window->GetSizer())
         sizer->SetSizeHints(window);
@@ -191,7 +236,11 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
 void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,
                 wxFont* exceptFont)
 {
-    ApplyFont(window, font, relayout, exceptWindow, exceptFont);
+    GiveFont(window, font, exceptWindow, exceptFont);
+#ifdef __WXGTK__
+    Restyle(window->GetHandle());
+#endif
+    FitEach(window, exceptWindow == nullptr || relayout, exceptWindow);
     if (exceptWindow != nullptr && !relayout)
         return;
     // GTK applies a new font to its widgets only at their next style update,

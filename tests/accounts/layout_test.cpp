@@ -2,6 +2,8 @@
 // larger than the toolkit's (the user's font from the preferences).
 
 #include "fixture.h"
+#include "keyboard.h"
+#include "toolkitwarnings.h"
 
 #include "accounts/composites.h"
 #include "accounts/compte.h"
@@ -114,6 +116,49 @@ TEST_F(Layout, AccountFormInEachType)
         ClickButton(&form, wxID_CANCEL);
     });
     form.ShowModal();
+}
+
+// Every type chosen from the keyboard, as a user chooses it: the fields it
+// shows were given the user's font while hidden, and are laid out at once.
+// The toolkit finds none of them given less room than its font needs.
+TEST_F(Layout, AccountTypesChosenByKeysLeaveTheToolkitSilent)
+{
+    AddCurrent("Main");
+    LoadLists();
+    testsupport::ToolkitWarnings warnings;
+    Compte form(nullptr);
+    form.dtx = FormData(false, wxString(), UserFont());
+    std::vector<wxString> chosen;
+    int paints = 0;
+    form.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    form.CallAfter([&] {
+        auto* types = dynamic_cast<wxComboBox*>(form.FindWindow(ID_COMBOBOX_TYPES));
+        testsupport::AimKeys(types);
+        for (size_t i = 0; i < form.accountTypeNames.size(); ++i)
+        {
+            const int painted = paints;
+            testsupport::Press(WXK_DOWN);
+            testsupport::RunEventLoopUntil([&] { return types->GetSelection() == static_cast<int>(i); }, 5000);
+            // The toolkit lays the new fields out when it next draws.
+            testsupport::RunEventLoopUntil([&] { return paints > painted; }, 5000);
+            testsupport::SettleKeys();
+            if (types->GetSelection() != static_cast<int>(i))
+                break;
+            const wxString type = form.accountTypeNames[i];
+            SCOPED_TRACE(type.utf8_string());
+            chosen.push_back(type);
+            EXPECT_EQ(form.dtx.Type, type);
+            ExpectNothingCutOff(&form);
+            EXPECT_EQ(warnings.Take(), std::vector<std::string>());
+        }
+        ClickButton(&form, wxID_CANCEL);
+    });
+    form.ShowModal();
+    EXPECT_EQ(chosen.size(), form.accountTypeNames.size()) << "each type chosen by the arrow";
+    EXPECT_EQ(warnings.Take(), std::vector<std::string>());
 }
 
 TEST_F(Layout, AccountFormModifyingEachKind)
