@@ -260,11 +260,21 @@ void SetFontAllSizer(wxSizer* sizer, const wxFont& font)
     for (wxSizerItem* item : sizer->GetChildren())
     {
         if (item->IsWindow())
+        {
             item->GetWindow()->SetFont(font);
+#ifdef __WXGTK__
+            Restyle(item->GetWindow()->GetHandle());
+#endif
+        }
         else if (item->IsSizer())
         {
             if (auto* box = wxDynamicCast(item->GetSizer(), wxStaticBoxSizer))
+            {
                 box->GetStaticBox()->SetFont(font);
+#ifdef __WXGTK__
+                Restyle(box->GetStaticBox()->GetHandle());
+#endif
+            }
             SetFontAllSizer(item->GetSizer(), font);
         }
     }

@@ -15,6 +15,8 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 #include <dlfcn.h>
 
 #include <functional>
@@ -221,6 +223,8 @@ int KeyboardInspector::Enter(wxDialog* dialog)
 {
     if (wxDynamicCast(dialog, wxMessageDialog) != nullptr)
         return wxID_OK;
+    if (std::find(passOver.begin(), passOver.end(), dialog->GetId()) != passOver.end())
+        return wxID_NONE;
     if (looking != nullptr)
         return wxID_CANCEL;
     looking = dialog;

@@ -73,6 +73,9 @@ public:
         int ended = wxID_NONE; // what the dialog ended with
     };
     std::vector<Seen> seen;
+    // Dialogs of these ids are left to the test (the one a window is
+    // opened from): neither looked at nor given a key.
+    std::vector<int> passOver;
 
 protected:
     int Enter(wxDialog* dialog) override;

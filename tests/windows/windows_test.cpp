@@ -7,12 +7,24 @@
 #include "../app/app_support.h"
 #include "../startup/fixture.h"
 
+#include "keyboard.h"
 #include "keys.h"
 #include "lookups.h"
+#include "toolkitwarnings.h"
 
 #include "accounts/account_recording.h"
 #include "accounts/compte.h"
+#include "categories/category_edits.h"
+#include "composite/compositeamount.h"
+#include "composite/compositeamountitem.h"
 #include "database/fiscalyear.h"
+#include "entry/mouvementcc.h"
+#include "pending/repetition.h"
+
+#include <wx/calctrl.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include <wx/menu.h>
 #include <wx/translation.h>
@@ -24,6 +36,14 @@ using testsupport::TempDir;
 namespace
 {
 
+// A dialog the window is opened from, and what the user does in it with
+// the keyboard to open it; the dialog is then closed.
+struct Through
+{
+    int dialog;
+    std::function<void(wxDialog*)> keys;
+};
+
 struct Row
 {
     const char* what;
@@ -33,7 +53,72 @@ struct Row
     int ends = wxID_CANCEL;
     // The dialog leads to a window that stays up (a report): it is looked at too.
     bool leadsToWindow = false;
+    // Reached from inside these dialogs, outermost first.
+    std::vector<Through> through = {};
 };
+
+// Presses a button of a dialog from the keyboard.
+void PressButton(wxDialog* dialog, int id)
+{
+    testsupport::AimKeys(dialog->FindWindow(id));
+    testsupport::Press(WXK_SPACE);
+}
+
+// The transaction form filled from the keyboard as a user fills it: the
+// day, a third party, an instrument, a category and an amount.
+void FillTransaction(wxDialog* dialog)
+{
+    using namespace testsupport;
+    auto* form = static_cast<MouvementCC*>(dialog);
+    AimKeys(form->calendarCtrl);
+    Press(WXK_SPACE);
+    AimKeys(form->textCtrlMVTiers);
+    Type("Bakery");
+    AimKeys(form->listBoxMVInstrument);
+    Type(wxGetTranslation("Check").Left(2));
+    // The first category, reached by typing its first letters.
+    wxTreeCtrl* tree = form->treeCtrlCategoriesMv;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    ASSERT_TRUE(first.IsOk()) << "no category";
+    AimKeys(tree);
+    Type(tree->GetItemText(first).Left(3));
+    AimKeys(form->textCtrlMVMontant);
+    Type("12");
+}
+
+// Opens each dialog of the row's way in with the user's keys, and closes it
+// once the key has left the inner window.
+class ThroughDialogs : public wxModalDialogHook
+{
+public:
+    explicit ThroughDialogs(const std::vector<Through>& steps) : steps(steps) { Register(); }
+    ~ThroughDialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        for (const Through& step : steps)
+            if (step.dialog == dialog->GetId())
+            {
+                const std::function<void(wxDialog*)> keys = step.keys;
+                dialog->CallAfter([dialog, keys] {
+                    // The dialog's own set-up timers first.
+                    testsupport::RunEventLoopUntil([] { return false; }, 250);
+                    keys(dialog);
+                    if (dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                });
+            }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::vector<Through> steps;
+};
+
+const Through newTransaction{ID_MOUVEMENTCC, [](wxDialog* form) { PressButton(form, ID_BUTTON_COMPOSITE_AMOUNT); }};
 
 void Command(Accounts& frame, int id, wxEventType type = wxEVT_MENU)
 {
@@ -45,6 +130,11 @@ void Command(Accounts& frame, int id, wxEventType type = wxEVT_MENU)
 std::function<void(Accounts&)> Menu(int id)
 {
     return [id](Accounts& frame) { Command(frame, id); };
+}
+
+std::function<void(Accounts&)> Button(int id)
+{
+    return [id](Accounts& frame) { Command(frame, id, wxEVT_BUTTON); };
 }
 
 const Row rows[] = {
@@ -88,6 +178,32 @@ const Row rows[] = {
     // Its only button closes it.
     {"about box", Menu(ID_MENUITEM_APROPOS), WXK_ESCAPE, wxID_OK},
     {"query", [](Accounts& frame) { Command(frame, ID_BUTTON_INTERRO, wxEVT_BUTTON); }},
+    // The transaction form and what it opens, from "New transaction".
+    {"transaction form", Button(ID_BITMAPBUTTON_NOUVEAU_MOUVEMENT)},
+    {"composite dialog", Button(ID_BITMAPBUTTON_NOUVEAU_MOUVEMENT), WXK_ESCAPE, wxID_CANCEL, false, {newTransaction}},
+    {"element form", Button(ID_BITMAPBUTTON_NOUVEAU_MOUVEMENT), WXK_ESCAPE, wxID_CANCEL, false,
+     {newTransaction, {ID_COMPOSITEAMOUNT, [](wxDialog* dialog) {
+                           // A reference and a sense first, as the dialog asks.
+                           auto* composite = static_cast<CompositeAmount*>(dialog);
+                           testsupport::AimKeys(composite->textReference);
+                           testsupport::Type("REF-1");
+                           testsupport::AimKeys(composite->radioDebit);
+                           testsupport::Press(WXK_SPACE);
+                           PressButton(composite, ID_BUTTON_CA_NEW_COMPONENT);
+                       }}}},
+    // A first category (a name the user typed), made as the categories
+    // manager makes it: the form needs one to be recordable.
+    {"repetition",
+     [](Accounts& frame) {
+         categories::AddCategory(frame.db, wxString(), "Shopping", wxArrayString());
+         frame.LoadTables(frame.db);
+         Command(frame, ID_BITMAPBUTTON_NOUVEAU_MOUVEMENT, wxEVT_BUTTON);
+     },
+     WXK_ESCAPE, kRepetitionCancelled, false,
+     {{ID_MOUVEMENTCC, [](wxDialog* form) {
+           FillTransaction(form);
+           PressButton(form, ID_BUTTON_MV_CC_REPETITION);
+       }}}},
 };
 
 class WindowsTest : public ::testing::TestWithParam<const char*>
@@ -106,6 +222,7 @@ protected:
         }
         all = std::make_unique<ScopedEnv>("LC_ALL", GetParam());
         lang = std::make_unique<ScopedEnv>("LANG", GetParam());
+        testsupport::ToolkitWarnings warnings;
         frame = MakeFrame(home.Path(), true);
         wxTEST_DIALOG(
             EXPECT_TRUE(testsupport::RunEventLoopUntil(
@@ -114,6 +231,7 @@ protected:
             startup::AccountAnswer("Main"));
         frame->Show();
         testsupport::RunPendingEvents();
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>()) << "the toolkit's complaints at the first start";
     }
     void TearDown() override
     {
@@ -144,6 +262,10 @@ TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
         SCOPED_TRACE(row.what);
         wxWindowList before = wxTopLevelWindows;
         KeyboardInspector inspector(row.key);
+        ThroughDialogs way(row.through);
+        for (const Through& step : row.through)
+            inspector.passOver.push_back(step.dialog);
+        testsupport::ToolkitWarnings warnings;
         row.open(*frame);
         testsupport::RunPendingEvents();
         const auto newWindow = [&] {
@@ -175,13 +297,16 @@ TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
         {
             EXPECT_EQ(seen.ended, row.ends) << seen.title;
         }
+        // Nothing given less room than its font needs, nothing misused.
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>()) << "the toolkit's complaints";
     }
     // Texts chosen at run time (a type, an instrument, a column read from a
     // table) are in the catalogue too; only what the user typed is not.
     if (lookups != nullptr)
     {
         std::set<std::string> untranslated = lookups->Untranslated();
-        untranslated.erase("Main");
+        for (const char* typed : {"Main", "Shopping", "Bakery"})
+            untranslated.erase(typed);
         EXPECT_EQ(untranslated, std::set<std::string>()) << "looked up in the catalogue without a French translation";
     }
 }
