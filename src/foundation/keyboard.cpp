@@ -114,6 +114,16 @@ bool EnterMeansDefault(wxWindow* focus)
     return false;
 }
 
+// A one-line field that does not take Enter itself. GTK would pass Enter on
+// to the window's default widget, but that is not always the button wx
+// names as default (after the focus went through other buttons, GTK's
+// default can stay elsewhere): the field then ignored Enter.
+bool EnterLeftToDefault(wxWindow* focus)
+{
+    auto* field = wxDynamicCast(focus, wxTextCtrl);
+    return field != nullptr && !field->IsMultiLine() && !field->HasFlag(wxTE_PROCESS_ENTER);
+}
+
 void OnDialogKey(wxDialog* dialog, wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
@@ -124,7 +134,16 @@ void OnDialogKey(wxDialog* dialog, wxKeyEvent& event)
     }
     if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
     {
-        if (!EnterMeansDefault(wxWindow::FindFocus()))
+        wxWindow* focus = wxWindow::FindFocus();
+        if (EnterLeftToDefault(focus))
+        {
+            if (wxButton* button = UsableButton(dialog->GetDefaultItem()))
+                Press(button);
+            else
+                event.Skip();
+            return;
+        }
+        if (!EnterMeansDefault(focus))
         {
             event.Skip();
             return;

@@ -6,6 +6,7 @@
 
 #include "database/yearfiles.h"
 #include "foundation/amounts.h"
+#include "foundation/typeahead.h"
 #include "foundation/uihelpers.h"
 #include "query/date.h"
 #include "view/columnsets.h"
@@ -198,6 +199,9 @@ void Interro::CreateControls()
     grid->Add(staticInstrument, wxGBPosition(1, 5), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM | wxALL, 3);
     listBoxInstruments = new wxListBox(this, ID_LISTBOX_INSTRUMENTS, wxDefaultPosition, wxSize(90, 155), 0, nullptr,
                                        wxLB_SINGLE | wxLB_SORT);
+    // Typed letters reach the row they begin, as in the transaction form.
+    SearchListByTyping(listBoxTiers);
+    SearchListByTyping(listBoxInstruments);
     grid->Add(listBoxInstruments, wxGBPosition(2, 5), wxDefaultSpan, wxEXPAND | wxALL, 3);
 
     column(6, &staticCategory, _("Category"), &staticGroupedCategories, _("Grouped categories"),

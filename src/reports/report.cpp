@@ -62,6 +62,13 @@ bool Report::Create(wxWindow* parent, wxWindowID id, const wxString& caption, co
     displayHeightPx = area.height;
     SetMaxSize(area.GetSize());
     timerStart.SetOwner(this, ID_REPORT_TIMER);
+    // A report is read, then put away: Escape closes it, as it closes a dialog.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            Close();
+        else
+            event.Skip();
+    });
     return true;
 }
 
@@ -264,6 +271,8 @@ void Report::OnTimerStart(wxTimerEvent&)
     Fit();
     Layout();
     Centre(wxBOTH);
+    // The keys go to the report (Escape closes it) rather than nowhere.
+    subScrolledWindow->SetFocus();
 }
 
 void Report::OnCloseWindow(wxCloseEvent&)

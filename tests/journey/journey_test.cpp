@@ -2,12 +2,17 @@
 // real keys through the X server into the real main window and its forms,
 // the year file read after each step against what was typed.
 
+#include "../app/app_support.h"
 #include "../entry/fixture.h"
 #include "elementdialog.h"
 #include "frenchcatalogue.h"
 #include "keyboard.h"
+#include "keys.h"
 
+#include "accounts/compte.h"
 #include "categories/category_edits.h"
+#include "database/fiscalyear.h"
+#include "foundation/keyboard.h"
 #include "database/sqltext.h"
 #include "database/startupsteps.h"
 #include "database/yearschema.h"
@@ -15,13 +20,17 @@
 #include "composite/compositeamount.h"
 #include "entry/mouvementcc.h"
 #include "listactions/moveordeletemovement.h"
+#include "query/interro.h"
+#include "reports/report.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/combobox.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -34,6 +43,36 @@ using namespace testsupport;
 
 namespace
 {
+
+// Runs a step in the dialog of a title once it is up.
+class TitledScript : public wxModalDialogHook
+{
+public:
+    TitledScript(const wxString& title, std::function<void(wxDialog*)> step) : title(title), step(std::move(step))
+    {
+        Register();
+    }
+    ~TitledScript() override { Unregister(); }
+    int seen = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog->GetTitle() != title)
+            return wxID_NONE;
+        ++seen;
+        dialog->CallAfter([this, dialog] {
+            RunEventLoopUntil([] { return false; }, 250);
+            step(dialog);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString title;
+    std::function<void(wxDialog*)> step;
+};
 
 class Journey : public FormTest, public ::testing::WithParamInterface<const char*>
 {
@@ -191,6 +230,28 @@ protected:
                                     where + " ORDER BY Ordinal");
     }
 
+    // Opens a menu's item with its mnemonics, Alt and the title's letter then
+    // the item's letter, as the menus show them.
+    void MenuItem(int id)
+    {
+        wxMenuBar* bar = frame->GetMenuBar();
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = bar->FindItem(id, &menu);
+        ASSERT_NE(item, nullptr);
+        int title = wxNOT_FOUND;
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            if (bar->GetMenu(i) == menu)
+                title = static_cast<int>(i);
+        ASSERT_NE(title, wxNOT_FOUND) << "a submenu";
+        const wchar_t menuKey = MnemonicOf(bar->GetMenuLabel(static_cast<size_t>(title)));
+        const wchar_t itemKey = MnemonicOf(item->GetItemLabel());
+        ASSERT_NE(menuKey, 0);
+        ASSERT_NE(itemKey, 0);
+        AimKeys(frame->listCtrlMouvements);
+        Press(menuKey, wxMOD_ALT);
+        Press(itemKey);
+    }
+
     std::unique_ptr<FrenchCatalogue> french;
 };
 
@@ -295,9 +356,198 @@ TEST_P(Journey, AYearFromTheKeyboard)
     AimKeys(frame->listCtrlMouvements);
     Press('Z', wxMOD_CONTROL);
     EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), before);
+    ExpectLinkedRowsWhole(*frame->db);
+}
 
+// A composite payment typed into its dialogs, then a report and a query read
+// from the menus and the main window's keys, each closed by Escape.
+TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
+{
+    // Two elements, each typed into the element form and recorded by Enter.
+    DialogScript composite;
+    composite.On(ID_COMPOSITEAMOUNT, [&](wxDialog* dialog) {
+        auto* group = static_cast<CompositeAmount*>(dialog);
+        AimKeys(group->textReference);
+        Type("REM-1");
+        AimKeys(group->radioDebit);
+        Press(WXK_SPACE);
+        for (int i = 0; i < 2; ++i)
+        {
+            AimKeys(group->buttonAdd);
+            Press(WXK_SPACE);
+        }
+        ExpectNothingCutOff(group);
+        AimKeys(group->textReference);
+        Press(WXK_RETURN);
+    });
+    const std::pair<const char*, const char*> elements[] = {{"Florist", "5"}, {"Bookshop", "7,50"}};
+    for (const auto& [tier, amount] : elements)
+        composite.On(ID_COMPOSITEAMOUNTITEM, [tier = wxString(tier), amount = wxString(amount)](wxDialog* dialog) {
+            auto* item = static_cast<CompositeAmountItem*>(dialog);
+            AimKeys(item->textTier);
+            Type(tier);
+            AimKeys(item->listInstruments);
+            Type(wxGetTranslation("Check").Left(2));
+            AimKeys(item->treeCategories);
+            Type(wxGetTranslation("Books"));
+            AimKeys(item->textMontant);
+            Press('A', wxMOD_CONTROL);
+            Type(amount);
+            Press(WXK_RETURN);
+        });
+    NewTransaction([&](MouvementCC* form) {
+        DayAndThirdParty(form, "Market");
+        Instrument(form, "Check", 2);
+        AimKeys(form->buttonCompositeAmount);
+        Press(WXK_SPACE);
+        AimKeys(form->buttonOk);
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(composite.seen(ID_COMPOSITEAMOUNT), 1);
+    EXPECT_EQ(composite.seen(ID_COMPOSITEAMOUNTITEM), 2);
+    // The elements as typed, then the composite row carrying their sum.
+    EXPECT_EQ(Rows(*frame->db, "SELECT Tier, Instrument, DebitCredit, Montant, Categorie, Note FROM Mouvements"
+                               " WHERE Note = 'REM-1' ORDER BY Ordinal LIMIT 2"),
+              (std::vector<std::string>{"Florist|Check|D|500|Books|REM-1", "Bookshop|Check|D|750|Books|REM-1"}));
+    EXPECT_EQ(Rows(*frame->db, "SELECT Tier, Instrument, DebitCredit, Montant, Categorie != '', Note FROM Mouvements"
+                               " WHERE Note = 'REM-1' ORDER BY Ordinal LIMIT 1 OFFSET 2"),
+              (std::vector<std::string>{"Market|Check|D|1250|1|REM-1"}));
+    ExpectLinkedRowsWhole(*frame->db);
+
+    // The report by category: its menu by Alt and the letters, its
+    // parameters taken by Enter, the grid closed by Escape.
+    const std::vector<std::string> books = Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal");
+    {
+        // Its ids clash with the query's: the dialog is known by its title.
+        TitledScript parameters(wxGetTranslation("Report parameters"), [](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_RETURN);
+        });
+        MenuItem(ID_MENUITEM_RAPPORT_PAR_CATEGORIE);
+        EXPECT_EQ(parameters.seen, 1);
+    }
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->windowReport != nullptr && frame->windowReport->IsShown(); }, 10000));
+    wxWeakRef<wxWindow> report(frame->windowReport);
+    ASSERT_TRUE(GiveKeyboard(frame->windowReport));
+    Press(WXK_ESCAPE);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !report || !report->IsShown(); }, 5000)) << "Escape closes the report";
+
+    // A query on a third party: chosen in its list with the keys, run by
+    // Enter, the results read, the window closed by Escape.
+    {
+        DialogScript query;
+        query.On(ID_INTERRO, [](wxDialog* dialog) {
+            auto* window = static_cast<Interro*>(dialog);
+            ASSERT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults != nullptr; }, 10000));
+            AimKeys(window->listBoxTiers);
+            Type("Corner");
+            EXPECT_EQ(window->listBoxTiers->GetStringSelection(), "Corner Shop");
+            Press(WXK_RETURN);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults->RowCount() > 0; }, 10000));
+            if (window->listCtrlResults->RowCount() > 0)
+                EXPECT_EQ(window->listCtrlResults->Cell(0, colTier), "Corner Shop");
+            AimKeys(window->listBoxTiers);
+            Press(WXK_ESCAPE);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return !window->IsModal(); }, 5000)) << "Escape closes the query";
+        });
+        AimKeys(frame->buttonInterro);
+        Press(WXK_SPACE);
+        EXPECT_EQ(query.seen(ID_INTERRO), 1);
+    }
+    // Reading changes nothing.
+    EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), books);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
+
+// The first start of a new user, from the keyboard alone: the welcome and
+// the other boxes closed by Enter, the fiscal year offered taken by Enter,
+// the first account typed into the account form.
+class FirstStart : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        if (wxString(GetParam()) == "fr")
+            french = std::make_unique<FrenchCatalogue>();
+    }
+    void TearDown() override
+    {
+        if (frame != nullptr)
+            apptest::DisposeFrame(frame);
+        french.reset();
+    }
+
+    // Runs the first start, each box answered by Enter once it holds the keys.
+    void Start(std::function<void(wxDialog*)> fiscalYear, std::function<void(wxDialog*)> account)
+    {
+        DialogScript script;
+        script.On(ID_FISCALYEAR, fiscalYear);
+        script.On(ID_COMPTE, account);
+        wxTimer boxes;
+        const wxString title = wxGetTranslation("Message");
+        boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (ShownTitles().Index(title) == wxNOT_FOUND)
+                return;
+            GiveKeyboardToTitled(title);
+            wxUIActionSimulator().Char(WXK_RETURN);
+        });
+        boxes.Start(300);
+        frame = apptest::MakeFrame(home.Path(), true);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 60000));
+        boxes.Stop();
+        EXPECT_EQ(script.seen(ID_FISCALYEAR), 1);
+        EXPECT_EQ(script.seen(ID_COMPTE), 1);
+    }
+
+    TempDir home;
+    apptest::ScopedEnv user{"USER", "marie"};
+    std::unique_ptr<FrenchCatalogue> french;
+    Accounts* frame = nullptr;
+};
+
+TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
+{
+    Start(
+        [](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_RETURN);
+        },
+        [](wxDialog* dialog) {
+            auto* form = static_cast<Compte*>(dialog);
+            // The type chosen with the arrows, as a user of the keyboard does.
+            AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+            for (int i = 0; i < 10 && form->dtx.Type != "Checking"; ++i)
+                Press(WXK_DOWN);
+            EXPECT_EQ(form->dtx.Type, "Checking");
+            const std::pair<int, const char*> typed[] = {
+                {ID_TEXTCTRL_NAME, "main"},          {ID_TEXTCTRL_SOLDE, "250"},
+                {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"}, {ID_TEXTCTRL_DATE_COMPTA_CARTES, "5"},
+                {ID_TEXTCTRL_JOUR_RELEVE, "28"},     {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"},
+            };
+            for (const auto& [id, text] : typed)
+            {
+                auto* field = dynamic_cast<wxTextCtrl*>(form->FindWindow(id));
+                AimKeys(field);
+                Press('A', wxMOD_CONTROL);
+                Type(text);
+            }
+            ExpectNothingCutOff(form);
+            Press(WXK_RETURN);
+        });
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->db->IsOpen());
+    // The fiscal year offered: the calendar year.
+    EXPECT_EQ(Rows(*frame->globalDb, "SELECT MonthStartOfExercise, MonthEndOfExercise FROM ExerciseDates"),
+              (std::vector<std::string>{"1|12"}));
+    // The account as typed, its first letter made a capital as the form does.
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Type, SoldeInitial, CardCutoffDay, CardDebitDay, JourReleve,"
+                               " Etablissement FROM ComptesCourants"),
+              (std::vector<std::string>{"Main|Checking|25000|0|5|28|Post Bank"}));
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Type FROM TousLesComptes"), (std::vector<std::string>{"Main|Checking"}));
+    EXPECT_EQ(frame->compte, "Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));
 
 } // namespace
