@@ -57,11 +57,6 @@ bool ChoixAnnees::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ChoixAnnees::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void ChoixAnnees::OnOkClick(wxCommandEvent&)
 {
     dtx.SelectedYears.clear();
@@ -69,9 +64,4 @@ void ChoixAnnees::OnOkClick(wxCommandEvent&)
         if (box->GetValue())
             dtx.SelectedYears.push_back(box->GetLabelText());
     EndModal(wxID_OK);
-}
-
-void ChoixAnnees::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -338,11 +338,6 @@ bool Preferences::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Preferences::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Preferences::OnDIRPICKERCTRLDefaultDirPickerChanged(wxFileDirPickerEvent& event)
 {
     dtx.DataFolder = event.GetPath();
@@ -508,9 +503,4 @@ bool Preferences::SaveSettings()
     dtx.DataFolder = dirPickerDefaultDir->GetPath();
     dtx.RemoveOriginalFiles = !dtx.DataFolder.empty() && radioRemove->GetValue();
     return true;
-}
-
-void Preferences::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

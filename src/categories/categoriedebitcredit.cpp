@@ -89,11 +89,6 @@ bool CategorieDebitCredit::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CategorieDebitCredit::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void CategorieDebitCredit::OnLISTBOXBudgetAccountsListSelected(wxCommandEvent&)
 {
     staticAccount->SetLabel(listAccounts->GetStringSelection());
@@ -123,9 +118,4 @@ void CategorieDebitCredit::OnOkClick(wxCommandEvent&)
 void CategorieDebitCredit::OnBUTTONCDCBackClick(wxCommandEvent&)
 {
     EndModal(SenseBack);
-}
-
-void CategorieDebitCredit::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -137,11 +137,6 @@ bool Categories::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Categories::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 Categories::Level Categories::LevelOf(const wxTreeItemId& item) const
 {
     if (!item.IsOk())
@@ -515,9 +510,4 @@ void Categories::OnOkClick(wxCommandEvent&)
             dtx.SelectedCategory = treeCategories->GetItemText(treeCategories->GetItemParent(selection)) + ":" + label;
     }
     EndModal(wxID_OK);
-}
-
-void Categories::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

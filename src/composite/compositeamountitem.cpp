@@ -208,11 +208,6 @@ bool CompositeAmountItem::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CompositeAmountItem::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 long CompositeAmountItem::AmountCents() const
 {
     return EurosToLong(textMontant->GetValue());
@@ -547,11 +542,6 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
         dtx.NewRows->Add(row);
     AddNewTier(tier);
     EndModal(wxID_OK);
-}
-
-void CompositeAmountItem::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }
 
 void CompositeAmountItem::OnBUTTONCAISupprimerClick(wxCommandEvent&)

@@ -48,23 +48,13 @@ enum CompositeAmountItemIds
 
 class CompositeAmountItem : public DialogSkeleton<CompositeAmountItem>
 {
-    wxDECLARE_DYNAMIC_CLASS(CompositeAmountItem);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_COMPOSITEAMOUNTITEM;
+    DECLARE_DIALOG(CompositeAmountItem, ID_COMPOSITEAMOUNTITEM);
     static wxString DefaultCaption() { return _("Composite Amount Item"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    CompositeAmountItem() = default;
-    template <class... Args>
-    explicit CompositeAmountItem(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     void AfterCreate();
 
-    void CreateControls();
-
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // Enables OK when the element is whole: date, third party, instrument,
     // category, an amount above zero and an acceptable ledger number.
@@ -88,7 +78,6 @@ public:
     void OnBITMAPBUTTONCAILettreClick(wxCommandEvent& event);
     void OnTreectrlcaiSelChanged(wxTreeEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     void OnBUTTONCAISupprimerClick(wxCommandEvent& event);
     void OnTEXTCTRLCAICardNumberTextUpdated(wxCommandEvent& event);
     void OnTEXTCTRLCAINumGLTextUpdated(wxCommandEvent& event);

@@ -70,11 +70,6 @@ bool FutureTransaction::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool FutureTransaction::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void FutureTransaction::OnCHECKBOXDisplayClick(wxCommandEvent&)
 {
     buttonRemember->Enable(true);
@@ -87,9 +82,4 @@ void FutureTransaction::OnOkClick(wxCommandEvent&)
         !GuardDatabase(this, {preferencesDb}, [&] { StoreFutureWarning(*preferencesDb, futureTransactionData.DisplayWarning); }))
         return;
     EndModal(wxID_OK);
-}
-
-void FutureTransaction::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -63,11 +63,6 @@ bool Bank::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Bank::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 bool Bank::FillRows()
 {
     TransactionRows rows;
@@ -225,9 +220,4 @@ void Bank::OnBUTTONDeleteBankClick(wxCommandEvent&)
 void Bank::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void Bank::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -108,11 +108,6 @@ bool GestionTiers::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool GestionTiers::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void GestionTiers::ReadInfos()
 {
     infos.clear();
@@ -340,11 +335,6 @@ void GestionTiers::OnBUTTONHarmonizeClick(wxCommandEvent&)
 void GestionTiers::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void GestionTiers::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }
 
 void GestionTiers::OnBUTTONTiersLettresClick(wxCommandEvent&)

@@ -28,29 +28,17 @@ enum PrototypeIds
 
 class Prototype : public DialogSkeleton<Prototype>
 {
-    wxDECLARE_DYNAMIC_CLASS(Prototype);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_PROTOTYPE;
+    DECLARE_DIALOG(Prototype, ID_PROTOTYPE);
     static wxString DefaultCaption() { return _("Prototype"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
 
-    Prototype() = default;
-    template <class... Args>
-    explicit Prototype(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
-
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnCHOICEInstrumentsSelected(wxCommandEvent& event);
     void OnTREECTRLCategoriesSelChanged(wxTreeEvent& event);
     void OnCOMBOPTBanksSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     PrototypeDTX dtx;
     wxSQLite3Database* database = nullptr;
