@@ -305,10 +305,16 @@ bool Interro::TransferDataToWindow()
     {
         staticGreyedHint->SetFont(dtxInterro.Font.Scaled(1.2f));
         staticDeselectHint->SetFont(dtxInterro.Font.Bold());
-        // The height kept for the hidden hint is that of its own font,
-        // measured from the font: GTK styles a hidden label only once shown.
+        // On one line, in its larger font, the hint is wider than the rest of
+        // the window (than a 1280-pixel screen): two lines.
+        wxString hint = staticGreyedHint->GetLabelText();
+        hint.Replace("\n", " ");
+        staticGreyedHint->SetLabelText(hint);
+        staticGreyedHint->Wrap(staticGreyedHint->GetTextExtent(hint).x * 6 / 10);
+        // The room kept for the hidden hint is that of its own font, measured
+        // from the font.
         sizerDialog->SetItemMinSize(staticGreyedHint,
-                                    wxSize(-1, staticGreyedHint->GetTextExtent(staticGreyedHint->GetLabelText()).y));
+                                    staticGreyedHint->GetTextExtent(staticGreyedHint->GetLabelText()));
     }
     if (dialogDateStart == nullptr)
     {
