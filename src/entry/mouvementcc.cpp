@@ -72,6 +72,7 @@ MouvementCC::~MouvementCC()
         delete nextYearDatabase;
     }
 }
+
 void MouvementCC::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);

@@ -282,4 +282,12 @@ private:
     // What the credit of a life insurance account is, asked: its investment
     // category, created when missing; false when the question is cancelled.
     bool AskInvestmentCategory(wxString* category);
+    // The character chosen in the letter picker opened above a column of the
+    // form, 0 for none.
+    int PickLetter(const wxWindow* column);
+    // A number field refusing the key typed: "Digits only", the field back to
+    // the text kept.
+    void RefuseKey(wxTextCtrl* field, const wxString& kept);
+    // The OK rule run again: false while the fields are not recordable.
+    bool Recordable();
 };

@@ -77,10 +77,15 @@ void MouvementCC::OnTEXTCTRLCCNumGLTextUpdated(wxCommandEvent&)
         CheckOk();
         return;
     }
-    wxMessageBox(_("Digits only"), _("Message"), wxOK | wxCENTRE, this);
-    SetQuietly(textCtrlCCNumGL, text.Left(text.length() - 1));
-    textCtrlCCNumGL->SetInsertionPointEnd();
+    RefuseKey(textCtrlCCNumGL, text.Left(text.length() - 1));
     ledgerNumberValid = false;
+}
+
+void MouvementCC::RefuseKey(wxTextCtrl* field, const wxString& kept)
+{
+    wxMessageBox(_("Digits only"), _("Message"), wxOK | wxCENTRE, this);
+    SetQuietly(field, kept);
+    field->SetInsertionPointEnd();
 }
 
 void MouvementCC::OnTEXTCTRLCCNumCarteTextUpdated(wxCommandEvent&)
@@ -95,11 +100,9 @@ void MouvementCC::OnTEXTCTRLCCNumCarteTextUpdated(wxCommandEvent&)
         CheckOk();
         return;
     }
-    wxMessageBox(_("Digits only"), _("Message"), wxOK | wxCENTRE, this);
     wxString plain = text;
     plain.Replace("-", "");
-    SetQuietly(textCtrlCCNumCarte, plain.empty() ? plain : plain.Left(plain.length() - 1));
-    textCtrlCCNumCarte->SetInsertionPointEnd();
+    RefuseKey(textCtrlCCNumCarte, plain.empty() ? plain : plain.Left(plain.length() - 1));
 }
 
 void MouvementCC::OnTEXTCTRLMVCCNoteTextUpdated(wxCommandEvent&)

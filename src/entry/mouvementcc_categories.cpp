@@ -9,7 +9,6 @@
 #include "database/sqltext.h"
 #include "foundation/dberror.h"
 #include "foundation/keepfocus.h"
-#include "foundation/lettres.h"
 #include "foundation/tree.h"
 
 #include <wx/bmpbuttn.h>
@@ -119,10 +118,7 @@ void MouvementCC::OnTREECTRLCategoriesMvItemRightClick(wxTreeEvent&)
 
 void MouvementCC::OnBITMAPBUTTONLettresCategorieClick(wxCommandEvent&)
 {
-    Lettres picker(this, wxID_ANY, wxEmptyString,
-                   wxPoint(GetPosition().x + treeCtrlCategoriesMv->GetPosition().x, GetPosition().y), wxDefaultSize,
-                   wxCLOSE_BOX);
-    const int letter = picker.ShowModal();
+    const int letter = PickLetter(treeCtrlCategoriesMv);
     if (letter == 0)
         return;
     categoryRoot = treeCtrlCategoriesMv->GetRootItem();

@@ -59,11 +59,16 @@ void MouvementCC::ApplyLists(const entry::CreationResult& result, const entry::N
     lastCardNumber = result.lastCardNumber;
 }
 
-int MouvementCC::RecordCreation()
+bool MouvementCC::Recordable()
 {
     // Nothing is recorded while the form fails its check.
     CheckOk();
-    if (!buttonOk->IsEnabled())
+    return buttonOk->IsEnabled();
+}
+
+int MouvementCC::RecordCreation()
+{
+    if (!Recordable())
         return 2;
 
     entry::NewTransaction t;
@@ -151,8 +156,7 @@ int MouvementCC::RecordCreation()
 
 int MouvementCC::RecordModificationOfGlobalRecord()
 {
-    CheckOk();
-    if (!buttonOk->IsEnabled())
+    if (!Recordable())
         return 2;
     entry::ModifiedTransaction t;
     t.ordinal = dtx.Ordinal;

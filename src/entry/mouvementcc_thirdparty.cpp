@@ -199,12 +199,16 @@ void MouvementCC::OnLbTiersRightUp(wxMouseEvent&)
     });
 }
 
+int MouvementCC::PickLetter(const wxWindow* column)
+{
+    Lettres picker(this, wxID_ANY, wxEmptyString, wxPoint(GetPosition().x + column->GetPosition().x, GetPosition().y),
+                   wxDefaultSize, wxCLOSE_BOX);
+    return picker.ShowModal();
+}
+
 void MouvementCC::OnBITMAPBUTTONLettresTiersClick(wxCommandEvent&)
 {
-    Lettres picker(this, wxID_ANY, wxEmptyString,
-                   wxPoint(GetPosition().x + listBoxMVTiers->GetPosition().x, GetPosition().y), wxDefaultSize,
-                   wxCLOSE_BOX);
-    const int letter = picker.ShowModal();
+    const int letter = PickLetter(listBoxMVTiers);
     if (letter == 0)
         return;
     const unsigned first = mostUsedShown > 0 ? static_cast<unsigned>(mostUsedShown) + 1 : 0;
