@@ -93,8 +93,9 @@ void MouvementCC::OnTREECTRLCategoriesMvSelChanged(wxTreeEvent&)
         if (ProcessAccountToAccount() != wxID_OK)
             return;
     }
-    else if (dtx.Categorie == _("Cotisation"))
+    else if (entry::IsMembershipFee(StoredTerm(dtx.Categorie), dtx.MembershipCategory))
     {
+        // A fee: the member's card number, the next one proposed.
         textCtrlCCNumCarte->Enable(true);
         GuardDatabase(this, {}, [&] {
             const long next =
