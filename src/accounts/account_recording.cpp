@@ -107,8 +107,42 @@ void RenameReferences(wxSQLite3Database* db, const wxString& oldName, const wxSt
     RenameMemberRows(db, "ComptesConsolides", "CompteConsolide", oldName, newName);
 }
 
-void RenameInLists(const AccountLists& lists, const wxString& oldName, const wxString& newName)
+// A new account in the lists the frame keeps: its own kind's (current or
+// securities accounts), all accounts, and their types.
+void AddToLists(const AccountLists& lists, wxArrayString* ownKind, const wxString& name, const wxString& type)
 {
+    if (ownKind != nullptr)
+        ownKind->Add(name);
+    if (lists.all != nullptr)
+        lists.all->Add(name);
+    if (lists.types != nullptr)
+        lists.types->Add(type);
+}
+
+// A renamed account in the lists the frame keeps: its own kind's, all
+// accounts (added, with its type, where it was missing), and the rows of the
+// groups that name it.
+void RenameInLists(const AccountLists& lists, wxArrayString* ownKind, const wxString& oldName,
+                   const wxString& newName, const wxString& type)
+{
+    if (ownKind != nullptr)
+    {
+        const int at = ownKind->Index(oldName, true);
+        if (at != wxNOT_FOUND)
+            (*ownKind)[at] = newName;
+    }
+    if (lists.all != nullptr)
+    {
+        const int at = lists.all->Index(oldName, true);
+        if (at != wxNOT_FOUND)
+            (*lists.all)[at] = newName;
+        else
+        {
+            lists.all->Add(newName);
+            if (lists.types != nullptr)
+                lists.types->Add(type);
+        }
+    }
     RenameMemberInRows(lists.consolidated, oldName, newName);
     if (lists.consolidated != nullptr)
         lists.consolidated->Sort();
@@ -142,12 +176,7 @@ RecordResult NewCurrent(wxSQLite3Database* db, const AccountForm& form, const Ac
             {form.name, form.type, rank, form.currency});
     transaction.Commit();
 
-    if (lists.current != nullptr)
-        lists.current->Add(form.name);
-    if (lists.all != nullptr)
-        lists.all->Add(form.name);
-    if (lists.types != nullptr)
-        lists.types->Add(form.type);
+    AddToLists(lists, lists.current, form.name, form.type);
     return result;
 }
 
@@ -233,25 +262,7 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
     RenameReferences(db, oldName, newName);
     transaction.Commit();
 
-    if (lists.all != nullptr)
-    {
-        const int at = lists.all->Index(oldName, true);
-        if (at != wxNOT_FOUND)
-            (*lists.all)[at] = newName;
-        else
-        {
-            lists.all->Add(newName);
-            if (lists.types != nullptr)
-                lists.types->Add(stored.type);
-        }
-    }
-    if (lists.current != nullptr)
-    {
-        const int at = lists.current->Index(oldName, true);
-        if (at != wxNOT_FOUND)
-            (*lists.current)[at] = newName;
-    }
-    RenameInLists(lists, oldName, newName);
+    RenameInLists(lists, lists.current, oldName, newName, stored.type);
     return result;
 }
 
@@ -268,12 +279,7 @@ RecordResult NewStocks(wxSQLite3Database* db, const AccountForm& form, const Acc
     Execute(db, "INSERT INTO TousLesComptes (Compte, Type, Rank) VALUES (?, ?, ?)", {form.name, form.type, rank});
     transaction.Commit();
 
-    if (lists.stocks != nullptr)
-        lists.stocks->Add(form.name);
-    if (lists.all != nullptr)
-        lists.all->Add(form.name);
-    if (lists.types != nullptr)
-        lists.types->Add(form.type);
+    AddToLists(lists, lists.stocks, form.name, form.type);
     return result;
 }
 
@@ -350,25 +356,7 @@ RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const 
     RenameReferences(db, oldName, newName);
     transaction.Commit();
 
-    if (lists.stocks != nullptr)
-    {
-        const int at = lists.stocks->Index(oldName, true);
-        if (at != wxNOT_FOUND)
-            (*lists.stocks)[at] = newName;
-    }
-    if (lists.all != nullptr)
-    {
-        const int at = lists.all->Index(oldName, true);
-        if (at != wxNOT_FOUND)
-            (*lists.all)[at] = newName;
-        else
-        {
-            lists.all->Add(newName);
-            if (lists.types != nullptr)
-                lists.types->Add(stored.type);
-        }
-    }
-    RenameInLists(lists, oldName, newName);
+    RenameInLists(lists, lists.stocks, oldName, newName, stored.type);
     return result;
 }
 

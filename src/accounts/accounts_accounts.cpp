@@ -14,6 +14,7 @@
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "reports/detaildesoperations.h"
+#include "reports/listwindow.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
@@ -201,27 +202,13 @@ void Accounts::OnBUTTONEncoursCarteClick(wxCommandEvent&)
                        [&] { encoursCarteRows = db->ExecuteQuery(encoursCarteQuery + " ORDER BY DateOperation"); }))
         return;
 
-    DetailDesOperationsDTX data;
-    data.Database = db;
-    data.Font = listFont;
-    data.SeparatorComma = separatorComma;
-    data.DateDisplayMode = dateYYYYMMDD;
-    data.ColourLightBlue = lightBlue;
-    data.ColourDarkBlue = darkBlue;
-    data.ColourLightGreen = lightGreen;
-    data.ColourDarkGreen = darkGreen;
+    DetailDesOperationsDTX data = ListWindowData(*this);
     data.ListKind = _("Card limit check");
     data.Title = _("Card usage Between Start and End");
     data.StartDate = thirtyDaysBack;
     data.EndDate = todayIso;
     data.CardResultSet = &encoursCarteRows;
     data.TableName = "Mouvements";
-    data.InstrumentList = &instruments;
-    data.InstrumentSenseList = &instrumentsSens;
-    data.ThirdPartyList = &tiers;
-    data.CategoryList = &categoryNames;
-    data.DbTermsEnglish = &dbTermsEnglish;
-    data.DbTermsLocal = &dbTermsTranslated;
     DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"));
     window.dtx = data;
     window.ShowModal();

@@ -121,10 +121,7 @@ void Composites::CreateControls()
     nameBox->Add(nameButtons, 0, wxALIGN_CENTER_HORIZONTAL);
     top->Add(nameBox, wxGBPosition(2, 0), wxGBSpan(1, 3), cell, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
+    auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
     top->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 3), cell, 5);
 }
 
@@ -519,9 +516,4 @@ void Composites::OnBUTTONCompositesDeleteClick(wxCommandEvent&)
 void Composites::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void Composites::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -30,20 +30,10 @@ enum CompositesIds
 
 class Composites : public DialogSkeleton<Composites>
 {
-    wxDECLARE_DYNAMIC_CLASS(Composites);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_COMPOSITES;
+    DECLARE_DIALOG(Composites, ID_COMPOSITES);
     static wxString DefaultCaption() { return _("Composites"); }
     static constexpr long DefaultStyle = wxCAPTION | wxCLOSE_BOX | wxTAB_TRAVERSAL;
     static constexpr bool WithIcon = true;
-
-    Composites() = default;
-    template <class... Args>
-    explicit Composites(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -62,7 +52,6 @@ public:
     void OnBUTTONCompositesAddClick(wxCommandEvent& event);
     void OnBUTTONCompositesDeleteClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     CompositesDTX dtx;
 

@@ -216,14 +216,11 @@ void Compte::CreateControls()
     optional->Add(textNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(optional, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttonOk->Enable(false);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
+    auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
     top->Add(buttons, wxGBPosition(1, 0), wxGBSpan(1, 2), wxALIGN_CENTER | wxALL, 5);
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
+    buttonOk->Enable(false);
 }
 
 void Compte::Relayout()
@@ -797,9 +794,4 @@ void Compte::OnOkClick(wxCommandEvent&)
     dtx.Type = result.type;
     dtx.Active = form.active;
     EndModal(wxID_OK);
-}
-
-void Compte::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -47,19 +47,9 @@ constexpr int ID_RECORDING_FAILED = 5117;
 
 class Compte : public DialogSkeleton<Compte>
 {
-    wxDECLARE_DYNAMIC_CLASS(Compte);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_COMPTE;
+    DECLARE_DIALOG(Compte, ID_COMPTE);
     static wxString DefaultCaption() { return _("Account"); }
     static constexpr bool WithIcon = true;
-
-    Compte() = default;
-    template <class... Args>
-    explicit Compte(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -90,7 +80,6 @@ public:
     void OnRADIOBUTTONCompteActiveSelected(wxCommandEvent& event);
     void OnRADIOBUTTONCompteInactiveSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     CompteDTX dtx;
 

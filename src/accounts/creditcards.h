@@ -25,18 +25,8 @@ enum CreditCardsIds
 
 class CreditCards : public DialogSkeleton<CreditCards>
 {
-    wxDECLARE_DYNAMIC_CLASS(CreditCards);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CREDITCARDS;
+    DECLARE_DIALOG(CreditCards, ID_CREDITCARDS);
     static wxString DefaultCaption() { return _("CreditCards"); }
-
-    CreditCards() = default;
-    template <class... Args>
-    explicit CreditCards(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

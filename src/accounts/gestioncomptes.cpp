@@ -62,11 +62,7 @@ void GestionComptes::CreateControls()
     actions->Add(buttonDelete, 0, wxALL, 5);
     top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("Apply")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancel(this, top, _("Apply"), _("Abandon"));
     top->Add(5, 5, 0, wxALL, 5);
 }
 
@@ -335,9 +331,4 @@ void GestionComptes::OnOkClick(wxCommandEvent&)
     if (GuardDatabase(this, {database},
                       [&] { accounts::ApplyAccountOrder(database, names, dtx.AllAccountList, dtx.AccountTypeList); }))
         EndModal(wxID_OK);
-}
-
-void GestionComptes::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -23,19 +23,9 @@ enum GestionComptesIds
 
 class GestionComptes : public DialogSkeleton<GestionComptes>
 {
-    wxDECLARE_DYNAMIC_CLASS(GestionComptes);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_GESTIONCOMPTES;
+    DECLARE_DIALOG(GestionComptes, ID_GESTIONCOMPTES);
     static wxString DefaultCaption() { return _("Accounts management"); }
     static constexpr bool WithIcon = true;
-
-    GestionComptes() = default;
-    template <class... Args>
-    explicit GestionComptes(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -48,7 +38,6 @@ public:
     void OnBUTTONModifyGCClick(wxCommandEvent& event);
     void OnBUTTONDeleteCGClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     GestionComptesDTX dtx;
 

@@ -19,19 +19,9 @@ enum PrincipalCurrencyIds
 
 class PrincipalCurrency : public DialogSkeleton<PrincipalCurrency>
 {
-    wxDECLARE_DYNAMIC_CLASS(PrincipalCurrency);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_PRINCIPALCURRENCY;
+    DECLARE_DIALOG(PrincipalCurrency, ID_PRINCIPALCURRENCY);
     static wxString DefaultCaption() { return _("PrincipalCurrency"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    PrincipalCurrency() = default;
-    template <class... Args>
-    explicit PrincipalCurrency(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

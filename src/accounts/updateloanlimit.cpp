@@ -37,13 +37,9 @@ void Updateloanlimit::CreateControls()
     WatchAmountPaste(textCtrlLoanLimit);
     limitRow->Add(textCtrlLoanLimit, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(limitRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool Updateloanlimit::TransferDataToWindow()
@@ -89,9 +85,4 @@ void Updateloanlimit::OnOkClick(wxCommandEvent&)
     dtx.LimitText = limitText;
     dtx.Account = account;
     EndModal(wxID_OK);
-}
-
-void Updateloanlimit::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

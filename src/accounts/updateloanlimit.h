@@ -17,25 +17,14 @@ enum UpdateloanlimitIds
 
 class Updateloanlimit : public DialogSkeleton<Updateloanlimit>
 {
-    wxDECLARE_DYNAMIC_CLASS(Updateloanlimit);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_UPDATELOANLIMIT;
+    DECLARE_DIALOG(Updateloanlimit, ID_UPDATELOANLIMIT);
     static wxString DefaultCaption() { return _("Update loan limit"); }
-
-    Updateloanlimit() = default;
-    template <class... Args>
-    explicit Updateloanlimit(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 
     void OnLISTBOXLoanAccountsSelected(wxCommandEvent& event);
     void OnTEXTCTRLLoanLimitTextUpdated(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     UpdateLoanLimitDTX dtx;
     wxListBox* listBoxLoanAccounts = nullptr;

@@ -16,26 +16,6 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
-namespace
-{
-
-// Closes a connection whatever happens; a failure here must not stop the
-// program from ending.
-void CloseQuietly(wxSQLite3Database* connection)
-{
-    if (connection == nullptr || !connection->IsOpen())
-        return;
-    try
-    {
-        connection->Close();
-    }
-    catch (const wxSQLite3Exception&)
-    {
-    }
-}
-
-} // namespace
-
 void Accounts::OnCloseWindow(wxCloseEvent&)
 {
     CloseApplication();

@@ -102,16 +102,7 @@ void Accounts::CheckMenus(wxSQLite3Database* yearDb)
         catch (const wxSQLite3Exception&)
         {
             // Never leave last year's file open behind a failure.
-            if (lastYearDb->IsOpen())
-            {
-                try
-                {
-                    lastYearDb->Close();
-                }
-                catch (const wxSQLite3Exception&)
-                {
-                }
-            }
+            CloseQuietly(lastYearDb);
             throw;
         }
     });

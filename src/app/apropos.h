@@ -24,20 +24,10 @@ wxString MakerContact();
 
 class Apropos : public DialogSkeleton<Apropos>
 {
-    wxDECLARE_DYNAMIC_CLASS(Apropos);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_APROPOS;
+    DECLARE_DIALOG(Apropos, ID_APROPOS);
     static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP
                                       | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE;
     static constexpr bool WithIcon = true;
-
-    Apropos() = default;
-    template <class... Args>
-    explicit Apropos(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

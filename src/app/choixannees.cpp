@@ -70,8 +70,3 @@ void ChoixAnnees::OnOkClick(wxCommandEvent&)
             dtx.SelectedYears.push_back(box->GetLabelText());
     EndModal(wxID_OK);
 }
-
-void ChoixAnnees::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

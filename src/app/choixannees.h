@@ -18,25 +18,14 @@ enum ChoixAnneesIds
 
 class ChoixAnnees : public DialogSkeleton<ChoixAnnees>
 {
-    wxDECLARE_DYNAMIC_CLASS(ChoixAnnees);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CHOIXANNEES;
+    DECLARE_DIALOG(ChoixAnnees, ID_CHOIXANNEES);
     static constexpr bool WithIcon = true;
-
-    ChoixAnnees() = default;
-    template <class... Args>
-    explicit ChoixAnnees(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     // OK keeps the ticked labels in SelectedYears.
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     ChoixAnneesDTX dtx;
     wxBoxSizer* sizerTop = nullptr;

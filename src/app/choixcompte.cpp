@@ -25,14 +25,10 @@ void ChoixCompte::CreateControls()
                                    0, nullptr, wxLB_SINGLE);
     sizer->Add(listBoxComptes, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Abandon"));
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
 }
 
 bool ChoixCompte::TransferDataToWindow()
@@ -98,9 +94,4 @@ void ChoixCompte::OnLISTBOXComptesDoubleClicked(wxCommandEvent&)
 void ChoixCompte::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void ChoixCompte::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

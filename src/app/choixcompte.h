@@ -15,19 +15,9 @@ enum ChoixCompteIds
 
 class ChoixCompte : public DialogSkeleton<ChoixCompte>
 {
-    wxDECLARE_DYNAMIC_CLASS(ChoixCompte);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CHOIXCOMPTE;
+    DECLARE_DIALOG(ChoixCompte, ID_CHOIXCOMPTE);
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
-
-    ChoixCompte() = default;
-    template <class... Args>
-    explicit ChoixCompte(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -35,7 +25,6 @@ public:
     void OnLISTBOXComptesSelected(wxCommandEvent& event);
     void OnLISTBOXComptesDoubleClicked(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     ChoixCompteDTX dtx;
     wxListBox* listBoxComptes = nullptr;

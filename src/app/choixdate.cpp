@@ -31,13 +31,9 @@ void ChoixDate::CreateControls()
                                            wxSUNKEN_BORDER | wxCAL_SUNDAY_FIRST);
     sizer->Add(calendarChoixDate, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
+    auto* buttons = AddOkCancel(this, sizer);
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
 }
 
 bool ChoixDate::TransferDataToWindow()

@@ -17,18 +17,8 @@ enum ChoixDateIds
 
 class ChoixDate : public DialogSkeleton<ChoixDate>
 {
-    wxDECLARE_DYNAMIC_CLASS(ChoixDate);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CHOIXDATE;
+    DECLARE_DIALOG(ChoixDate, ID_CHOIXDATE);
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    ChoixDate() = default;
-    template <class... Args>
-    explicit ChoixDate(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     // Shows the prompt and starts on the day given, or today.
     bool TransferDataToWindow() override;

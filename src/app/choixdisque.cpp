@@ -30,13 +30,9 @@ void ChoixDisque::CreateControls()
                                    nullptr, wxLB_SINGLE | wxLB_ALWAYS_SB);
     sizer->Add(listBoxDisques, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
+    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Abandon"));
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
 }
 
 bool ChoixDisque::TransferDataToWindow()
@@ -64,9 +60,4 @@ void ChoixDisque::OnOkClick(wxCommandEvent&)
 {
     dtx.SelectedDisk = listBoxDisques->GetStringSelection();
     EndModal(wxID_OK);
-}
-
-void ChoixDisque::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -17,24 +17,13 @@ enum ChoixDisqueIds
 
 class ChoixDisque : public DialogSkeleton<ChoixDisque>
 {
-    wxDECLARE_DYNAMIC_CLASS(ChoixDisque);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CHOIXDISQUE;
+    DECLARE_DIALOG(ChoixDisque, ID_CHOIXDISQUE);
     static constexpr bool WithIcon = true;
-
-    ChoixDisque() = default;
-    template <class... Args>
-    explicit ChoixDisque(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     ChoixDisqueDTX dtx;
     wxStaticText* staticQuestion = nullptr;

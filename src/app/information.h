@@ -8,19 +8,11 @@
 
 class Information : public DialogSkeleton<Information>
 {
-    wxDECLARE_DYNAMIC_CLASS(Information);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_INFORMATION;
+    DECLARE_DIALOG(Information, ID_INFORMATION);
     static wxString DefaultCaption() { return _("Information"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    Information() = default;
-    template <class... Args>
-    explicit Information(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     // Centred on the screen rather than on its parent.
     void AfterCreate();
 
-    void CreateControls();
 };

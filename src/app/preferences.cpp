@@ -509,8 +509,3 @@ bool Preferences::SaveSettings()
     dtx.RemoveOriginalFiles = !dtx.DataFolder.empty() && radioRemove->GetValue();
     return true;
 }
-
-void Preferences::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

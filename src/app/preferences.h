@@ -54,19 +54,9 @@ enum PreferencesIds
 
 class Preferences : public DialogSkeleton<Preferences>
 {
-    wxDECLARE_DYNAMIC_CLASS(Preferences);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_PREFERENCES;
+    DECLARE_DIALOG(Preferences, ID_PREFERENCES);
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
-
-    Preferences() = default;
-    template <class... Args>
-    explicit Preferences(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -85,7 +75,6 @@ public:
     void OnCOMBOBOXPrefCurrencyUpdated(wxCommandEvent& event);
     void OnTREECTRLAssocCategoriesSelChanged(wxTreeEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     // What OK does before the dialog ends: writes the Preferences row and the
     // settings file and fills dtx with the results. False when the row could

@@ -34,18 +34,8 @@ enum GrandLivreIds
 
 class GrandLivre : public DialogSkeleton<GrandLivre>
 {
-    wxDECLARE_DYNAMIC_CLASS(GrandLivre);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_GRANDLIVRE;
+    DECLARE_DIALOG(GrandLivre, ID_GRANDLIVRE);
     static constexpr bool WithIcon = true;
-
-    GrandLivre() = default;
-    template <class... Args>
-    explicit GrandLivre(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -22,18 +22,8 @@ enum MembershipIds
 
 class Membership : public DialogSkeleton<Membership>
 {
-    wxDECLARE_DYNAMIC_CLASS(Membership);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MEMBERSHIP;
+    DECLARE_DIALOG(Membership, ID_MEMBERSHIP);
     static constexpr bool WithIcon = true;
-
-    Membership() = default;
-    template <class... Args>
-    explicit Membership(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

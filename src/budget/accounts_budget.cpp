@@ -9,7 +9,10 @@
 #include "foundation/dberror.h"
 #include "reports/reportparameters.h"
 
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
+
+#include <functional>
 
 namespace
 {
@@ -56,6 +59,26 @@ wxString AskAccount(Accounts& frame, bool checkingAccounts)
     return dialog.dtxReportParameters.AccountSelection;
 }
 
+// A budget made by make for an account the user chooses and confirms, then
+// opened in the editor; a failure of the file shows failure (the usual
+// message when empty) and opens nothing.
+void MakeBudget(Accounts& frame, const wxString& failure, const std::function<void(const wxString&)>& make)
+{
+    const wxString account = frame.ChooseBudgetAccount();
+    if (account.empty())
+        return;
+    bool confirmed = false;
+    if (!GuardDatabase(&frame, {frame.db}, [&] { confirmed = ConfirmBudget(&frame, frame.db, account); }))
+        return;
+    if (!confirmed)
+        return;
+    if (!GuardDatabase(&frame, {frame.db}, [&] { make(account); }, failure))
+        return;
+    frame.ShowBudgetEditor(account);
+    frame.GetMenuBar()->Enable(ID_MENUITEM_RAPPORT_BUDGET, true);
+    frame.GetMenuBar()->Enable(ID_MENUITEM_GESTION_BUDGET_MODIFY, true);
+}
+
 } // namespace
 
 wxString Accounts::ChooseBudgetAccount()
@@ -82,20 +105,8 @@ void Accounts::ShowBudgetEditor(const wxString& account)
 
 void Accounts::OnMENUITEMGestionBudgetCreateFromLastYearClick(wxCommandEvent&)
 {
-    const wxString account = ChooseBudgetAccount();
-    if (account.empty())
-        return;
-    bool confirmed = false;
-    if (!GuardDatabase(this, {db}, [&] { confirmed = ConfirmBudget(this, db, account); }))
-        return;
-    if (!confirmed)
-        return;
-    if (!GuardDatabase(this, {db}, [&] { budget::GenerateFromLastYear(db, lastYearBaseFile, account); },
-                       "Database Error. Nothing was changed"))
-        return;
-    ShowBudgetEditor(account);
-    GetMenuBar()->Enable(ID_MENUITEM_RAPPORT_BUDGET, true);
-    GetMenuBar()->Enable(ID_MENUITEM_GESTION_BUDGET_MODIFY, true);
+    MakeBudget(*this, "Database Error. Nothing was changed",
+               [&](const wxString& account) { budget::GenerateFromLastYear(db, lastYearBaseFile, account); });
 }
 
 void Accounts::OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent&)
@@ -105,23 +116,11 @@ void Accounts::OnMENUITEMGestionBudgetCreateFromScratchClick(wxCommandEvent&)
 
 void Accounts::GenerateEmptyBudget()
 {
-    const wxString account = ChooseBudgetAccount();
-    if (account.empty())
-        return;
-    bool confirmed = false;
-    if (!GuardDatabase(this, {db}, [&] { confirmed = ConfirmBudget(this, db, account); }))
-        return;
-    if (!confirmed)
-        return;
-    if (!GuardDatabase(this, {db}, [&] {
-            DbTransaction transaction(db);
-            budget::ClearBudget(db, account);
-            transaction.Commit();
-        }))
-        return;
-    ShowBudgetEditor(account);
-    GetMenuBar()->Enable(ID_MENUITEM_RAPPORT_BUDGET, true);
-    GetMenuBar()->Enable(ID_MENUITEM_GESTION_BUDGET_MODIFY, true);
+    MakeBudget(*this, wxString(), [&](const wxString& account) {
+        DbTransaction transaction(db);
+        budget::ClearBudget(db, account);
+        transaction.Commit();
+    });
 }
 
 void Accounts::OnMENUITEMGestionBudgetModifyClick(wxCommandEvent&)

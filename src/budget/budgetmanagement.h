@@ -25,19 +25,10 @@ enum BudgetManagementIds
 
 class BudgetManagement : public DialogSkeleton<BudgetManagement>
 {
-    wxDECLARE_DYNAMIC_CLASS(BudgetManagement);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_BUDGETMANAGEMENT;
+    DECLARE_DIALOG(BudgetManagement, ID_BUDGETMANAGEMENT);
     static constexpr bool WithIcon = true;
 
-    BudgetManagement() = default;
-    template <class... Args>
-    explicit BudgetManagement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     void AfterCreate();
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

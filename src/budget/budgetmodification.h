@@ -26,18 +26,8 @@ bool ValidBudgetAmount(const wxString& text);
 
 class BudgetModification : public DialogSkeleton<BudgetModification>
 {
-    wxDECLARE_DYNAMIC_CLASS(BudgetModification);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_BUDGETMODIFICATION;
+    DECLARE_DIALOG(BudgetModification, ID_BUDGETMODIFICATION);
     static constexpr bool WithIcon = true;
-
-    BudgetModification() = default;
-    template <class... Args>
-    explicit BudgetModification(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

@@ -124,8 +124,3 @@ void CategorieDebitCredit::OnBUTTONCDCBackClick(wxCommandEvent&)
 {
     EndModal(SenseBack);
 }
-
-void CategorieDebitCredit::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

@@ -28,20 +28,10 @@ constexpr int SenseAllExpenditure = 5037;
 
 class CategorieDebitCredit : public DialogSkeleton<CategorieDebitCredit>
 {
-    wxDECLARE_DYNAMIC_CLASS(CategorieDebitCredit);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CATEGORIEDEBITCREDIT;
+    DECLARE_DIALOG(CategorieDebitCredit, ID_CATEGORIEDEBITCREDIT);
     static wxString DefaultCaption() { return _("Sense of the category"); }
     static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
     static constexpr bool WithIcon = true;
-
-    CategorieDebitCredit() = default;
-    template <class... Args>
-    explicit CategorieDebitCredit(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -52,7 +42,6 @@ public:
     void OnRADIOBUTTONCDCRadioCreditSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnBUTTONCDCBackClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     CategorieDebitCreditDTX dtx;
     wxListBox* listAccounts = nullptr;

@@ -516,8 +516,3 @@ void Categories::OnOkClick(wxCommandEvent&)
     }
     EndModal(wxID_OK);
 }
-
-void Categories::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

@@ -27,19 +27,9 @@ enum CategoriesIds
 
 class Categories : public DialogSkeleton<Categories>
 {
-    wxDECLARE_DYNAMIC_CLASS(Categories);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CATEGORIES;
+    DECLARE_DIALOG(Categories, ID_CATEGORIES);
     static wxString DefaultCaption() { return _("Categories"); }
     static constexpr bool WithIcon = true;
-
-    Categories() = default;
-    template <class... Args>
-    explicit Categories(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -57,7 +47,6 @@ public:
     void OnBUTTONMoveCategorieClick(wxCommandEvent& event);
     void OnBUTTONDeleteCategorieClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
 
     CategoriesDTX dtx;

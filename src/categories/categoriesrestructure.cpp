@@ -32,11 +32,7 @@ void CategoriesRestructure::CreateControls()
     row->Add(buttonInject, 0, wxALL, 5);
     row->Add(buttonDelete, 0, wxALL, 5);
     top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancel(this, top);
 }
 
 bool CategoriesRestructure::TransferDataToWindow()

@@ -20,18 +20,8 @@ enum CategoriesRestructureIds
 
 class CategoriesRestructure : public DialogSkeleton<CategoriesRestructure>
 {
-    wxDECLARE_DYNAMIC_CLASS(CategoriesRestructure);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CATEGORIESRESTRUCTURE;
+    DECLARE_DIALOG(CategoriesRestructure, ID_CATEGORIESRESTRUCTURE);
     static wxString DefaultCaption() { return _("Categories"); }
-
-    CategoriesRestructure() = default;
-    template <class... Args>
-    explicit CategoriesRestructure(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

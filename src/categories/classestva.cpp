@@ -43,12 +43,8 @@ void ClassesTVA::CreateControls()
         rateFields.push_back(field);
         grid->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     }
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
 }
 
 bool ClassesTVA::TransferDataToWindow()
@@ -128,14 +124,8 @@ void ClassesTVA::OnOkClick(wxCommandEvent&)
         vat::ParseRate(field->GetValue(), &rate);
         rates.push_back(rate);
     }
-    try
+    if (!GuardDatabase(this, {dtx.GlobalDatabase}, [&] { vat::WriteRates(dtx.GlobalDatabase, rates); }, "Update failed"))
     {
-        vat::WriteRates(dtx.GlobalDatabase, rates);
-    }
-    catch (const wxSQLite3Exception&)
-    {
-        RollbackQuietly(dtx.GlobalDatabase);
-        wxMessageBox("Update failed", _("Message"), wxOK | wxCENTRE, this);
         EndModal(VatWriteFailed);
         return;
     }
@@ -146,9 +136,4 @@ void ClassesTVA::OnOkClick(wxCommandEvent&)
             dtx.RateTexts->Add(vat::RateText(rate));
     }
     EndModal(wxID_OK);
-}
-
-void ClassesTVA::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -25,19 +25,9 @@ constexpr int VatWriteFailed = -3;
 
 class ClassesTVA : public DialogSkeleton<ClassesTVA>
 {
-    wxDECLARE_DYNAMIC_CLASS(ClassesTVA);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CLASSESTVA;
+    DECLARE_DIALOG(ClassesTVA, ID_CLASSESTVA);
     static wxString DefaultCaption() { return _("VAT classes"); }
     static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
-
-    ClassesTVA() = default;
-    template <class... Args>
-    explicit ClassesTVA(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -52,7 +42,6 @@ public:
     void OnTEXTCTRLTauxReduit3TextUpdated(wxCommandEvent& event);
     void OnTEXTCTRLTauxNoVatTextUpdated(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     ClassesTVADTX dtx;
     std::vector<wxTextCtrl*> rateFields; // by class

@@ -15,18 +15,8 @@ enum ReportVATIds
 
 class ReportVAT : public DialogSkeleton<ReportVAT>
 {
-    wxDECLARE_DYNAMIC_CLASS(ReportVAT);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_REPORTVAT;
+    DECLARE_DIALOG(ReportVAT, ID_REPORTVAT);
     static wxString DefaultCaption() { return _("VAT report"); }
-
-    ReportVAT() = default;
-    template <class... Args>
-    explicit ReportVAT(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -22,13 +22,9 @@ void SelectCategory::CreateControls()
     tree = new wxTreeCtrl(this, ID_TREECTRL_SELECTCATEGORY, wxDefaultPosition, wxSize(200, 200),
                           wxTR_HIDE_ROOT | wxTR_NO_BUTTONS | wxTR_SINGLE);
     top->Add(tree, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool SelectCategory::TransferDataToWindow()
@@ -74,9 +70,4 @@ void SelectCategory::OnOkClick(wxCommandEvent&)
         return;
     dtx.SelectedCategory = tree->GetItemText(item);
     EndModal(wxID_OK);
-}
-
-void SelectCategory::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

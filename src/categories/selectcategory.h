@@ -17,20 +17,10 @@ enum SelectCategoryIds
 
 class SelectCategory : public DialogSkeleton<SelectCategory>
 {
-    wxDECLARE_DYNAMIC_CLASS(SelectCategory);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SELECTCATEGORY;
+    DECLARE_DIALOG(SelectCategory, ID_SELECTCATEGORY);
     static wxString DefaultCaption() { return _("Select category"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
-
-    SelectCategory() = default;
-    template <class... Args>
-    explicit SelectCategory(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -38,7 +28,6 @@ public:
     void OnTreectrl1SelChanged(wxTreeEvent& event);
     void OnTreeItemActivated(wxTreeEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     SelectCategoryDTX dtx;
     wxTreeCtrl* tree = nullptr;

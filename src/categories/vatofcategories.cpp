@@ -42,12 +42,8 @@ void VatOfCategories::CreateControls()
     grid->CreateGrid(0, 3, wxGrid::wxGridSelectCells);
     top->Add(grid, 1, wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
 }
 
 wxString VatOfCategories::RateOf(int vatClass) const
@@ -141,21 +137,10 @@ void VatOfCategories::OnOkClick(wxCommandEvent&)
         if (vat::ParseClass(grid->GetCellValue(row, 1), &vatClass))
             classes.emplace_back(grid->GetCellValue(row, 0), vatClass);
     }
-    try
+    if (!GuardDatabase(this, {dtx.Database}, [&] { vat::WriteCategoryClasses(dtx.Database, classes); }, "Update TVA failed"))
     {
-        vat::WriteCategoryClasses(dtx.Database, classes);
-    }
-    catch (const wxSQLite3Exception&)
-    {
-        RollbackQuietly(dtx.Database);
-        wxMessageBox("Update TVA failed", _("Message"), wxOK | wxCENTRE, this);
         EndModal(VatWriteFailed);
         return;
     }
     EndModal(wxID_OK);
-}
-
-void VatOfCategories::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

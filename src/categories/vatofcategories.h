@@ -21,25 +21,14 @@ enum VatOfCategoriesIds
 
 class VatOfCategories : public DialogSkeleton<VatOfCategories>
 {
-    wxDECLARE_DYNAMIC_CLASS(VatOfCategories);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_VATOFCATEGORIES;
+    DECLARE_DIALOG(VatOfCategories, ID_VATOFCATEGORIES);
     static wxString DefaultCaption() { return _("VAT class of each category"); }
-
-    VatOfCategories() = default;
-    template <class... Args>
-    explicit VatOfCategories(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnGRIDVatOfCategoriesCellChanged(wxGridEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     VatOfCategoriesDTX dtx;
     std::vector<wxTextCtrl*> legendFields;

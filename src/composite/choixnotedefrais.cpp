@@ -34,11 +34,7 @@ void ChoixNoteDeFrais::CreateControls()
     listReferences = new wxListBox(this, ID_LISTBOX_NOTES_DE_FRAIS, wxDefaultPosition, wxSize(200, 150), 0, nullptr,
                                    wxLB_SINGLE);
     top->Add(listReferences, 1, wxGROW | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    AddOkCancel(this, top);
 }
 
 bool ChoixNoteDeFrais::TransferDataToWindow()
@@ -72,9 +68,4 @@ void ChoixNoteDeFrais::OnLISTBOXNotesDeFraisSelected(wxCommandEvent&)
 void ChoixNoteDeFrais::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void ChoixNoteDeFrais::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -20,25 +20,14 @@ wxArrayString ExpenseReportReferences(wxSQLite3Database& db);
 
 class ChoixNoteDeFrais : public DialogSkeleton<ChoixNoteDeFrais>
 {
-    wxDECLARE_DYNAMIC_CLASS(ChoixNoteDeFrais);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CHOIXNOTEDEFRAIS;
+    DECLARE_DIALOG(ChoixNoteDeFrais, ID_CHOIXNOTEDEFRAIS);
     static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
-
-    ChoixNoteDeFrais() = default;
-    template <class... Args>
-    explicit ChoixNoteDeFrais(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnLISTBOXNotesDeFraisSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     ChoixNoteDeFraisDTX dtx;
     wxSQLite3Database* database = nullptr;

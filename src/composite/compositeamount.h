@@ -32,19 +32,10 @@ constexpr int kElementDeleted = 5038;
 
 class CompositeAmount : public DialogSkeleton<CompositeAmount>
 {
-    wxDECLARE_DYNAMIC_CLASS(CompositeAmount);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_COMPOSITEAMOUNT;
+    DECLARE_DIALOG(CompositeAmount, ID_COMPOSITEAMOUNT);
     static wxString DefaultCaption() { return _("Composite amount"); }
 
-    CompositeAmount() = default;
-    template <class... Args>
-    explicit CompositeAmount(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     void AfterCreate();
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

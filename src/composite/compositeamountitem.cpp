@@ -544,11 +544,6 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
     EndModal(wxID_OK);
 }
 
-void CompositeAmountItem::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}
-
 void CompositeAmountItem::OnBUTTONCAISupprimerClick(wxCommandEvent&)
 {
     EndModal(5038);

@@ -48,20 +48,11 @@ enum CompositeAmountItemIds
 
 class CompositeAmountItem : public DialogSkeleton<CompositeAmountItem>
 {
-    wxDECLARE_DYNAMIC_CLASS(CompositeAmountItem);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_COMPOSITEAMOUNTITEM;
+    DECLARE_DIALOG(CompositeAmountItem, ID_COMPOSITEAMOUNTITEM);
     static wxString DefaultCaption() { return _("Composite Amount Item"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
 
-    CompositeAmountItem() = default;
-    template <class... Args>
-    explicit CompositeAmountItem(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     void AfterCreate();
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -88,7 +79,6 @@ public:
     void OnBITMAPBUTTONCAILettreClick(wxCommandEvent& event);
     void OnTreectrlcaiSelChanged(wxTreeEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     void OnBUTTONCAISupprimerClick(wxCommandEvent& event);
     void OnTEXTCTRLCAICardNumberTextUpdated(wxCommandEvent& event);
     void OnTEXTCTRLCAINumGLTextUpdated(wxCommandEvent& event);

@@ -23,13 +23,9 @@ void SplitAmount::CreateControls()
                                      nullptr, wxLB_SINGLE);
     top->Add(listPersons, 1, wxGROW | wxALL, 5);
     top->Add(new wxStaticText(this, wxID_STATIC, _("Check two boxes")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
 }
 
 bool SplitAmount::TransferDataToWindow()
@@ -64,9 +60,4 @@ void SplitAmount::OnOkClick(wxCommandEvent&)
                 dtx.Persons->Add(listPersons->GetString(i));
     }
     EndModal(wxID_OK);
-}
-
-void SplitAmount::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

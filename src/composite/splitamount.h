@@ -18,26 +18,15 @@ enum SplitAmountIds
 
 class SplitAmount : public DialogSkeleton<SplitAmount>
 {
-    wxDECLARE_DYNAMIC_CLASS(SplitAmount);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SPLITAMOUNT;
+    DECLARE_DIALOG(SplitAmount, ID_SPLITAMOUNT);
     static wxString DefaultCaption() { return _("SplitPersons"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    SplitAmount() = default;
-    template <class... Args>
-    explicit SplitAmount(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnCHECKLISTBOXPersonsToggled(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     SplitAmountDTX dtx;
     wxCheckListBox* listPersons = nullptr;

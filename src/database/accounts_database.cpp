@@ -16,23 +16,6 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-namespace
-{
-
-void CloseQuietly(wxSQLite3Database* db)
-{
-    try
-    {
-        if (db->IsOpen())
-            db->Close();
-    }
-    catch (const wxSQLite3Exception&)
-    {
-    }
-}
-
-} // namespace
-
 bool Accounts::InitDB(const wxString& yearFile, wxSQLite3Database* connection)
 {
     if (!wxFileName::FileExists(yearFile) && !wxFileName::FileExists(globalBaseFile))

@@ -29,12 +29,8 @@ void FiscalYear::CreateControls()
     choiceMonth = new wxChoice(this, ID_CHOICE_FISCALYEAR_MONTH);
     grid->Add(choiceMonth, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
 }
 
 bool FiscalYear::TransferDataToWindow()
@@ -70,9 +66,4 @@ void FiscalYear::OnOkClick(wxCommandEvent&)
         return;
     dtx.MonthEnd = EndMonthOf(dtx.MonthStart);
     EndModal(wxID_OK);
-}
-
-void FiscalYear::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

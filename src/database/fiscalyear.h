@@ -15,25 +15,14 @@ enum FiscalYearIds
 
 class FiscalYear : public DialogSkeleton<FiscalYear>
 {
-    wxDECLARE_DYNAMIC_CLASS(FiscalYear);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_FISCALYEAR;
+    DECLARE_DIALOG(FiscalYear, ID_FISCALYEAR);
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    FiscalYear() = default;
-    template <class... Args>
-    explicit FiscalYear(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnCHOICEMonthSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     FiscalYearDTX dtx;
     wxChoice* choiceMonth = nullptr;

@@ -164,19 +164,7 @@ struct Year
 void EndAll(std::vector<Year>& years)
 {
     for (Year& year : years)
-    {
-        if (year.inTransaction)
-            RollbackQuietly(year.db.get());
-        year.inTransaction = false;
-        try
-        {
-            if (year.db->IsOpen())
-                year.db->Close();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
+        EndQuietly(year.db.get(), &year.inTransaction);
 }
 
 } // namespace

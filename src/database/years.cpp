@@ -29,11 +29,7 @@ void Years::CreateControls()
     // The arrows move the cursor; Enter chooses the year under it.
     grid->Bind(wxEVT_KEY_DOWN, &Years::OnGridKey, this);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("Open")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancel(this, top, _("Open"), _("Cancel"));
 }
 
 bool Years::TransferDataToWindow()

@@ -18,19 +18,8 @@ enum YearsIds
 
 class Years : public DialogSkeleton<Years>
 {
-    wxDECLARE_DYNAMIC_CLASS(Years);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_YEARS;
-
-    Years() = default;
-    template <class... Args>
-    explicit Years(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
+    DECLARE_DIALOG(Years, ID_YEARS);
     static constexpr int columns = 10;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -664,14 +664,7 @@ private:
 bool Failed(wxSQLite3Database& db, const YearUpgradeSettings& settings, wxString& log)
 {
     RollbackQuietly(&db);
-    try
-    {
-        if (db.IsOpen())
-            db.Close();
-    }
-    catch (const wxSQLite3Exception&)
-    {
-    }
+    CloseQuietly(&db);
     log += "InitDB " + settings.yearFile;
     return false;
 }
@@ -829,14 +822,7 @@ wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgrade
         wxString log;
         if (!current && !UpgradeYearBase(db, own, log))
             failed.Add(file);
-        try
-        {
-            if (db.IsOpen())
-                db.Close();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
+        CloseQuietly(&db);
     }
     return failed;
 }

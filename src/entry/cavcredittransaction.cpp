@@ -26,13 +26,9 @@ void CAVCreditTransaction::CreateControls()
     sizer->Add(radioButtonReimbursement, 0, wxALL, 5);
     // The first choice is the usual one; the keyboard reaches both.
     radioButtonNewFunds->SetValue(true);
-    auto* buttons = new wxStdDialogButtonSizer;
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
+    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Abandon"));
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
 }
 
 bool CAVCreditTransaction::TransferDataToWindow()
@@ -53,9 +49,4 @@ void CAVCreditTransaction::OnOkClick(wxCommandEvent&)
     dtx.CreditKind = radioButtonNewFunds->GetValue() ? radioButtonNewFunds->GetLabel()
                                                      : radioButtonReimbursement->GetLabel();
     EndModal(wxID_OK);
-}
-
-void CAVCreditTransaction::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -21,25 +21,15 @@ enum CAVCreditTransactionIds
 
 class CAVCreditTransaction : public DialogSkeleton<CAVCreditTransaction>
 {
-    wxDECLARE_DYNAMIC_CLASS(CAVCreditTransaction);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_CAVCREDITTRANSACTION;
+    DECLARE_DIALOG(CAVCreditTransaction, ID_CAVCREDITTRANSACTION);
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
     static constexpr bool WithIcon = true;
 
-    CAVCreditTransaction() = default;
-    template <class... Args>
-    explicit CAVCreditTransaction(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     wxRadioButton* radioButtonNewFunds = nullptr;
     wxRadioButton* radioButtonReimbursement = nullptr;

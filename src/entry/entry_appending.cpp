@@ -140,3 +140,45 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
     if (d.Instrument == "Update value")
         frame.RefreshDisplay(frame.compte, frame.cutoffDate, frame.checkBoxPresentationReleve->GetValue(), false);
 }
+
+void HandFrameState(Accounts& frame, MouvementCCDTX* d)
+{
+    d->Database = frame.db;
+    d->GlobalDatabase = frame.globalDb;
+    d->ExerciseLabel = frame.exerciseLabel;
+    d->BankList = &frame.banks;
+    d->MemberCardNumbers = &frame.memberCardNumbers;
+    d->CardPaymentSystem = frame.cardPaymentSystem;
+    d->MembershipCategory = frame.categorieCotisation;
+    d->AssociationMode = frame.associationView;
+    d->DataFolder = frame.dataFolder;
+    d->DateDisplayMode = frame.dateYYYYMMDD;
+    d->UseMemberCards = frame.accountNCarte;
+    d->UseLedgerNumbers = frame.accountNumGL;
+    d->DbTermsEnglish = &frame.dbTermsEnglish;
+    d->DbTermsLocal = &frame.dbTermsTranslated;
+    d->Etablissement = frame.etablissement;
+    d->Font = frame.applicationFont;
+    d->LedgerNumberList = &frame.numGrandLivreList;
+    d->CardCutoffDay = frame.cardCutoffDay;
+    d->CategoryList = &frame.categoryNames;
+    d->AccountList = &frame.currentAccounts;
+    d->InstrumentList = &frame.instruments;
+    d->InstrumentDisplayList = &frame.instrumentsDisplayed;
+    d->InstrumentSenseList = &frame.instrumentsSens;
+    d->ThirdPartyList = &frame.tiers;
+    d->MostUsedThirdParties = &frame.mostUsedTiers;
+    d->MonthEndOfExercise = static_cast<int>(frame.exerciseEndMonth);
+    d->MonthStartOfExercise = static_cast<int>(frame.exerciseStartMonth);
+    d->OtherYearMessage = frame.messageOtherYear;
+    d->NextBaseFile = frame.nextBaseFile;
+    d->PrototypeBanks = &frame.prototypeBanks;
+    d->PrototypeCategories = &frame.prototypeCategories;
+    d->PrototypeInstruments = &frame.prototypeInstruments;
+    d->PrototypeTiers = &frame.prototypeTiers;
+    d->LineHeight = frame.paintValue2;
+    d->DisplayWidth = frame.textWidth;
+    d->SeparatorComma = frame.separatorComma;
+    d->ExerciseEndYear = frame.exerciseEndYear;
+    d->ExerciseStartYear = frame.exerciseStartYear;
+}

@@ -88,8 +88,3 @@ void FutureTransaction::OnOkClick(wxCommandEvent&)
         return;
     EndModal(wxID_OK);
 }
-
-void FutureTransaction::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

@@ -23,25 +23,15 @@ void StoreFutureWarning(wxSQLite3Database& globalDb, bool display);
 
 class FutureTransaction : public DialogSkeleton<FutureTransaction>
 {
-    wxDECLARE_DYNAMIC_CLASS(FutureTransaction);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_FUTURETRANSACTION;
+    DECLARE_DIALOG(FutureTransaction, ID_FUTURETRANSACTION);
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
 
-    FutureTransaction() = default;
-    template <class... Args>
-    explicit FutureTransaction(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     void OnCHECKBOXDisplayClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     wxStaticText* staticTextFutureTitle = nullptr;
     wxCheckBox* checkBoxDisplay = nullptr;

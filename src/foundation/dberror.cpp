@@ -30,6 +30,27 @@ void RollbackQuietly(wxSQLite3Database* db)
     }
 }
 
+void CloseQuietly(wxSQLite3Database* db)
+{
+    if (db == nullptr || !db->IsOpen())
+        return;
+    try
+    {
+        db->Close();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+}
+
+void EndQuietly(wxSQLite3Database* db, bool* inTransaction)
+{
+    if (*inTransaction)
+        RollbackQuietly(db);
+    *inTransaction = false;
+    CloseQuietly(db);
+}
+
 void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
 {
     db.Open(file, wxString(), flags);

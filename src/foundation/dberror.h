@@ -29,6 +29,14 @@ void OpenDatabase(wxSQLite3Database& db, const wxString& file,
 // Rolls back the open transaction of db, if there is one; never throws.
 void RollbackQuietly(wxSQLite3Database* db);
 
+// Closes db when it is open; never throws: a failure here must not stop
+// the program, nor the work that ends with it.
+void CloseQuietly(wxSQLite3Database* db);
+
+// Ends one connection of a work over several files: rolls back what it
+// holds open when *inTransaction (then clears it) and closes it.
+void EndQuietly(wxSQLite3Database* db, bool* inTransaction);
+
 // Runs body; when it throws wxSQLite3Exception, rolls back every connection
 // of dbs, shows the fixed message and gives false. Gives true otherwise.
 // For event and timer handlers, which must never let the exception escape.

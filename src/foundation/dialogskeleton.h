@@ -3,19 +3,21 @@
 // step of its two-step construction (Create, made by BuildDialog with the
 // dialog's own defaults), tool tips, and the program's pictures by name.
 //
-// A dialog derives from DialogSkeleton<itself>, names its DefaultId and, where
-// they differ from the skeleton's, its DefaultCaption, DefaultSize,
-// DefaultStyle and WithIcon; it keeps what is its own: CreateControls, its
-// controls (their pointers null until then), handlers, event table and DTX.
-// Its constructors stay its own, since only they run after its members are
-// made:
+// A dialog derives from DialogSkeleton<itself> and opens its class with
+// DECLARE_DIALOG, which names its id, then names, where they differ from the
+// skeleton's, its DefaultCaption, DefaultSize, DefaultStyle and WithIcon; it
+// keeps what is its own: CreateControls, its controls (their pointers null
+// until then), handlers, event table and DTX:
 //
-//     Repetition() = default;
-//     template <class... Args>
-//     explicit Repetition(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
+//     class Repetition : public DialogSkeleton<Repetition>
+//     {
+//         DECLARE_DIALOG(Repetition, ID_REPETITION);
+//         static wxString DefaultCaption() { return _("Repetition"); }
+//         ...
 //
 // The skeleton has no event table nor class information of its own: a
 // dialog's wxBEGIN_EVENT_TABLE and wxIMPLEMENT_DYNAMIC_CLASS name wxDialog.
+// An event table may name the skeleton's OnCancelClick as the dialog's own.
 
 #include "foundation/pictures.h"
 #include "foundation/uihelpers.h"
@@ -51,7 +53,29 @@ public:
     // Work of a dialog once its window and controls are made.
     void AfterCreate() {}
 
+    // Cancel closes the dialog with wxID_CANCEL.
+    void OnCancelClick(wxCommandEvent&) { EndModal(wxID_CANCEL); }
+
     static bool ShowToolTips() { return true; }
     static wxBitmap GetBitmapResource(const wxString& name) { return ProgramBitmap(name); }
     static wxIcon GetIconResource(const wxString& name) { return ProgramIcon(name); }
 };
+
+// What every dialog's class declares, leaving what follows public: its class
+// information and event table, its id (DefaultId), the default constructor
+// (for the two-step construction), the one that forwards its arguments to
+// Create (only a constructor of the dialog itself runs after its members are
+// made, so the skeleton cannot do it), and CreateControls.
+#define DECLARE_DIALOG(Self, Id)                             \
+    wxDECLARE_DYNAMIC_CLASS(Self);                           \
+    wxDECLARE_EVENT_TABLE();                                 \
+                                                             \
+public:                                                      \
+    static constexpr wxWindowID DefaultId = Id;              \
+    Self() = default;                                        \
+    template <class... Args>                                 \
+    explicit Self(wxWindow* parent, Args&&... args)          \
+    {                                                        \
+        Create(parent, std::forward<Args>(args)...);         \
+    }                                                        \
+    void CreateControls()

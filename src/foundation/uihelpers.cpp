@@ -165,13 +165,26 @@ void ShowMessageBoxCaptions()
     hook->Register();
 }
 
-void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top)
+wxStdDialogButtonSizer* OkCancelRow(wxWindow* dialog, const wxString& okLabel, const wxString& cancelLabel)
 {
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(dialog, wxID_OK, _("Finished")));
-    buttons->AddButton(new wxButton(dialog, wxID_CANCEL, _("Abandon")));
+    buttons->AddButton(new wxButton(dialog, wxID_OK, okLabel));
+    buttons->AddButton(new wxButton(dialog, wxID_CANCEL, cancelLabel));
     buttons->Realize();
+    return buttons;
+}
+
+wxStdDialogButtonSizer* AddOkCancel(wxWindow* dialog, wxSizer* top, const wxString& okLabel,
+                                    const wxString& cancelLabel)
+{
+    auto* buttons = OkCancelRow(dialog, okLabel, cancelLabel);
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    return buttons;
+}
+
+void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top)
+{
+    AddOkCancel(dialog, top, _("Finished"), _("Abandon"));
 }
 
 void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,

@@ -8,6 +8,7 @@
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/icon.h>
+#include <wx/intl.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -16,6 +17,7 @@ class wxDialog;
 class wxGrid;
 class wxListCtrl;
 class wxSizer;
+class wxStdDialogButtonSizer;
 class wxWindow;
 
 // An OK box captioned "Message" over parent.
@@ -25,6 +27,15 @@ void ShowMessage(wxWindow* parent, const wxString& text);
 // they are given: from this call on, every one shows its caption ("Message")
 // in its title bar. The application calls it once at its start.
 void ShowMessageBoxCaptions();
+
+// A dialog's row of its wxID_OK and wxID_CANCEL buttons, with these labels,
+// made in that order (Tab follows it); GetAffirmativeButton and
+// GetCancelButton give them.
+wxStdDialogButtonSizer* OkCancelRow(wxWindow* dialog, const wxString& okLabel = _("&OK"),
+                                    const wxString& cancelLabel = _("&Cancel"));
+// The same row centred at the end of top.
+wxStdDialogButtonSizer* AddOkCancel(wxWindow* dialog, wxSizer* top, const wxString& okLabel = _("&OK"),
+                                    const wxString& cancelLabel = _("&Cancel"));
 
 // The "Finished" (OK) and "Abandon" (Cancel) buttons of an editing dialog,
 // centred at the end of top.

@@ -6,6 +6,7 @@
 #include "app/accounts.h"
 
 #include "database/linkedrows.h"
+#include "entry/entry_appending.h"
 #include "entry/mouvementcc.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -140,9 +141,17 @@ void CheckMenusGuarded(Accounts& frame)
     GuardDatabase(&frame, {}, [&] { frame.CheckMenus(frame.db); });
 }
 
-bool ReadStored(Accounts& frame, const wxString& table, const wxString& ordinal, SavedRow* row, bool* found)
+// The stored row of the clicked transaction (clickedOrdinal) in table. False
+// when the file failed (shown) or the row is gone (said, the list reloaded).
+bool ReadClicked(Accounts& frame, const wxString& table, SavedRow* row)
 {
-    return GuardDatabase(&frame, {frame.db}, [&] { *found = ReadRowByOrdinal(frame.db, table, ordinal, row); });
+    bool found = false;
+    if (!GuardDatabase(&frame, {frame.db},
+                       [&] { found = ReadRowByOrdinal(frame.db, table, frame.clickedOrdinal, row); }))
+        return false;
+    if (!found)
+        ReportGoneAndReload(frame);
+    return found;
 }
 
 // The dialog's presentation of a stored row.
@@ -323,6 +332,26 @@ void OfferSecuritiesAccount(Accounts& frame)
         GuardDatabase(&frame, {frame.db}, [&] { ShowAccount(frame, account); });
 }
 
+// The answers a right click and the menu key give at once, without a menu:
+// a row that cannot be changed, a securities account to open. True when given.
+bool AnsweredWithoutMenu(Accounts& frame, ClickAction action)
+{
+    if (action == ClickAction::notModifiable)
+        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, &frame);
+    else if (action == ClickAction::securitiesCheck)
+        OfferSecuritiesAccount(frame);
+    else
+        return false;
+    return true;
+}
+
+// The menu of the clicked row for action.
+void FillRowMenu(Accounts& frame, wxMenu* menu, ClickAction action)
+{
+    for (const PopupItem& item : PopupItems(action, frame.checkBoxPresentationReleve->GetValue()))
+        menu->Append(item.id, item.label);
+}
+
 } // namespace
 
 void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
@@ -347,20 +376,15 @@ void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
     case ClickAction::reconcileNoRow:
         ProcessReconcileClick(clickedRow, clickColumnRec, wxEmptyString);
         return;
-    case ClickAction::notModifiable:
-        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
-        return;
-    case ClickAction::securitiesCheck:
-        OfferSecuritiesAccount(*this);
-        return;
     case ClickAction::nothing:
         return;
     default:
         break;
     }
+    if (AnsweredWithoutMenu(*this, action))
+        return;
     wxMenu menu;
-    for (const PopupItem& item : PopupItems(action, checkBoxPresentationReleve->GetValue()))
-        menu.Append(item.id, item.label);
+    FillRowMenu(*this, &menu, action);
     if (action == ClickAction::toDateMenu)
         PopupMenu(&menu, clickX, clickY);
     else
@@ -384,14 +408,10 @@ void Accounts::OpenRowMenuFromKeyboard()
     clickX = recColumnStart > 4 ? recColumnStart / 2 : recColumnEnd + 2;
     clickY = itemRect.GetBottom() + list->GetPosition().y;
     const ClickAction action = ChooseClickAction(GatherClickFacts(*this, clickedRow, clickX));
+    if (AnsweredWithoutMenu(*this, action))
+        return;
     switch (action)
     {
-    case ClickAction::notModifiable:
-        wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
-        return;
-    case ClickAction::securitiesCheck:
-        OfferSecuritiesAccount(*this);
-        return;
     case ClickAction::rowMenu:
     case ClickAction::compositeMenu:
     case ClickAction::selectionMenu:
@@ -401,8 +421,7 @@ void Accounts::OpenRowMenuFromKeyboard()
         return;
     }
     wxMenu menu;
-    for (const PopupItem& item : PopupItems(action, checkBoxPresentationReleve->GetValue()))
-        menu.Append(item.id, item.label);
+    FillRowMenu(*this, &menu, action);
     // The mark a click in the "Rec" column ticks or unticks.
     if ((action == ClickAction::rowMenu || action == ClickAction::compositeMenu) && !stocksAccountShown)
         menu.Append(ID_LISTCTRL_RECONCILE, _("Reconciliation mark"));
@@ -476,14 +495,8 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
     if (clickedOrdinal.empty())
         return;
     SavedRow stored;
-    bool found = false;
-    if (!ReadStored(*this, "Mouvements", clickedOrdinal, &stored, &found))
+    if (!ReadClicked(*this, "Mouvements", &stored))
         return;
-    if (!found)
-    {
-        ReportGoneAndReload(*this);
-        return;
-    }
     // Each row follows its own account, also among the members of a
     // consolidated view.
     bool modifiable = accountModifiable;
@@ -516,10 +529,9 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
 
     dtxMouvementCC = new MouvementCCDTX();
     MouvementCCDTX& d = *dtxMouvementCC;
+    HandFrameState(*this, &d);
     d.Ordinal = clickedOrdinal;
     d.NewTransaction = false;
-    d.Database = db;
-    d.GlobalDatabase = globalDb;
     d.Compte = stored.Text("Compte");
     d.AccountType = accountType;
     d.TableName = "Mouvements";
@@ -537,42 +549,6 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
     d.Note = stored.Text("Note");
     d.RowTop = RowTopOnScreen(*this, 0).y;
     d.RowHeight = itemRect.GetHeight();
-    d.InstrumentList = &instruments;
-    d.InstrumentDisplayList = &instrumentsDisplayed;
-    d.InstrumentSenseList = &instrumentsSens;
-    d.AccountList = &currentAccounts;
-    d.CategoryList = &categoryNames;
-    d.ThirdPartyList = &tiers;
-    d.MostUsedThirdParties = &mostUsedTiers;
-    d.BankList = &banks;
-    d.PrototypeTiers = &prototypeTiers;
-    d.PrototypeInstruments = &prototypeInstruments;
-    d.PrototypeCategories = &prototypeCategories;
-    d.PrototypeBanks = &prototypeBanks;
-    d.DbTermsEnglish = &dbTermsEnglish;
-    d.DbTermsLocal = &dbTermsTranslated;
-    d.LedgerNumberList = &numGrandLivreList;
-    d.MemberCardNumbers = &memberCardNumbers;
-    d.UseMemberCards = accountNCarte;
-    d.UseLedgerNumbers = accountNumGL;
-    d.AssociationMode = associationView;
-    d.MembershipCategory = categorieCotisation;
-    d.Font = applicationFont;
-    d.SeparatorComma = separatorComma;
-    d.DateDisplayMode = dateYYYYMMDD;
-    d.LineHeight = paintValue2;
-    d.DisplayWidth = textWidth;
-    d.CardPaymentSystem = cardPaymentSystem;
-    d.CardCutoffDay = cardCutoffDay;
-    d.Etablissement = etablissement;
-    d.DataFolder = dataFolder;
-    d.NextBaseFile = nextBaseFile;
-    d.ExerciseLabel = exerciseLabel;
-    d.OtherYearMessage = messageOtherYear;
-    d.MonthStartOfExercise = static_cast<int>(exerciseStartMonth);
-    d.MonthEndOfExercise = static_cast<int>(exerciseEndMonth);
-    d.ExerciseStartYear = exerciseStartYear;
-    d.ExerciseEndYear = exerciseEndYear;
 
     dialogMouvementCC = new MouvementCC(this, ID_MOUVEMENTCC, _("Financial account operation"));
     dialogMouvementCC->dtx = d;
@@ -643,14 +619,8 @@ void Accounts::OnLISTCTRLMoveDelete(wxCommandEvent&)
         return;
     const bool securities = stocksAccountShown;
     SavedRow stored;
-    bool found = false;
-    if (!ReadStored(*this, securities ? "MouvementsTitres" : "Mouvements", clickedOrdinal, &stored, &found))
+    if (!ReadClicked(*this, securities ? "MouvementsTitres" : "Mouvements", &stored))
         return;
-    if (!found)
-    {
-        ReportGoneAndReload(*this);
-        return;
-    }
     MoveOrDeleteMovementDTX dtx = MoveDeleteFields(*this, stored, securities);
     answer = ShowMoveDelete(*this, &dtx);
     if (answer == kResultDelete)
@@ -674,14 +644,8 @@ void Accounts::OnLISTCTRLDeleteUngroup(wxCommandEvent&)
     if (clickedOrdinal.empty() || stocksAccountShown)
         return;
     SavedRow stored;
-    bool found = false;
-    if (!ReadStored(*this, "Mouvements", clickedOrdinal, &stored, &found))
+    if (!ReadClicked(*this, "Mouvements", &stored))
         return;
-    if (!found)
-    {
-        ReportGoneAndReload(*this);
-        return;
-    }
     MoveOrDeleteMovementDTX dtx = MoveDeleteFields(*this, stored, false);
     answer = ShowMoveDelete(*this, &dtx);
     if (answer == kResultDelete)

@@ -38,18 +38,8 @@ enum MoveOrDeleteResult
 
 class MoveOrDeleteMovement : public DialogSkeleton<MoveOrDeleteMovement>
 {
-    wxDECLARE_DYNAMIC_CLASS(MoveOrDeleteMovement);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MOVEORDELETEMOVEMENT;
+    DECLARE_DIALOG(MoveOrDeleteMovement, ID_MOVEORDELETEMOVEMENT);
     static constexpr bool WithIcon = true;
-
-    MoveOrDeleteMovement() = default;
-    template <class... Args>
-    explicit MoveOrDeleteMovement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -5,6 +5,7 @@
 #include "foundation/dberror.h"
 #include "pending/booking.h"
 #include "reports/detaildesoperations.h"
+#include "reports/listwindow.h"
 
 void Accounts::SyncMouvementsEnAttente(wxString, wxString newCutoff)
 {
@@ -32,8 +33,7 @@ void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
     DetailDesOperations window(this, ID_DETAILDESOPERATIONS, _("List of transactions"), wxDefaultPosition,
                                wxDefaultSize,
                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX);
-    DetailDesOperationsDTX data;
-    data.Database = db;
+    DetailDesOperationsDTX data = ListWindowData(*this);
     data.GlobalDatabase = globalDb;
     data.TableName = "MouvementsEnAttente";
     data.ListKind = _("Pending transactions");
@@ -41,19 +41,6 @@ void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)
     data.Title = _("Click on Column Header 'Transaction date' or on 'Third party' to sort the display "
                    "accordingly. Right-click a transaction to Delete or Modify it");
     data.YearText = todayIso.Left(4);
-    data.Font = listFont;
-    data.SeparatorComma = separatorComma;
-    data.DateDisplayMode = dateYYYYMMDD;
-    data.ColourLightBlue = lightBlue;
-    data.ColourDarkBlue = darkBlue;
-    data.ColourLightGreen = lightGreen;
-    data.ColourDarkGreen = darkGreen;
-    data.ThirdPartyList = &tiers;
-    data.CategoryList = &categoryNames;
-    data.InstrumentList = &instruments;
-    data.InstrumentSenseList = &instrumentsSens;
-    data.DbTermsEnglish = &dbTermsEnglish;
-    data.DbTermsLocal = &dbTermsTranslated;
     window.dtx = data;
     window.ShowModal();
 }

@@ -43,14 +43,10 @@ void ModifyAmount::CreateControls()
     grid->Add(textNewAmount, 0, field, 5);
     WatchAmountPaste(textNewAmount);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
 }
 
 bool ModifyAmount::TransferDataToWindow()

@@ -20,19 +20,9 @@ bool AcceptableNewAmount(const wxString& text);
 
 class ModifyAmount : public DialogSkeleton<ModifyAmount>
 {
-    wxDECLARE_DYNAMIC_CLASS(ModifyAmount);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MODIFYAMOUNT;
+    DECLARE_DIALOG(ModifyAmount, ID_MODIFYAMOUNT);
     static wxString DefaultCaption() { return _("Modify Amount"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    ModifyAmount() = default;
-    template <class... Args>
-    explicit ModifyAmount(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

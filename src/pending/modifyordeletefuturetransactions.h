@@ -25,19 +25,9 @@ enum ModifyOrDeleteFutureTransactionsIds
 
 class ModifyOrDeleteFutureTransactions : public DialogSkeleton<ModifyOrDeleteFutureTransactions>
 {
-    wxDECLARE_DYNAMIC_CLASS(ModifyOrDeleteFutureTransactions);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MODIFYORDELETEFUTURETRANSACTIONS;
+    DECLARE_DIALOG(ModifyOrDeleteFutureTransactions, ID_MODIFYORDELETEFUTURETRANSACTIONS);
     static wxString DefaultCaption() { return _("Modify or Delete"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    ModifyOrDeleteFutureTransactions() = default;
-    template <class... Args>
-    explicit ModifyOrDeleteFutureTransactions(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

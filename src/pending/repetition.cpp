@@ -155,15 +155,11 @@ void Repetition::CreateControls()
     radioQuarterly = new wxRadioButton(frequency->GetStaticBox(), ID_RADIOBUTTON_QUARTERLY, _("Quarterly"));
     frequency->Add(radioQuarterly, 0, wxALIGN_LEFT | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, top, _("&OK"), _("Abandon"));
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonAbandon = buttons->GetCancelButton();
     buttonOk->SetDefault();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttonAbandon = new wxButton(this, wxID_CANCEL, _("Abandon"));
-    buttons->AddButton(buttonAbandon);
-    buttons->Realize();
 }
 
 bool Repetition::TransferDataToWindow()

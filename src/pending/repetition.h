@@ -55,19 +55,9 @@ void RecordChosenRepetition(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Da
 
 class Repetition : public DialogSkeleton<Repetition>
 {
-    wxDECLARE_DYNAMIC_CLASS(Repetition);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_REPETITION;
+    DECLARE_DIALOG(Repetition, ID_REPETITION);
     static wxString DefaultCaption() { return _("Repetition"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    Repetition() = default;
-    template <class... Args>
-    explicit Repetition(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

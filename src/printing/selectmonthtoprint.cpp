@@ -35,13 +35,9 @@ void SelectMonthToPrint::CreateControls()
                                            wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     sizer->Add(staticPageSetupHint, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, sizer);
+    buttonOk = buttons->GetAffirmativeButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
 }
 
 bool SelectMonthToPrint::TransferDataToWindow()
@@ -94,9 +90,4 @@ void SelectMonthToPrint::OnBUTTONDisplayPageSetupDialogClick(wxCommandEvent&)
 void SelectMonthToPrint::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void SelectMonthToPrint::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -20,25 +20,14 @@ enum SelectMonthToPrintIds
 
 class SelectMonthToPrint : public DialogSkeleton<SelectMonthToPrint>
 {
-    wxDECLARE_DYNAMIC_CLASS(SelectMonthToPrint);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SELECTMONTHTOPRINT;
+    DECLARE_DIALOG(SelectMonthToPrint, ID_SELECTMONTHTOPRINT);
     static constexpr bool WithIcon = true;
-
-    SelectMonthToPrint() = default;
-    template <class... Args>
-    explicit SelectMonthToPrint(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 
     void OnLISTBOXMonthSelected(wxCommandEvent& event);
     void OnBUTTONDisplayPageSetupDialogClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     SelectMonthToPrintDTX dtx;
     wxListBox* listBoxMonth = nullptr;

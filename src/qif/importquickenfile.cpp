@@ -45,18 +45,6 @@ wxString QifWildcard()
     return _("QIF files") + " (*.qif)|" + list + "|" + _("All files") + " (*)|*";
 }
 
-void CloseQuietly(wxSQLite3Database& db)
-{
-    try
-    {
-        if (db.IsOpen())
-            db.Close();
-    }
-    catch (const wxSQLite3Exception&)
-    {
-    }
-}
-
 wxString LineList(const std::vector<long>& lines)
 {
     wxString text;
@@ -118,14 +106,11 @@ void ImportQuickenFile::CreateControls()
                                        wxSize(150, -1), wxTE_CENTRE | wxTE_READONLY);
     grid->Add(textCtrlProcessed, 0, cell, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = OkCancelRow(this, _("Import"), _("Quit"));
     sizer->Add(buttons, 0, item, 5);
-    buttonProcess = new wxButton(this, wxID_OK, _("Import"));
+    buttonProcess = buttons->GetAffirmativeButton();
+    buttonQuit = buttons->GetCancelButton();
     buttonProcess->Enable(false);
-    buttons->AddButton(buttonProcess);
-    buttonQuit = new wxButton(this, wxID_CANCEL, _("Quit"));
-    buttons->AddButton(buttonQuit);
-    buttons->Realize();
 }
 
 bool ImportQuickenFile::TransferDataToWindow()
@@ -257,7 +242,7 @@ void ImportQuickenFile::OnTEXTCTRLQifYearTextUpdated(wxCommandEvent&)
     wxSQLite3Database own;
     wxArrayString accounts;
     const bool read = GuardDatabase(this, {}, [&] { accounts = QifAccountChoices(OpenReference(own)); });
-    CloseQuietly(own);
+    CloseQuietly(&own);
     if (!read)
         return;
     choiceQifAccount->Append(accounts);
@@ -289,8 +274,8 @@ void ImportQuickenFile::OnCHOICEQifAccountSelected(wxCommandEvent&)
             hasRows = import.TableExists("Mouvements") && AccountHasTransactions(&import, account);
         }
     });
-    CloseQuietly(reference);
-    CloseQuietly(import);
+    CloseQuietly(&reference);
+    CloseQuietly(&import);
     if (read && hasRows &&
         wxMessageBox(_("The account already contains transactions.\n\nSure you want to add the transactions in "
                        "this file?"),
@@ -436,8 +421,8 @@ void ImportQuickenFile::Run()
 
     if (prepared && importDb != nullptr && result == QifRefused)
     {
-        CloseQuietly(importOwn);
-        CloseQuietly(referenceOwn);
+        CloseQuietly(&importOwn);
+        CloseQuietly(&referenceOwn);
         Inform(this, "Aborting the import of the Quicken file");
         if (IsModal())
             EndModal(wxID_CANCEL);
@@ -469,8 +454,8 @@ void ImportQuickenFile::Run()
                 dtx.ImportYear = label;
                 // The account keeps its closing balance in the earlier years too.
                 bool deferred = false;
-                CloseQuietly(importOwn);
-                CloseQuietly(referenceOwn);
+                CloseQuietly(&importOwn);
+                CloseQuietly(&referenceOwn);
                 if (!ShiftOpeningBalanceInEarlierYears(globalDbQif, ListBaseFiles(dtx.DataFolder), account, label,
                                                        outcome.total, &deferred))
                     report += "\n\n" + wxString::Format(_("The opening balance of account '%s' could not be "
@@ -495,8 +480,8 @@ void ImportQuickenFile::Run()
             Inform(this, report);
         }
     }
-    CloseQuietly(importOwn);
-    CloseQuietly(referenceOwn);
+    CloseQuietly(&importOwn);
+    CloseQuietly(&referenceOwn);
 
     ReadyForAnotherFile();
 }

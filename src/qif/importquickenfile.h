@@ -31,22 +31,12 @@ enum ImportQuickenFileIds
 
 class ImportQuickenFile : public DialogSkeleton<ImportQuickenFile>
 {
-    wxDECLARE_DYNAMIC_CLASS(ImportQuickenFile);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_IMPORTQUICKENFILE;
+    DECLARE_DIALOG(ImportQuickenFile, ID_IMPORTQUICKENFILE);
     static wxString DefaultCaption() { return _("Import Quicken QIF file"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
 
-    ImportQuickenFile() = default;
-    template <class... Args>
-    explicit ImportQuickenFile(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
     using mvt = QifRecord;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -46,19 +46,7 @@ struct YearConnection
 void CloseAll(std::vector<YearConnection>& years)
 {
     for (YearConnection& year : years)
-    {
-        if (year.inTransaction)
-            RollbackQuietly(year.db.get());
-        year.inTransaction = false;
-        try
-        {
-            if (year.db->IsOpen())
-                year.db->Close();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
+        EndQuietly(year.db.get(), &year.inTransaction);
 }
 
 void OpenYear(YearConnection& year)

@@ -43,14 +43,11 @@ void TranslateTransactionCodes::CreateControls()
     buttonSame = new wxButton(this, ID_BUTTON_SAME, _("Keep the Quicken code"));
     choice->Add(buttonSame, 0, item, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = OkCancelRow(this);
     sizer->Add(buttons, 0, item, 5);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk = buttons->GetAffirmativeButton();
+    buttonCancel = buttons->GetCancelButton();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
 
     buttonSame->Bind(wxEVT_LEFT_DCLICK, &TranslateTransactionCodes::OnButtonSameLeftDClick, this);
 }

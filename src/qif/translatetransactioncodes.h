@@ -19,20 +19,10 @@ enum TranslateTransactionCodesIds
 
 class TranslateTransactionCodes : public DialogSkeleton<TranslateTransactionCodes>
 {
-    wxDECLARE_DYNAMIC_CLASS(TranslateTransactionCodes);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_TRANSLATETRANSACTIONCODES;
+    DECLARE_DIALOG(TranslateTransactionCodes, ID_TRANSLATETRANSACTIONCODES);
     static wxString DefaultCaption() { return _("Translate Transaction Codes"); }
     static wxSize DefaultSize() { return wxSize(250, 300); }
     static constexpr bool WithIcon = true;
-
-    TranslateTransactionCodes() = default;
-    template <class... Args>
-    explicit TranslateTransactionCodes(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

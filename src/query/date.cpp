@@ -24,13 +24,9 @@ void Date::CreateControls()
     calendarDate = new wxCalendarCtrl(this, ID_CALCTRL_DATE, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
                                       wxSUNKEN_BORDER | wxCAL_SUNDAY_FIRST);
     sizer->Add(calendarDate, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonDateOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, sizer);
+    buttonDateOk = buttons->GetAffirmativeButton();
     buttonDateOk->Disable();
-    buttons->AddButton(buttonDateOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
 }
 
 bool Date::TransferDataToWindow()
@@ -67,9 +63,4 @@ void Date::OnOkClick(wxCommandEvent&)
 {
     dtxDate.SelectedDate = calendarDate->GetDate();
     EndModal(wxID_OK);
-}
-
-void Date::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -18,18 +18,8 @@ enum DateIds
 
 class Date : public DialogSkeleton<Date>
 {
-    wxDECLARE_DYNAMIC_CLASS(Date);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_DATE;
+    DECLARE_DIALOG(Date, ID_DATE);
     static wxSize DefaultSize() { return wxSize(400, 300); }
-
-    Date() = default;
-    template <class... Args>
-    explicit Date(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 
@@ -38,7 +28,6 @@ public:
     void OnCALCTRLDateSelChanged(wxCalendarEvent& event);
     void OnCALCTRLDateYearChanged(wxCalendarEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     wxCalendarCtrl* calendarDate = nullptr;
     wxButton* buttonDateOk = nullptr;

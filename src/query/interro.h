@@ -72,21 +72,12 @@ enum InterroIds
 
 class Interro : public DialogSkeleton<Interro>
 {
-    wxDECLARE_DYNAMIC_CLASS(Interro);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_INTERRO;
+    DECLARE_DIALOG(Interro, ID_INTERRO);
     static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX
                                       | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
     static constexpr bool WithIcon = true;
 
-    Interro() = default;
-    template <class... Args>
-    explicit Interro(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~Interro() override;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 

@@ -79,8 +79,3 @@ void SimilarThirdParties::OnAllClick(wxCommandEvent&)
     Collect(true);
     EndModal(wxID_OK);
 }
-
-void SimilarThirdParties::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

@@ -22,25 +22,14 @@ enum SimilarThirdPartiesIds
 
 class SimilarThirdParties : public DialogSkeleton<SimilarThirdParties>
 {
-    wxDECLARE_DYNAMIC_CLASS(SimilarThirdParties);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SIMILARTHIRDPARTIES;
+    DECLARE_DIALOG(SimilarThirdParties, ID_SIMILARTHIRDPARTIES);
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX;
-
-    SimilarThirdParties() = default;
-    template <class... Args>
-    explicit SimilarThirdParties(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
 
     void OnAllClick(wxCommandEvent& event);
     void OnSelectedClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     // Puts the ticked names (every name when all is true, ticking them) into
     // the caller's list.
     void Collect(bool all);

@@ -33,21 +33,12 @@ enum RapprochementIds
 
 class Rapprochement : public DialogSkeleton<Rapprochement>
 {
-    wxDECLARE_DYNAMIC_CLASS(Rapprochement);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_RAPPROCHEMENT;
+    DECLARE_DIALOG(Rapprochement, ID_RAPPROCHEMENT);
     static wxSize DefaultSize() { return wxSize(700, 300); }
     static constexpr long DefaultStyle = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxSTAY_ON_TOP
                                       | wxTAB_TRAVERSAL;
 
-    Rapprochement() = default;
-    template <class... Args>
-    explicit Rapprochement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~Rapprochement() override;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -35,22 +35,12 @@ enum GlobalReportIds
 
 class GlobalReport : public DialogSkeleton<GlobalReport>
 {
-    wxDECLARE_DYNAMIC_CLASS(GlobalReport);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_GLOBALREPORT;
+    DECLARE_DIALOG(GlobalReport, ID_GLOBALREPORT);
     static wxString DefaultCaption() { return _("Global report"); }
     static wxSize DefaultSize() { return wxSize(600, -1); }
     static constexpr bool WithIcon = true;
 
-    GlobalReport() = default;
-    template <class... Args>
-    explicit GlobalReport(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
     ~GlobalReport() override;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     void OnTimerStart(wxTimerEvent& event);

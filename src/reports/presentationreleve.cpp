@@ -30,11 +30,7 @@ void PresentationReleve::CreateControls()
     gridRanks->SetDefaultRowSize(25);
     gridRanks->SetColLabelSize(25);
     top->Add(gridRanks, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancel(this, top);
 }
 
 bool PresentationReleve::TransferDataToWindow()
@@ -76,9 +72,4 @@ void PresentationReleve::OnOkClick(wxCommandEvent&)
     GuardDatabase(this, {database}, [&] {
         statement::SaveLayout(database, dtxPresentationReleve.Compte, instruments, ranks);
     });
-}
-
-void PresentationReleve::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

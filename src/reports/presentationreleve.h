@@ -17,23 +17,12 @@ enum PresentationReleveIds
 
 class PresentationReleve : public DialogSkeleton<PresentationReleve>
 {
-    wxDECLARE_DYNAMIC_CLASS(PresentationReleve);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_PRESENTATIONRELEVE;
+    DECLARE_DIALOG(PresentationReleve, ID_PRESENTATIONRELEVE);
     static wxString DefaultCaption() { return _("Bank statement layout"); }
     static constexpr bool WithIcon = true;
 
-    PresentationReleve() = default;
-    template <class... Args>
-    explicit PresentationReleve(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
-
     bool TransferDataToWindow() override;
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     PresentationReleveDTX dtxPresentationReleve;
     wxSQLite3Database* database = nullptr;

@@ -133,12 +133,9 @@ void ReportParameters::CreateControls()
     grid->Add(buttonGrouped, wxGBPosition(2, 1), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonGrouped->Hide();
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
+    auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
     grid->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 2), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    buttonOk = buttons->GetAffirmativeButton();
 }
 
 bool ReportParameters::TiersShown() const
@@ -548,9 +545,4 @@ void ReportParameters::OnOkClick(wxCommandEvent&)
                                                                          : categories.name + "%";
     }
     EndModal(wxID_OK);
-}
-
-void ReportParameters::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

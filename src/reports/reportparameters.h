@@ -43,20 +43,10 @@ wxArrayString BudgetModeAccounts(wxSQLite3Database* db, bool checkingAccounts);
 
 class ReportParameters : public DialogSkeleton<ReportParameters>
 {
-    wxDECLARE_DYNAMIC_CLASS(ReportParameters);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_REPORTPARAMETERS;
+    DECLARE_DIALOG(ReportParameters, ID_REPORTPARAMETERS);
     static wxString DefaultCaption() { return _("Report parameters"); }
     static wxSize DefaultSize() { return wxSize(100, 300); }
     static constexpr bool WithIcon = true;
-
-    ReportParameters() = default;
-    template <class... Args>
-    explicit ReportParameters(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     // Hides the three account choices (a frame with one current account).
@@ -80,7 +70,6 @@ public:
     void OnBITMAPBUTTONPlusConsolidatedAccountsClick(wxCommandEvent& event);
     void OnBITMAPBUTTONGroupedClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     void CheckOK();
     bool TiersShown() const;

@@ -22,13 +22,9 @@ void SelectBankStatement::CreateControls()
     listBoxDates = new wxListBox(this, ID_LISTBOX_SELECT_BANK_STATEMENT, wxDefaultPosition, wxSize(-1, 250), 0,
                                  nullptr, wxLB_SINGLE);
     top->Add(listBoxDates, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    auto* buttons = AddOkCancel(this, top);
+    buttonOk = buttons->GetAffirmativeButton();
     buttonOk->Disable();
-    buttons->AddButton(buttonOk);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool SelectBankStatement::TransferDataToWindow()
@@ -52,9 +48,4 @@ void SelectBankStatement::OnLISTBOXSELECTBANKStatementSelected(wxCommandEvent&)
 void SelectBankStatement::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void SelectBankStatement::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -16,23 +16,12 @@ enum SelectBankStatementIds
 
 class SelectBankStatement : public DialogSkeleton<SelectBankStatement>
 {
-    wxDECLARE_DYNAMIC_CLASS(SelectBankStatement);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SELECTBANKSTATEMENT;
+    DECLARE_DIALOG(SelectBankStatement, ID_SELECTBANKSTATEMENT);
     static wxString DefaultCaption() { return _("Statement starting date"); }
-
-    SelectBankStatement() = default;
-    template <class... Args>
-    explicit SelectBankStatement(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     void OnLISTBOXSELECTBANKStatementSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     SelectBankStatementDTX dtxSelectBankStatement;
     wxListBox* listBoxDates = nullptr;

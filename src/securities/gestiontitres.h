@@ -41,19 +41,10 @@ enum GestionTitresIds
 
 class GestionTitres : public DialogSkeleton<GestionTitres>
 {
-    wxDECLARE_DYNAMIC_CLASS(GestionTitres);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_GESTIONTITRES;
+    DECLARE_DIALOG(GestionTitres, ID_GESTIONTITRES);
     static constexpr bool WithIcon = true;
 
-    GestionTitres() = default;
-    template <class... Args>
-    explicit GestionTitres(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~GestionTitres() override;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -192,14 +192,11 @@ void MouvementCT::CreateControls()
                                            wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     staticTextMTMissing->SetForegroundColour(wxColour(180, 0, 0));
     bottom->Add(staticTextMTMissing, 0, wxGROW | wxBOTTOM, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = OkCancelRow(this);
     bottom->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    buttonMTOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonMTOk = buttons->GetAffirmativeButton();
+    buttonMTCancel = buttons->GetCancelButton();
     buttonMTOk->Enable(false);
-    buttons->AddButton(buttonMTOk);
-    buttonMTCancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
-    buttons->AddButton(buttonMTCancel);
-    buttons->Realize();
     grid->Add(5, 5, wxGBPosition(8, 6));
 }
 
@@ -883,9 +880,4 @@ int MouvementCT::RecordModifiedTransaction()
     dtx.Titre = chosenShare;
     dtx.Ordinal = ordinal;
     return wxID_OK;
-}
-
-void MouvementCT::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

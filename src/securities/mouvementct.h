@@ -50,19 +50,9 @@ enum MouvementCTIds
 
 class MouvementCT : public DialogSkeleton<MouvementCT>
 {
-    wxDECLARE_DYNAMIC_CLASS(MouvementCT);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MOUVEMENTCT;
+    DECLARE_DIALOG(MouvementCT, ID_MOUVEMENTCT);
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
-
-    MouvementCT() = default;
-    template <class... Args>
-    explicit MouvementCT(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -85,7 +75,6 @@ public:
     void OnTEXTCTRLFraisTextUpdated(wxCommandEvent& event);
     void OnRADIOBUTTONMTBankStatementSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     // Enables OK when nothing is missing, else says what is.
     void CheckOk();

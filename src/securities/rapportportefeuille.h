@@ -41,20 +41,11 @@ std::vector<int> PortfolioColumnWidths(int displayWidth);
 
 class RapportPortefeuille : public DialogSkeleton<RapportPortefeuille>
 {
-    wxDECLARE_DYNAMIC_CLASS(RapportPortefeuille);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_RAPPORTPORTEFEUILLE;
+    DECLARE_DIALOG(RapportPortefeuille, ID_RAPPORTPORTEFEUILLE);
     static wxString DefaultCaption() { return _("Shares portfolio"); }
     static constexpr bool WithIcon = true;
 
-    RapportPortefeuille() = default;
-    template <class... Args>
-    explicit RapportPortefeuille(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~RapportPortefeuille() override;
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -23,16 +23,7 @@ struct YearFile
     {
         OpenDatabase(db, path, WXSQLITE_OPEN_READWRITE);
     }
-    ~YearFile()
-    {
-        try
-        {
-            db.Close();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
+    ~YearFile() { CloseQuietly(&db); }
     wxSQLite3Database db;
 };
 

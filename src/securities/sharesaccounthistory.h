@@ -37,19 +37,10 @@ wxArrayString StockAccountsOfFiles(const wxArrayString& baseFiles, const wxStrin
 
 class SharesAccountHistory : public DialogSkeleton<SharesAccountHistory>
 {
-    wxDECLARE_DYNAMIC_CLASS(SharesAccountHistory);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SHARESACCOUNTHISTORY;
+    DECLARE_DIALOG(SharesAccountHistory, ID_SHARESACCOUNTHISTORY);
     static wxString DefaultCaption() { return _("Shares history"); }
     static constexpr bool WithIcon = true;
 
-    SharesAccountHistory() = default;
-    template <class... Args>
-    explicit SharesAccountHistory(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
     void OnBUTTONSAHTermineClick(wxCommandEvent& event);

@@ -31,18 +31,9 @@ HoldingsTable HoldingsRows(const SharesInstantReportDTX& dtx);
 
 class SharesInstantReport : public DialogSkeleton<SharesInstantReport>
 {
-    wxDECLARE_DYNAMIC_CLASS(SharesInstantReport);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_SHARESINSTANTREPORT;
+    DECLARE_DIALOG(SharesInstantReport, ID_SHARESINSTANTREPORT);
     static wxString DefaultCaption() { return _("Shares Instant Report"); }
 
-    SharesInstantReport() = default;
-    template <class... Args>
-    explicit SharesInstantReport(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
     // Appends a row with the alignments of its eight cells; its index.
     int NewRow();
 

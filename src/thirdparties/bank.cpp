@@ -226,8 +226,3 @@ void Bank::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
 }
-
-void Bank::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}

@@ -22,20 +22,10 @@ enum BankIds
 
 class Bank : public DialogSkeleton<Bank>
 {
-    wxDECLARE_DYNAMIC_CLASS(Bank);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_BANK;
+    DECLARE_DIALOG(Bank, ID_BANK);
     static wxString DefaultCaption() { return _("Banks"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
-
-    Bank() = default;
-    template <class... Args>
-    explicit Bank(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -45,7 +35,6 @@ public:
     void OnBUTTONModifyBankClick(wxCommandEvent& event);
     void OnBUTTONDeleteBankClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     void OnLISTCTRLBankRightClick(wxListEvent& event);
     // The row the arrows, Enter or Space reach is chosen as a right click
     // chooses it (unless it is the chosen one already).

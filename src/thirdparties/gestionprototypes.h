@@ -23,19 +23,9 @@ enum GestionPrototypesIds
 
 class GestionPrototypes : public DialogSkeleton<GestionPrototypes>
 {
-    wxDECLARE_DYNAMIC_CLASS(GestionPrototypes);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_GESTIONPROTOTYPES;
+    DECLARE_DIALOG(GestionPrototypes, ID_GESTIONPROTOTYPES);
     static wxString DefaultCaption() { return _("Management of transaction prototypes"); }
     static constexpr bool WithIcon = true;
-
-    GestionPrototypes() = default;
-    template <class... Args>
-    explicit GestionPrototypes(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -342,11 +342,6 @@ void GestionTiers::OnOkClick(wxCommandEvent&)
     EndModal(wxID_OK);
 }
 
-void GestionTiers::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}
-
 void GestionTiers::OnBUTTONTiersLettresClick(wxCommandEvent&)
 {
     JumpToLetter(this, listTiers);

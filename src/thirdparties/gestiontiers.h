@@ -29,19 +29,9 @@ enum GestionTiersIds
 
 class GestionTiers : public DialogSkeleton<GestionTiers>
 {
-    wxDECLARE_DYNAMIC_CLASS(GestionTiers);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_GESTIONTIERS;
+    DECLARE_DIALOG(GestionTiers, ID_GESTIONTIERS);
     static wxString DefaultCaption() { return _("Third parties"); }
     static constexpr bool WithIcon = true;
-
-    GestionTiers() = default;
-    template <class... Args>
-    explicit GestionTiers(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -54,7 +44,6 @@ public:
     void OnBUTTONDeleteTiersClick(wxCommandEvent& event);
     void OnBUTTONHarmonizeClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     void OnLISTCTRLTiersRightClick(wxListEvent& event);
     // The row the arrows, Enter or Space reach is chosen as a right click
     // chooses it (unless it is the chosen one already).

@@ -81,11 +81,7 @@ void Instruments::CreateControls()
         actions->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancel(this, top, _("&OK"), _("Abandon"));
 }
 
 bool Instruments::TransferDataToWindow()
@@ -322,9 +318,4 @@ void Instruments::OnBUTTONDeleteInstrumentsClick(wxCommandEvent&)
 void Instruments::OnOkClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);
-}
-
-void Instruments::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -32,19 +32,9 @@ enum InstrumentsIds
 
 class Instruments : public DialogSkeleton<Instruments>
 {
-    wxDECLARE_DYNAMIC_CLASS(Instruments);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_INSTRUMENTS;
+    DECLARE_DIALOG(Instruments, ID_INSTRUMENTS);
     static wxString DefaultCaption() { return _("Operations"); }
     static constexpr bool WithIcon = true;
-
-    Instruments() = default;
-    template <class... Args>
-    explicit Instruments(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -56,7 +46,6 @@ public:
     void OnBUTTONModifyInstrumentClick(wxCommandEvent& event);
     void OnBUTTONDeleteInstrumentsClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnCheck(wxCommandEvent& event);
     void OnRadio(wxCommandEvent& event);

@@ -18,19 +18,9 @@ enum MostFrequentThirdPartiesIds
 
 class MostFrequentThirdParties : public DialogSkeleton<MostFrequentThirdParties>
 {
-    wxDECLARE_DYNAMIC_CLASS(MostFrequentThirdParties);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MOSTFREQUENTTHIRDPARTIES;
+    DECLARE_DIALOG(MostFrequentThirdParties, ID_MOSTFREQUENTTHIRDPARTIES);
     static wxString DefaultCaption() { return _("Most frequent third parties"); }
     static wxSize DefaultSize() { return wxSize(280, 300); }
-
-    MostFrequentThirdParties() = default;
-    template <class... Args>
-    explicit MostFrequentThirdParties(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

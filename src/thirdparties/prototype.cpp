@@ -62,11 +62,7 @@ void Prototype::CreateControls()
     grid->Add(comboBanks, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP | wxALL, 5);
     top->Add(grid, 0, wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abandon")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddOkCancel(this, top, _("&OK"), _("Abandon"));
     top->Add(5, 5, 0, wxALL, 5);
 }
 
@@ -161,9 +157,4 @@ void Prototype::OnOkClick(wxCommandEvent&)
     dtx.Instrument = row.instrument;
     dtx.Banque = row.banque;
     EndModal(wxID_OK);
-}
-
-void Prototype::OnCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

@@ -28,20 +28,10 @@ enum PrototypeIds
 
 class Prototype : public DialogSkeleton<Prototype>
 {
-    wxDECLARE_DYNAMIC_CLASS(Prototype);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_PROTOTYPE;
+    DECLARE_DIALOG(Prototype, ID_PROTOTYPE);
     static wxString DefaultCaption() { return _("Prototype"); }
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
-
-    Prototype() = default;
-    template <class... Args>
-    explicit Prototype(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
-
-    void CreateControls();
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
@@ -50,7 +40,6 @@ public:
     void OnTREECTRLCategoriesSelChanged(wxTreeEvent& event);
     void OnCOMBOPTBanksSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnCancelClick(wxCommandEvent& event);
 
     PrototypeDTX dtx;
     wxSQLite3Database* database = nullptr;

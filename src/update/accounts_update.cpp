@@ -145,14 +145,7 @@ void Accounts::InstallNewVersion()
                     break;
                 }
             }
-            try
-            {
-                if (year.IsOpen())
-                    year.Close();
-            }
-            catch (const wxSQLite3Exception&)
-            {
-            }
+            CloseQuietly(&year);
         }
         if (installed)
         {
