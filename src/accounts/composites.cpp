@@ -208,11 +208,6 @@ bool Composites::TransferDataToWindow()
     return true;
 }
 
-bool Composites::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Composites::FillGroupTree()
 {
     wxArrayString rows;

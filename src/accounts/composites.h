@@ -36,7 +36,6 @@ class Composites : public DialogSkeleton<Composites>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // Loads the checking accounts of a currency as the candidates.
     void SelectAccounts(const wxString& currency);

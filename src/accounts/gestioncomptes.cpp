@@ -79,11 +79,6 @@ bool GestionComptes::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool GestionComptes::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 wxString GestionComptes::TypeOf(const wxString& name)
 {
     wxString type;

@@ -28,7 +28,6 @@ class GestionComptes : public DialogSkeleton<GestionComptes>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXGCComptesSelected(wxCommandEvent& event);
     void OnLISTBOXGCComptesDoubleClicked(wxCommandEvent& event);

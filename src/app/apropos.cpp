@@ -122,11 +122,6 @@ bool Apropos::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Apropos::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Apropos::OnButton1Click(wxCommandEvent&)
 {
     EndModal(wxID_OK);

@@ -30,7 +30,6 @@ class Apropos : public DialogSkeleton<Apropos>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnButton1Click(wxCommandEvent& event);
 

@@ -57,11 +57,6 @@ bool ChoixAnnees::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ChoixAnnees::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void ChoixAnnees::OnOkClick(wxCommandEvent&)
 {
     dtx.SelectedYears.clear();

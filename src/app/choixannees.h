@@ -22,7 +22,6 @@ class ChoixAnnees : public DialogSkeleton<ChoixAnnees>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // OK keeps the ticked labels in SelectedYears.
     void OnOkClick(wxCommandEvent& event);

@@ -68,11 +68,6 @@ bool ChoixCompte::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ChoixCompte::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void ChoixCompte::OnLISTBOXComptesSelected(wxCommandEvent&)
 {
     const int selection = listBoxComptes->GetSelection();

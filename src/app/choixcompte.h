@@ -20,7 +20,6 @@ class ChoixCompte : public DialogSkeleton<ChoixCompte>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXComptesSelected(wxCommandEvent& event);
     void OnLISTBOXComptesDoubleClicked(wxCommandEvent& event);

@@ -51,11 +51,6 @@ bool ChoixDisque::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ChoixDisque::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void ChoixDisque::OnOkClick(wxCommandEvent&)
 {
     dtx.SelectedDisk = listBoxDisques->GetStringSelection();

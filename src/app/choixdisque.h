@@ -21,7 +21,6 @@ class ChoixDisque : public DialogSkeleton<ChoixDisque>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnOkClick(wxCommandEvent& event);
 

@@ -338,11 +338,6 @@ bool Preferences::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Preferences::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Preferences::OnDIRPICKERCTRLDefaultDirPickerChanged(wxFileDirPickerEvent& event)
 {
     dtx.DataFolder = event.GetPath();

@@ -59,7 +59,6 @@ class Preferences : public DialogSkeleton<Preferences>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnDIRPICKERCTRLDefaultDirPickerChanged(wxFileDirPickerEvent& event);
     void OnRADIOBUTTONMaintainSelected(wxCommandEvent& event);

@@ -216,11 +216,7 @@ AccountLoader AccountLoaderOf(const wxString& storedType)
 
 wxString StoredAccountType(wxSQLite3Database& yearDb, const wxString& account)
 {
-    wxSQLite3Statement statement =
-        yearDb.PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte = ?");
-    statement.Bind(1, account);
-    wxSQLite3ResultSet rows = statement.ExecuteQuery();
-    return rows.NextRow() ? rows.GetAsString(0) : wxString();
+    return FirstBound(yearDb, "SELECT Type FROM TousLesComptes WHERE Compte = ?", account);
 }
 
 ShownAccount ShownAccountOf(wxSQLite3Database& yearDb, const wxString& compte,

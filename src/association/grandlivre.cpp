@@ -144,11 +144,6 @@ bool GrandLivre::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool GrandLivre::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void GrandLivre::OnRADIOBUTTONGLExerciceEnCoursSelected(wxCommandEvent&)
 {
     const GrandLivreDTX& dtx = dtxGrandLivre;

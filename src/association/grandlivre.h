@@ -38,7 +38,6 @@ class GrandLivre : public DialogSkeleton<GrandLivre>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnRADIOBUTTONGLExerciceEnCoursSelected(wxCommandEvent& event);
     // The span's radio button is never shown.

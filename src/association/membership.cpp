@@ -74,11 +74,6 @@ bool Membership::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Membership::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Membership::FitList(bool centre)
 {
     FitGridColumns(gridMembers, *table);

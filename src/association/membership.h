@@ -26,7 +26,6 @@ class Membership : public DialogSkeleton<Membership>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLabelLeftClick(wxGridEvent& event);
     void OnBUTTONMMEndClick(wxCommandEvent& event);

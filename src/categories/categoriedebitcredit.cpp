@@ -89,11 +89,6 @@ bool CategorieDebitCredit::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CategorieDebitCredit::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void CategorieDebitCredit::OnLISTBOXBudgetAccountsListSelected(wxCommandEvent&)
 {
     staticAccount->SetLabel(listAccounts->GetStringSelection());

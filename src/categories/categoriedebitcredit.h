@@ -34,7 +34,6 @@ class CategorieDebitCredit : public DialogSkeleton<CategorieDebitCredit>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXBudgetAccountsListSelected(wxCommandEvent& event);
     void OnBUTTONAllExpenditureClick(wxCommandEvent& event);

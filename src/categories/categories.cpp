@@ -137,11 +137,6 @@ bool Categories::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Categories::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 Categories::Level Categories::LevelOf(const wxTreeItemId& item) const
 {
     if (!item.IsOk())

@@ -32,7 +32,6 @@ class Categories : public DialogSkeleton<Categories>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // Enables Add, Rename and Delete from the new name and the selection.
     void SetButtonsOnUpdate(wxTextCtrl* newName, wxTreeItemId root, wxTreeItemId selected, wxTreeItemId parent,

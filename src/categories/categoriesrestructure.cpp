@@ -48,11 +48,6 @@ bool CategoriesRestructure::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CategoriesRestructure::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void CategoriesRestructure::OnLISTBOXRestSelected(wxCommandEvent&)
 {
     const wxString entry = listEntries->GetStringSelection();

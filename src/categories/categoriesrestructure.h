@@ -24,7 +24,6 @@ class CategoriesRestructure : public DialogSkeleton<CategoriesRestructure>
     static wxString DefaultCaption() { return _("Categories"); }
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXRestSelected(wxCommandEvent& event);
     void OnBUTTONInjectClick(wxCommandEvent& event);

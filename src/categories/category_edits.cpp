@@ -1,6 +1,7 @@
 #include "categories/category_edits.h"
 
 #include "budget/budget_edits.h"
+#include "database/bound.h"
 #include "database/transaction.h"
 
 namespace categories
@@ -36,14 +37,7 @@ void Run(wxSQLite3Database* db, const char* sql, const wxString& first, const wx
 // The sense of a main category for its sub-categories: its first Budget row's.
 wxString SenseOf(wxSQLite3Database* db, const wxString& main)
 {
-    wxSQLite3Statement query =
-        db->PrepareStatement("SELECT DebitCredit FROM Budget WHERE Categorie = ? ORDER BY rowid LIMIT 1");
-    query.Bind(1, main);
-    wxSQLite3ResultSet rows = query.ExecuteQuery();
-    const wxString sense = rows.NextRow() ? rows.GetAsString(0) : wxString();
-    rows.Finalize();
-    query.Finalize();
-    return sense;
+    return FirstBound(*db, "SELECT DebitCredit FROM Budget WHERE Categorie = ? ORDER BY rowid LIMIT 1", main);
 }
 
 void InsertCategory(wxSQLite3Database* db, const wxString& path, const wxString& sense)

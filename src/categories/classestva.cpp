@@ -59,11 +59,6 @@ bool ClassesTVA::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ClassesTVA::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 bool ClassesTVA::ControlValue(wxTextCtrl* field)
 {
     double rate = 0;

@@ -30,7 +30,6 @@ class ClassesTVA : public DialogSkeleton<ClassesTVA>
     static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // Checks one rate field: a number with "." or "," as separator; says so
     // and gives false otherwise.

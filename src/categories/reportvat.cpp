@@ -79,11 +79,6 @@ bool ReportVAT::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ReportVAT::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void ReportVAT::OnBUTTONReportVatQuitClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);

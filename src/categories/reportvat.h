@@ -19,7 +19,6 @@ class ReportVAT : public DialogSkeleton<ReportVAT>
     static wxString DefaultCaption() { return _("VAT report"); }
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnBUTTONReportVatQuitClick(wxCommandEvent& event);
 

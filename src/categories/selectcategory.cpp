@@ -42,11 +42,6 @@ bool SelectCategory::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool SelectCategory::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void SelectCategory::OnTreectrl1SelChanged(wxTreeEvent&)
 {
     buttonOk->Enable(tree->GetSelection().IsOk() && tree->GetSelection() != tree->GetRootItem());

@@ -23,7 +23,6 @@ class SelectCategory : public DialogSkeleton<SelectCategory>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnTreectrl1SelChanged(wxTreeEvent& event);
     void OnTreeItemActivated(wxTreeEvent& event);

@@ -99,11 +99,6 @@ bool VatOfCategories::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool VatOfCategories::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void VatOfCategories::OnGRIDVatOfCategoriesCellChanged(wxGridEvent& event)
 {
     const int row = event.GetRow();

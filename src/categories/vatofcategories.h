@@ -25,7 +25,6 @@ class VatOfCategories : public DialogSkeleton<VatOfCategories>
     static wxString DefaultCaption() { return _("VAT class of each category"); }
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnGRIDVatOfCategoriesCellChanged(wxGridEvent& event);
     void OnOkClick(wxCommandEvent& event);

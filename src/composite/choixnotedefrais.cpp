@@ -53,11 +53,6 @@ bool ChoixNoteDeFrais::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ChoixNoteDeFrais::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void ChoixNoteDeFrais::OnLISTBOXNotesDeFraisSelected(wxCommandEvent&)
 {
     const int selection = listReferences->GetSelection();

@@ -24,7 +24,6 @@ class ChoixNoteDeFrais : public DialogSkeleton<ChoixNoteDeFrais>
     static constexpr long DefaultStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXNotesDeFraisSelected(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);

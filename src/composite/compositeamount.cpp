@@ -163,11 +163,6 @@ bool CompositeAmount::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CompositeAmount::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void CompositeAmount::LoadRows()
 {
     std::vector<Element> elements;

@@ -38,7 +38,6 @@ class CompositeAmount : public DialogSkeleton<CompositeAmount>
     void AfterCreate();
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnTEXTCTRLCAReferenceTextUpdated(wxCommandEvent& event);
     void OnLeaveWindowReference(wxMouseEvent& event);

@@ -203,11 +203,6 @@ bool CompositeAmountItem::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CompositeAmountItem::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 long CompositeAmountItem::AmountCents() const
 {
     return EurosToLong(textMontant->GetValue());

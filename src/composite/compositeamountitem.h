@@ -55,7 +55,6 @@ class CompositeAmountItem : public DialogSkeleton<CompositeAmountItem>
     void AfterCreate();
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // Enables OK when the element is whole: date, third party, instrument,
     // category, an amount above zero and an acceptable ledger number.

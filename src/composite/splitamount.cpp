@@ -36,11 +36,6 @@ bool SplitAmount::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool SplitAmount::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void SplitAmount::OnCHECKLISTBOXPersonsToggled(wxCommandEvent&)
 {
     checkedPositions.clear();

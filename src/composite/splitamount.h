@@ -23,7 +23,6 @@ class SplitAmount : public DialogSkeleton<SplitAmount>
     static wxSize DefaultSize() { return wxSize(400, 300); }
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnCHECKLISTBOXPersonsToggled(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);

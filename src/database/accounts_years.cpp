@@ -3,6 +3,7 @@
 
 #include "app/accounts.h"
 
+#include "app/preferences_store.h"
 #include "database/currentyear.h"
 #include "database/referencelists.h"
 #include "database/yearfiles.h"
@@ -57,14 +58,7 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
     }
     else
         compte = account;
-    {
-        wxSQLite3Statement query =
-            db->PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte = ?");
-        query.Bind(1, compte);
-        wxSQLite3ResultSet type = query.ExecuteQuery();
-        compteType = type.NextRow() ? type.GetAsString(0) : wxString();
-        type.Finalize();
-    }
+    compteType = StoredAccountType(*db, compte);
 
     if (sizerCommandZone)
         SetHeaderFont(sizerCommandZone, applicationFont);

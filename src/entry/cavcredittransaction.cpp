@@ -39,11 +39,6 @@ bool CAVCreditTransaction::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool CAVCreditTransaction::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void CAVCreditTransaction::OnOkClick(wxCommandEvent&)
 {
     dtx.CreditKind = radioButtonNewFunds->GetValue() ? radioButtonNewFunds->GetLabel()

@@ -27,7 +27,6 @@ class CAVCreditTransaction : public DialogSkeleton<CAVCreditTransaction>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnOkClick(wxCommandEvent& event);
 

@@ -70,11 +70,6 @@ bool FutureTransaction::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool FutureTransaction::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void FutureTransaction::OnCHECKBOXDisplayClick(wxCommandEvent&)
 {
     buttonRemember->Enable(true);

@@ -28,7 +28,6 @@ class FutureTransaction : public DialogSkeleton<FutureTransaction>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnCHECKBOXDisplayClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);

@@ -120,11 +120,6 @@ bool MoveOrDeleteMovement::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool MoveOrDeleteMovement::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void MoveOrDeleteMovement::OnBUTTONMOVMoveClick(wxCommandEvent&)
 {
     ChoixCompte chooser(this, ID_CHOIXCOMPTE, _("Select account"), wxDefaultPosition, wxSize(400, 300),

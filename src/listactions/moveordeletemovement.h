@@ -42,7 +42,6 @@ class MoveOrDeleteMovement : public DialogSkeleton<MoveOrDeleteMovement>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnBUTTONMOVMoveClick(wxCommandEvent& event);
     void OnBUTTONMOVDeleteClick(wxCommandEvent& event);

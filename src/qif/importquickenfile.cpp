@@ -134,11 +134,6 @@ bool ImportQuickenFile::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ImportQuickenFile::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 wxString ImportQuickenFile::OpenBaseFile() const
 {
     return YearFilePath(dtx.DataFolder, dtx.AppName, dtx.OpenYearLabel);

@@ -39,7 +39,6 @@ class ImportQuickenFile : public DialogSkeleton<ImportQuickenFile>
     using mvt = QifRecord;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnBUTTONBrowseQifClick(wxCommandEvent& event);
     void OnTEXTCTRLQifFileTextUpdated(wxCommandEvent& event);

@@ -63,11 +63,6 @@ bool TranslateTransactionCodes::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool TranslateTransactionCodes::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void TranslateTransactionCodes::OnLISTBOXTtcCodesSelected(wxCommandEvent&)
 {
     if (listBoxTtcCodes->GetSelection() == wxNOT_FOUND)

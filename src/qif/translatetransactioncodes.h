@@ -25,7 +25,6 @@ class TranslateTransactionCodes : public DialogSkeleton<TranslateTransactionCode
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXTtcCodesSelected(wxCommandEvent& event);
     void OnLISTBOXTtcCodesDoubleClicked(wxCommandEvent& event);

@@ -126,11 +126,6 @@ bool Rapprochement::TransferDataToWindow()
     return true;
 }
 
-bool Rapprochement::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Rapprochement::ApplyEnablingRule()
 {
     buttonRapProcess->Enable(!accountName.empty() && !statementFile.empty() && !yearLabel.empty());

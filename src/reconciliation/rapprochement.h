@@ -41,7 +41,6 @@ class Rapprochement : public DialogSkeleton<Rapprochement>
     ~Rapprochement() override;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnChoiceSelected(wxCommandEvent& event);
     void OnFILECTRLRapFilePickerChanged(wxFileDirPickerEvent& event);

@@ -200,11 +200,6 @@ void MouvementCT::CreateControls()
     grid->Add(5, 5, wxGBPosition(8, 6));
 }
 
-bool MouvementCT::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 bool MouvementCT::TransferDataToWindow()
 {
     SetFontAll(this, dtx.Font, true, nullptr, nullptr);

@@ -55,7 +55,6 @@ class MouvementCT : public DialogSkeleton<MouvementCT>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnTimerStart(wxTimerEvent& event);
     void OnTEXTCTRLMTDateTextUpdated(wxCommandEvent& event);

@@ -218,11 +218,6 @@ bool RapportPortefeuille::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool RapportPortefeuille::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void RapportPortefeuille::FitColumns()
 {
     // Every text is shown whole: the widths shrunk to the display widen to

@@ -48,7 +48,6 @@ class RapportPortefeuille : public DialogSkeleton<RapportPortefeuille>
     ~RapportPortefeuille() override;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     int AddRow(const wxColour& colour);
     // Fills the value columns, the totals row and the history row from the

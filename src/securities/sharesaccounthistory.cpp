@@ -281,11 +281,6 @@ bool SharesAccountHistory::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool SharesAccountHistory::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void SharesAccountHistory::OnBUTTONSAHTermineClick(wxCommandEvent&)
 {
     EndModal(wxID_OK);

@@ -42,7 +42,6 @@ class SharesAccountHistory : public DialogSkeleton<SharesAccountHistory>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
     void OnBUTTONSAHTermineClick(wxCommandEvent& event);
 
     wxGrid* grid = nullptr;

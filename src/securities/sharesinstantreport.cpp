@@ -115,8 +115,3 @@ bool SharesInstantReport::TransferDataToWindow()
     Centre(wxBOTH);
     return wxDialog::TransferDataToWindow();
 }
-
-bool SharesInstantReport::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}

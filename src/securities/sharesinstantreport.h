@@ -38,7 +38,6 @@ class SharesInstantReport : public DialogSkeleton<SharesInstantReport>
     int NewRow();
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     wxGrid* grid = nullptr;
     SharesInstantReportDTX dtx;

@@ -194,11 +194,6 @@ bool ValeurBourse::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool ValeurBourse::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 bool ValeurBourse::LoadRows()
 {
     database = dtx.GlobalDatabase;

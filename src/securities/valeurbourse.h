@@ -78,7 +78,6 @@ public:
 
     void CreateControls();
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     // Reads the rows of the period; false (and the message shown, the
     // dialog ended) when fewer than two.

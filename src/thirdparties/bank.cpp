@@ -63,11 +63,6 @@ bool Bank::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Bank::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 bool Bank::FillRows()
 {
     TransactionRows rows;

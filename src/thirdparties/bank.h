@@ -28,7 +28,6 @@ class Bank : public DialogSkeleton<Bank>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnTEXTCTRLBankTRTextUpdated(wxCommandEvent& event);
     void OnBUTTONAddBankClick(wxCommandEvent& event);

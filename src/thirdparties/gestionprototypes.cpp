@@ -92,11 +92,6 @@ bool GestionPrototypes::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool GestionPrototypes::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void GestionPrototypes::OnLISTCTRLPrototypesSelected(wxListEvent& event)
 {
     selectedRow = static_cast<int>(event.GetIndex());

@@ -28,7 +28,6 @@ class GestionPrototypes : public DialogSkeleton<GestionPrototypes>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnBITMAPBUTTONAbcClick(wxCommandEvent& event);
     void OnLISTCTRLPrototypesSelected(wxListEvent& event);

@@ -108,11 +108,6 @@ bool GestionTiers::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool GestionTiers::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void GestionTiers::ReadInfos()
 {
     infos.clear();

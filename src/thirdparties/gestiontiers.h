@@ -34,7 +34,6 @@ class GestionTiers : public DialogSkeleton<GestionTiers>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnBUTTONTiersLettresClick(wxCommandEvent& event);
     void OnTEXTCTRLTiersTRTextUpdated(wxCommandEvent& event);

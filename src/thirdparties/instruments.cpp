@@ -118,11 +118,6 @@ bool Instruments::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Instruments::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 bool Instruments::FillList()
 {
     struct Item

@@ -37,7 +37,6 @@ class Instruments : public DialogSkeleton<Instruments>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXInstrumentsSelected(wxCommandEvent& event);
     void OnLISTBOXInstrumentsDoubleClicked(wxCommandEvent& event);

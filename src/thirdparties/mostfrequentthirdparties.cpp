@@ -43,11 +43,6 @@ bool MostFrequentThirdParties::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool MostFrequentThirdParties::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void MostFrequentThirdParties::ShowShortlist()
 {
     listBoxMFTiers->Clear();

@@ -23,7 +23,6 @@ class MostFrequentThirdParties : public DialogSkeleton<MostFrequentThirdParties>
     static wxSize DefaultSize() { return wxSize(280, 300); }
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnLISTBOXMFTiersSelected(wxCommandEvent& event);
     void OnBUTTONMFTDeleteClick(wxCommandEvent& event);

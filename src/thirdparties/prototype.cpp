@@ -112,11 +112,6 @@ bool Prototype::TransferDataToWindow()
     return wxDialog::TransferDataToWindow();
 }
 
-bool Prototype::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
-}
-
 void Prototype::OnCHOICEInstrumentsSelected(wxCommandEvent&)
 {
     const int at = choiceInstruments->GetSelection();

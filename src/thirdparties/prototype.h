@@ -34,7 +34,6 @@ class Prototype : public DialogSkeleton<Prototype>
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
 
     void OnCHOICEInstrumentsSelected(wxCommandEvent& event);
     void OnTREECTRLCategoriesSelChanged(wxTreeEvent& event);

@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "app/choixcompte.h"
+#include "app/preferences_store.h"
 #include "app/settings.h"
 #include "foundation/dberror.h"
 #include "foundation/text.h"
@@ -17,25 +18,10 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
-namespace
-{
-
-wxString TypeOf(wxSQLite3Database* db, const wxString& account)
-{
-    wxSQLite3Statement statement = db->PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte=?");
-    statement.Bind(1, account);
-    wxSQLite3ResultSet row = statement.ExecuteQuery();
-    const wxString type = row.NextRow() ? row.GetAsString(0) : wxString();
-    row.Finalize();
-    return type;
-}
-
-} // namespace
-
 void ShowAccount(Accounts& frame, const wxString& account)
 {
     frame.compte = account;
-    frame.compteType = TypeOf(frame.db, account);
+    frame.compteType = StoredAccountType(*frame.db, account);
     frame.searchRow = 0;
     frame.announceEmpty = true;
     if (frame.compteType == "Consolidation")

@@ -5,6 +5,8 @@
 #include "app/accounts.h"
 
 #include "app/choixdate.h"
+#include "app/preferences_store.h"
+#include "database/bound.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "foundation/keyboard.h"
@@ -117,11 +119,7 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
         compte = account;
 
         // The associated account's balance, read without touching the list.
-        wxSQLite3Statement type2 = db->PrepareStatement("SELECT Type FROM TousLesComptes WHERE Compte=?");
-        type2.Bind(1, compteAssocie);
-        wxSQLite3ResultSet typeRow = type2.ExecuteQuery();
-        const wxString associatedType = typeRow.NextRow() ? typeRow.GetAsString(0) : wxString();
-        typeRow.Finalize();
+        const wxString associatedType = StoredAccountType(*db, compteAssocie);
         GetAccountData(compteAssocie, exerciseLabel, HorizonFor(associatedType), false);
         wxSQLite3Statement query =
             db->PrepareStatement("SELECT * FROM Mouvements WHERE Compte=? AND (Nature = 'Global' OR Nature = '') "
@@ -141,12 +139,8 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
         outputs.balanceReconciled = &soldeReconciled;
         ComputeBalances(movements, request, outputs);
 
-        wxSQLite3Statement currencyQuery =
-            db->PrepareStatement("SELECT Currency FROM ComptesCourants WHERE Compte = ?");
-        currencyQuery.Bind(1, compteAssocie);
-        wxSQLite3ResultSet currencyRow = currencyQuery.ExecuteQuery();
-        const wxString currency = currencyRow.NextRow() ? currencyRow.GetAsString(0) : wxString();
-        currencyRow.Finalize();
+        const wxString currency =
+            FirstBound(*db, "SELECT Currency FROM ComptesCourants WHERE Compte = ?", compteAssocie);
         wxString balance = _(" - balance: A*mount (C*urrency)");
         balance.Replace("A*mount", CentsText(soldeProjected, true));
         balance.Replace("C*urrency", currency);

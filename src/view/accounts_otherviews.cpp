@@ -5,6 +5,7 @@
 
 #include "accounts/account_recording.h"
 #include "accounts/compte.h"
+#include "database/bound.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/text.h"
@@ -45,12 +46,7 @@ wxString OtherYearMessage(const Accounts& frame)
 
 wxString AssociatedAccount(wxSQLite3Database* db, const wxString& account)
 {
-    wxSQLite3Statement statement = db->PrepareStatement("SELECT CompteAssocie FROM ComptesTitres WHERE Compte=?");
-    statement.Bind(1, account);
-    wxSQLite3ResultSet row = statement.ExecuteQuery();
-    const wxString associated = row.NextRow() ? row.GetAsString(0) : wxString();
-    row.Finalize();
-    return associated;
+    return FirstBound(*db, "SELECT CompteAssocie FROM ComptesTitres WHERE Compte=?", account);
 }
 
 } // namespace
