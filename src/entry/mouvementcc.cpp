@@ -1,5 +1,5 @@
 // The transaction form: its controls and layout, its set-up, the day, the
-// OK rule, and OK and Cancel. Its other handlers stand by concern in
+// OK rule and OK. Its other handlers stand by concern in
 // mouvementcc_thirdparty.cpp, mouvementcc_categories.cpp,
 // mouvementcc_amounts.cpp and mouvementcc_recording.cpp.
 
@@ -59,7 +59,7 @@ wxBEGIN_EVENT_TABLE(MouvementCC, wxDialog)
     EVT_TEXT(ID_TEXTCTRL_MV_BANK, MouvementCC::OnTEXTCTRLMVBankTextUpdated)
     EVT_LISTBOX(ID_LISTBOX_MV_BANKS, MouvementCC::OnLISTBOXMVBanksSelected)
     EVT_BUTTON(wxID_OK, MouvementCC::OnBUTTONOkClick)
-    EVT_BUTTON(wxID_CANCEL, MouvementCC::OnBUTTONCancelClick)
+    EVT_BUTTON(wxID_CANCEL, MouvementCC::OnCancelClick)
     EVT_TIMER(ID_TIMER_MV_START, MouvementCC::OnTimerStart)
 wxEND_EVENT_TABLE()
 
@@ -218,15 +218,12 @@ void MouvementCC::CreateControls()
     top->Add(gridCompositeItems, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     gridCompositeItems->Hide();
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    wxStdDialogButtonSizer* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
-    buttonOk = new wxButton(this, wxID_OK, _("&OK"));
+    buttonOk = buttons->GetAffirmativeButton();
     buttonOk->SetDefault();
     buttonOk->Enable(false);
-    buttons->AddButton(buttonOk);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
-    buttons->AddButton(buttonCancel);
-    buttons->Realize();
+    buttonCancel = buttons->GetCancelButton();
 
     tierCompletion = std::make_unique<NameCompletion>(textCtrlMVTiers, [this] { return &tierNames; });
     for (wxListBox* list : {listBoxMVTiers, listBoxMVInstrument, listBoxMVBanks})
@@ -680,14 +677,4 @@ void MouvementCC::OnBUTTONOkClick(wxCommandEvent&)
     if (code == 0)
         RecordRepetitionChosen();
     EndModal(code == 0 ? wxID_OK : wxID_CANCEL);
-}
-
-void MouvementCC::OnBUTTONCancelClick(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
-}
-
-bool MouvementCC::TransferDataFromWindow()
-{
-    return wxDialog::TransferDataFromWindow();
 }

@@ -64,22 +64,13 @@ enum MouvementCCIds
 
 class MouvementCC : public DialogSkeleton<MouvementCC>
 {
-    wxDECLARE_DYNAMIC_CLASS(MouvementCC);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    static constexpr wxWindowID DefaultId = ID_MOUVEMENTCC;
+    DECLARE_DIALOG(MouvementCC, ID_MOUVEMENTCC);
     static constexpr bool WithIcon = true;
-
-    MouvementCC() = default;
-    template <class... Args>
-    explicit MouvementCC(wxWindow* parent, Args&&... args) { Create(parent, std::forward<Args>(args)...); }
     ~MouvementCC() override;
 
-    // mouvementcc.cpp: controls, set-up, the day, the OK rule, OK and Cancel.
-    void CreateControls();
+    // mouvementcc.cpp: controls, set-up, the day, the OK rule, OK (Cancel is
+    // the skeleton's).
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
     // Set-up 100 ms after the form shows: lists, tree, placement.
     void OnTimerStart(wxTimerEvent& event);
     void OnCalendarctrlDoubleClicked(wxCalendarEvent& event);
@@ -89,7 +80,6 @@ public:
     static bool IsDateInExercise(wxString date, long startYear, long startMonth, long endYear, long endMonth);
     void CheckOk();
     void OnBUTTONOkClick(wxCommandEvent& event);
-    void OnBUTTONCancelClick(wxCommandEvent& event);
 
     // mouvementcc_thirdparty.cpp: third party, instrument, client cheque bank.
     void OnTEXTCTRLMVTiersTextUpdated(wxCommandEvent& event);
