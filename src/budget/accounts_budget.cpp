@@ -5,6 +5,7 @@
 
 #include "budget/budget_edits.h"
 #include "budget/budgetmanagement.h"
+#include "database/bound.h"
 #include "database/transaction.h"
 #include "foundation/dberror.h"
 #include "reports/reportparameters.h"
@@ -22,12 +23,9 @@ bool ConfirmBudget(wxWindow* parent, wxSQLite3Database* db, const wxString& acco
 {
     if (!budget::HasBudgetTable(db))
         return true;
-    wxSQLite3Statement existing = db->PrepareStatement("SELECT 1 FROM Budget WHERE Compte = ? LIMIT 1");
-    existing.Bind(1, account);
-    wxSQLite3ResultSet rows = existing.ExecuteQuery();
-    wxString question = rows.NextRow() ? _("A budget for * already exists. Replace it?")
-                                       : _("Generate the budget for *?");
-    rows.Finalize();
+    wxString question = HasBoundRow(*db, "SELECT 1 FROM Budget WHERE Compte = ? LIMIT 1", account)
+                            ? _("A budget for * already exists. Replace it?")
+                            : _("Generate the budget for *?");
     question.Replace("*", account);
     return wxMessageBox(question, _("Message"), wxYES_NO, parent) == wxYES;
 }
