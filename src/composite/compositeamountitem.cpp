@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
+#include "foundation/fieldcolours.h"
 #include "foundation/lettres.h"
 #include "foundation/numeric.h"
 #include "foundation/tree.h"
@@ -47,12 +48,6 @@ wxBEGIN_EVENT_TABLE(CompositeAmountItem, wxDialog)
     EVT_BUTTON(ID_BUTTON_SPLIT, CompositeAmountItem::OnBUTTONSplitClick)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-const wxColour red(255, 0, 0);
-const wxColour grey(226, 226, 226);
-} // namespace
-
 void CompositeAmountItem::AfterCreate()
 {
     SetEscapeId(ID_BUTTON_CAI_CANCEL);
@@ -71,7 +66,7 @@ void CompositeAmountItem::CreateControls()
     bag->Add(new wxStaticText(this, wxID_STATIC, _("Date")), wxGBPosition(0, 0), wxDefaultSpan, flags, 5);
     textDate = new wxTextCtrl(this, ID_TEXTCTRL_CAI_DATE, wxEmptyString, wxDefaultPosition, wxSize(120, -1),
                               wxTE_READONLY | wxTE_CENTRE);
-    textDate->SetBackgroundColour(red);
+    textDate->SetBackgroundColour(FieldWanted);
     bag->Add(textDate, wxGBPosition(1, 0), wxDefaultSpan, flags, 5);
     calendar = MakeDayCalendar(this, ID_CALCTRL_CAI, wxDateTime::Today());
     bag->Add(calendar, wxGBPosition(2, 0), wxGBSpan(4, 1), wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP | wxALL, 5);
@@ -117,7 +112,7 @@ void CompositeAmountItem::CreateControls()
     bag->Add(new wxStaticText(this, wxID_STATIC, _("Instrument")), wxGBPosition(0, 3), wxDefaultSpan, flags, 5);
     textInstrument = new wxTextCtrl(this, ID_TEXTCTRL_CAI_INSTRUMENT, wxEmptyString, wxDefaultPosition,
                                     wxSize(250, -1), wxTE_READONLY);
-    textInstrument->SetBackgroundColour(grey);
+    textInstrument->SetBackgroundColour(FieldChosen);
     bag->Add(textInstrument, wxGBPosition(1, 3), wxDefaultSpan, flags, 5);
     listInstruments = new wxListBox(this, ID_LISTBOX_CAI_INSTRUMENTS, wxDefaultPosition, wxSize(250, 200), 0,
                                     nullptr, wxLB_SINGLE | wxLB_SORT);
@@ -130,7 +125,7 @@ void CompositeAmountItem::CreateControls()
     categoryRow->Add(buttonLetter, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     textCategorie = new wxTextCtrl(this, ID_TEXTCTRL_CAI_CATEGORIE, wxEmptyString, wxDefaultPosition,
                                    wxSize(200, -1), wxTE_READONLY);
-    textCategorie->SetBackgroundColour(grey);
+    textCategorie->SetBackgroundColour(FieldChosen);
     categoryRow->Add(textCategorie, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     treeCategories = new wxTreeCtrl(this, ID_TREECTRL_CAI, wxDefaultPosition, wxSize(250, 200),
                                     wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_SINGLE);
@@ -232,7 +227,7 @@ void CompositeAmountItem::CheckOk()
 void CompositeAmountItem::ShowDate(const wxString& iso)
 {
     // Always day first, whatever the locale: the grids and the writes read it so.
-    textDate->SetBackgroundColour(grey);
+    textDate->SetBackgroundColour(FieldChosen);
     textDate->ChangeValue(ConvertFromYMD(iso, 1));
     textDate->Refresh();
     CheckOk();
@@ -259,7 +254,7 @@ void CompositeAmountItem::OnCalctrlcaiMonthChanged(wxCalendarEvent&)
     if (textDate->GetValue() == ConvertFromYMD(calendar->GetDate().FormatISODate(), 1))
         return;
     textDate->ChangeValue(wxString());
-    textDate->SetBackgroundColour(red);
+    textDate->SetBackgroundColour(FieldWanted);
     textDate->Refresh();
     calendar->SetFocus();
     buttonOk->Enable(false);

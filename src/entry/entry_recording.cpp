@@ -94,7 +94,7 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
 
     long month = 0;
     t.dateOperation.Mid(5, 2).ToLong(&month);
-    if (within && !t.membershipCategory.empty() && t.categorie == t.membershipCategory && month == ex.endMonth)
+    if (within && IsMembershipFee(t.categorie, t.membershipCategory) && month == ex.endMonth)
     {
         const wxString feeOrdinal = GetNewOrdinal(globalDb);
         if (feeOrdinal == "-1")

@@ -166,6 +166,11 @@ bool CardNumberAccepted(const wxString& text)
     return WholeNumber(plain);
 }
 
+bool IsMembershipFee(const wxString& category, const wxString& membershipCategory)
+{
+    return !membershipCategory.empty() && category == membershipCategory;
+}
+
 long NextCardNumber(const wxString& highest)
 {
     const int dash = highest.Find('-');

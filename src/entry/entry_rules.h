@@ -87,6 +87,10 @@ OkState CheckOkRule(const FormFields& fields);
 bool LedgerNumberAccepted(const wxString& text);
 // A card number once its "-" are removed is a whole decimal number.
 bool CardNumberAccepted(const wxString& text);
+// A transaction of the category pays a membership fee: the category is the
+// association's fee category of the preferences (none when it is empty),
+// whatever the interface's language.
+bool IsMembershipFee(const wxString& category, const wxString& membershipCategory);
 // The number proposed after the highest stored card number ("2024-015"
 // gives 16), 0 when none can be read.
 long NextCardNumber(const wxString& highest);

@@ -7,15 +7,13 @@
 #include "entry/entry_recording.h"
 #include "entry/entry_rules.h"
 #include "entry/mouvementccdtx.h"
+#include "foundation/dialogskeleton.h"
 #include "foundation/typeahead.h"
 #include "pending/repetition.h"
 
-#include <wx/bitmap.h>
 #include <wx/calctrl.h>
 #include <wx/generic/calctrlg.h>
 #include <wx/datetime.h>
-#include <wx/dialog.h>
-#include <wx/icon.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 #include <wx/wxsqlite3.h>
@@ -64,36 +62,26 @@ enum MouvementCCIds
     ID_TIMER_MV_START = 10387,
 };
 
-class MouvementCC : public wxDialog
+class MouvementCC : public DialogSkeleton<MouvementCC>
 {
-    wxDECLARE_DYNAMIC_CLASS(MouvementCC);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    MouvementCC();
-    MouvementCC(wxWindow* parent, wxWindowID id = ID_MOUVEMENTCC, const wxString& caption = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+    DECLARE_DIALOG(MouvementCC, ID_MOUVEMENTCC);
+    static constexpr bool WithIcon = true;
     ~MouvementCC() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-    void Init();
-    void CreateControls();
+    // mouvementcc.cpp: controls, set-up, the day, the OK rule, OK (Cancel is
+    // the skeleton's).
     bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
-
     // Set-up 100 ms after the form shows: lists, tree, placement.
     void OnTimerStart(wxTimerEvent& event);
-
-    // Dates
     void OnCalendarctrlDoubleClicked(wxCalendarEvent& event);
     void OnCalendarctrlDayChanged(wxCalendarEvent& event);
     void OnCalendarctrlMonthChanged(wxCalendarEvent& event);
     void OnCalendarctrlYearChanged(wxCalendarEvent& event);
     static bool IsDateInExercise(wxString date, long startYear, long startMonth, long endYear, long endMonth);
+    void CheckOk();
+    void OnBUTTONOkClick(wxCommandEvent& event);
 
-    // Third party
+    // mouvementcc_thirdparty.cpp: third party, instrument, client cheque bank.
     void OnTEXTCTRLMVTiersTextUpdated(wxCommandEvent& event);
     // The third party to record: the known name typed (in its own written
     // form), else the text as typed.
@@ -101,47 +89,40 @@ public:
     void OnLISTBOXMVTiersSelected(wxCommandEvent& event);
     void OnLbTiersRightUp(wxMouseEvent& event);
     void OnBITMAPBUTTONLettresTiersClick(wxCommandEvent& event);
-
-    // Instruments, amounts and other fields
+    bool CheckTiers();
     void OnLISTBOXMVInstrumentSelected(wxCommandEvent& event);
     void OnTEXTCTRLMVInstrumentTextUpdated(wxCommandEvent& event);
-    void OnTEXTCTRLMVMontantTextUpdated(wxCommandEvent& event);
-    void OnTEXTCTRLCCNumGLTextUpdated(wxCommandEvent& event);
-    void OnTEXTCTRLCCNumCarteTextUpdated(wxCommandEvent& event);
-    void OnTEXTCTRLMVCCNoteTextUpdated(wxCommandEvent& event);
     void OnTEXTCTRLMVBankTextUpdated(wxCommandEvent& event);
     void OnLISTBOXMVBanksSelected(wxCommandEvent& event);
-    void OnTEXTCTRLMVCategorieTextUpdated(wxCommandEvent& event);
-    void CheckOk();
-    bool CheckTiers();
 
-    // Categories
+    // mouvementcc_categories.cpp
+    void OnTEXTCTRLMVCategorieTextUpdated(wxCommandEvent& event);
     void OnTREECTRLCategoriesMvSelChanged(wxTreeEvent& event);
     void OnTREECTRLCategoriesMvItemRightClick(wxTreeEvent& event);
     void OnBITMAPBUTTONLettresCategorieClick(wxCommandEvent& event);
     void OnBITMAPBUTTONAddCategorieClick(wxCommandEvent& event);
     static void PositionTreeItem(wxTreeCtrl* tree, wxString path);
 
-    // Transfers
+    // mouvementcc_amounts.cpp: amount, ledger and card numbers, note,
+    // transfers, composite amounts.
+    void OnTEXTCTRLMVMontantTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLCCNumGLTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLCCNumCarteTextUpdated(wxCommandEvent& event);
+    void OnTEXTCTRLMVCCNoteTextUpdated(wxCommandEvent& event);
     void OnBUTTONAccountToAccountClick(wxCommandEvent& event);
     int ProcessAccountToAccount();
-
-    // Card debits
-    wxString GetCardDebitDate(wxString date, wxString account);
-    int TraitementOperationCarte(wxString ordinal, long cutoff);
-
-    // Recording
-    void OnBUTTONOkClick(wxCommandEvent& event);
-    void OnBUTTONCancelClick(wxCommandEvent& event);
-    int RecordCreation();
-    int RecordModificationOfGlobalRecord();
-
-    // Built with the composite amounts and the repetition dialog.
     void OnBUTTONCompositeAmountClick(wxCommandEvent& event);
     // One element of gridCompositeItems written inside the caller's
     // transaction: inserted under the next reserved number, or updated.
     int RecordAddedDetailItem(int row);
     void RecordModifiedDetailItem(int row);
+
+    // mouvementcc_recording.cpp: the glue to entry's recording functions,
+    // card debit dates, the repetition's copies.
+    int RecordCreation();
+    int RecordModificationOfGlobalRecord();
+    wxString GetCardDebitDate(wxString date, wxString account);
+    int TraitementOperationCarte(wxString ordinal, long cutoff);
     void OnBUTTONMVCCRepetitionClick(wxCommandEvent& event);
     // The transaction as the repetition repeats it, from the fields.
     RepeatedTransaction RepetitionSource();
@@ -151,54 +132,50 @@ public:
     PendingRepetition chosenRepetition;
     wxString repetitionBaseDate; // the form's date when they were chosen
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
-
     // Controls
-    wxStaticText* staticTextDate;
-    wxTextCtrl* textCtrlMVDate;
-    wxStaticText* staticTextMVOtherYear;
-    wxGenericCalendarCtrl* calendarCtrl;
-    wxButton* buttonAccountToAccount;
-    wxStaticText* staticTextTiers;
-    wxBitmapButton* bitmapButtonLettresTiers;
-    wxTextCtrl* textCtrlMVTiers;
-    wxListBox* listBoxMVTiers;
-    wxStaticText* staticTextMontant;
-    wxTextCtrl* textCtrlMVMontant;
-    wxButton* buttonCompositeAmount;
-    wxStaticBox* staticBoxAssociation;
-    wxStaticText* staticTextNumGL;
-    wxTextCtrl* textCtrlCCNumGL;
-    wxStaticText* staticTextNumCarte;
-    wxTextCtrl* textCtrlCCNumCarte;
-    wxTextCtrl* textCtrlMVCCNote;
-    wxButton* buttonMVCCRepetition;
-    wxStaticText* staticTextInstrument;
-    wxTextCtrl* textCtrlMVInstrument;
-    wxListBox* listBoxMVInstrument;
-    wxStaticText* staticTextCategorie;
-    wxBitmapButton* bitmapButtonLettresCategorie;
-    wxTextCtrl* textCtrlMVCategorie;
-    wxBitmapButton* bitmapButtonAddCategorie;
-    wxTreeCtrl* treeCtrlCategoriesMv;
-    wxStaticText* staticTextBank;
-    wxTextCtrl* textCtrlMVBank;
-    wxListBox* listBoxMVBanks;
-    wxGrid* gridCompositeItems;
-    wxButton* buttonOk;
-    wxButton* buttonCancel;
-    wxGridBagSizer* sizerColumns;
-    wxBoxSizer* sizerDate;
-    wxBoxSizer* sizerTiers;
-    wxBoxSizer* sizerTiersEntry;
-    wxBoxSizer* sizerMontant;
-    wxBoxSizer* sizerNote;
-    wxBoxSizer* sizerInstrument;
-    wxBoxSizer* sizerCategorie;
-    wxBoxSizer* sizerCategorieEntry;
-    wxBoxSizer* sizerBank;
+    wxStaticText* staticTextDate = nullptr;
+    wxTextCtrl* textCtrlMVDate = nullptr;
+    wxStaticText* staticTextMVOtherYear = nullptr;
+    wxGenericCalendarCtrl* calendarCtrl = nullptr;
+    wxButton* buttonAccountToAccount = nullptr;
+    wxStaticText* staticTextTiers = nullptr;
+    wxBitmapButton* bitmapButtonLettresTiers = nullptr;
+    wxTextCtrl* textCtrlMVTiers = nullptr;
+    wxListBox* listBoxMVTiers = nullptr;
+    wxStaticText* staticTextMontant = nullptr;
+    wxTextCtrl* textCtrlMVMontant = nullptr;
+    wxButton* buttonCompositeAmount = nullptr;
+    wxStaticBox* staticBoxAssociation = nullptr;
+    wxStaticText* staticTextNumGL = nullptr;
+    wxTextCtrl* textCtrlCCNumGL = nullptr;
+    wxStaticText* staticTextNumCarte = nullptr;
+    wxTextCtrl* textCtrlCCNumCarte = nullptr;
+    wxTextCtrl* textCtrlMVCCNote = nullptr;
+    wxButton* buttonMVCCRepetition = nullptr;
+    wxStaticText* staticTextInstrument = nullptr;
+    wxTextCtrl* textCtrlMVInstrument = nullptr;
+    wxListBox* listBoxMVInstrument = nullptr;
+    wxStaticText* staticTextCategorie = nullptr;
+    wxBitmapButton* bitmapButtonLettresCategorie = nullptr;
+    wxTextCtrl* textCtrlMVCategorie = nullptr;
+    wxBitmapButton* bitmapButtonAddCategorie = nullptr;
+    wxTreeCtrl* treeCtrlCategoriesMv = nullptr;
+    wxStaticText* staticTextBank = nullptr;
+    wxTextCtrl* textCtrlMVBank = nullptr;
+    wxListBox* listBoxMVBanks = nullptr;
+    wxGrid* gridCompositeItems = nullptr;
+    wxButton* buttonOk = nullptr;
+    wxButton* buttonCancel = nullptr;
+    wxGridBagSizer* sizerColumns = nullptr;
+    wxBoxSizer* sizerDate = nullptr;
+    wxBoxSizer* sizerTiers = nullptr;
+    wxBoxSizer* sizerTiersEntry = nullptr;
+    wxBoxSizer* sizerMontant = nullptr;
+    wxBoxSizer* sizerNote = nullptr;
+    wxBoxSizer* sizerInstrument = nullptr;
+    wxBoxSizer* sizerCategorie = nullptr;
+    wxBoxSizer* sizerCategorieEntry = nullptr;
+    wxBoxSizer* sizerBank = nullptr;
     wxStaticBoxSizer* sizerAssociation = nullptr;
 
     MouvementCCDTX dtx;
@@ -253,7 +230,7 @@ public:
     long nextElementOrdinal = 0;
     wxArrayString deletedElements;
     int thirdPartyCount = 0;
-    wxString separatorLine;
+    wxString separatorLine = "--------------------";
     int clickedTierRow = -1;
     int mostUsedShown = 0; // rows of the most-used block above the separator
     long lastCardNumber = 0;
@@ -284,4 +261,23 @@ private:
     void ReadOtherAccounts();
     // Adds the category to the year's Categories when it is missing.
     void EnsureCategory(const wxString& category);
+    // The field emptied and red, OK off: no day is chosen.
+    void WithdrawDate();
+    // The account a transfer credits, from the account chooser; false when
+    // the chooser is cancelled.
+    bool ChooseAccountToCredit(wxString* account);
+    // The form becomes a transfer to the account: its twin row credits it.
+    void TransferTo(const wxString& account);
+    bool IsLifeInsurance(const wxString& account);
+    // What the credit of a life insurance account is, asked: its investment
+    // category, created when missing; false when the question is cancelled.
+    bool AskInvestmentCategory(wxString* category);
+    // The character chosen in the letter picker opened above a column of the
+    // form, 0 for none.
+    int PickLetter(const wxWindow* column);
+    // A number field refusing the key typed: "Digits only", the field back to
+    // the text kept.
+    void RefuseKey(wxTextCtrl* field, const wxString& kept);
+    // The OK rule run again: false while the fields are not recordable.
+    bool Recordable();
 };

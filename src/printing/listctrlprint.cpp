@@ -117,17 +117,12 @@ int ListCtrlPrint::Prepare(wxDC& dc)
     font.SetPointSize(std::max(fontSize, 1));
     dc.SetFont(font);
     fontSize = CalibrateColumns();
-    font.SetPointSize(fontSize);
-    dc.SetFont(font);
-    lineHeight = dc.GetTextExtent("ABC").y;
+    const TextHeights heights = MeasureText(dc, font, fontSize);
+    lineHeight = heights.body;
     lineSpacing = lineHeight + 3;
-    headerFontSize = fontSize + 4;
-    wxFont header(font);
-    header.SetPointSize(headerFontSize);
-    dc.SetFont(header);
+    headerFontSize = heights.headerSize;
+    headerLineHeight = heights.header;
     dc.SetPen(*wxBLACK_PEN);
-    headerLineHeight = dc.GetTextExtent("ABC").y;
-    dc.SetFont(font);
 
     // The first text line: below the header, the page line, the captions and
     // their rule (as OnPrintPage draws them).

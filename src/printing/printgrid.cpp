@@ -46,16 +46,11 @@ int PrintGrid::Prepare(wxDC& dc)
     printWidth = page.x;
     printHeight = page.y;
     fontSize = CalibrateColumns();
-    font.SetPointSize(fontSize);
-    dc.SetFont(font);
-    bodyTextHeight = dc.GetTextExtent("ABC").y;
+    const TextHeights heights = MeasureText(dc, font, fontSize);
+    bodyTextHeight = heights.body;
     lineHeight = bodyTextHeight + 3;
-    headerFontSize = fontSize + 4;
-    wxFont header(font);
-    header.SetPointSize(headerFontSize);
-    dc.SetFont(header);
-    headerTextHeight = dc.GetTextExtent("ABC").y;
-    dc.SetFont(font);
+    headerFontSize = heights.headerSize;
+    headerTextHeight = heights.header;
 
     // Header, labels and their rules as OnPrintPage draws them, and room for
     // the dashed line above a totals row.

@@ -193,6 +193,21 @@ void TablePrintout::Refuse(const wxString& message)
     wxMessageBox(message, _("Message"), wxOK | wxCENTRE);
 }
 
+TablePrintout::TextHeights TablePrintout::MeasureText(wxDC& dc, wxFont& font, int bodySize)
+{
+    TextHeights heights;
+    font.SetPointSize(bodySize);
+    dc.SetFont(font);
+    heights.body = dc.GetTextExtent("ABC").y;
+    heights.headerSize = bodySize + 4;
+    wxFont header(font);
+    header.SetPointSize(heights.headerSize);
+    dc.SetFont(header);
+    heights.header = dc.GetTextExtent("ABC").y;
+    dc.SetFont(font);
+    return heights;
+}
+
 bool RunPrintout(TablePrintout* printout, const wxPrintData& printData)
 {
     if (printout->LayOut() == 0)

@@ -70,6 +70,15 @@ protected:
     void FitDrawing(const wxSize& page, const wxPageSetupDialogData& pageSetup);
     // Shows message (caption "Message") and marks the printout refused.
     void Refuse(const wxString& message);
+    // The height of a text line in font at bodySize, and in the header font
+    // (four points larger); font and dc are left at bodySize.
+    struct TextHeights
+    {
+        int body = 0;
+        int headerSize = 0;
+        int header = 0;
+    };
+    TextHeights MeasureText(wxDC& dc, wxFont& font, int bodySize);
     bool laidOut = false;
     int laidOutPages = 0;
     wxDC* measuring = nullptr; // while Prepare runs

@@ -19,10 +19,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(NewVersion, wxDialog);
 #define TALLORA_WEB_SITE "https://www.tallora.org"
 #endif
 
-NewVersion::NewVersion()
-{
-    Init();
-}
+NewVersion::NewVersion() = default;
 
 NewVersion::NewVersion(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style, const wxString& productName,
@@ -30,7 +27,6 @@ NewVersion::NewVersion(wxWindow* parent, wxWindowID id, const wxString& title, c
                        const wxString& archiveExtension, const wxString& currentVersion,
                        const wxString& localeName)
 {
-    Init();
     Create(parent, id, title, pos, size, style, productName, targetFolder, font, archiveExtension,
            currentVersion, localeName);
 }
@@ -83,18 +79,6 @@ bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     Bind(wxEVT_TIMER, &NewVersion::OnProgressTimer, this);
     Bind(wxEVT_END_PROCESS, &NewVersion::OnTarEnded, this);
     return true;
-}
-
-void NewVersion::Init()
-{
-    topSizer = nullptr;
-    textChecking = nullptr;
-    textSite = nullptr;
-    textStatus = nullptr;
-    gauge = nullptr;
-    button = nullptr;
-    resultCode = Pending;
-    requestMode = 2;
 }
 
 void NewVersion::CreateControls()

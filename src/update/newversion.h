@@ -49,7 +49,6 @@ public:
                 const wxSize& size, long style, const wxString& productName,
                 const wxString& targetFolder, const wxFont& font, const wxString& archiveExtension,
                 const wxString& currentVersion, const wxString& localeName);
-    void Init();
     void CreateControls();
 
     // The version check (the version file), then the archive probe.
@@ -71,12 +70,12 @@ public:
     // Ends the request in flight without a word (a new check replaces this one).
     void StopRequest();
 
-    wxBoxSizer* topSizer;
-    wxStaticText* textChecking;
-    wxStaticText* textSite;
-    wxStaticText* textStatus;
-    wxGauge* gauge;
-    wxButton* button;
+    wxBoxSizer* topSizer = nullptr;
+    wxStaticText* textChecking = nullptr;
+    wxStaticText* textSite = nullptr;
+    wxStaticText* textStatus = nullptr;
+    wxGauge* gauge = nullptr;
+    wxButton* button = nullptr;
 
     wxString productName;
     wxString targetFolder;
@@ -92,8 +91,8 @@ public:
     std::string archiveSha256;
     std::string receivedSha256; // of the archive, as it arrived
     wxString downloadUrl;
-    int resultCode;
-    int requestMode; // 2 the check, 0 the probe, 1 the download
+    int resultCode = Pending;
+    int requestMode = 2; // 2 the check, 0 the probe, 1 the download
     std::unique_ptr<WebRequest> webRequest;
     int requestId = 0;
     wxTimer progressTimer;

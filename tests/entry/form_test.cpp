@@ -572,3 +572,58 @@ TEST_F(EntryFormTest, RepetitionCopiesAreWrittenWithTheTransactionOnly)
         EXPECT_EQ(std::stol(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements").ToStdString()), booked + 1);
     }
 }
+
+// The association names its own fee category in the preferences; choosing
+// it, and no other, enables the card number and proposes the next one.
+TEST_F(EntryFormTest, TheFeeCategoryOfThePreferencesProposesTheNextCardNumber)
+{
+    wxSQLite3Database& db = *frame->db;
+    wxArrayString none;
+    categories::AddCategory(&db, wxString(), "Dues", none);
+    categories::AddCategory(&db, wxString(), "Cotisation", none);
+    entry::NewTransaction alice = CheckDebit("01-02", "Alice", "2000", "Dues");
+    alice.cardNumber = "14";
+    ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, alice).outcome,
+              entry::CreationOutcome::Recorded);
+    Show("Main");
+    frame->categorieCotisation = "Dues";
+    frame->accountNCarte = true;
+
+    const auto chooseMain = [](MouvementCC* form, const wxString& name) {
+        wxTreeCtrl* tree = form->treeCtrlCategoriesMv;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(form->categoryRoot, cookie); item.IsOk();
+             item = tree->GetNextChild(form->categoryRoot, cookie))
+            if (tree->GetItemText(item) == name)
+            {
+                tree->SelectItem(item); // raises the selection event
+                return;
+            }
+        FAIL() << "no category " << name.utf8_string();
+    };
+    const wxString year = Year();
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        MouvementCC* form = Form(dialog);
+        ASSERT_TRUE(form->textCtrlCCNumCarte->IsShown());
+        PickDay(form, PastDate("02-10"));
+        TypeTier(form, "Bob");
+        Choose(form->listBoxMVInstrument, Shown("Deposit Check or Cash"));
+        chooseMain(form, "Cotisation"); // a category of that name is no fee here
+        EXPECT_FALSE(form->textCtrlCCNumCarte->IsEnabled());
+        EXPECT_EQ(form->textCtrlCCNumCarte->GetValue(), "");
+        chooseMain(form, "Dues");
+        EXPECT_EQ(form->textCtrlMVCategorie->GetValue(), "Dues");
+        EXPECT_TRUE(form->textCtrlCCNumCarte->IsEnabled());
+        EXPECT_EQ(form->textCtrlCCNumCarte->GetValue(), "15"); // after year-014
+        TypeInto(form->textCtrlMVMontant, "20");
+        ClickButton(form, wxID_OK);
+    });
+    PressNew();
+    ASSERT_EQ(frame->answer, wxID_OK);
+    EXPECT_EQ(Rows(db, "SELECT Tier, NCarte FROM Tiers WHERE Tier IN ('Alice', 'Bob') ORDER BY Tier"),
+              (std::vector<std::string>{("Alice|" + year + "-014").utf8_string(),
+                                        ("Bob|" + year + "-015").utf8_string()}));
+    EXPECT_EQ(Rows(db, "SELECT Tier, DebitCredit, Montant, Categorie FROM Mouvements WHERE Tier = 'Bob'"),
+              std::vector<std::string>{"Bob|C|2000|Dues"});
+}
