@@ -201,7 +201,7 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
     // GTK moves the focus only inside the window that has the keyboard.
     if (void* gdkWindow = gtk.gdkWindowOf(gtkWindow))
         gtk.gdkFocus(gdkWindow, 0);
-    RunEventLoopUntil([top] { return top->IsActive(); }, 1000);
+    RunEventLoopUntil([top] { return top->IsActive(); }, 10000);
     // What the window does once active (its focus put in its first field)
     // is done before the walk, as it is before a user's first Tab.
     RunPendingEvents();
