@@ -50,7 +50,9 @@ bool Updateloanlimit::TransferDataToWindow()
         for (const wxString& account : accounts::LoanAccounts(database))
             listBoxLoanAccounts->Append(account);
     });
-    GetSizer()->Fit(this);
+    // Measured and laid out afresh: the list was made empty, and a fit
+    // alone leaves it at that width when the window's size does not change.
+    FitNow(this);
     return wxDialog::TransferDataToWindow();
 }
 

@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -91,14 +92,12 @@ void FitEach(wxWindow* window, bool fitSelf, wxWindow* exceptWindow)
 }
 
 #ifdef __WXGTK__
-// wx measures a GTK text entry with the offset of its text inside its current
-// height, so that each new measure makes it taller; GTK's own preferred
-// height is what the entry needs.
-struct EntryMeasure : wxTextCtrl
+// GTK's own preferred size of a control's widget.
+struct ToolkitMeasure : wxControl
 {
-    static int Height(const wxTextCtrl* field)
+    static wxSize Preferred(const wxControl* window)
     {
-        return (field->*(&EntryMeasure::GTKGetPreferredSize))(field->GetHandle()).y;
+        return (window->*(&ToolkitMeasure::GTKGetPreferredSize))(window->GetHandle());
     }
 };
 #endif
@@ -107,11 +106,23 @@ void ForgetBestSizes(wxWindow* window)
 {
     window->InvalidateBestSize();
 #ifdef __WXGTK__
+    // wx measures a GTK text entry with the offset of its text inside its
+    // current height, so that each new measure makes it taller; GTK's own
+    // preferred height is what the entry needs.
     if (auto* field = wxDynamicCast(window, wxTextCtrl); field != nullptr && field->IsSingleLine())
     {
         wxSize best = field->GetBestSize();
-        best.y = EntryMeasure::Height(field);
+        best.y = ToolkitMeasure::Preferred(field).y;
         field->CacheBestSize(best);
+    }
+    // wx measures a list box from its rows, and an empty or short one comes
+    // out narrower than the scroll bars GTK draws around it, which GTK
+    // cannot fit in and complains about.
+    if (auto* list = wxDynamicCast(window, wxListBox); list != nullptr)
+    {
+        wxSize best = list->GetBestSize();
+        best.IncTo(ToolkitMeasure::Preferred(list));
+        list->CacheBestSize(best);
     }
 #endif
     for (wxWindow* child : window->GetChildren())

@@ -13,6 +13,7 @@
 #include "toolkitwarnings.h"
 
 #include "accounts/account_recording.h"
+#include "accounts/account_rules.h"
 #include "accounts/compte.h"
 #include "categories/category_edits.h"
 #include "composite/compositeamount.h"
@@ -216,6 +217,33 @@ const Row rows[] = {
            FillTransaction(form);
            PressButton(form, ID_BUTTON_MV_CC_REPETITION);
        }}}},
+    // A loan account recorded as the account form records it, then the
+    // limit dialog from its menu item.
+    {"loan limit",
+     [](Accounts& frame) {
+         accounts::AccountForm loan;
+         loan.name = "Car loan";
+         loan.type = "Loan";
+         loan.typeChosen = true;
+         loan.balance = "0";
+         loan.authorizedLimit = "1500";
+         loan.separatorComma = true;
+         loan.cardCutoffDay = "25";
+         loan.debitMonthEnd = true;
+         loan.statementMonthEnd = true;
+         loan.rankInstrument = "2";
+         loan.rankDateOperation = "1";
+         loan.rankMontant = "3";
+         loan.monthStart = "1";
+         loan.monthEnd = "12";
+         loan.currency = "EUR";
+         loan.bank = "Bank";
+         loan.accountNumber = "L1";
+         const accounts::RecordResult recorded = accounts::RecordAccount(
+             frame.db, false, loan, accounts::StoredAccount(), accounts::ListsOf(frame), accounts::ShareCategories());
+         ASSERT_EQ(recorded.outcome, accounts::RecordOutcome::Recorded);
+         Command(frame, ID_MENUITEM_UPDATE_LOAN_LIMIT);
+     }},
 };
 
 class WindowsTest : public ::testing::TestWithParam<const char*>
@@ -317,7 +345,7 @@ TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
     if (lookups != nullptr)
     {
         std::set<std::string> untranslated = lookups->Untranslated();
-        for (const char* typed : {"Main", "Shopping", "Bakery"})
+        for (const char* typed : {"Main", "Shopping", "Bakery", "Car loan"})
             untranslated.erase(typed);
         EXPECT_EQ(untranslated, std::set<std::string>()) << "looked up in the catalogue without a French translation";
     }
