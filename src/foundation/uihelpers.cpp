@@ -16,9 +16,14 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+#include <wx/listbox.h>
+#include <wx/scrolwin.h>
 #include <wx/window.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #ifdef __WXGTK__
 #include <dlfcn.h>
@@ -160,6 +165,102 @@ void RefitAfterPaint(wxPaintEvent& event)
     window->CallAfter([window] { FitAfresh(window); });
 }
 
+// A control GTK measured before styling it may still be short of what it
+// needs after the pass that follows the paint: on a loaded machine GTK
+// styles it later, and nothing paints the dialog again. The dialog is
+// looked at a few times more and fitted again while a control is cut.
+bool SomethingCut(wxWindow* window)
+{
+    const wxSize room = window->GetClientSize();
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (child->IsTopLevel() || !child->IsShown())
+            continue;
+        const wxRect rect = child->GetRect();
+        if (rect.GetRight() > room.x || rect.GetBottom() > room.y)
+            return true;
+        // Text fields and lists have no size of their own to need.
+        const bool ownSize = wxDynamicCast(child, wxTextCtrl) == nullptr && wxDynamicCast(child, wxListBox) == nullptr &&
+                             wxDynamicCast(child, wxListCtrl) == nullptr && wxDynamicCast(child, wxTreeCtrl) == nullptr &&
+                             dynamic_cast<wxScrollHelperBase*>(child) == nullptr;
+        if (ownSize)
+        {
+            child->InvalidateBestSize();
+            const wxSize best = child->GetBestSize();
+            if (rect.width + 1 < best.x || rect.height + 1 < best.y)
+                return true;
+        }
+        if (SomethingCut(child))
+            return true;
+    }
+    return false;
+}
+
+class Settler : public wxTimer
+{
+public:
+    explicit Settler(wxWindow* window) : window(window) {}
+
+    void Look()
+    {
+        ticks = 15;
+        Start(200);
+    }
+
+    bool For(const wxWindow* other) const { return window.get() == other; }
+
+    void Notify() override
+    {
+        if (window && window->IsShownOnScreen() && SomethingCut(window))
+            FitAfresh(window);
+        if (window && --ticks > 0)
+            return;
+        Stop();
+        const void* key = this;
+        // Not from inside its own notification.
+        wxTheApp->CallAfter([key] { Forget(key); });
+    }
+
+    // Settlers by window. Not destroyed at exit: the toolkit is gone then.
+    static std::unordered_map<const wxWindow*, Settler*>& All()
+    {
+        static auto* all = new std::unordered_map<const wxWindow*, Settler*>;
+        return *all;
+    }
+
+private:
+    static void Forget(const void* settler)
+    {
+        for (auto it = All().begin(); it != All().end(); ++it)
+            if (it->second == settler && !it->second->IsRunning())
+            {
+                delete it->second;
+                All().erase(it);
+                return;
+            }
+    }
+
+    wxWeakRef<wxWindow> window;
+    int ticks = 0;
+};
+
+void Settle(wxWindow* window)
+{
+    if (wxDynamicCast(window, wxDialog) == nullptr || wxTheApp == nullptr)
+        return;
+    Settler*& settler = Settler::All()[window];
+    if (settler != nullptr && !settler->For(window))
+    {
+        // Left by a destroyed window at the same address.
+        settler->Stop();
+        delete settler;
+        settler = nullptr;
+    }
+    if (settler == nullptr)
+        settler = new Settler(window);
+    settler->Look();
+}
+
 } // namespace
 
 void FitNow(wxWindow* window)
@@ -179,6 +280,7 @@ void Refit(wxWindow* window)
     // that paint. One pending pass is enough, however often this is called.
     window->Unbind(wxEVT_PAINT, &RefitAfterPaint);
     window->Bind(wxEVT_PAINT, &RefitAfterPaint);
+    Settle(window);
 }
 
 void ShowMessage(wxWindow* parent, const wxString& text)
