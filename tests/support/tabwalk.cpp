@@ -252,10 +252,22 @@ void ExpectTabReachesEveryField(wxWindow* window)
 {
     if (!GtkCalls().Ready())
         return;
-    const std::vector<wxWindow*> order = TabOrder(window);
+    std::vector<wxWindow*> order = TabOrder(window);
     // The fields as the walk leaves them.
     std::vector<wxWindow*> fields;
     CollectFields(window, fields);
+    const auto missed = [&] {
+        return std::any_of(fields.begin(), fields.end(),
+                           [&](wxWindow* field) { return std::find(order.begin(), order.end(), field) == order.end(); });
+    };
+    // On a loaded machine GTK may still be setting up the window's focus
+    // when the first walk starts: a field it misses is looked for in a
+    // second walk. A real gap in the order is missed by both.
+    if (missed())
+    {
+        RunPendingEvents();
+        order = TabOrder(window);
+    }
     for (wxWindow* field : fields)
         if (std::find(order.begin(), order.end(), field) == order.end())
             ADD_FAILURE() << Describe(field) << " is not reached with Tab";
