@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "app/information.h"
+#include "foundation/keyboard.h"
 #include "update/modaltracker.h"
 
 #include <wx/app.h>
@@ -15,6 +16,7 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/frame.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/intl.h>
@@ -524,4 +526,7 @@ void Accounts::OnMENUITEMAideClick(wxCommandEvent&)
             helpController->Initialize(helpBookFile);
     }
     helpController->DisplayContents();
+    // The help window's own buttons and check boxes, reachable with Alt.
+    if (wxFrame* help = helpController->GetFrame())
+        AddMnemonics(help);
 }

@@ -110,6 +110,9 @@ void GrandLivre::CreateControls()
     buttons->Add(buttonGLExcel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonGLEnd = new wxButton(this, ID_BUTTON_GL_END, _("Finished"));
     buttons->Add(buttonGLEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // Enter generates the ledger; Escape is "Finished".
+    buttonGLProduire->SetDefault();
+    SetEscapeId(ID_BUTTON_GL_END);
 }
 
 bool GrandLivre::TransferDataToWindow()

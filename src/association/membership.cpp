@@ -42,6 +42,7 @@ void Membership::CreateControls()
     buttons->Add(buttonMMEnd, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonMMExcel = new wxButton(this, ID_BUTTON_MM_EXCEL, _("Excel"));
     buttons->Add(buttonMMExcel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttonMMEnd->SetDefault();
 }
 
 bool Membership::TransferDataToWindow()

@@ -82,6 +82,8 @@ void BudgetManagement::CreateControls()
                  5);
     buttons->Add(new wxButton(this, ID_BUTTON_FINISHED, _("Terminated")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->SetMinSize(wxSize(620, -1));
+    // Each change is recorded as it is made: Enter and Escape both end it.
+    SetAffirmativeId(ID_BUTTON_FINISHED);
     gridBudget->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &BudgetManagement::OnCellLeftClick, this);
     gridBudget->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &BudgetManagement::OnCellRightClick, this);
 }

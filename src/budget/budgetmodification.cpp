@@ -68,6 +68,8 @@ void BudgetModification::CreateControls()
     buttons->Add(buttonOk, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, ID_BUTTON_BM_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     SetEscapeId(ID_BUTTON_BM_CANCEL);
+    // Enter records the amount once one is typed.
+    SetAffirmativeId(ID_BUTTON_BM_OK);
 }
 
 bool BudgetModification::TransferDataToWindow()

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -133,6 +134,25 @@ void ForgetBestSizes(wxWindow* window)
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
             ForgetBestSizes(child);
+}
+
+// A shown window moved back onto the screen it is on when part of it lies
+// beyond: centred on its parent while small, it may grow past the screen's
+// edge once its data and fonts are in. One larger than the screen keeps its
+// top left corner on it.
+void KeepOnScreen(wxWindow* window)
+{
+    if (!window->IsTopLevel() || !window->IsShown())
+        return;
+    const int display = wxDisplay::GetFromWindow(window);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect rect = window->GetRect();
+    if (area.Contains(rect))
+        return;
+    const int x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+    const int y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+    if (x != rect.x || y != rect.y)
+        window->Move(x, y);
 }
 
 void FitAfresh(wxWindow* window)
@@ -357,6 +377,11 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
     if (dialog->GetSizer() != nullptr)
         dialog->GetSizer()->SetSizeHints(dialog);
     dialog->Centre(wxBOTH);
+    // Whatever makes it grow later (its data, its fonts), it stays on screen.
+    dialog->Bind(wxEVT_SIZE, [dialog](wxSizeEvent& event) {
+        event.Skip();
+        dialog->CallAfter([dialog] { KeepOnScreen(dialog); });
+    });
 }
 
 void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* exceptWindow,

@@ -10,6 +10,7 @@
 #include "view/filler.h"
 #include "view/transactionlist.h"
 
+#include <wx/button.h>
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -93,7 +94,7 @@ void DetailDesOperations::CreateControls()
     top->Add(headerLine, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     const wxSize area = wxGetClientDisplayRect().GetSize();
     listCtrlMouvments = new TransactionList(this, ID_LISTCTRL_MOUVMENTS, wxDefaultPosition,
-                                            wxSize(area.x - 20, area.y - 80), wxLC_REPORT | wxLC_VRULES);
+                                            wxSize(area.x - 20, area.y - 140), wxLC_REPORT | wxLC_VRULES);
     top->Add(listCtrlMouvments, 1, wxEXPAND | wxALL, 5);
     elementGrid = new wxGrid(this, ID_GRID_ELEMENTS);
     elementGrid->SetDefaultColSize(50);
@@ -102,6 +103,10 @@ void DetailDesOperations::CreateControls()
     elementGrid->SetRowLabelSize(50);
     elementGrid->CreateGrid(1, 10, wxGrid::wxGridSelectCells);
     elementGrid->Hide();
+    // Enter and Escape close the list as its close box does.
+    auto* close = new wxButton(this, wxID_OK, _("Close"));
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    top->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool DetailDesOperations::PendingMode() const

@@ -11,6 +11,7 @@
 #include "securities/sharesinstantreport.h"
 #include "securities/valuation.h"
 
+#include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
 #include <wx/grid.h>
@@ -60,6 +61,8 @@ void GlobalReport::CreateControls()
     gridAccounts->SetSelectionMode(wxGrid::wxGridSelectRows);
     gridAccounts->Hide();
     body->Add(gridAccounts, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // Enter and Escape close the report.
+    top->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
 bool GlobalReport::TransferDataToWindow()

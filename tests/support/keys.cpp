@@ -13,6 +13,8 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -192,6 +194,10 @@ std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& 
         faults.push_back(wxString::Format("%s: %dx%d is larger than %dx%d", title, size.x, size.y, screen.x,
                                           screen.y)
                              .utf8_string());
+    else if (const wxRect shown = window->GetScreenRect(); !wxRect(screen).Contains(shown))
+        faults.push_back(wxString::Format("%s: at %d,%d %dx%d, it reaches beyond the %dx%d screen", title, shown.x,
+                                          shown.y, shown.width, shown.height, screen.x, screen.y)
+                             .utf8_string());
     if (wxDynamicCast(window, wxDialog) != nullptr)
     {
         auto* button = wxDynamicCast(window->GetDefaultItem(), wxButton);
@@ -219,10 +225,88 @@ KeyboardInspector::~KeyboardInspector()
     Unregister();
 }
 
+namespace
+{
+
+// The size GTK gives the shown window of that title; 0x0 when none.
+wxSize ShownSize(const wxString& title)
+{
+    using GetSize = void (*)(void*, int*, int*);
+    static const auto size = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    wxSize found;
+    ForEachShownWindow([&](void* window, const wxString& shown) {
+        if (shown == title && size != nullptr)
+            size(window, &found.x, &found.y);
+    });
+    return found;
+}
+
+// Whether the shown window of that title has the keyboard.
+bool TitledHasKeyboard(const wxString& title)
+{
+    using IsActive = int (*)(void*);
+    static const auto active = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+    bool has = false;
+    ForEachShownWindow([&](void* window, const wxString& shown) {
+        if (shown == title && active != nullptr && active(window))
+            has = true;
+    });
+    return has;
+}
+
+} // namespace
+
+int KeyboardInspector::EnterMessage(wxDialog* box)
+{
+    looking = box;
+    const wxString title = box->GetTitle();
+    seen.push_back({title, {}, wxID_NONE});
+    const size_t at = seen.size() - 1;
+    const int press = seen.size() == 1 ? firstKey : WXK_ESCAPE;
+    messageTimer = std::make_unique<wxTimer>();
+    // The box closes only once GTK's loop is back from this timer: the key is
+    // pressed at one tick, and later ticks see whether it went.
+    auto pressed = std::make_shared<wxStopWatch>();
+    auto waited = std::make_shared<wxStopWatch>();
+    auto done = std::make_shared<bool>(false);
+    messageTimer->Bind(wxEVT_TIMER, [this, title, at, press, pressed, waited, done](wxTimerEvent&) {
+        const bool shown = ShownTitles().Index(title) != wxNOT_FOUND;
+        if (*done)
+        {
+            if (!shown)
+                messageTimer->Stop();
+            else if (pressed->Time() > 20000)
+            {
+                seen[at].faults.push_back((title + ": the key left it open").utf8_string());
+                messageTimer->Stop();
+                PressKey(WXK_RETURN);
+            }
+            return;
+        }
+        if (!shown && waited->Time() < 30000)
+            return;
+        const wxSize size = ShownSize(title);
+        if (size.x == 0)
+            seen[at].faults.push_back((title + ": never shown").utf8_string());
+        else if (size.x > LaptopScreen.x || size.y > LaptopScreen.y)
+            seen[at].faults.push_back(wxString::Format("%s: %dx%d is larger than %dx%d", title, size.x, size.y,
+                                                       LaptopScreen.x, LaptopScreen.y)
+                                          .utf8_string());
+        GiveKeyboardToTitled(title);
+        if (!RunEventLoopUntil([title] { return TitledHasKeyboard(title); }, 20000))
+            seen[at].faults.push_back((title + ": never had the keyboard").utf8_string());
+        *done = true;
+        pressed->Start();
+        PressKey(press);
+    });
+    messageTimer->Start(100);
+    return wxID_NONE;
+}
+
 int KeyboardInspector::Enter(wxDialog* dialog)
 {
     if (wxDynamicCast(dialog, wxMessageDialog) != nullptr)
-        return wxID_OK;
+        return showMessages && looking == nullptr && seen.empty() ? EnterMessage(dialog) : wxID_OK;
     if (std::find(passOver.begin(), passOver.end(), dialog->GetId()) != passOver.end())
         return wxID_NONE;
     if (looking != nullptr)
@@ -251,7 +335,9 @@ void KeyboardInspector::Exit(wxDialog* dialog)
 {
     if (dialog != looking)
         return;
-    seen.back().ended = dialog->GetReturnCode();
+    // A message box's answer is known only once its ShowModal returns.
+    if (wxDynamicCast(dialog, wxMessageDialog) == nullptr)
+        seen.back().ended = dialog->GetReturnCode();
     looking = nullptr;
 }
 

@@ -14,8 +14,11 @@ class wxTopLevelWindow;
 class wxWindow;
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class wxTimer;
 
 namespace testsupport
 {
@@ -46,7 +49,7 @@ void GiveKeyboardToTitled(const wxString& title);
 inline const wxSize LaptopScreen(1366, 768);
 
 // What keeps a user of the keyboard alone from a top-level window, one text
-// each: larger than screen, no default button (or Cancel, No or Delete as
+// each: larger than screen or reaching beyond it, no default button (or Cancel, No or Delete as
 // default), a button or check box whose label has a letter but no mnemonic,
 // two of them with the same one; for a frame, its menus as MenuFaults.
 std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& screen = LaptopScreen);
@@ -59,7 +62,8 @@ std::vector<std::string> MenuFaults(wxMenuBar* bar);
 // answers OK) is shown, looked at with KeyboardFaults, then given a key as a
 // user presses it (the first one key, those after it Escape); one that the
 // key leaves open counts a fault and is closed. Dialogs opened while one is
-// being looked at are cancelled unshown.
+// being looked at are cancelled unshown. With showMessages, the first
+// message box is shown too, its size looked at, and given the key.
 class KeyboardInspector : public wxModalDialogHook
 {
 public:
@@ -76,14 +80,19 @@ public:
     // Dialogs of these ids are left to the test (the one a window is
     // opened from): neither looked at nor given a key.
     std::vector<int> passOver;
+    bool showMessages = false;
 
 protected:
     int Enter(wxDialog* dialog) override;
     void Exit(wxDialog* dialog) override;
 
 private:
+    int EnterMessage(wxDialog* box);
+
     int firstKey;
     wxDialog* looking = nullptr;
+    // GTK runs a message box in a loop of its own: a timer reaches it there.
+    std::unique_ptr<wxTimer> messageTimer;
 };
 
 } // namespace testsupport

@@ -15,12 +15,21 @@
 #include "accounts/account_recording.h"
 #include "accounts/account_rules.h"
 #include "accounts/compte.h"
+#include "app/choixcompte.h"
+#include "association/members.h"
+#include "budget/budget_edits.h"
+#include "budget/budgetmanagement.h"
+#include "categories/categories.h"
 #include "categories/category_edits.h"
 #include "composite/compositeamount.h"
 #include "composite/compositeamountitem.h"
 #include "database/fiscalyear.h"
+#include "database/transaction.h"
+#include "entry/entry_recording.h"
 #include "entry/mouvementcc.h"
 #include "pending/repetition.h"
+#include "pending/repetitionrecord.h"
+#include "securities/share_list.h"
 
 #include <wx/calctrl.h>
 #include <wx/listbox.h>
@@ -28,6 +37,7 @@
 #include <wx/treectrl.h>
 
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/translation.h>
 
 using namespace apptest;
@@ -56,6 +66,8 @@ struct Row
     bool leadsToWindow = false;
     // Reached from inside these dialogs, outermost first.
     std::vector<Through> through = {};
+    // What it shows is a message box, looked at too.
+    bool message = false;
 };
 
 // Presses a button of a dialog from the keyboard.
@@ -149,6 +161,60 @@ std::function<void(Accounts&)> Button(int id)
 {
     return [id](Accounts& frame) { Command(frame, id, wxEVT_BUTTON); };
 }
+
+// A category the user named, made as the categories manager makes it.
+void AddCategoryOnce(Accounts& frame, const wxString& name)
+{
+    if (frame.categoryNames.Index(name) != wxNOT_FOUND)
+        return;
+    categories::AddCategory(frame.db, wxString(), name, wxArrayString());
+    frame.LoadTables(frame.db);
+}
+
+// A budget of one line for the account, as the budget commands write it.
+void BudgetOf(Accounts& frame, const wxString& account)
+{
+    AddCategoryOnce(frame, "Rent");
+    {
+        DbTransaction transaction(frame.db);
+        budget::ClearBudget(frame.db, account);
+        transaction.Commit();
+    }
+    ASSERT_TRUE(budget::AddLine(frame.db, account, "Rent", -500));
+}
+
+entry::Exercise ExerciseOf(const Accounts& frame)
+{
+    entry::Exercise exercise;
+    exercise.startYear = frame.exerciseStartYear;
+    exercise.startMonth = frame.exerciseStartMonth;
+    exercise.endYear = frame.exerciseEndYear;
+    exercise.endMonth = frame.exerciseEndMonth;
+    exercise.label = frame.exerciseLabel;
+    return exercise;
+}
+
+// A member's fee received today, recorded as the transaction form records it
+// in an association's year.
+void FeeReceived(Accounts& frame, const wxString& member)
+{
+    entry::NewTransaction fee;
+    fee.compte = "Main";
+    fee.dateOperation = fee.dateComptabilisation = frame.todayIso;
+    fee.instrument = "Check";
+    fee.tier = member;
+    fee.debitCredit = "C";
+    fee.montant = "2000";
+    fee.categorie = association::FeeCategory;
+    fee.rapprochement = "n";
+    fee.associationMode = true;
+    fee.membershipCategory = association::FeeCategory;
+    fee.exercise = ExerciseOf(frame);
+    ASSERT_EQ(entry::RecordNewTransaction(frame.db, frame.globalDb, fee).outcome, entry::CreationOutcome::Recorded);
+    frame.LoadTables(frame.db);
+}
+
+const Through budgetEditor{ID_BUDGETMANAGEMENT, [](wxDialog* editor) { PressButton(editor, ID_BUTTON_ADD_CATEGORY); }};
 
 const Row rows[] = {
     {"year chooser",
@@ -244,6 +310,83 @@ const Row rows[] = {
          ASSERT_EQ(recorded.outcome, accounts::RecordOutcome::Recorded);
          Command(frame, ID_MENUITEM_UPDATE_LOAN_LIMIT);
      }},
+    // Two monthly copies of a transaction, recorded as the repetition
+    // dialog records them, in the pending list.
+    {"pending transactions",
+     [](Accounts& frame) {
+         RepeatedTransaction rent{"Main", frame.todayIso, frame.todayIso, "Landlord", "Check", "450", "D", "", ""};
+         RecordRepetition(frame.db, frame.globalDb, rent, 2, 1, frame.todayIso);
+         Command(frame, ID_MENUITEM_GESTION_TRANSACTIONS_FUTURES);
+     },
+     // Escape closes it as its close box does.
+     WXK_ESCAPE, wxID_OK},
+    // "Create from scratch" asks first for which account (two by now).
+    {"budget account", Menu(ID_MENUITEM_GESTION_BUDGET_CREATE_FROM_SCRATCH)},
+    // "Modify a budget" on the one budget, of one line.
+    {"budget editor",
+     [](Accounts& frame) {
+         BudgetOf(frame, "Main");
+         Command(frame, ID_MENUITEM_GESTION_BUDGET_MODIFY);
+     },
+     WXK_ESCAPE, wxID_OK},
+    // In the budget editor, "Add category".
+    {"budget category",
+     [](Accounts& frame) {
+         BudgetOf(frame, "Main");
+         Command(frame, ID_MENUITEM_GESTION_BUDGET_MODIFY);
+     },
+     WXK_ESCAPE, wxID_CANCEL, false, {budgetEditor}},
+    // The category picked by its first letters, then OK: the line's amount.
+    {"budget line",
+     [](Accounts& frame) {
+         BudgetOf(frame, "Main");
+         AddCategoryOnce(frame, "Food");
+         Command(frame, ID_MENUITEM_GESTION_BUDGET_MODIFY);
+     },
+     WXK_ESCAPE, wxID_CANCEL, false,
+     {budgetEditor, {ID_CATEGORIES, [](wxDialog* dialog) {
+                         auto* picker = static_cast<Categories*>(dialog);
+                         testsupport::AimKeys(picker->treeCategories);
+                         testsupport::Type("Foo");
+                         PressButton(picker, wxID_OK);
+                     }}}},
+    {"budget report",
+     [](Accounts& frame) {
+         BudgetOf(frame, "Main");
+         Command(frame, ID_MENUITEM_RAPPORT_BUDGET);
+     },
+     WXK_ESCAPE, wxID_CANCEL, true},
+    {"statement start", Menu(ID_MENUITEM_RELEVE_DE_COMPTE)},
+    // A share listed as the shares list records it: its history is open.
+    {"shares account chooser",
+     [](Accounts& frame) {
+         InsertShare(frame.globalDb, ShareFields{"Acme", "FR0000000001", "ACM", "EUR", "Paris"});
+         frame.LoadTables(frame.db);
+         Command(frame, ID_MENUITEM_RAPPORT_HISTORIQUE_COMPTE_TITRES);
+     }},
+    // Its only button, "Finished", ends it.
+    {"shares history", Menu(ID_MENUITEM_RAPPORT_HISTORIQUE_COMPTE_TITRES), WXK_ESCAPE, wxID_OK, false,
+     {{ID_CHOIXCOMPTE, [](wxDialog* chooser) { PressButton(chooser, wxID_OK); }}}},
+    // Its only button is "Close".
+    {"global report", Menu(ID_MENUITEM_RAPPORT_GLOBAL), WXK_ESCAPE, wxID_OK},
+    {"help", Menu(ID_MENUITEM_AIDE), WXK_ESCAPE, wxID_CANCEL, true},
+    // Commands that answer in a message box.
+    {"database location", Menu(ID_MENUITEM_DB_LOCATION), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
+    {"opening balances", Menu(ID_MENUITEM_NOUVELLE_ANNEE_GENERATION), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
+    {"close books", Menu(ID_MENUITEM_CLOSE_BOOKS), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
+    {"next year's base", Menu(ID_MENUITEM_NOUVELLE_ANNEE_CREATION), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
+    {"next year's update", Menu(ID_MENUITEM_NOUVELLE_ANNEE_UPDATE), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
+};
+
+// The "Association" menu, shown for a fiscal year from October to September.
+const Row associationRows[] = {
+    {"general ledger", Menu(ID_MENUITEM_ASSOCIATION_GENERAL_LEDGER)},
+    // A member's fee received: the members list is open.
+    {"membership",
+     [](Accounts& frame) {
+         FeeReceived(frame, "Alice");
+         Command(frame, ID_MENUITEM_ASSOCIATION_MEMBERSHIP);
+     }},
 };
 
 class WindowsTest : public ::testing::TestWithParam<const char*>
@@ -262,21 +405,50 @@ protected:
         }
         all = std::make_unique<ScopedEnv>("LC_ALL", GetParam());
         lang = std::make_unique<ScopedEnv>("LANG", GetParam());
-        testsupport::ToolkitWarnings warnings;
-        frame = MakeFrame(home.Path(), true);
-        wxTEST_DIALOG(
-            EXPECT_TRUE(testsupport::RunEventLoopUntil(
-                [&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 20000)),
-            testsupport::AnswerMessage(wxOK), startup::FiscalYearAnswer(1), testsupport::AnswerMessage(wxOK),
-            startup::AccountAnswer("Main"));
-        frame->Show();
-        testsupport::RunPendingEvents();
-        EXPECT_EQ(Criticals(warnings), std::vector<std::string>()) << "the toolkit's complaints at the first start";
     }
     void TearDown() override
     {
         if (frame != nullptr)
             DisposeFrame(frame);
+    }
+
+    // The first start, its fiscal year beginning in that month.
+    void Start(long startMonth)
+    {
+        testsupport::ToolkitWarnings warnings;
+        frame = MakeFrame(home.Path(), true);
+        wxTEST_DIALOG(
+            EXPECT_TRUE(testsupport::RunEventLoopUntil(
+                [&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 20000)),
+            testsupport::AnswerMessage(wxOK), startup::FiscalYearAnswer(startMonth), testsupport::AnswerMessage(wxOK),
+            startup::AccountAnswer("Main"));
+        frame->Show();
+        testsupport::RunPendingEvents();
+        EXPECT_EQ(Criticals(warnings), std::vector<std::string>()) << "the toolkit's complaints at the first start";
+        // The main window at the laptop's size: it keeps it, its menus have mnemonics.
+        frame->SetSize(testsupport::LaptopScreen);
+        testsupport::RunPendingEvents();
+        testsupport::ExpectNothingCutOff(frame);
+        EXPECT_EQ(testsupport::KeyboardFaults(frame), std::vector<std::string>());
+    }
+
+    template <size_t N> void Look(const Row (&table)[N])
+    {
+        for (const Row& row : table)
+            Look(row);
+    }
+    void Look(const Row& row);
+
+    // Texts chosen at run time (a type, an instrument, a column read from a
+    // table) are in the catalogue too; only what the user typed is not.
+    void ExpectEveryLookupTranslated()
+    {
+        if (lookups == nullptr)
+            return;
+        std::set<std::string> untranslated = lookups->Untranslated();
+        for (const char* typed : {"Main", "Shopping", "Bakery", "Car loan", "Landlord", "Rent", "Food", "ACME", "Alice"})
+            untranslated.erase(typed);
+        EXPECT_EQ(untranslated, std::set<std::string>()) << "looked up in the catalogue without a French translation";
     }
 
     TempDir home;
@@ -287,68 +459,67 @@ protected:
     Accounts* frame = nullptr;
 };
 
+void WindowsTest::Look(const Row& row)
+{
+    SCOPED_TRACE(row.what);
+    wxWindowList before = wxTopLevelWindows;
+    KeyboardInspector inspector(row.key);
+    inspector.showMessages = row.message;
+    ThroughDialogs way(row.through);
+    for (const Through& step : row.through)
+        inspector.passOver.push_back(step.dialog);
+    testsupport::ToolkitWarnings warnings;
+    row.open(*frame);
+    testsupport::RunPendingEvents();
+    const auto newWindow = [&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (before.Find(window) == nullptr && window->IsShown())
+                return true;
+        return false;
+    };
+    if (row.leadsToWindow)
+    {
+        EXPECT_TRUE(testsupport::RunEventLoopUntil(newWindow, 10000)) << "no window";
+        testsupport::RunEventLoopUntil([] { return false; }, 300);
+    }
+    // A window that stays up (the query) is looked at as it is, then closed.
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* top = wxDynamicCast(window, wxTopLevelWindow);
+        if (top == nullptr || before.Find(window) != nullptr || !top->IsShown())
+            continue;
+        inspector.seen.push_back({top->GetTitle(), testsupport::KeyboardFaults(top), wxID_NONE});
+        top->Close();
+    }
+    testsupport::RunPendingEvents();
+    ASSERT_FALSE(inspector.seen.empty()) << "no window";
+    const KeyboardInspector::Seen& seen = inspector.seen.front();
+    for (const KeyboardInspector::Seen& window : inspector.seen)
+        EXPECT_EQ(window.faults, std::vector<std::string>()) << window.title;
+    if (seen.ended != wxID_NONE)
+    {
+        EXPECT_EQ(seen.ended, row.ends) << seen.title;
+    }
+    // Nothing given less room than its font needs, nothing misused.
+    EXPECT_EQ(Criticals(warnings), std::vector<std::string>()) << "the toolkit's complaints";
+}
+
 } // namespace
 
 TEST_P(WindowsTest, EveryWindowFitsTheScreenAndWorksFromTheKeyboard)
 {
-    // The main window at the laptop's size: it keeps it, its menus have mnemonics.
-    frame->SetSize(testsupport::LaptopScreen);
-    testsupport::RunPendingEvents();
-    testsupport::ExpectNothingCutOff(frame);
-    EXPECT_EQ(testsupport::KeyboardFaults(frame), std::vector<std::string>());
+    Start(1);
+    Look(rows);
+    ExpectEveryLookupTranslated();
+}
 
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        wxWindowList before = wxTopLevelWindows;
-        KeyboardInspector inspector(row.key);
-        ThroughDialogs way(row.through);
-        for (const Through& step : row.through)
-            inspector.passOver.push_back(step.dialog);
-        testsupport::ToolkitWarnings warnings;
-        row.open(*frame);
-        testsupport::RunPendingEvents();
-        const auto newWindow = [&] {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (before.Find(window) == nullptr && window->IsShown())
-                    return true;
-            return false;
-        };
-        if (row.leadsToWindow)
-        {
-            EXPECT_TRUE(testsupport::RunEventLoopUntil(newWindow, 10000)) << "no window";
-            testsupport::RunEventLoopUntil([] { return false; }, 300);
-        }
-        // A window that stays up (the query) is looked at as it is, then closed.
-        for (wxWindow* window : wxTopLevelWindows)
-        {
-            auto* top = wxDynamicCast(window, wxTopLevelWindow);
-            if (top == nullptr || before.Find(window) != nullptr || !top->IsShown())
-                continue;
-            inspector.seen.push_back({top->GetTitle(), testsupport::KeyboardFaults(top), wxID_NONE});
-            top->Close();
-        }
-        testsupport::RunPendingEvents();
-        ASSERT_FALSE(inspector.seen.empty()) << "no window";
-        const KeyboardInspector::Seen& seen = inspector.seen.front();
-        for (const KeyboardInspector::Seen& window : inspector.seen)
-            EXPECT_EQ(window.faults, std::vector<std::string>()) << window.title;
-        if (seen.ended != wxID_NONE)
-        {
-            EXPECT_EQ(seen.ended, row.ends) << seen.title;
-        }
-        // Nothing given less room than its font needs, nothing misused.
-        EXPECT_EQ(Criticals(warnings), std::vector<std::string>()) << "the toolkit's complaints";
-    }
-    // Texts chosen at run time (a type, an instrument, a column read from a
-    // table) are in the catalogue too; only what the user typed is not.
-    if (lookups != nullptr)
-    {
-        std::set<std::string> untranslated = lookups->Untranslated();
-        for (const char* typed : {"Main", "Shopping", "Bakery", "Car loan"})
-            untranslated.erase(typed);
-        EXPECT_EQ(untranslated, std::set<std::string>()) << "looked up in the catalogue without a French translation";
-    }
+// The association's year runs from October to September.
+TEST_P(WindowsTest, TheAssociationsWindowsFitTheScreenAndWorkFromTheKeyboard)
+{
+    Start(10);
+    ASSERT_NE(frame->menuAssociation, nullptr) << "no Association menu";
+    Look(associationRows);
+    ExpectEveryLookupTranslated();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsTest, ::testing::Values("C.UTF-8", "fr_FR.UTF-8"),
