@@ -456,7 +456,7 @@ void Preferences::OnTREECTRLAssocCategoriesSelChanged(wxTreeEvent& event)
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk())
         return;
-    dtx.CategorieCotisation = treeCtrlAssocCategories->GetItemText(item);
+    dtx.CategorieCotisation = TreeItemName(treeCtrlAssocCategories, item);
     textCtrlFeeCategory->ChangeValue(dtx.CategorieCotisation);
 }
 

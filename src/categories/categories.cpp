@@ -507,7 +507,7 @@ void Categories::OnOkClick(wxCommandEvent&)
             dtx.SelectedCategory = label;
         }
         else
-            dtx.SelectedCategory = treeCategories->GetItemText(treeCategories->GetItemParent(selection)) + ":" + label;
+            dtx.SelectedCategory = TreeItemName(treeCategories, selection);
     }
     EndModal(wxID_OK);
 }

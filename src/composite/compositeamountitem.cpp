@@ -346,21 +346,14 @@ void CompositeAmountItem::OnTreectrlcaiSelChanged(wxTreeEvent&)
         treeCategories->Unselect();
         return;
     }
-    const wxTreeItemId parent = treeCategories->GetItemParent(item);
-    wxString category;
-    if (parent == rootItem)
+    if (treeCategories->GetItemParent(item) == rootItem && treeCategories->ItemHasChildren(item))
     {
-        if (treeCategories->ItemHasChildren(item))
-        {
-            textCategorie->ChangeValue(wxString());
-            treeCategories->Unselect();
-            CheckOk();
-            return;
-        }
-        category = treeCategories->GetItemText(item);
+        textCategorie->ChangeValue(wxString());
+        treeCategories->Unselect();
+        CheckOk();
+        return;
     }
-    else
-        category = treeCategories->GetItemText(parent) + ":" + treeCategories->GetItemText(item);
+    const wxString category = TreeItemName(treeCategories, item);
     dtx.Categorie = category;
     textCategorie->ChangeValue(category);
     if (category == "0 Cotisation" && dtx.Database != nullptr)

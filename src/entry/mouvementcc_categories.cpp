@@ -85,9 +85,7 @@ void MouvementCC::OnTREECTRLCategoriesMvSelChanged(wxTreeEvent&)
         treeCtrlCategoriesMv->UnselectAll();
         return;
     }
-    dtx.Categorie = parent == categoryRoot ? treeCtrlCategoriesMv->GetItemText(item)
-                                           : treeCtrlCategoriesMv->GetItemText(parent) + ":" +
-                                                 treeCtrlCategoriesMv->GetItemText(item);
+    dtx.Categorie = TreeItemName(treeCtrlCategoriesMv, item);
     if (dtx.Categorie == _("Account to account transfer"))
     {
         if (ProcessAccountToAccount() != wxID_OK)

@@ -47,3 +47,14 @@ wxTreeItemId GenerateTree(wxTreeCtrl* tree, wxString rootText, wxArrayString* na
     tree->Enable();
     return root;
 }
+
+wxString TreeItemName(const wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    const wxTreeItemId root = tree->GetRootItem();
+    if (!item.IsOk() || item == root)
+        return wxString();
+    const wxTreeItemId parent = tree->GetItemParent(item);
+    if (!parent.IsOk() || parent == root)
+        return tree->GetItemText(item);
+    return tree->GetItemText(parent) + ":" + tree->GetItemText(item);
+}

@@ -12,3 +12,8 @@ class wxTreeCtrl;
 // root's id. names is sorted in place (by character code); a child whose
 // parent is not in the list gets a parent item of its own.
 wxTreeItemId GenerateTree(wxTreeCtrl* tree, wxString rootText, wxArrayString* names);
+
+// The name a tree item stands for, as GenerateTree read it: "Parent:Child"
+// for an item under a parent, the item's own label under the root, and an
+// empty text for the root itself.
+wxString TreeItemName(const wxTreeCtrl* tree, const wxTreeItemId& item);

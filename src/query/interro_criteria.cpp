@@ -180,10 +180,8 @@ void Interro::OnTREECTRLInterroCategoriesSelChanged(wxTreeEvent&)
              child = treeCtrlCategories->GetNextChild(item, cookie))
             selectedCategories.Add(text + ":" + treeCtrlCategories->GetItemText(child));
     }
-    else if (treeCtrlCategories->GetItemParent(item) == categoriesRoot)
-        selectedCategories.Add(text);
     else
-        selectedCategories.Add(treeCtrlCategories->GetItemText(treeCtrlCategories->GetItemParent(item)) + ":" + text);
+        selectedCategories.Add(TreeItemName(treeCtrlCategories, item));
     CheckOk();
 }
 

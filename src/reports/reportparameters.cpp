@@ -526,10 +526,7 @@ void ReportParameters::OnOkClick(wxCommandEvent&)
         if (radioSelectedCategory->GetValue() && chosenCategory.IsOk())
         {
             categories.mode = report::Choice::One;
-            const wxTreeItemId parent = treeCategories->GetItemParent(chosenCategory);
-            categories.name = treeCategories->GetItemText(chosenCategory);
-            if (parent.IsOk() && parent != rootCategories)
-                categories.name = treeCategories->GetItemText(parent) + ":" + categories.name;
+            categories.name = TreeItemName(treeCategories, chosenCategory);
         }
         else if (radioGroupedCategories->GetValue() && chosenCategoryGroup.IsOk())
         {

@@ -606,20 +606,14 @@ void MouvementCT::OnTREECTRLCategoriesMTSelChanged(wxTreeEvent&)
         treeCtrlCategoriesMT->UnselectAll();
         return;
     }
-    const wxTreeItemId parent = treeCtrlCategoriesMT->GetItemParent(item);
-    if (parent == root)
+    if (treeCtrlCategoriesMT->GetItemParent(item) == root && treeCtrlCategoriesMT->ItemHasChildren(item))
     {
-        if (treeCtrlCategoriesMT->ItemHasChildren(item))
-        {
-            textCtrlMTCategorie->ChangeValue(wxString());
-            treeCtrlCategoriesMT->UnselectAll();
-            CheckOk();
-            return;
-        }
-        dtx.Categorie = treeCtrlCategoriesMT->GetItemText(item);
+        textCtrlMTCategorie->ChangeValue(wxString());
+        treeCtrlCategoriesMT->UnselectAll();
+        CheckOk();
+        return;
     }
-    else
-        dtx.Categorie = treeCtrlCategoriesMT->GetItemText(parent) + ":" + treeCtrlCategoriesMT->GetItemText(item);
+    dtx.Categorie = TreeItemName(treeCtrlCategoriesMT, item);
     bitmapButtonCTLettresCategorie->Hide();
     textCtrlMTCategorie->ChangeValue(dtx.Categorie);
     Layout();

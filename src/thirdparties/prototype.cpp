@@ -125,12 +125,7 @@ void Prototype::OnTREECTRLCategoriesSelChanged(wxTreeEvent&)
 {
     const wxTreeItemId item = treeCategories->GetSelection();
     if (item.IsOk() && item != categoryRoot)
-    {
-        const wxTreeItemId parent = treeCategories->GetItemParent(item);
-        dtx.Categorie = parent == categoryRoot
-                            ? treeCategories->GetItemText(item)
-                            : treeCategories->GetItemText(parent) + ":" + treeCategories->GetItemText(item);
-    }
+        dtx.Categorie = TreeItemName(treeCategories, item);
     textCategorie->ChangeValue(dtx.Categorie);
 }
 

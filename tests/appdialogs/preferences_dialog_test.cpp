@@ -129,7 +129,7 @@ TEST_F(PreferencesDialogTest, OkWritesTheRowAndTheSettingsFile)
                                            dialog.treeCtrlAssocCategories->GetRootItem(), fee);
         ASSERT_TRUE(item.IsOk());
         dialog.treeCtrlAssocCategories->SelectItem(item);
-        EXPECT_EQ(dialog.textCtrlFeeCategory->GetValue(), fee);
+        EXPECT_EQ(dialog.textCtrlFeeCategory->GetValue(), "Dons:" + fee);
         ClickButton(&dialog, wxID_OK);
     });
     ASSERT_EQ(result, wxID_OK);
@@ -144,7 +144,8 @@ TEST_F(PreferencesDialogTest, OkWritesTheRowAndTheSettingsFile)
     EXPECT_EQ(Stored("ListControlFontSize"), "11");
     EXPECT_EQ(Stored("PrincipalCurrency"), "EUR");
     EXPECT_EQ(Stored("CardPaymentSystem"), "Carte d'Or");
-    EXPECT_EQ(Stored("CategorieCotisation"), fee);
+    // The name a transaction of that sub-category stores, so that its fees are found.
+    EXPECT_EQ(Stored("CategorieCotisation"), "Dons:" + fee);
 
     EXPECT_FALSE(dtx.SeparatorComma);
     EXPECT_EQ(dtx.DateYYYYMMDD, 2);
@@ -154,6 +155,31 @@ TEST_F(PreferencesDialogTest, OkWritesTheRowAndTheSettingsFile)
     EXPECT_EQ(dtx.CardPaymentSystem, "Carte d'Or");
     EXPECT_EQ(dtx.DataFolder, "") << "no folder was picked";
     EXPECT_TRUE(IniLines().empty()) << "only a move changes the settings file";
+}
+
+// The fee category is compared with the category column of the transactions:
+// it is kept under the name they store, a sub-category with its main one.
+TEST_F(PreferencesDialogTest, TheFeeCategoryIsKeptUnderTheNameTransactionsStore)
+{
+    const struct
+    {
+        const char* chosen; // label of the chosen item
+        const char* kept;
+    } cases[] = {{"Food", "Food"}, {"Gifts", "Dons:Gifts"}, {"Dons", "Dons"}};
+    for (const auto& c : cases)
+    {
+        dtx.CategorieCotisation = "Before";
+        const int result = Run([&](Preferences& dialog) {
+            wxTreeCtrl* tree = dialog.treeCtrlAssocCategories;
+            const wxTreeItemId item = FindTreeItem(tree, tree->GetRootItem(), c.chosen);
+            ASSERT_TRUE(item.IsOk()) << c.chosen;
+            tree->SelectItem(item);
+            EXPECT_EQ(dialog.textCtrlFeeCategory->GetValue(), c.kept) << c.chosen;
+            ClickButton(&dialog, wxID_OK);
+        });
+        ASSERT_EQ(result, wxID_OK) << c.chosen;
+        EXPECT_EQ(Stored("CategorieCotisation"), c.kept) << c.chosen;
+    }
 }
 
 TEST_F(PreferencesDialogTest, DaysBoxEnablesOkOnlyForNumbersOrNothing)
