@@ -415,9 +415,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
 {
     if (dtx.RowTop != 0)
     {
-        const int screen = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this))))
-                               .GetClientArea()
-                               .GetHeight();
+        const int screen = wxDisplay(this).GetClientArea().GetHeight();
         const int h = GetSize().y;
         const int r = dtx.RowHeight;
         const int below = 3 * r + dtx.RowTop + r / 2;

@@ -144,8 +144,7 @@ void KeepOnScreen(wxWindow* window)
 {
     if (!window->IsTopLevel() || !window->IsShown())
         return;
-    const int display = wxDisplay::GetFromWindow(window);
-    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect area = wxDisplay(window).GetClientArea();
     const wxRect rect = window->GetRect();
     if (area.Contains(rect))
         return;

@@ -65,8 +65,7 @@ bool DetailDesOperations::Create(wxWindow* parent, wxWindowID id, const wxString
     PrepareKeyboard(this);
     SetIcon(wxIcon(doz32_xpm));
     // The whole screen: the lists are long and wide.
-    const int display = wxDisplay::GetFromWindow(this);
-    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
+    SetSize(wxDisplay(this).GetClientArea());
     return true;
 }
 

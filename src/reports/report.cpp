@@ -57,7 +57,7 @@ bool Report::Create(wxWindow* parent, wxWindowID id, const wxString& caption, co
     CreateControls();
     SetIcon(ProgramIcon("doz32.xpm"));
     Centre(wxBOTH);
-    const wxRect area = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(this)))).GetClientArea();
+    const wxRect area = wxDisplay(this).GetClientArea();
     displayWidthPx = area.width;
     displayHeightPx = area.height;
     SetMaxSize(area.GetSize());
