@@ -368,7 +368,8 @@ void Accounts::CreateControls()
     staticListTitle->Show(false);
     sizerFrame->Add(staticListTitle, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     sizerList = new wxBoxSizer(wxVERTICAL);
-    sizerFrame->Add(sizerList, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // The list takes all the window leaves it below the command zone.
+    sizerFrame->Add(sizerList, 1, wxEXPAND | wxALL, 5);
 
     // ---- Mouse and focus handlers connected on the controls themselves
     staticCCAssocie->Bind(wxEVT_LEFT_UP, &Accounts::OnCCAssocieLeftUp, this, ID_STATIC_CC_ASSOCIE);

@@ -10,6 +10,7 @@
 #include "foundation/dberror.h"
 #include "reconciliation/shownmarks.h"
 
+#include <wx/display.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -190,7 +191,13 @@ void Accounts::TimerStart()
     if (!opened || IsClosing())
         return;
 
+    // Fitted to its contents the window would shrink to the list's minimum:
+    // it takes the screen at the least, as when it was made.
     Fit();
+    const wxRect screen = wxDisplay(this).GetClientArea();
+    wxSize size = GetSize();
+    size.IncTo(screen.GetSize());
+    SetSize(wxRect(screen.GetPosition(), size));
     Layout();
     SetFocus();
     StartVersionCheck(50);

@@ -29,6 +29,7 @@
 #include <wx/combobox.h>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/listctrl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -546,6 +547,28 @@ TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
               (std::vector<std::string>{"Main|Checking|25000|0|5|28|Post Bank"}));
     EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Type FROM TousLesComptes"), (std::vector<std::string>{"Main|Checking"}));
     EXPECT_EQ(frame->compte, "Main");
+
+    // The window takes the screen, and the list all the command zone leaves
+    // it, its columns across its width. (On a screen narrower than the
+    // command zone, the window keeps the zone's width.)
+    const wxRect screen = wxDisplay(frame).GetClientArea();
+    const wxRect window = frame->GetRect();
+    EXPECT_EQ(window.GetPosition(), screen.GetPosition());
+    EXPECT_EQ(window.height, screen.height);
+    EXPECT_GE(window.width, screen.width);
+    const wxListCtrl* list = frame->listCtrlMouvements;
+    const auto listFills = [&] {
+        const wxSize area = frame->GetClientSize();
+        const wxRect rect = list->GetRect();
+        return rect.width > area.x * 9 / 10 && rect.GetBottom() > area.y - 20;
+    };
+    EXPECT_TRUE(RunEventLoopUntil(listFills, 20000))
+        << "list " << list->GetRect().width << "x" << list->GetRect().height << " in "
+        << frame->GetClientSize().x << "x" << frame->GetClientSize().y;
+    int columns = 0;
+    for (int c = 0; c < list->GetColumnCount(); ++c)
+        columns += list->GetColumnWidth(c);
+    EXPECT_GT(columns, list->GetRect().width * 3 / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));
