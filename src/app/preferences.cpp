@@ -124,7 +124,7 @@ void Preferences::CreateControls()
 
     // Display horizon
     auto* futureBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Display futur transactions"));
-    grid->Add(futureBox, wxGBPosition(3, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
+    grid->Add(futureBox, wxGBPosition(2, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
     wxWindow* futureParent = futureBox->GetStaticBox();
     auto* daysRow = new wxBoxSizer(wxHORIZONTAL);
     futureBox->Add(daysRow, 0, wxALIGN_LEFT | wxALL, 5);
@@ -140,7 +140,7 @@ void Preferences::CreateControls()
 
     // Printing
     auto* printBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Printing"));
-    grid->Add(printBox, wxGBPosition(3, 1), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
+    grid->Add(printBox, wxGBPosition(2, 1), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
     wxWindow* printParent = printBox->GetStaticBox();
     checkBoxPageSetup = new wxCheckBox(printParent, ID_CHECKBOX_PAGE_SETUP,
                                        _("Display page setup dialog when printing"));
@@ -181,7 +181,7 @@ void Preferences::CreateControls()
 
     // Check boxes
     auto* checksColumn = new wxBoxSizer(wxVERTICAL);
-    grid->Add(checksColumn, wxGBPosition(4, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
+    grid->Add(checksColumn, wxGBPosition(3, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
     checkBoxAntiVirus = new wxCheckBox(
         this, ID_CHECKBOX_ANTIVIRUS,
         _("Display the anti-virus panel when downloading a new version"));
@@ -195,9 +195,23 @@ void Preferences::CreateControls()
         new wxCheckBox(this, ID_CHECKBOX_TOTALS_TO_DATE, _("Display 'Totals to date'"));
     checksColumn->Add(checkBoxTotalsToDate, 0, wxALIGN_LEFT | wxALL, 5);
 
+    // Card payment system
+    auto* cardBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Card payment system"));
+    // Under the check boxes: the dialog stays within a laptop's 768 pixels.
+    checksColumn->Add(cardBox, 0, wxEXPAND | wxALL, 5);
+    wxWindow* cardParent = cardBox->GetStaticBox();
+    cardBox->Add(new wxStaticText(cardParent, wxID_STATIC, _("(Paypal, Paylib, ...)")), 0,
+                 wxALIGN_LEFT | wxALL, 5);
+    auto* cardRow = new wxBoxSizer(wxHORIZONTAL);
+    cardBox->Add(cardRow, 0, wxALIGN_LEFT | wxALL, 5);
+    cardRow->Add(new wxStaticText(cardParent, wxID_STATIC, _("Name")), 0,
+                 wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    textCtrlCardPaymentSystem = new wxTextCtrl(cardParent, ID_TEXTCTRL_CARD_PAYMENT_SYSTEM);
+    cardRow->Add(textCtrlCardPaymentSystem, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
     // Currencies
     auto* currencyColumn = new wxBoxSizer(wxVERTICAL);
-    grid->Add(currencyColumn, wxGBPosition(4, 1), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
+    grid->Add(currencyColumn, wxGBPosition(3, 1), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
     currencyColumn->Add(new wxStaticText(this, wxID_STATIC, _("Principal currency")), 0,
                         wxALIGN_LEFT | wxALL, 5);
     textCtrlPrincipalCurrency =
@@ -211,24 +225,11 @@ void Preferences::CreateControls()
                                       wxCB_DROPDOWN);
     currencyColumn->Add(comboBoxCurrency, 0, wxALIGN_LEFT | wxALL, 5);
 
-    // Card payment system
-    auto* cardBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Card payment system"));
-    grid->Add(cardBox, wxGBPosition(5, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
-    wxWindow* cardParent = cardBox->GetStaticBox();
-    cardBox->Add(new wxStaticText(cardParent, wxID_STATIC, _("(Paypal, Paylib, ...)")), 0,
-                 wxALIGN_LEFT | wxALL, 5);
-    auto* cardRow = new wxBoxSizer(wxHORIZONTAL);
-    cardBox->Add(cardRow, 0, wxALIGN_LEFT | wxALL, 5);
-    cardRow->Add(new wxStaticText(cardParent, wxID_STATIC, _("Name")), 0,
-                 wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    textCtrlCardPaymentSystem = new wxTextCtrl(cardParent, ID_TEXTCTRL_CARD_PAYMENT_SYSTEM);
-    cardRow->Add(textCtrlCardPaymentSystem, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-
     // Association fee category
     staticBoxAssociationFee =
         new wxStaticBox(this, ID_STATICBOX_ASSOCIATION_FEE, _("Association fee category"));
     auto* feeBox = new wxStaticBoxSizer(staticBoxAssociationFee, wxVERTICAL);
-    grid->Add(feeBox, wxGBPosition(5, 1), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
+    grid->Add(feeBox, wxGBPosition(2, 2), wxGBSpan(2, 1), wxEXPAND | wxALL, 5);
     treeCtrlAssocCategories =
         new wxTreeCtrl(staticBoxAssociationFee, ID_TREECTRL_ASSOC_CATEGORIES, wxDefaultPosition,
                        wxSize(200, 150), wxTR_HAS_BUTTONS | wxTR_SINGLE);

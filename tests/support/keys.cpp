@@ -170,6 +170,21 @@ void CollectButtons(wxWindow* window, std::vector<wxString>& labels)
     }
 }
 
+// The buttons a user cannot see: shown, but outside the window's client
+// area (a window taller than the screen is cut at the screen's edge).
+void CollectButtonsOutOfSight(wxTopLevelWindow* window, wxWindow* under, std::vector<wxString>& labels)
+{
+    const wxRect client(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    for (wxWindow* child : under->GetChildren())
+    {
+        if (child->IsTopLevel() || !child->IsShown())
+            continue;
+        if (wxDynamicCast(child, wxButton) != nullptr && !client.Contains(child->GetScreenRect()))
+            labels.push_back(wxControl::RemoveMnemonics(child->GetLabel()));
+        CollectButtonsOutOfSight(window, child, labels);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> MenuFaults(wxMenuBar* bar)
@@ -206,6 +221,10 @@ std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& 
         else if (button->GetId() == wxID_CANCEL || button->GetId() == wxID_NO || button->GetId() == wxID_DELETE)
             faults.push_back((title + ": the default button is \"" + button->GetLabelText() + "\"").utf8_string());
     }
+    std::vector<wxString> hidden;
+    CollectButtonsOutOfSight(window, window, hidden);
+    for (const wxString& label : hidden)
+        faults.push_back((title + ": the button \"" + label + "\" is out of sight").utf8_string());
     std::vector<wxString> labels;
     CollectButtons(window, labels);
     CheckMnemonics(title, labels, faults);
