@@ -1,0 +1,112 @@
+#include "foundation/durablefile.h"
+
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+bool SyncPath(const wxString& path, int flags)
+{
+    const int fd = ::open(path.fn_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// fill writes the content into a new file, which is synced and then given
+// its final name; the temporary file is removed on failure.
+template <class Fill>
+bool WriteThenRename(const wxString& temporary, const wxString& path, mode_t mode, Fill&& fill)
+{
+    const int fd = ::open(temporary.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    bool written = fill(fd) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.fn_str(), path.fn_str()) != 0)
+    {
+        ::unlink(temporary.fn_str());
+        return false;
+    }
+    return SyncFolder(FolderOf(path));
+}
+
+} // namespace
+
+bool SyncFile(const wxString& path)
+{
+    return SyncPath(path, O_RDONLY);
+}
+
+bool SyncFolder(const wxString& folder)
+{
+    return SyncPath(folder.empty() ? wxString(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
+wxString FolderOf(const wxString& path)
+{
+    return wxFileName(path).GetPath();
+}
+
+bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size)
+{
+    // A replaced file keeps its permissions; a new one is the user's alone.
+    struct stat old;
+    const mode_t mode = ::stat(path.fn_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
+    return WriteThenRename(path + ".new", path, mode,
+                           [&](int fd) { return WriteAll(fd, static_cast<const char*>(data), size); });
+}
+
+bool CopyFileDurably(const wxString& from, const wxString& to)
+{
+    const int in = ::open(from.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat source;
+    if (::fstat(in, &source) != 0)
+    {
+        ::close(in);
+        return false;
+    }
+    const bool copied = WriteThenRename(to + ".part", to, source.st_mode & 07777, [&](int out) {
+        char buffer[1 << 16];
+        off_t total = 0;
+        for (;;)
+        {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            if (!WriteAll(out, buffer, static_cast<std::size_t>(got)))
+                return false;
+            total += got;
+        }
+        return total == source.st_size;
+    });
+    ::close(in);
+    return copied;
+}

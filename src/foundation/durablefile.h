@@ -1,0 +1,30 @@
+#pragma once
+// Files that must survive a power cut. Data written to a file sits in the
+// system's cache until it is synced; a rename is only as lasting as the
+// folder that holds it. So a file is synced before anything relies on it
+// (a rename over an old one, a setting that names it, the deletion of its
+// original), and its folder after it takes its name.
+
+#include <wx/string.h>
+
+#include <cstddef>
+
+// Syncs the file's data to the disk; false when it cannot be opened or synced.
+bool SyncFile(const wxString& path);
+
+// Syncs a folder, so that the names created, renamed or removed in it last.
+bool SyncFolder(const wxString& folder);
+
+// The folder of a file's path.
+wxString FolderOf(const wxString& path);
+
+// Writes size bytes as the whole new content of path: into a temporary file
+// of the same folder (path + ".new"), synced, renamed over path, the folder
+// synced. On any failure path is left as it was, the temporary file removed,
+// and false given.
+bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size);
+
+// Copies from to `to` the same way: through to + ".part", synced and checked
+// to have the original's size before it takes its name; the folder synced.
+// On failure `to` is left as it was and false given.
+bool CopyFileDurably(const wxString& from, const wxString& to);

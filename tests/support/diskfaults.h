@@ -1,0 +1,41 @@
+#pragma once
+// Stand-ins for the system calls by which data reaches the disk, linked into
+// a test program in place of the C library's: fsync and fdatasync (the
+// program's own and SQLite's commits), write and pwrite64.
+//
+// - A power cut: the work runs in a forked child that ends at once when it
+//   reaches its n-th sync, before that sync. Taking n = 1, 2, ... in turn
+//   stops the work at every point where it relies on the disk.
+// - A full disk: writes to regular files fail with ENOSPC once a budget of
+//   bytes is spent.
+//
+// Unarmed, the stand-ins pass every call straight to the system.
+
+#include <functional>
+
+namespace testsupport
+{
+
+// Runs work in a forked child stopped at its n-th sync (n >= 1). True when
+// the stop came; false when work ended before it (it has fewer than n
+// syncs). A child that fails otherwise (a crash, an uncaught exception) is a
+// test failure.
+bool StopsAtSync(int n, const std::function<void()>& work);
+
+// The whole sweep: for n = 1, 2, ... prepare() makes the starting files,
+// work runs in a child stopped at its n-th sync and check(n) looks at what
+// it left (the next start's recovery included). Ends after the first n the
+// work outruns, which is checked as check(0) (the work whole). Gives the
+// number of syncs seen; fails the test past limit.
+int AtEverySync(const std::function<void()>& prepare, const std::function<void()>& work,
+                const std::function<void(int n)>& check, int limit = 400);
+
+// Runs work in a forked child whose writes to regular files fail with
+// ENOSPC once budget bytes have been written. True when work ended normally
+// (whatever it reported), false when it crashed or threw.
+bool RunWithDiskBudget(long long budget, const std::function<void()>& work);
+
+// The syncs this process has made so far.
+int SyncsSoFar();
+
+} // namespace testsupport
