@@ -14,6 +14,7 @@
 #include "entry/entry_recording.h"
 #include "entry/mouvementcc.h"
 #include "foundation/ordinal.h"
+#include "foundation/typeahead.h"
 #include "thirdparties/instrument_lists.h"
 #include "view/transactionlist.h"
 
@@ -166,20 +167,21 @@ void FormSetUp(benchmark::State& state)
 }
 BENCHMARK(FormSetUp)->Unit(benchmark::kMillisecond);
 
-// One key of the type-ahead, the walk over 5,000 names included.
+// The type-ahead's proposal at each key of a name, the walk over 5,000
+// names included.
 void TypeAheadKey(benchmark::State& state)
 {
     Fixture& f = Shared();
     const wxString typed = "third party 4999";
     for (auto _ : state)
     {
-        entry::TypeAhead typeAhead;
-        typeAhead.length = 0;
-        wxString field;
+        wxString soFar, proposal;
         for (wxChar c : typed)
-            field = entry::ApplyTypeAheadKey(typeAhead, static_cast<wchar_t>(c), static_cast<int>(c), field, f.tiers)
-                        .entry;
-        benchmark::DoNotOptimize(field);
+        {
+            soFar += c;
+            proposal = CompletionOf(f.tiers, soFar);
+        }
+        benchmark::DoNotOptimize(proposal);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(typed.length()));
 }
