@@ -346,6 +346,10 @@ public:
     // ---- Association ledger and members
     void OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent& event);
     void OnMENUITEMAssociationMembershipClick(wxCommandEvent& event);
+    // The association's fee category as the preferences hold it now (a
+    // rename in the category manager changes it), kept in
+    // categorieCotisation; on a failure to read, the last one known.
+    wxString FeeCategory();
 
     // ---- Update check and version migration
     // Ends the check running, if any, and starts a new one polled by the

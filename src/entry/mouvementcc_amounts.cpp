@@ -391,6 +391,7 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
     data.Font = dtx.Font;
     data.SeparatorComma = dtx.SeparatorComma;
     data.AssociationMode = dtx.UseMemberCards;
+    data.MembershipCategory = dtx.MembershipCategory;
     data.TableName = dtx.TableName.empty() ? wxString("Mouvements") : dtx.TableName;
     data.FirstYear = dtx.ExerciseStartYear;
     data.TransactionDate = dtx.DateOperation;
