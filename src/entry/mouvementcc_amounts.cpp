@@ -501,4 +501,10 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
     CheckOk();
     Fit();
     Layout();
+    // The composite is in the form: Enter now records it, where the focus
+    // left on the button would open the dialog again.
+    if (buttonOk->IsEnabled())
+        buttonOk->SetFocus();
+    else
+        buttonCompositeAmount->Navigate();
 }
