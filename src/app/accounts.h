@@ -145,7 +145,11 @@ public:
     void CreateNextYearBudget(wxString account);
     wxString GetDrive(wxString path);
 
+    // The "Year" menu opening: the year chooser once the menu is closed.
     void OnMENUChoixAnneeUpdate(wxUpdateUIEvent& event);
+    // The year chooser, then the year chosen opened.
+    void ChooseYear();
+    bool choosingYear = false;
     void OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent& event);
     void OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent& event);
     void OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent& event);

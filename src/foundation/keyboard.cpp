@@ -493,3 +493,31 @@ void EnterPresses(wxTextCtrl* field, std::vector<wxButton*> buttons)
         event.Skip();
     });
 }
+
+void CloseOpenMenu(wxMenuBar* bar)
+{
+    using GetType = unsigned long (*)();
+    using IsA = int (*)(void*, unsigned long);
+    using Callback = void (*)(void*, void*);
+    using Forall = void (*)(void*, Callback, void*);
+    using Cancel = void (*)(void*);
+    static const auto shellType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_get_type"));
+    static const auto containerType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    static const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto forall = reinterpret_cast<Forall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    static const auto cancel = reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+    if (bar == nullptr || !shellType || !containerType || !isA || !forall || !cancel)
+        return;
+    // The bar's widget may hold the menu bar inside a box.
+    struct Find
+    {
+        static void In(void* widget, void*)
+        {
+            if (isA(widget, shellType()))
+                cancel(widget);
+            else if (isA(widget, containerType()))
+                forall(widget, &Find::In, nullptr);
+        }
+    };
+    Find::In(bar->GetHandle(), nullptr);
+}

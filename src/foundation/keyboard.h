@@ -43,6 +43,11 @@ void AddMnemonics(wxWindow* window);
 void AddMenuMnemonics(wxMenu* menu);
 void AddMenuMnemonics(wxMenuBar* bar);
 
+// Closes the menu of the bar that is open, if any, with its grab of the
+// keyboard: a command that opens a window as its menu opens (the "Year"
+// menu's chooser) must not leave the menu holding the keys.
+void CloseOpenMenu(wxMenuBar* bar);
+
 // Makes a dialog work from the keyboard alone:
 // - its affirmative button (wxID_OK unless it named another with
 //   SetAffirmativeId), else its only button, becomes its default button

@@ -125,8 +125,7 @@ TEST_F(AssociationFrameTest, LedgerAndMembersOfTheOpenYearAndOfLastYear)
               (Strings{"Bea|2024-001", "Hall|", "Zoe|"}));
 
     // Last year's base opened from the "Year" menu: its own years and rows.
-    wxUpdateUIEvent yearMenu(ID_MENU_CHOIX_ANNEE);
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(yearMenu), YearAnswer("2023-2024"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2023-2024"));
     ASSERT_EQ(frame->baseFile, Year("2023-2024"));
     script.On(ID_GRANDLIVRE, [&](wxDialog* shown) {
         auto* dialog = static_cast<GrandLivre*>(shown);

@@ -18,6 +18,9 @@
 #include "foundation/keyboard.h"
 #include "database/sqltext.h"
 #include "database/startupsteps.h"
+#include "database/globaldb.h"
+#include "database/currentyear.h"
+#include "database/years.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 #include "composite/compositeamount.h"
@@ -33,6 +36,7 @@
 #include <wx/combobox.h>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -40,6 +44,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -78,6 +84,45 @@ private:
     wxString title;
     std::function<void(wxDialog*)> step;
 };
+
+// Opens a menu's item with its mnemonics, Alt and the title's letter then
+// the item's letter (and a submenu's letter before it), as the menus
+// show them.
+void OpenMenuItem(Accounts* frame, int id)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = bar->FindItem(id, &menu);
+    ASSERT_NE(item, nullptr);
+    std::vector<wchar_t> keys{MnemonicOf(item->GetItemLabel())};
+    int title = wxNOT_FOUND;
+    for (int guard = 0; title == wxNOT_FOUND && menu != nullptr && guard < 3; ++guard)
+    {
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            if (bar->GetMenu(i) == menu)
+                title = static_cast<int>(i);
+        if (title != wxNOT_FOUND)
+            break;
+        // A submenu: the item of its parent menu that opens it.
+        wxMenuItem* opener = nullptr;
+        for (size_t i = 0; i < bar->GetMenuCount() && opener == nullptr; ++i)
+            for (wxMenuItem* candidate : bar->GetMenu(i)->GetMenuItems())
+                if (candidate->GetSubMenu() == menu)
+                    opener = candidate;
+        ASSERT_NE(opener, nullptr);
+        keys.insert(keys.begin(), MnemonicOf(opener->GetItemLabel()));
+        menu = opener->GetMenu();
+    }
+    ASSERT_NE(title, wxNOT_FOUND);
+    const wchar_t menuKey = MnemonicOf(bar->GetMenuLabel(static_cast<size_t>(title)));
+    ASSERT_NE(menuKey, 0);
+    for (wchar_t key : keys)
+        ASSERT_NE(key, 0);
+    AimKeys(frame->listCtrlMouvements);
+    Press(menuKey, wxMOD_ALT);
+    for (wchar_t key : keys)
+        Press(key);
+}
 
 class Journey : public FormTest, public ::testing::WithParamInterface<const char*>
 {
@@ -235,27 +280,7 @@ protected:
                                     where + " ORDER BY Ordinal");
     }
 
-    // Opens a menu's item with its mnemonics, Alt and the title's letter then
-    // the item's letter, as the menus show them.
-    void MenuItem(int id)
-    {
-        wxMenuBar* bar = frame->GetMenuBar();
-        wxMenu* menu = nullptr;
-        wxMenuItem* item = bar->FindItem(id, &menu);
-        ASSERT_NE(item, nullptr);
-        int title = wxNOT_FOUND;
-        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
-            if (bar->GetMenu(i) == menu)
-                title = static_cast<int>(i);
-        ASSERT_NE(title, wxNOT_FOUND) << "a submenu";
-        const wchar_t menuKey = MnemonicOf(bar->GetMenuLabel(static_cast<size_t>(title)));
-        const wchar_t itemKey = MnemonicOf(item->GetItemLabel());
-        ASSERT_NE(menuKey, 0);
-        ASSERT_NE(itemKey, 0);
-        AimKeys(frame->listCtrlMouvements);
-        Press(menuKey, wxMOD_ALT);
-        Press(itemKey);
-    }
+    void MenuItem(int id) { OpenMenuItem(frame, id); }
 
     std::unique_ptr<FrenchCatalogue> french;
 };
@@ -688,6 +713,83 @@ TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
     for (int c = 0; c < list->GetColumnCount(); ++c)
         columns += list->GetColumnWidth(c);
     EXPECT_GT(columns, list->GetRect().width * 3 / 4);
+}
+
+// The height GTK gives a label: what it draws, whatever font wx holds.
+int DrawnHeight(wxWindow* label)
+{
+    using Preferred = void (*)(void*, int*, int*);
+    static const auto preferred = reinterpret_cast<Preferred>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
+    int minimum = 0, natural = 0;
+    if (preferred != nullptr)
+        preferred(label->GetHandle(), &minimum, &natural);
+    return natural;
+}
+
+// After the first start, next year's file made from the "New year" menu and
+// opened from the "Year" menu by keys: the menu closes with the chooser and
+// leaves the keys to the window, whose heading is drawn as a start draws it.
+TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
+{
+    Start(
+        [](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_RETURN);
+        },
+        [](wxDialog* dialog) {
+            auto* form = static_cast<Compte*>(dialog);
+            AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+            for (int i = 0; i < 10 && form->dtx.Type != "Checking"; ++i)
+                Press(WXK_DOWN);
+            const std::pair<int, const char*> typed[] = {{ID_TEXTCTRL_NAME, "main"},
+                                                         {ID_TEXTCTRL_SOLDE, "250"},
+                                                         {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
+                                                         {ID_TEXTCTRL_JOUR_RELEVE, "28"},
+                                                         {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"}};
+            for (const auto& [id, text] : typed)
+            {
+                AimKeys(form->FindWindow(id));
+                Press('A', wxMOD_CONTROL);
+                Type(text);
+            }
+            Press(WXK_RETURN);
+        });
+    ASSERT_NE(frame, nullptr);
+    frame->Show();
+    const int plain = DrawnHeight(frame->staticHeader2);
+    EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading at start";
+
+    wxTimer boxes;
+    const wxString title = wxGetTranslation("Message");
+    boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (ShownTitles().Index(title) == wxNOT_FOUND)
+            return;
+        GiveKeyboardToTitled(title);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    boxes.Start(300);
+    OpenMenuItem(frame, ID_MENUITEM_NOUVELLE_ANNEE_CREATION);
+    const wxString next = wxString::Format("%d", wxDateTime::Today().GetYear() + 1);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->qifFiles.Index(next) != wxNOT_FOUND; }, 20000));
+
+    DialogScript script;
+    script.On(ID_YEARS, [](wxDialog* dialog) {
+        AimKeys(static_cast<Years*>(dialog)->grid);
+        Press(WXK_RIGHT);
+        Press(WXK_RETURN);
+    });
+    AimKeys(frame->listCtrlMouvements);
+    Press(MnemonicOf(frame->GetMenuBar()->GetMenuLabel(0)), wxMOD_ALT);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->exerciseLabel == next; }, 20000));
+    SettleKeys();
+    boxes.Stop();
+    EXPECT_EQ(script.seen(ID_YEARS), 1) << "the chooser once";
+    using GrabCurrent = void* (*)();
+    static const auto grab = reinterpret_cast<GrabCurrent>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(grab(), nullptr) << "no menu left open to take the keys";
+    EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
+    EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));

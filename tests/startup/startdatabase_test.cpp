@@ -343,9 +343,8 @@ TEST_F(OpenedFolderTest, AHorizonBeyondTheCalendarMeansNoCutoff)
     NewFrame(2025, 3, 15);
     wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
     EXPECT_EQ(frame->cutoffDate, "9999-12-31");
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"));
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2025"));
     EXPECT_EQ(frame->cutoffDate, "9999-12-31");
 }
 
@@ -358,9 +357,8 @@ TEST_F(OpenedFolderTest, ChosenYearWhoseFileHasGone)
     ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2024", "2025"}));
     wxRemoveFile(Year("2024"));
 
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
     SeenMessage said;
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"), AnswerMessage(wxOK, &said));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"), AnswerMessage(wxOK, &said));
     EXPECT_EQ(said.text, "The base of 2024 cannot be found: it was moved or deleted.");
     EXPECT_FALSE(wxFileName::Exists(Year("2024")));
     EXPECT_EQ(frame->baseFile, Year("2025"));
@@ -379,8 +377,7 @@ TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
     ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2023", "2024", "2025"}));
     frame->compte = "L'épargne";
 
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"));
     EXPECT_EQ(frame->exerciseLabel, "2024");
     EXPECT_EQ(frame->exerciseStartYear, 2024);
     EXPECT_EQ(frame->baseFile, Year("2024"));
@@ -393,14 +390,14 @@ TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
     EXPECT_EQ(frame->compteType, "Savings");
 
     // closing the chooser changes nothing
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer(""));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer(""));
     EXPECT_EQ(frame->baseFile, Year("2024"));
     EXPECT_TRUE(frame->db->IsOpen());
 
     // back to the year holding today: a checking account's cut-off again
     // (a savings account has none), no year after it
     frame->compte = "Main";
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2025"));
     EXPECT_EQ(frame->cutoffDate, "2025-03-30");
     EXPECT_EQ(frame->nextBaseFile, "");
     EXPECT_EQ(frame->baseIndex, 3);
@@ -418,9 +415,8 @@ TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
     wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &atStart), AnswerMessage(wxOK, &atStart).Optional());
     ASSERT_GE(atStart.texts.GetCount(), 1u);
     EXPECT_TRUE(atStart.texts[0].Contains(Year("2024"))) << atStart.texts[0];
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
     SeenMessage said;
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"),
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"),
                   AnswerMessage(wxOK, &said));
     EXPECT_EQ(Texts(said.texts), (Strings{DatabaseErrorMessage().utf8_string()}));
     EXPECT_EQ(frame->baseFile, Year("2025"));

@@ -218,10 +218,7 @@ const Through budgetEditor{ID_BUDGETMANAGEMENT, [](wxDialog* editor) { PressButt
 
 const Row rows[] = {
     {"year chooser",
-     [](Accounts& frame) {
-         wxUpdateUIEvent update(ID_MENU_CHOIX_ANNEE);
-         frame.OnMENUChoixAnneeUpdate(update);
-     }},
+     [](Accounts& frame) { frame.ChooseYear(); }},
     // The first start's question: Enter takes the month offered.
     {"fiscal year",
      [](Accounts& frame) {
