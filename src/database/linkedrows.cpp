@@ -151,22 +151,60 @@ wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, cons
     return all;
 }
 
-wxString PlacingDateTest(const wxString& test, const wxString& schema)
+wxString PlacingTest(const wxString& own, const wxString& schema)
 {
-    wxString own = test;
-    own.Replace("#", "DateOperation");
     // The bank lines of both tables, as (account, reference) pairs; the
     // subqueries read their own table's columns.
     const wxString lines = wxString::Format(
         "SELECT Compte, Note FROM %s.Mouvements WHERE Nature = 'Global' AND Note IS NOT NULL AND %%s UNION ALL "
         "SELECT Compte, Note FROM %s.MouvementsEnAttente WHERE Nature = 'Global' AND Note IS NOT NULL AND %%s",
         schema, schema);
-    const wxString placed = wxString::Format(lines, own, own);
+    const wxString placed = wxString::Format(lines, "(" + own + ")", "(" + own + ")");
     const wxString any = wxString::Format(lines, "1", "1");
-    // One test per row: its own date, unless it is an element.
+    // One test per row: its own, unless it is an element.
     return wxString::Format("(CASE WHEN Nature IN ('Detail', 'Multi') THEN ((Compte, Note) IN (%s) OR "
-                            "(%s AND (Compte, Note) NOT IN (%s))) ELSE %s END)",
+                            "((%s) AND (Compte, Note) NOT IN (%s))) ELSE (%s) END)",
                             placed, own, any, own);
+}
+
+wxString PlacingDateTest(const wxString& test, const wxString& schema)
+{
+    wxString own = test;
+    own.Replace("#", "DateOperation");
+    return PlacingTest(own, schema);
+}
+
+YearRows RowsPlacedFrom(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema)
+{
+    const wxString placed = PlacingDateTest("IFNULL(#, '') >= ?1", schema);
+    YearRows rows;
+    const struct
+    {
+        std::vector<wxLongLong>* into;
+        wxString sql;
+    } reads[] = {
+        {&rows.pending, "SELECT Ordinal FROM " + schema + ".MouvementsEnAttente WHERE " + placed},
+        {&rows.booked, "SELECT Ordinal FROM " + schema + ".Mouvements WHERE " + placed + " AND Compte IN "
+                       "(SELECT Compte FROM " + schema + ".ComptesCourants)"},
+    };
+    for (const auto& read : reads)
+    {
+        wxSQLite3Statement statement = db.PrepareStatement(read.sql + " ORDER BY Ordinal");
+        statement.Bind(1, firstDay);
+        wxSQLite3ResultSet found = statement.ExecuteQuery();
+        while (found.NextRow())
+            read.into->push_back(found.GetInt64(0));
+    }
+    return rows;
+}
+
+wxString OrdinalIn(const std::vector<wxLongLong>& ordinals)
+{
+    wxString list;
+    for (const wxLongLong& ordinal : ordinals)
+        list += (list.empty() ? "" : ",") + ordinal.ToString();
+    // An empty list is false, and its negation true (NULL would be neither).
+    return "Ordinal IN (" + (list.empty() ? wxString("SELECT 0 WHERE 0") : list) + ")";
 }
 
 wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte, const wxString& horizon,

@@ -72,6 +72,27 @@ wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, cons
 // alias).
 wxString PlacingDateTest(const wxString& test, const wxString& schema = "main");
 
+// The same for any condition on a row's own columns (unqualified, bound
+// values allowed): for an element with a bank line, the bank line's.
+wxString PlacingTest(const wxString& condition, const wxString& schema = "main");
+
+// The rows of a year file (schema, "main" or an alias) that belong to the
+// year beginning on firstDay (ISO) or later, placed as the horizon places
+// them (a composite by its bank line's date): every such pending row, and
+// the booked rows of current accounts (securities rows never move). Read
+// before anything moves, since moving a bank line changes where its
+// elements are placed.
+struct YearRows
+{
+    std::vector<wxLongLong> pending;
+    std::vector<wxLongLong> booked;
+    std::size_t Count() const { return pending.size() + booked.size(); }
+};
+YearRows RowsPlacedFrom(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema = "main");
+
+// "Ordinal IN (1,2,3)" for numbers read from a base (none: no row).
+wxString OrdinalIn(const std::vector<wxLongLong>& ordinals);
+
 // The account's rows of one table that the horizon puts in the other:
 // booked rows placed after it (toPending), or pending rows placed on or
 // before it and not after lastDay, the fiscal year's last day (rows of the

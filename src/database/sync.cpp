@@ -1,6 +1,7 @@
 #include "database/sync.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
@@ -138,14 +139,6 @@ bool UpgradeNextYear(wxSQLite3Database* globalDb, const wxString& nextFile)
     return true;
 }
 
-long CountRows(wxSQLite3Database* db, const wxString& sql, const wxString& threshold)
-{
-    wxSQLite3Statement count = db->PrepareStatement(sql);
-    count.Bind(1, threshold);
-    wxSQLite3ResultSet rows = count.ExecuteQuery();
-    return rows.NextRow() ? rows.GetInt64(0).ToLong() : 0;
-}
-
 long HighestOrdinal(wxSQLite3Database* db)
 {
     long highest = 0;
@@ -159,11 +152,10 @@ long HighestOrdinal(wxSQLite3Database* db)
     return highest;
 }
 
-// Copies the rows that match into next year's table under the numbers
+// Copies the rows of these numbers into next year's table under the numbers
 // first, first + 1, ... in the order of their old numbers, then deletes them
 // from the open year. Gives the number of rows moved.
-long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& condition,
-              const wxString& threshold, long first, long expected)
+long MoveRows(wxSQLite3Database* db, const wxString& table, const std::vector<wxLongLong>& ordinals, long first)
 {
     wxString names, values;
     for (const wxString& column : SharedColumns(db, table))
@@ -173,16 +165,15 @@ long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& cond
         names += "," + QuoteSqlIdentifier(column);
         values += "," + QuoteSqlIdentifier(column);
     }
+    const wxString condition = linked::OrdinalIn(ordinals);
     wxSQLite3Statement insert = db->PrepareStatement(
         "INSERT INTO " + QuoteSqlIdentifier(nextAlias) + "." + table + " (Ordinal" + names +
         ") SELECT ?1 + ROW_NUMBER() OVER (ORDER BY Ordinal) - 1" + values + " FROM main." + table +
         " WHERE " + condition);
     insert.Bind(1, wxLongLong(first));
-    insert.Bind(2, threshold);
     const long inserted = insert.ExecuteUpdate();
-    wxSQLite3Statement remove = db->PrepareStatement("DELETE FROM main." + table + " WHERE " + condition);
-    remove.Bind(2, threshold);
-    const long removed = remove.ExecuteUpdate();
+    const long removed = db->ExecuteUpdate("DELETE FROM main." + table + " WHERE " + condition);
+    const long expected = static_cast<long>(ordinals.size());
     if (inserted != expected || removed != expected)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
     return inserted;
@@ -201,13 +192,10 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         result->failedStep = 2;
         return false;
     }
-    // Day 00 of next year's first month: every date of that year sorts after it.
+    // Rows placed from the first day of next year's first month on belong to it.
     if (nextLabel.length() == 4 || firstMonth < 1 || firstMonth > 12)
         firstMonth = 1;
-    const wxString threshold = FirstYearOfLabel(nextLabel) + wxString::Format("-%02ld-00", firstMonth);
-    const wxString pendingCondition = "DateOperation > ?2";
-    const wxString bookedCondition =
-        "DateOperation > ?2 AND Compte IN (SELECT Compte FROM main.ComptesCourants)";
+    const wxString firstDay = FirstYearOfLabel(nextLabel) + wxString::Format("-%02ld-01", firstMonth);
 
     if (!UpgradeNextYear(globalDb, nextFile))
     {
@@ -220,12 +208,10 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
     {
         AttachedFile attachment(yearDb, nextFile, nextAlias);
         DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
-        const long pending = CountRows(
-            yearDb, "SELECT COUNT(*) FROM main.MouvementsEnAttente WHERE DateOperation > ?", threshold);
-        const long booked = CountRows(yearDb,
-                                      "SELECT COUNT(*) FROM main.Mouvements WHERE DateOperation > ? AND "
-                                      "Compte IN (SELECT Compte FROM main.ComptesCourants)",
-                                      threshold);
+        // Whole groups, placed by their bank line, read before anything moves.
+        const linked::YearRows moving = linked::RowsPlacedFrom(*yearDb, firstDay);
+        const long pending = static_cast<long>(moving.pending.size());
+        const long booked = static_cast<long>(moving.booked.size());
         long first = 0;
         if (pending + booked > 0)
         {
@@ -250,20 +236,12 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         result->referenceRowsAdded += ListMissingAccounts(yearDb);
         RequireEveryColumn(yearDb, "MouvementsEnAttente");
         RequireEveryColumn(yearDb, "Mouvements");
-        result->pendingMoved =
-            MoveRows(yearDb, "MouvementsEnAttente", pendingCondition, threshold, first, pending);
+        result->pendingMoved = MoveRows(yearDb, "MouvementsEnAttente", moving.pending, first);
 
         step = 3;
-        wxSQLite3Statement moving = yearDb->PrepareStatement(
-            "SELECT Ordinal FROM main.Mouvements WHERE " + bookedCondition + " ORDER BY Ordinal");
-        moving.Bind(2, threshold);
-        wxSQLite3ResultSet ordinals = moving.ExecuteQuery();
-        while (ordinals.NextRow())
-            result->movedOrdinals.Add(ordinals.GetAsString(0));
-        ordinals.Finalize();
-        moving.Finalize();
-        result->bookedMoved = MoveRows(yearDb, "Mouvements", bookedCondition, threshold,
-                                       first + pending, booked);
+        for (const wxLongLong& ordinal : moving.booked)
+            result->movedOrdinals.Add(ordinal.ToString());
+        result->bookedMoved = MoveRows(yearDb, "Mouvements", moving.booked, first + pending);
         transaction.Commit();
         return true;
     }

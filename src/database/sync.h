@@ -19,9 +19,10 @@ struct NextYearSync
 // Adds to nextFile every reference row it lacks (instruments, categories,
 // third parties, current and securities accounts, remembered defaults,
 // category and third-party groups; existing rows are never changed) and moves
-// into it the pending rows and the booked rows of current accounts dated in
+// into it the pending rows and the booked rows of current accounts placed in
 // next year or later (from the first day of its first month, firstMonth, which
-// is 1 for a calendar year), each under a new number from the global counter.
+// is 1 for a calendar year; a composite whole, by its bank line's date), each
+// under a new number from the global counter.
 //
 // One transaction spans both files (next year's file is attached to yearDb),
 // so a failure leaves both as they were and a second run moves nothing twice.

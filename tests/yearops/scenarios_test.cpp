@@ -1,0 +1,275 @@
+// The turn of a year as a user goes through it, on files the program writes:
+// accounts, transactions, composites, transfers and series recorded by the
+// program's own functions, the horizon's moves, then the year operations
+// (creation, update, opening balances, closing the books, the start's
+// booking) in the orders a user may choose. After every step the linked rows
+// are whole across both year files and, once carried, each account's opening
+// balance in the new year equals its closing balance in the old one,
+// computed here from the old file's rows.
+
+#include "database/closebooks.h"
+#include "database/linkedrows.h"
+#include "database/nextyear.h"
+#include "database/openingbalances.h"
+#include "database/sync.h"
+#include "entry/entry_recording.h"
+#include "fixture.h"
+#include "pending/booking.h"
+#include "recorder.h"
+
+#include <functional>
+#include <memory>
+
+using namespace testsupport;
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+// A fiscal year starting in January (2025, then 2026) or in September
+// (2024-2025, then 2025-2026).
+class Years
+{
+public:
+    explicit Years(long startMonth) : startMonth(startMonth)
+    {
+        const bool calendar = startMonth == 1;
+        oldLabel = calendar ? "2025" : "2024-2025";
+        newLabel = calendar ? "2026" : "2025-2026";
+        oldStart = calendar ? 2025 : 2024;
+        newStart = oldStart + 1;
+        lastMonth = calendar ? "2025-12" : "2025-08";
+        firstMonth = calendar ? "2026-01" : "2025-09";
+        oldLastDay = lastMonth + "-31";
+        newLastDay = calendar ? "2026-12-31" : "2026-08-31";
+        oldFile = temp.File("Tallora" + oldLabel + ".db");
+        newFile = temp.File("Tallora" + newLabel + ".db");
+        OpenNewGlobalBase(global, temp.File("Tallora.db"));
+        OpenNewYearBase(oldDb, oldFile);
+        const wxString first = wxString::Format("%ld", startMonth);
+        const wxString last = wxString::Format("%ld", calendar ? 12 : startMonth - 1);
+        RecordTestAccount(oldDb, "Main", "Checking", "15", "5", first, last);
+        RecordTestAccount(oldDb, "Savings", "Savings", "15", "5", first, last);
+        old = std::make_unique<YearRecorder>(oldDb, global, oldStart, startMonth);
+    }
+    ~Years()
+    {
+        for (wxSQLite3Database* db : {&oldDb, &newDb, &global})
+            if (db->IsOpen())
+                db->Close();
+    }
+
+    // A day of the old year's last month, of the new year's first month.
+    wxString Last(int day) const { return lastMonth + wxString::Format("-%02d", day); }
+    wxString First(int day) const { return firstMonth + wxString::Format("-%02d", day); }
+    wxString FirstDay() const { return First(1); }
+
+    // ---- The year operations
+    void Create()
+    {
+        ASSERT_EQ(CreateBaseForNextExercise(newFile, oldFile, oldLabel, startMonth), NextYearCreation::Created);
+        newDb.Open(newFile);
+        next = std::make_unique<YearRecorder>(newDb, global, newStart, startMonth);
+    }
+    void Update()
+    {
+        NextYearSync result;
+        ASSERT_TRUE(SynchronizeNextYear(&oldDb, &global, newFile, newLabel, startMonth, &result))
+            << result.failedStep;
+    }
+    void Generate()
+    {
+        wxString blocking;
+        ASSERT_EQ(CarryOpeningBalances(&newDb, &oldDb, &blocking), OpeningBalances::Done) << blocking;
+        carried = true;
+    }
+    void CloseTheBooks() { ASSERT_GE(CloseBooks(&newDb, oldFile, FirstDay()), 0); }
+    // The old year's horizon, as the account view moves it.
+    void Horizon(const wxString& cutoff) { SyncPendingRows(&oldDb, cutoff, oldLastDay); }
+    // The start in the new year, its horizon at cutoff.
+    void StartInNewYear(const wxString& cutoff)
+    {
+        DueBooking booking;
+        booking.cutoff = cutoff;
+        booking.lastDayOfYear = newLastDay;
+        BookDuePendingRows(&newDb, &global, booking);
+    }
+
+    // ---- What must hold after every step
+    void Check(const wxString& step)
+    {
+        SCOPED_TRACE(step);
+        ExpectLinkedRowsWhole(oldFile, newFile);
+        if (!carried)
+            return;
+        for (const std::string& account : Rows(newDb, "SELECT Compte FROM ComptesCourants ORDER BY Compte"))
+            EXPECT_EQ(Count(newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = '" + account + "'"),
+                      OldClosing(account))
+                << account;
+    }
+
+    // The old year's closing balance from its rows: its opening balance and
+    // every row of the old year, booked or still pending, a composite by its
+    // bank line.
+    long OldClosing(const std::string& account)
+    {
+        const wxString name = wxString::FromUTF8(account.c_str());
+        long balance = Count(oldDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = '" + name + "'");
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            balance += Count(oldDb, wxString("SELECT CAST(TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END) AS INTEGER) "
+                                             "FROM ") + table + " WHERE Compte = '" + name +
+                                        "' AND IFNULL(Nature, '') NOT IN ('Detail', 'Multi') AND DateOperation <= '" +
+                                        oldLastDay + "'");
+        return balance;
+    }
+
+    // Where a row is now: "old booked", "new pending", ... or "".
+    wxString Where(const wxString& ordinal)
+    {
+        for (const auto& [db, year] : {std::pair<wxSQLite3Database*, const char*>{&oldDb, "old"}, {&newDb, "new"}})
+        {
+            if (!db->IsOpen())
+                continue;
+            if (Count(*db, "SELECT COUNT(*) FROM Mouvements WHERE Ordinal = " + ordinal) > 0)
+                return wxString(year) + " booked";
+            if (Count(*db, "SELECT COUNT(*) FROM MouvementsEnAttente WHERE Ordinal = " + ordinal) > 0)
+                return wxString(year) + " pending";
+        }
+        return wxString();
+    }
+    // The rows of a reference in both files, "year table Nature", in number order.
+    Lines GroupPlaces(const wxString& reference)
+    {
+        Lines places;
+        for (const auto& [db, year] : {std::pair<wxSQLite3Database*, const char*>{&oldDb, "old"}, {&newDb, "new"}})
+        {
+            if (!db->IsOpen())
+                continue;
+            for (const std::string& row :
+                 Rows(*db, "SELECT 'booked ' || Nature FROM Mouvements WHERE Note = '" + reference +
+                               "' UNION ALL SELECT 'pending ' || Nature FROM MouvementsEnAttente WHERE Note = '" +
+                               reference + "' ORDER BY 1"))
+                places.push_back(year + std::string(" ") + row);
+        }
+        return places;
+    }
+
+    TempDir temp;
+    long startMonth;
+    wxString oldLabel, newLabel, lastMonth, firstMonth, oldLastDay, newLastDay, oldFile, newFile;
+    long oldStart = 0, newStart = 0;
+    wxSQLite3Database global, oldDb, newDb;
+    std::unique_ptr<YearRecorder> old, next;
+    bool carried = false;
+};
+
+// One case of the table: its steps, each checked as it ends.
+struct Scenario
+{
+    const char* name;
+    std::function<void(Years&)> run;
+};
+
+class YearScenarios : public ::testing::TestWithParam<long>
+{
+};
+
+// A step, then the invariants.
+#define STEP(y, what)                                                                                                  \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        what;                                                                                                          \
+        (y).Check(#what);                                                                                              \
+    } while (0)
+
+const Scenario scenarios[] = {
+    {"a deferred card statement debited in the new year goes whole with its bank line, created after",
+     [](Years& y) {
+         STEP(y, y.old->Composite("Main", y.First(5), "D", "CB-1",
+                                  {{"Shop", 3000, "Food", y.Last(10)}, {"Garage", 2000, "Car", y.Last(12)}}));
+         STEP(y, y.Create());
+         EXPECT_EQ(y.GroupPlaces("CB-1"), (Lines{"new pending Detail", "new pending Detail", "new pending Global"}));
+         STEP(y, y.StartInNewYear(y.First(20)));
+         EXPECT_EQ(y.GroupPlaces("CB-1"), (Lines{"new booked Detail", "new booked Detail", "new booked Global"}));
+     }},
+    {"a deferred card statement debited in the new year goes whole with its bank line, created before",
+     [](Years& y) {
+         STEP(y, y.Create());
+         STEP(y, y.old->Composite("Main", y.First(5), "D", "CB-1",
+                                  {{"Shop", 3000, "Food", y.Last(10)}, {"Garage", 2000, "Car", y.Last(12)}}));
+         STEP(y, y.Update());
+         EXPECT_EQ(y.GroupPlaces("CB-1"), (Lines{"new pending Detail", "new pending Detail", "new pending Global"}));
+     }},
+    {"a remittance of the old year keeps its cheque of the new year, created after",
+     [](Years& y) {
+         STEP(y, y.old->Composite("Main", y.Last(28), "C", "REM-1",
+                                  {{"Alice", 4000, "Gifts", y.Last(28)}, {"Bob", 6000, "Gifts", y.First(3)}}));
+         STEP(y, y.Horizon(y.Last(15)));
+         STEP(y, y.Create());
+         EXPECT_EQ(y.GroupPlaces("REM-1"), (Lines{"old pending Detail", "old pending Detail", "old pending Global"}));
+     }},
+    {"a remittance of the old year keeps its cheque of the new year, created before",
+     [](Years& y) {
+         STEP(y, y.Create());
+         STEP(y, y.old->Composite("Main", y.Last(28), "C", "REM-1",
+                                  {{"Alice", 4000, "Gifts", y.Last(28)}, {"Bob", 6000, "Gifts", y.First(3)}}));
+         STEP(y, y.Horizon(y.Last(15)));
+         STEP(y, y.Update());
+         EXPECT_EQ(y.GroupPlaces("REM-1"), (Lines{"old pending Detail", "old pending Detail", "old pending Global"}));
+     }},
+    {"a transfer moved into the new year from its booked side crosses with both sides",
+     [](Years& y) {
+         wxString twin;
+         const wxString sent = y.old->Transfer("Savings", "Main", y.Last(20), 5000, "Account to account transfer",
+                                               wxString(), &twin);
+         STEP(y, y.Horizon(y.Last(15)));
+         // The booked side (Savings shows no horizon) is given a date of the new year.
+         entry::ModifiedTransaction t;
+         t.ordinal = sent;
+         t.compte = "Savings";
+         t.initialDateOperation = y.Last(20);
+         t.dateOperation = y.First(3);
+         t.dateChanged = true;
+         t.initialInstrument = t.instrument = "Transfer sent";
+         t.debitCredit = "D";
+         t.initialTier = t.tier = "Main";
+         t.initialMontant = t.montant = "5000";
+         t.initialCategorie = t.categorie = "Account to account transfer";
+         t.transfer = true;
+         t.exercise.startYear = y.oldStart;
+         t.exercise.startMonth = y.startMonth;
+         t.exercise.endYear = y.startMonth == 1 ? y.oldStart : y.oldStart + 1;
+         t.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
+         STEP(y, entry::RecordModification(&y.oldDb, t));
+         STEP(y, y.Create());
+         EXPECT_EQ(y.Where(sent), "new booked");
+         EXPECT_EQ(y.Where(twin), "new pending");
+         // A new amount on the booked side in the new year reaches the other.
+         t.initialDateOperation = t.dateOperation;
+         t.dateChanged = false;
+         t.montant = "7000";
+         t.exercise.startYear = y.newStart;
+         t.exercise.endYear += 1;
+         STEP(y, entry::RecordModification(&y.newDb, t));
+         EXPECT_EQ(Scalar(y.newDb, "SELECT Montant FROM MouvementsEnAttente WHERE Ordinal = " + twin), "7000");
+         STEP(y, y.StartInNewYear(y.First(20)));
+     }},
+};
+
+TEST_P(YearScenarios, LinkedRowsAndBalancesStayWholeAtEveryStep)
+{
+    for (const Scenario& scenario : scenarios)
+    {
+        SCOPED_TRACE(scenario.name);
+        Years years(GetParam());
+        scenario.run(years);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FiscalYears, YearScenarios, ::testing::Values(1L, 9L),
+                         [](const ::testing::TestParamInfo<long>& info) {
+                             return info.param == 1 ? "JanuaryDecember" : "SeptemberAugust";
+                         });
+
+} // namespace
