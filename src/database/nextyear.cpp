@@ -172,15 +172,49 @@ void FinishYearCreation(const wxString& newFile, const wxString& sourceFile)
         ClearCreationRecord(sourceFile);
 }
 
+namespace
+{
+
+// The new files a year file records as being created from it.
+wxArrayString RecordedCreations(const wxString& yearFile)
+{
+    wxArrayString names;
+    // Read-write: a stop may have left a journal to roll back first.
+    wxSQLite3Database source;
+    OpenDatabase(source, yearFile, WXSQLITE_OPEN_READWRITE);
+    if (!source.TableExists(creationTable))
+        return names;
+    wxSQLite3ResultSet rows = source.ExecuteQuery(wxString("SELECT NewFile FROM ") + creationTable);
+    while (rows.NextRow())
+        names.Add(rows.GetAsString(0));
+    return names;
+}
+
+} // namespace
+
 void FinishYearCreations(const wxString& folder)
 {
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
     const wxArrayString years = YearFilesOf(files);
+    // Creations past their commit point, recorded in their source...
+    for (const wxString& source : years)
+    {
+        try
+        {
+            for (const wxString& name : RecordedCreations(source))
+                FinishYearCreation(wxFileName(source).GetPathWithSep() + name, source);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            // Left as it is: the next start tries again.
+        }
+    }
+    // ...and what the others left beside their new file.
     for (const wxString& file : files)
     {
         const int at = file.Find(".db.creating");
-        if (at == wxNOT_FOUND)
+        if (at == wxNOT_FOUND || !wxFileName::FileExists(file))
             continue;
         const wxString newFile = file.Left(at + 3);
         const wxString label = YearLabelOfFile(newFile);
@@ -192,7 +226,6 @@ void FinishYearCreations(const wxString& folder)
         }
         catch (const wxSQLite3Exception&)
         {
-            // Left as it is: the next start tries again.
         }
     }
 }
