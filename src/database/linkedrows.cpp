@@ -10,6 +10,7 @@ namespace linked
 const char* const kBooked = "Mouvements";
 const char* const kPending = "MouvementsEnAttente";
 const char* const kNotGroupedSql = "IFNULL(Nature, '') NOT IN ('Global', 'Detail', 'Multi')";
+const char* const kNotElementSql = "IFNULL(Nature, '') NOT IN ('Detail', 'Multi')";
 const char* const kRowColumns = "Ordinal,Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,"
                                 "Montant,Categorie,Rapprochement,Note,Nature,NumGrandLivre,NoteDetail";
 

@@ -27,6 +27,7 @@ wxString OtherTable(const wxString& table);
 
 // An SQL condition on the unqualified Nature column.
 extern const char* const kNotGroupedSql; // neither a bank line nor an element
+extern const char* const kNotElementSql; // no element (a bank line counts in its account)
 
 // A row and the table that holds it.
 struct Placed

@@ -15,6 +15,7 @@
 #include "entry/entry_recording.h"
 #include "fixture.h"
 #include "pending/booking.h"
+#include "reconciliation/marks.h"
 #include "recorder.h"
 
 #include <functional>
@@ -254,6 +255,40 @@ const Scenario scenarios[] = {
          STEP(y, entry::RecordModification(&y.newDb, t));
          EXPECT_EQ(Scalar(y.newDb, "SELECT Montant FROM MouvementsEnAttente WHERE Ordinal = " + twin), "7000");
          STEP(y, y.StartInNewYear(y.First(20)));
+     }},
+    {"closing the books after the opening balances counts the open card row once",
+     [](Years& y) {
+         STEP(y, y.old->Row("Main", y.Last(2), "Check deposit", "Employer", "C", 100000, "Salary"));
+         const wxString card = y.old->Card("Main", y.Last(22), "Shop", 3000, "Food");
+         STEP(y, y.Create());
+         STEP(y, y.Generate());
+         STEP(y, y.CloseTheBooks());
+         EXPECT_EQ(y.Where(card), "new booked");
+         EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "100000");
+     }},
+    {"closing the books before the opening balances counts the open card row once",
+     [](Years& y) {
+         STEP(y, y.old->Row("Main", y.Last(2), "Check deposit", "Employer", "C", 100000, "Salary"));
+         const wxString card = y.old->Card("Main", y.Last(22), "Shop", 3000, "Food");
+         STEP(y, y.Create());
+         STEP(y, y.CloseTheBooks());
+         STEP(y, y.Generate());
+         EXPECT_EQ(y.Where(card), "new booked");
+         EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "100000");
+     }},
+    {"closing the books moves a card statement whole, or keeps it whole when its bank line is reconciled",
+     [](Years& y) {
+         const wxString open = y.old->Composite("Main", y.Last(5), "D", "CB-OPEN",
+                                                {{"Shop", 3000, "Food", y.Last(1)}, {"Garage", 2000, "Car", y.Last(2)}});
+         const wxString done = y.old->Composite("Main", y.Last(6), "D", "CB-DONE",
+                                                {{"Shop", 1000, "Food", y.Last(1)}, {"Bakery", 500, "Food", y.Last(3)}});
+         // The statement's line is ticked and validated; its purchases carry no mark.
+         STEP(y, SetRowMark(&y.oldDb, "Mouvements", done, "R-12", false));
+         STEP(y, y.Create());
+         STEP(y, y.CloseTheBooks());
+         EXPECT_EQ(y.GroupPlaces("CB-OPEN"), (Lines{"new booked Detail", "new booked Detail", "new booked Global"}));
+         EXPECT_EQ(y.GroupPlaces("CB-DONE"), (Lines{"old booked Detail", "old booked Detail", "old booked Global"}));
+         STEP(y, y.Generate());
      }},
 };
 
