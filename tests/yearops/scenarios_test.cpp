@@ -95,6 +95,7 @@ public:
         booking.cutoff = cutoff;
         booking.lastDayOfYear = newLastDay;
         BookDuePendingRows(&newDb, &global, booking);
+        BookLastYearDueRows(oldFile, oldLastDay, &global);
     }
 
     // ---- What must hold after every step
@@ -289,6 +290,19 @@ const Scenario scenarios[] = {
          EXPECT_EQ(y.GroupPlaces("CB-OPEN"), (Lines{"new booked Detail", "new booked Detail", "new booked Global"}));
          EXPECT_EQ(y.GroupPlaces("CB-DONE"), (Lines{"old booked Detail", "old booked Detail", "old booked Global"}));
          STEP(y, y.Generate());
+     }},
+    {"the rent of the old year's last days, pending beyond its last horizon, is booked there at the new year's start",
+     [](Years& y) {
+         STEP(y, y.old->Row("Main", y.Last(2), "Check deposit", "Employer", "C", 100000, "Salary"));
+         const wxString rent = y.old->Row("Main", y.Last(28), "Direct debit", "Landlord", "D", 80000, "Rent");
+         STEP(y, y.Horizon(y.Last(15)));
+         EXPECT_EQ(y.Where(rent), "old pending");
+         STEP(y, y.Create());
+         EXPECT_EQ(y.Where(rent), "old pending");
+         STEP(y, y.StartInNewYear(y.First(5)));
+         EXPECT_EQ(Scalar(y.oldDb, "SELECT COUNT(*) FROM Mouvements WHERE Tier = 'Landlord'"), "1");
+         STEP(y, y.Generate());
+         EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "20000");
      }},
 };
 
