@@ -16,10 +16,18 @@
 #include "fixture.h"
 #include "pending/booking.h"
 #include "reconciliation/marks.h"
+#include "securities/securities_recording.h"
+#include "securities/share_list.h"
+#include "securities/share_positions.h"
 #include "recorder.h"
+
+#include "database/renames.h"
 
 #include <functional>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -304,6 +312,49 @@ const Scenario scenarios[] = {
          STEP(y, y.Generate());
          EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "20000");
      }},
+    {"an account renamed in the old year once the new year's file exists is renamed in both",
+     [](Years& y) {
+         STEP(y, y.Create());
+         // A standing order into Savings, its copies in the new year.
+         STEP(y, y.old->Repeat("Main", y.Last(5), "Savings", "D", 10000, "Account to account transfer", 3, y.Last(1),
+                               wxString(), "Transfer sent"));
+         STEP(y, yearops::RenameAccount(y.oldDb, "Savings", "Livret"));
+         STEP(y, y.Update());
+         EXPECT_EQ(Rows(y.newDb, "SELECT Compte FROM TousLesComptes ORDER BY Compte"), (Lines{"Livret", "Main"}));
+         EXPECT_EQ(Count(y.newDb, "SELECT COUNT(*) FROM MouvementsEnAttente WHERE Compte = 'Livret' OR Tier = 'Livret'"),
+                   6);
+         EXPECT_EQ(Count(y.newDb, "SELECT COUNT(*) FROM MouvementsEnAttente WHERE Compte = 'Savings' OR Tier = 'Savings'"),
+                   0);
+         STEP(y, y.Generate());
+         // Renamed again in the new year: the old year follows.
+         STEP(y, yearops::RenameAccount(y.newDb, "Livret", "Epargne"));
+         EXPECT_EQ(Rows(y.oldDb, "SELECT Compte FROM TousLesComptes ORDER BY Compte"), (Lines{"Epargne", "Main"}));
+     }},
+    {"a securities account renamed in the new year keeps its holding whole",
+     [](Years& y) {
+         RecordTestSecuritiesAccount(y.oldDb, "PEA", "Main");
+         InsertShare(&y.global, ShareFields{"ACME", "", "", "EUR", "NYSE"});
+         SecuritiesEntry trade;
+         trade.account = "PEA";
+         trade.linkedAccount = "Main";
+         trade.date = y.Last(3);
+         trade.operation = kOperationBuy;
+         trade.share = "ACME";
+         trade.quantity = 10;
+         trade.cost = 10000;
+         trade.category = "Investments";
+         STEP(y, RecordSecuritiesEntry(&y.oldDb, &y.global, trade));
+         STEP(y, y.Create());
+         STEP(y, yearops::RenameAccount(y.newDb, "PEA", "PEA Bob"));
+         trade.account = "PEA Bob";
+         trade.date = y.First(10);
+         trade.operation = kOperationSell;
+         trade.quantity = 4;
+         STEP(y, RecordSecuritiesEntry(&y.newDb, &y.global, trade));
+         EXPECT_EQ(HeldInEveryYear(y.newFile, "PEA Bob", "ACME"), 6);
+         EXPECT_EQ(HeldInEveryYear(y.newFile, "PEA", "ACME"), 0);
+         EXPECT_EQ(Rows(y.oldDb, "SELECT DISTINCT Compte FROM MouvementsTitres"), Lines{"PEA Bob"});
+     }},
 };
 
 TEST_P(YearScenarios, LinkedRowsAndBalancesStayWholeAtEveryStep)
@@ -320,5 +371,48 @@ INSTANTIATE_TEST_SUITE_P(FiscalYears, YearScenarios, ::testing::Values(1L, 9L),
                          [](const ::testing::TestParamInfo<long>& info) {
                              return info.param == 1 ? "JanuaryDecember" : "SeptemberAugust";
                          });
+
+// An account's rename stopped after the first year's commit (a crash, a
+// power cut) is finished in the other year at the next start.
+TEST(YearRenames, AnAccountRenameCutShortIsFinishedAtTheNextStart)
+{
+    Years y(1);
+    y.old->Transfer("Main", "Savings", y.Last(3), 5000, "Account to account transfer");
+    y.Create();
+    y.next->Transfer("Savings", "Main", y.First(3), 2000, "Account to account transfer");
+    y.oldDb.Close();
+    y.newDb.Close();
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0)
+    {
+        SetRenameCommitObserver([](int committed) {
+            if (committed == 1)
+                _exit(0);
+        });
+        wxSQLite3Database db;
+        db.Open(y.oldFile);
+        yearops::RenameAccount(db, "Savings", "Livret");
+        _exit(3); // the stop did not happen
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Count(y.oldFile, "SELECT COUNT(*) FROM TousLesComptes WHERE Compte = 'Livret'") +
+                  Count(y.newFile, "SELECT COUNT(*) FROM TousLesComptes WHERE Compte = 'Livret'"),
+              1)
+        << "one year took it";
+
+    ASSERT_TRUE(FinishUnfinishedRenames(FilesOfFolderOf(y.oldFile)));
+    for (const wxString& file : {y.oldFile, y.newFile})
+    {
+        SCOPED_TRACE(file.utf8_string());
+        EXPECT_EQ(Rows(file, "SELECT Compte FROM TousLesComptes ORDER BY Compte"), (Lines{"Livret", "Main"}));
+        EXPECT_EQ(Count(file, "SELECT COUNT(*) FROM Mouvements WHERE Compte = 'Savings' OR Tier = 'Savings'"), 0);
+    }
+    ExpectLinkedRowsWhole(y.oldFile, y.newFile);
+}
 
 } // namespace
