@@ -45,11 +45,11 @@ std::vector<Placed> PlacedRows(wxSQLite3Database& db, const wxString& sql, const
 }
 
 // Both tables as one, each row with the name of its table first.
-wxString BothTables(const wxString& columns, const wxString& where)
+wxString BothTables(const wxString& columns, const wxString& where, const wxString& schema = "main")
 {
-    return wxString::Format("SELECT '%s' AS Place, %s FROM Mouvements WHERE %s UNION ALL "
-                            "SELECT '%s' AS Place, %s FROM MouvementsEnAttente WHERE %s",
-                            kBooked, columns, where, kPending, columns, where);
+    return wxString::Format("SELECT '%s' AS Place, %s FROM %s.Mouvements WHERE %s UNION ALL "
+                            "SELECT '%s' AS Place, %s FROM %s.MouvementsEnAttente WHERE %s",
+                            kBooked, columns, schema, where, kPending, columns, schema, where);
 }
 
 } // namespace
@@ -224,7 +224,7 @@ wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte,
 }
 
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table,
-                const wxArrayString& taken)
+                const wxArrayString& taken, const wxString& schema)
 {
     if (side.tier.empty())
         return Placed();
@@ -234,7 +234,7 @@ Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString&
         kNotGroupedSql;
     const std::vector<Placed> rows =
         PlacedRows(db,
-                   "SELECT * FROM (" + BothTables("Ordinal", where) +
+                   "SELECT * FROM (" + BothTables("Ordinal", where, schema) +
                        ") ORDER BY Place = ?8 DESC, CAST(Ordinal AS INTEGER)",
                    {side.dateOperation, side.tier, side.compte, side.montant, side.debitCredit == "D" ? "C" : "D",
                     side.categorie, side.note, TableName(table)});
@@ -242,6 +242,38 @@ Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString&
         if (taken.Index(row.ordinal) == wxNOT_FOUND)
             return row;
     return Placed();
+}
+
+NextYearFile::NextYearFile(wxSQLite3Database& db, bool wanted) : db(db)
+{
+    const wxString next = FollowingYearFile(db.GetDatabaseFilename("main"));
+    if (!wanted || next.empty() || !wxFileName::FileExists(next))
+        return;
+    wxSQLite3Statement attach = db.PrepareStatement("ATTACH DATABASE ? AS NextYear");
+    attach.Bind(1, next);
+    attach.ExecuteUpdate();
+    attached = true;
+}
+
+NextYearFile::~NextYearFile()
+{
+    if (!attached)
+        return;
+    try
+    {
+        db.ExecuteUpdate("DETACH DATABASE NextYear");
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Only an open transaction keeps it attached; its owner ends it first.
+    }
+}
+
+std::vector<wxString> NextYearFile::Schemas() const
+{
+    if (attached)
+        return {"main", "NextYear"};
+    return {"main"};
 }
 
 wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema)

@@ -111,8 +111,28 @@ struct TransferSide
 // party is `compte`, with the same date, amount, category and note and the
 // opposite sense, neither a bank line nor an element; in either table, this
 // side's table first, then by number. Rows already taken are skipped.
+// schema names the year file searched ("main" or an alias).
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table = kBooked,
-                const wxArrayString& taken = wxArrayString());
+                const wxArrayString& taken = wxArrayString(), const wxString& schema = "main");
+
+// Next year's file beside the year file open in db, attached as "NextYear"
+// for the life of the object when it exists (before any transaction: SQLite
+// attaches outside one). Schemas() gives "main" and, when attached, the alias:
+// a series, a twin or a reference is sought in both.
+class NextYearFile
+{
+public:
+    explicit NextYearFile(wxSQLite3Database& db, bool wanted = true);
+    ~NextYearFile();
+    NextYearFile(const NextYearFile&) = delete;
+    NextYearFile& operator=(const NextYearFile&) = delete;
+    bool Attached() const { return attached; }
+    std::vector<wxString> Schemas() const;
+
+private:
+    wxSQLite3Database& db;
+    bool attached = false;
+};
 
 // The numbers of the rows of either table that hold this note, in the year
 // file named by schema on the connection ("main" or an alias, quoted).

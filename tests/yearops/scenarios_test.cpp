@@ -15,6 +15,7 @@
 #include "entry/entry_recording.h"
 #include "fixture.h"
 #include "pending/booking.h"
+#include "pending/pendingactions.h"
 #include "reconciliation/marks.h"
 #include "securities/securities_recording.h"
 #include "securities/share_list.h"
@@ -73,6 +74,15 @@ public:
     wxString Last(int day) const { return lastMonth + wxString::Format("-%02d", day); }
     wxString First(int day) const { return firstMonth + wxString::Format("-%02d", day); }
     wxString FirstDay() const { return First(1); }
+    // A day of the month before the old year's last one.
+    wxString Before(int day) const { return (startMonth == 1 ? "2025-11" : "2025-07") + wxString::Format("-%02d", day); }
+    // The pending rows of a third party in the old and the new file, "old/new".
+    wxString PendingOf(const wxString& tier, const wxString& cents = wxString())
+    {
+        const wxString where = " WHERE Tier = '" + tier + "'" + (cents.empty() ? wxString() : " AND Montant = " + cents);
+        return wxString::Format("%ld/%ld", Count(oldDb, "SELECT COUNT(*) FROM MouvementsEnAttente" + where),
+                                Count(newDb, "SELECT COUNT(*) FROM MouvementsEnAttente" + where));
+    }
 
     // ---- The year operations
     void Create()
@@ -354,6 +364,68 @@ const Scenario scenarios[] = {
          EXPECT_EQ(HeldInEveryYear(y.newFile, "PEA Bob", "ACME"), 6);
          EXPECT_EQ(HeldInEveryYear(y.newFile, "PEA", "ACME"), 0);
          EXPECT_EQ(Rows(y.oldDb, "SELECT DISTINCT Compte FROM MouvementsTitres"), Lines{"PEA Bob"});
+     }},
+    {"a series of the old year's pending list reaches its copies in the new year's file",
+     [](Years& y) {
+         STEP(y, y.Create());
+         // The rent, monthly: one copy left in the old year, three in the new.
+         STEP(y, y.old->Repeat("Main", y.Before(28), "Landlord", "D", 80000, "Rent", 4, y.Before(1)));
+         STEP(y, y.Update());
+         EXPECT_EQ(y.PendingOf("Landlord"), "1/3");
+         const PendingRow last = ReadPendingRow(
+             &y.oldDb, Scalar(y.oldDb, "SELECT Ordinal FROM MouvementsEnAttente WHERE Tier = 'Landlord'"));
+         // A new amount for this and the following copies.
+         STEP(y, ModifyPendingAmount(&y.oldDb, last, false, "90000"));
+         EXPECT_EQ(y.PendingOf("Landlord", "90000"), "1/3");
+         // The repetition recorded again replaces the series in both files.
+         STEP(y, y.old->Repeat("Main", y.Before(28), "Landlord", "D", 90000, "Rent", 4, y.Before(1)));
+         STEP(y, y.Update());
+         EXPECT_EQ(y.PendingOf("Landlord"), "1/3");
+         // This and the following copies deleted.
+         PendingRow again = last;
+         again.montant = "90000";
+         again.ordinal = Scalar(y.oldDb, "SELECT Ordinal FROM MouvementsEnAttente WHERE Tier = 'Landlord'");
+         STEP(y, DeletePendingSeries(&y.oldDb, again, false));
+         EXPECT_EQ(y.PendingOf("Landlord"), "0/0");
+     }},
+    {"a standing transfer's following copies follow into the new year's file, both sides",
+     [](Years& y) {
+         STEP(y, y.Create());
+         STEP(y, y.old->Repeat("Main", y.Before(5), "Savings", "D", 10000, "Account to account transfer", 4,
+                               y.Before(1), wxString(), "Transfer sent"));
+         STEP(y, y.Update());
+         EXPECT_EQ(y.PendingOf("Savings"), "1/3");
+         const PendingRow last = ReadPendingRow(
+             &y.oldDb, Scalar(y.oldDb, "SELECT Ordinal FROM MouvementsEnAttente WHERE Tier = 'Savings'"));
+         STEP(y, ModifyPendingAmount(&y.oldDb, last, false, "12000"));
+         EXPECT_EQ(y.PendingOf("Main", "12000"), "1/3");
+         STEP(y, DeletePendingSeries(&y.oldDb, ReadPendingRow(&y.oldDb, last.ordinal), false));
+         EXPECT_EQ(y.PendingOf("Savings") + " " + y.PendingOf("Main"), "0/0 0/0");
+     }},
+    {"a booked row's new amount given to its pending copies reaches those of the new year's file",
+     [](Years& y) {
+         STEP(y, y.Create());
+         const wxString rent = y.old->Row("Main", y.Before(28), "Direct debit", "Landlord", "D", 80000, "Rent");
+         STEP(y, y.old->Repeat("Main", y.Before(28), "Landlord", "D", 80000, "Rent", 4, y.Before(1)));
+         STEP(y, y.Update());
+         entry::ModifiedTransaction t;
+         t.ordinal = rent;
+         t.compte = "Main";
+         t.initialDateOperation = t.dateOperation = y.Before(28);
+         t.initialInstrument = t.instrument = "Direct debit";
+         t.debitCredit = "D";
+         t.initialTier = t.tier = "Landlord";
+         t.initialMontant = "80000";
+         t.montant = "85000";
+         t.initialCategorie = t.categorie = "Rent";
+         t.applyToPending = true;
+         t.nextYearFile = y.newFile;
+         t.exercise.startYear = y.oldStart;
+         t.exercise.startMonth = y.startMonth;
+         t.exercise.endYear = y.startMonth == 1 ? y.oldStart : y.oldStart + 1;
+         t.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
+         STEP(y, entry::RecordModification(&y.oldDb, t));
+         EXPECT_EQ(y.PendingOf("Landlord", "85000"), "1/3");
      }},
 };
 
