@@ -2,6 +2,8 @@
 
 #include "budget/budget_edits.h"
 #include "database/bound.h"
+#include "database/globaldb.h"
+#include "database/transaction.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
@@ -317,6 +319,25 @@ struct Rename
     wxString table, column, oldName, newName, mode;
 };
 
+// The association's fee category, kept by name in the preferences, follows
+// a rename of itself or of its main category, as its rows do.
+void FollowFeeCategory(wxSQLite3Database& global, const wxString& oldName, const wxString& newName)
+{
+    if (!global.TableExists("Preferences"))
+        return;
+    const wxString fee = FeeCategoryOf(ReadFeeCategoryPreference(global));
+    wxString renamed;
+    if (fee == oldName)
+        renamed = newName;
+    else if (MainToMain(oldName, newName) && fee.StartsWith(oldName + ":"))
+        renamed = newName + fee.Mid(oldName.length());
+    else
+        return;
+    wxSQLite3Statement statement = global.PrepareStatement("UPDATE Preferences SET CategorieCotisation = ?");
+    statement.Bind(1, renamed);
+    statement.ExecuteUpdate();
+}
+
 // Applies the rename in every year, each in a transaction of its own held
 // until every year took it. Before the first commit the rename is recorded in
 // the global base (when given) and cleared after the last, so that a stop in
@@ -396,6 +417,8 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
         if (!globalFile.empty() && recorded < 0)
         {
             OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
+            // The record and the preference it changes, in one commit.
+            DbTransaction journal(&global);
             CreateJournal(global);
             wxSQLite3Statement record = global.PrepareStatement(
                 "INSERT INTO UnfinishedRenames (RenameTable, RenameColumn, OldName, NewName, Mode) "
@@ -407,6 +430,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             record.Bind(5, rename.mode);
             record.ExecuteUpdate();
             recorded = global.GetLastRowId().GetValue();
+            if (category)
+                FollowFeeCategory(global, rename.oldName, rename.newName);
+            journal.Commit();
         }
         for (Year& year : years)
         {

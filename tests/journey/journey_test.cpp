@@ -10,6 +10,8 @@
 #include "keys.h"
 
 #include "accounts/compte.h"
+#include "app/preferences_store.h"
+#include "categories/categories.h"
 #include "categories/category_edits.h"
 #include "database/fiscalyear.h"
 #include "foundation/keyboard.h"
@@ -18,6 +20,7 @@
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 #include "composite/compositeamount.h"
+#include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
 #include "listactions/moveordeletemovement.h"
 #include "query/interro.h"
@@ -378,6 +381,13 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
             Press(WXK_SPACE);
         }
         ExpectNothingCutOff(group);
+        // The total is shown, never typed into: Tab passes it by.
+        AimKeys(group->textReference);
+        for (int i = 0; i < 12; ++i)
+        {
+            Press(WXK_TAB);
+            EXPECT_NE(wxWindow::FindFocus(), group->textTotal) << "after " << i + 1 << " Tabs";
+        }
         AimKeys(group->textReference);
         Press(WXK_RETURN);
     });
@@ -401,7 +411,8 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
         Instrument(form, "Check", 2);
         AimKeys(form->buttonCompositeAmount);
         Press(WXK_SPACE);
-        AimKeys(form->buttonOk);
+        // Back in the form, Enter records the composite.
+        EXPECT_EQ(wxWindow::FindFocus(), form->buttonOk);
         Press(WXK_RETURN);
     });
     EXPECT_EQ(composite.seen(ID_COMPOSITEAMOUNT), 1);
@@ -457,6 +468,54 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
     }
     // Reading changes nothing.
     EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), books);
+}
+
+// What the form's keys leave to the user: walking the calendar into the
+// future raises one warning, for the day recorded, when the form is
+// confirmed; a category typed into "+" is added by Enter.
+TEST_P(Journey, TheFormWaitsForTheDaySettledAndKeepsANameTyped)
+{
+    StoreFutureDateWarning(*frame->globalDb, true); // as a new user has it
+    DialogScript boxes;
+    for (int i = 0; i < 6; ++i)
+        boxes.On(ID_FUTURETRANSACTION, [](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_RETURN);
+        });
+    boxes.On(ID_CATEGORIES, [&](wxDialog* dialog) {
+        auto* categories = static_cast<Categories*>(dialog);
+        AimKeys(categories->textNew);
+        Type("Garden");
+        Press(WXK_RETURN);
+        EXPECT_TRUE(categories->IsModal()) << "Enter in the new name adds it, and the list stays";
+        EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Categories WHERE Categorie = 'Garden'"), 1);
+        AimKeys(categories->textNew);
+        Press(WXK_RETURN); // the field empty: "Finished"
+    });
+    const wxDateTime later = wxDateTime::Today() + wxDateSpan::Days(4);
+    NewTransaction([&](MouvementCC* form) {
+        AimKeys(form->calendarCtrl);
+        Press(WXK_SPACE);
+        for (int i = 0; i < 4; ++i)
+            Press(WXK_RIGHT);
+        EXPECT_EQ(boxes.seen(ID_FUTURETRANSACTION), 0) << "no box while the arrows walk the days";
+        EXPECT_EQ(form->dtx.DateOperation, later.FormatISODate());
+        Press(WXK_TAB);
+        EXPECT_EQ(boxes.seen(ID_FUTURETRANSACTION), 0) << "nor when Tab leaves the calendar";
+        AimKeys(form->textCtrlMVTiers);
+        Type("Nursery");
+        Instrument(form, "Check", 2);
+        AimKeys(form->bitmapButtonAddCategorie);
+        Press(WXK_SPACE);
+        Amount(form, "8");
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(boxes.seen(ID_FUTURETRANSACTION), 1) << "one warning, at OK";
+    EXPECT_EQ(boxes.seen(ID_CATEGORIES), 1);
+    EXPECT_EQ(Rows(*frame->db, "SELECT DateOperation, Tier, Montant, Categorie FROM Mouvements WHERE Tier = 'Nursery'"
+                               " UNION ALL SELECT DateOperation, Tier, Montant, Categorie FROM MouvementsEnAttente"
+                               " WHERE Tier = 'Nursery'"),
+              (std::vector<std::string>{(later.FormatISODate() + "|Nursery|800|Garden").utf8_string()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
