@@ -286,27 +286,62 @@ wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wx
     return FirstColumn(statement);
 }
 
+namespace
+{
+
+// The first day of the year held by the file open in db ("" when its name
+// is no year file's): a year of two calendar years starts in the month its
+// accounts record.
+wxString FirstDayOfYearFile(wxSQLite3Database& db)
+{
+    const wxString label = YearLabelOfFile(db.GetDatabaseFilename("main"));
+    if (label.empty())
+        return wxString();
+    long month = 1;
+    if (label.length() > 4)
+    {
+        wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT MonthStartOfExercise FROM ComptesCourants WHERE "
+                                                  "CAST(MonthStartOfExercise AS INTEGER) BETWEEN 1 AND 12 LIMIT 1");
+        if (rows.NextRow())
+            month = rows.GetInt(0);
+    }
+    return FirstYearOfLabel(label) + wxString::Format("-%02ld-01", month);
+}
+
+} // namespace
+
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
 {
-    auto used = [&](wxSQLite3Database& base) {
-        wxSQLite3Statement statement =
-            base.PrepareStatement("SELECT 1 FROM Mouvements WHERE Note = ?1 UNION ALL "
-                                  "SELECT 1 FROM MouvementsEnAttente WHERE Note = ?1 LIMIT 1");
+    auto used = [&](wxSQLite3Database& base, const wxString& firstDay) {
+        wxString where = "Note = ?1";
+        if (!firstDay.empty())
+            where += " AND " + PlacingDateTest("IFNULL(#, '') >= ?2");
+        wxSQLite3Statement statement = base.PrepareStatement("SELECT 1 FROM Mouvements WHERE " + where +
+                                                             " UNION ALL SELECT 1 FROM MouvementsEnAttente WHERE " +
+                                                             where + " LIMIT 1");
         statement.Bind(1, reference);
+        if (!firstDay.empty())
+            statement.Bind(2, firstDay);
         wxSQLite3ResultSet rows = statement.ExecuteQuery();
         return rows.NextRow();
     };
-    if (used(db))
+    if (used(db, wxString()))
         return true;
-    // The pending rows of next year went to its file when it was made.
-    const wxString next = FollowingYearFile(db.GetDatabaseFilename("main"));
-    if (next.empty() || !wxFileName::FileExists(next))
-        return false;
-    wxSQLite3Database other;
-    other.Open(next, wxEmptyString, WXSQLITE_OPEN_READONLY);
-    const bool inNext = used(other);
-    other.Close();
-    return inNext;
+    const wxString open = db.GetDatabaseFilename("main");
+    const auto usedIn = [&](const wxString& file, const wxString& firstDay) {
+        if (file.empty() || !wxFileName::FileExists(file))
+            return false;
+        wxSQLite3Database other;
+        other.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        const bool found = used(other, firstDay);
+        other.Close();
+        return found;
+    };
+    // The pending rows of next year went to its file when it was made; the
+    // rows of last year placed in this one come here at its update.
+    const wxString firstDay = FirstDayOfYearFile(db);
+    return usedIn(FollowingYearFile(open), wxString()) ||
+           (!firstDay.empty() && usedIn(PrecedingYearFile(open), firstDay));
 }
 
 } // namespace linked

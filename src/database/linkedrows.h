@@ -140,7 +140,9 @@ wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wx
 
 // Whether any row of the year file open in db holds this note, in either
 // table, or of next year's file (where pending rows go when it is made)
-// when it exists.
+// when it exists, or a row of last year's file that its update brings into
+// this year (placed from this year's first day on): every row that will meet
+// this year's rows.
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
 
 } // namespace linked

@@ -179,6 +179,58 @@ long MoveRows(wxSQLite3Database* db, const wxString& table, const std::vector<wx
     return inserted;
 }
 
+// Whether a row of the open year or of next year's file holds the note.
+bool NoteHeld(wxSQLite3Database* db, const wxString& note)
+{
+    const wxString next = QuoteSqlIdentifier(nextAlias);
+    wxSQLite3Statement find = db->PrepareStatement(
+        "SELECT 1 FROM main.Mouvements WHERE Note = ?1 UNION ALL SELECT 1 FROM main.MouvementsEnAttente WHERE Note = ?1 "
+        "UNION ALL SELECT 1 FROM " + next + ".Mouvements WHERE Note = ?1 UNION ALL SELECT 1 FROM " + next +
+        ".MouvementsEnAttente WHERE Note = ?1 LIMIT 1");
+    find.Bind(1, note);
+    wxSQLite3ResultSet rows = find.ExecuteQuery();
+    return rows.NextRow();
+}
+
+// The moving composites whose reference a group of next year's file holds
+// take a free one, in the open year before they move.
+wxArrayString RenameClashingReferences(wxSQLite3Database* db, const linked::YearRows& moving)
+{
+    const wxString next = QuoteSqlIdentifier(nextAlias);
+    std::vector<std::pair<wxString, wxString>> clashes; // account, reference
+    {
+        const wxString held = "EXISTS (SELECT 1 FROM " + next + ".Mouvements n WHERE n.Note = m.Note AND n.Nature = "
+                              "'Global' UNION ALL SELECT 1 FROM " + next +
+                              ".MouvementsEnAttente n WHERE n.Note = m.Note AND n.Nature = 'Global')";
+        wxSQLite3ResultSet rows = db->ExecuteQuery(
+            "SELECT DISTINCT Compte, Note FROM (SELECT Compte, Note FROM main.MouvementsEnAttente m WHERE Nature = "
+            "'Global' AND m." + linked::OrdinalIn(moving.pending) + " AND " + held +
+            " UNION ALL SELECT Compte, Note FROM main.Mouvements m WHERE Nature = 'Global' AND m." +
+            linked::OrdinalIn(moving.booked) + " AND " + held + ") ORDER BY Note, Compte");
+        while (rows.NextRow())
+            clashes.emplace_back(rows.GetAsString(0), rows.GetAsString(1));
+    }
+    wxArrayString renamed;
+    for (const auto& [account, reference] : clashes)
+    {
+        wxString free;
+        for (long n = 2; free.empty() || NoteHeld(db, free); ++n)
+            free = wxString::Format("%s-%ld", reference, n);
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+        {
+            wxSQLite3Statement rename = db->PrepareStatement(
+                wxString("UPDATE main.") + table + " SET Note = ?3 WHERE Compte = ?1 AND Note = ?2 AND " +
+                "IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')");
+            rename.Bind(1, account);
+            rename.Bind(2, reference);
+            rename.Bind(3, free);
+            rename.ExecuteUpdate();
+        }
+        renamed.Add(reference + "\t" + free);
+    }
+    return renamed;
+}
+
 } // namespace
 
 bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
@@ -236,6 +288,7 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         result->referenceRowsAdded += ListMissingAccounts(yearDb);
         RequireEveryColumn(yearDb, "MouvementsEnAttente");
         RequireEveryColumn(yearDb, "Mouvements");
+        result->renamedReferences = RenameClashingReferences(yearDb, moving);
         result->pendingMoved = MoveRows(yearDb, "MouvementsEnAttente", moving.pending, first);
 
         step = 3;

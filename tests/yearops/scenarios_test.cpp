@@ -7,6 +7,7 @@
 // balance in the new year equals its closing balance in the old one,
 // computed here from the old file's rows.
 
+#include "composite/composite_recording.h"
 #include "database/closebooks.h"
 #include "database/linkedrows.h"
 #include "database/nextyear.h"
@@ -14,6 +15,7 @@
 #include "database/sync.h"
 #include "entry/entry_recording.h"
 #include "fixture.h"
+#include "foundation/dates.h"
 #include "pending/booking.h"
 #include "pending/pendingactions.h"
 #include "reconciliation/marks.h"
@@ -93,9 +95,7 @@ public:
     }
     void Update()
     {
-        NextYearSync result;
-        ASSERT_TRUE(SynchronizeNextYear(&oldDb, &global, newFile, newLabel, startMonth, &result))
-            << result.failedStep;
+        ASSERT_TRUE(SynchronizeNextYear(&oldDb, &global, newFile, newLabel, startMonth, &sync)) << sync.failedStep;
     }
     void Generate()
     {
@@ -182,6 +182,7 @@ public:
     wxSQLite3Database global, oldDb, newDb;
     std::unique_ptr<YearRecorder> old, next;
     bool carried = false;
+    NextYearSync sync; // the last update's
 };
 
 // One case of the table: its steps, each checked as it ends.
@@ -301,12 +302,34 @@ const Scenario scenarios[] = {
                                                 {{"Shop", 3000, "Food", y.Last(1)}, {"Garage", 2000, "Car", y.Last(2)}});
          const wxString done = y.old->Composite("Main", y.Last(6), "D", "CB-DONE",
                                                 {{"Shop", 1000, "Food", y.Last(1)}, {"Bakery", 500, "Food", y.Last(3)}});
-         // The statement's line is ticked and validated; its purchases carry no mark.
-         STEP(y, SetRowMark(&y.oldDb, "Mouvements", done, "R-12", false));
+         // The statement is reconciled; a purchase forgotten on it is added
+         // afterwards, without a mark.
+         STEP(y, SetRowMark(&y.oldDb, "Mouvements", done, "R-12"));
+         composite::GroupContext context;
+         context.compte = "Main";
+         context.debitCredit = "D";
+         context.reference = "CB-DONE";
+         context.groupCategory = Scalar(y.oldDb, "SELECT Categorie FROM Mouvements WHERE Ordinal = " + done);
+         context.dateOperation = y.Last(6);
+         context.exercise.startYear = y.oldStart;
+         context.exercise.startMonth = y.startMonth;
+         context.exercise.endYear = y.startMonth == 1 ? y.oldStart : y.oldStart + 1;
+         context.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
+         composite::GroupChanges changes;
+         composite::Element forgotten;
+         forgotten.date = ConvertFromYMD(y.Last(4), 1);
+         forgotten.tier = "Kiosk";
+         forgotten.instrument = "Card debit";
+         forgotten.amount = "2,00";
+         forgotten.category = "Food";
+         forgotten.nature = "Detail";
+         changes.added.push_back(forgotten);
+         STEP(y, ASSERT_TRUE(composite::ApplyGroupChanges(&y.oldDb, &y.global, context, done, changes).written));
          STEP(y, y.Create());
          STEP(y, y.CloseTheBooks());
          EXPECT_EQ(y.GroupPlaces("CB-OPEN"), (Lines{"new booked Detail", "new booked Detail", "new booked Global"}));
-         EXPECT_EQ(y.GroupPlaces("CB-DONE"), (Lines{"old booked Detail", "old booked Detail", "old booked Global"}));
+         EXPECT_EQ(y.GroupPlaces("CB-DONE"),
+                   (Lines{"old booked Detail", "old booked Detail", "old booked Detail", "old booked Global"}));
          STEP(y, y.Generate());
      }},
     {"the rent of the old year's last days, pending beyond its last horizon, is booked there at the new year's start",
@@ -426,6 +449,22 @@ const Scenario scenarios[] = {
          t.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
          STEP(y, entry::RecordModification(&y.oldDb, t));
          EXPECT_EQ(y.PendingOf("Landlord", "85000"), "1/3");
+     }},
+    {"a reference of the old year's composite bound for the new year is in use there, and a clash is renamed",
+     [](Years& y) {
+         STEP(y, y.Create());
+         STEP(y, y.old->Composite("Main", y.First(10), "C", "R1", {{"Alice", 4000, "Gifts"}, {"Bob", 6000, "Gifts"}}));
+         EXPECT_TRUE(linked::ReferenceInUse(y.newDb, "R1"));
+         EXPECT_FALSE(linked::ReferenceInUse(y.newDb, "R2"));
+         // A reference of the old year's own rows stays free for the new one.
+         STEP(y, y.old->Composite("Main", y.Last(10), "C", "R3", {{"Alice", 1000, "Gifts"}}));
+         EXPECT_FALSE(linked::ReferenceInUse(y.newDb, "R3"));
+         // The new year took R1 all the same (as a form open before would):
+         // two groups hold it until the update.
+         y.next->Composite("Main", y.First(12), "C", "R1", {{"Carol", 2500, "Gifts"}});
+         STEP(y, y.Update());
+         EXPECT_EQ(wxJoin(y.sync.renamedReferences, ' '), "R1\tR1-2");
+         EXPECT_EQ(y.GroupPlaces("R1-2"), (Lines{"new pending Detail", "new pending Detail", "new pending Global"}));
      }},
 };
 
