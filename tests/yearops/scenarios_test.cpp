@@ -76,6 +76,17 @@ public:
     wxString Last(int day) const { return lastMonth + wxString::Format("-%02d", day); }
     wxString First(int day) const { return firstMonth + wxString::Format("-%02d", day); }
     wxString FirstDay() const { return First(1); }
+    // The old fiscal year as the forms hand it over.
+    entry::Exercise OldExercise() const
+    {
+        entry::Exercise exercise;
+        exercise.startYear = oldStart;
+        exercise.startMonth = startMonth;
+        exercise.endYear = startMonth == 1 ? oldStart : oldStart + 1;
+        exercise.endMonth = startMonth == 1 ? 12 : startMonth - 1;
+        exercise.label = oldLabel;
+        return exercise;
+    }
     // A day of the month before the old year's last one.
     wxString Before(int day) const { return (startMonth == 1 ? "2025-11" : "2025-07") + wxString::Format("-%02d", day); }
     // The pending rows of a third party in the old and the new file, "old/new".
@@ -204,6 +215,22 @@ class YearScenarios : public ::testing::TestWithParam<long>
         (y).Check(#what);                                                                                              \
     } while (0)
 
+// A card purchase of the old year's last days, still open at the turn of the
+// year, is counted once: in the new year, where closing the books takes it.
+void OpenCardRowCountedOnce(Years& y, bool generateFirst)
+{
+    STEP(y, y.old->Row("Main", y.Last(2), "Check deposit", "Employer", "C", 100000, "Salary"));
+    const wxString card = y.old->Card("Main", y.Last(22), "Shop", 3000, "Food");
+    STEP(y, y.Create());
+    if (generateFirst)
+        STEP(y, y.Generate());
+    STEP(y, y.CloseTheBooks());
+    if (!generateFirst)
+        STEP(y, y.Generate());
+    EXPECT_EQ(y.Where(card), "new booked");
+    EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "100000");
+}
+
 const Scenario scenarios[] = {
     {"a deferred card statement debited in the new year goes whole with its bank line, created after",
      [](Years& y) {
@@ -258,10 +285,7 @@ const Scenario scenarios[] = {
          t.initialMontant = t.montant = "5000";
          t.initialCategorie = t.categorie = "Account to account transfer";
          t.transfer = true;
-         t.exercise.startYear = y.oldStart;
-         t.exercise.startMonth = y.startMonth;
-         t.exercise.endYear = y.startMonth == 1 ? y.oldStart : y.oldStart + 1;
-         t.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
+         t.exercise = y.OldExercise();
          STEP(y, entry::RecordModification(&y.oldDb, t));
          STEP(y, y.Create());
          EXPECT_EQ(y.Where(sent), "new booked");
@@ -270,32 +294,16 @@ const Scenario scenarios[] = {
          t.initialDateOperation = t.dateOperation;
          t.dateChanged = false;
          t.montant = "7000";
-         t.exercise.startYear = y.newStart;
+         t.exercise.startYear += 1;
          t.exercise.endYear += 1;
          STEP(y, entry::RecordModification(&y.newDb, t));
          EXPECT_EQ(Scalar(y.newDb, "SELECT Montant FROM MouvementsEnAttente WHERE Ordinal = " + twin), "7000");
          STEP(y, y.StartInNewYear(y.First(20)));
      }},
     {"closing the books after the opening balances counts the open card row once",
-     [](Years& y) {
-         STEP(y, y.old->Row("Main", y.Last(2), "Check deposit", "Employer", "C", 100000, "Salary"));
-         const wxString card = y.old->Card("Main", y.Last(22), "Shop", 3000, "Food");
-         STEP(y, y.Create());
-         STEP(y, y.Generate());
-         STEP(y, y.CloseTheBooks());
-         EXPECT_EQ(y.Where(card), "new booked");
-         EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "100000");
-     }},
+     [](Years& y) { OpenCardRowCountedOnce(y, true); }},
     {"closing the books before the opening balances counts the open card row once",
-     [](Years& y) {
-         STEP(y, y.old->Row("Main", y.Last(2), "Check deposit", "Employer", "C", 100000, "Salary"));
-         const wxString card = y.old->Card("Main", y.Last(22), "Shop", 3000, "Food");
-         STEP(y, y.Create());
-         STEP(y, y.CloseTheBooks());
-         STEP(y, y.Generate());
-         EXPECT_EQ(y.Where(card), "new booked");
-         EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "100000");
-     }},
+     [](Years& y) { OpenCardRowCountedOnce(y, false); }},
     {"closing the books moves a card statement whole, or keeps it whole when its bank line is reconciled",
      [](Years& y) {
          const wxString open = y.old->Composite("Main", y.Last(5), "D", "CB-OPEN",
@@ -311,10 +319,7 @@ const Scenario scenarios[] = {
          context.reference = "CB-DONE";
          context.groupCategory = Scalar(y.oldDb, "SELECT Categorie FROM Mouvements WHERE Ordinal = " + done);
          context.dateOperation = y.Last(6);
-         context.exercise.startYear = y.oldStart;
-         context.exercise.startMonth = y.startMonth;
-         context.exercise.endYear = y.startMonth == 1 ? y.oldStart : y.oldStart + 1;
-         context.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
+         context.exercise = y.OldExercise();
          composite::GroupChanges changes;
          composite::Element forgotten;
          forgotten.date = ConvertFromYMD(y.Last(4), 1);
@@ -443,10 +448,7 @@ const Scenario scenarios[] = {
          t.initialCategorie = t.categorie = "Rent";
          t.applyToPending = true;
          t.nextYearFile = y.newFile;
-         t.exercise.startYear = y.oldStart;
-         t.exercise.startMonth = y.startMonth;
-         t.exercise.endYear = y.startMonth == 1 ? y.oldStart : y.oldStart + 1;
-         t.exercise.endMonth = y.startMonth == 1 ? 12 : y.startMonth - 1;
+         t.exercise = y.OldExercise();
          STEP(y, entry::RecordModification(&y.oldDb, t));
          EXPECT_EQ(y.PendingOf("Landlord", "85000"), "1/3");
      }},
