@@ -15,6 +15,7 @@
 #include "database/sync.h"
 #include "entry/entry_recording.h"
 #include "fixture.h"
+#include "listactions/deletion.h"
 #include "foundation/dates.h"
 #include "pending/booking.h"
 #include "pending/pendingactions.h"
@@ -299,6 +300,9 @@ const Scenario scenarios[] = {
          STEP(y, entry::RecordModification(&y.newDb, t));
          EXPECT_EQ(Scalar(y.newDb, "SELECT Montant FROM MouvementsEnAttente WHERE Ordinal = " + twin), "7000");
          STEP(y, y.StartInNewYear(y.First(20)));
+         // Deleted from the booked side, it goes with its other side.
+         STEP(y, DeleteTransaction(&y.newDb, &y.global, sent));
+         EXPECT_EQ(y.Where(sent) + y.Where(twin), "");
      }},
     {"closing the books after the opening balances counts the open card row once",
      [](Years& y) { OpenCardRowCountedOnce(y, true); }},
