@@ -10,6 +10,7 @@
 #include "keys.h"
 
 #include "accounts/compte.h"
+#include "accounts/gestioncomptes.h"
 #include "app/preferences_store.h"
 #include "categories/categories.h"
 #include "categories/category_edits.h"
@@ -516,6 +517,65 @@ TEST_P(Journey, TheFormWaitsForTheDaySettledAndKeepsANameTyped)
                                " UNION ALL SELECT DateOperation, Tier, Montant, Categorie FROM MouvementsEnAttente"
                                " WHERE Tier = 'Nursery'"),
               (std::vector<std::string>{(later.FormatISODate() + "|Nursery|800|Garden").utf8_string()}));
+}
+
+// An account added from the accounts manager by keys alone: Alt+A adds, a
+// savings account needs no card day, the form says what OK waits for, a
+// currency typed is simply taken, and back in the manager the focus is on
+// Add, never in the list where Enter would modify an account.
+TEST_P(Journey, AnAccountAddedFromTheKeyboard)
+{
+    bool formDone = false;
+    DialogScript script;
+    script.On(ID_GESTIONCOMPTES, [&](wxDialog* dialog) {
+        AimKeys(dialog->FindWindow(ID_LISTBOX_GC_COMPTES));
+        Press(WXK_DOWN); // an account selected, as the user may leave it
+        Press('a', wxMOD_ALT);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return formDone; }, 30000)) << "Alt+A adds";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return wxWindow::FindFocus() == dialog->FindWindow(ID_BUTTON_ADD_GC); }))
+            << "back on Add";
+        Press(WXK_ESCAPE);
+    });
+    script.On(ID_COMPTE, [&](wxDialog* dialog) {
+        auto* form = static_cast<Compte*>(dialog);
+        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+        for (int i = 0; i < 10 && form->dtx.Type != "Savings"; ++i)
+            Press(WXK_DOWN);
+        ASSERT_EQ(form->dtx.Type, "Savings");
+        const std::pair<int, const char*> typed[] = {
+            {ID_TEXTCTRL_NAME, "livret"},
+            {ID_TEXTCTRL_SOLDE, "100"},
+            {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
+            {ID_TEXTCTRL_JOUR_RELEVE, "28"},
+            {ID_COMBOBOX_ACCOUNT_CURRENCY, "EUR"},
+        };
+        for (const auto& [id, text] : typed)
+        {
+            AimKeys(form->FindWindow(id));
+            Press('A', wxMOD_CONTROL);
+            Type(text);
+        }
+        EXPECT_EQ(ShownTitles().Index(wxGetTranslation("Message")), wxNOT_FOUND) << "no box under the fingers";
+        EXPECT_EQ(static_cast<wxComboBox*>(form->FindWindow(ID_COMBOBOX_ACCOUNT_CURRENCY))->GetValue(), "EUR");
+        wxWindow* ok = form->FindWindow(wxID_OK);
+        EXPECT_FALSE(ok->IsEnabled());
+        const wxString waiting = wxString::Format(wxGetTranslation("OK waits for: %s"), wxGetTranslation("Bank"));
+        EXPECT_NE(wxWindow::FindWindowByLabel(waiting, form), nullptr) << "the form says what OK waits for";
+        AimKeys(form->FindWindow(ID_TEXTCTRL_ETABLISSEMENT));
+        Type("Post Bank");
+        EXPECT_TRUE(ok->IsEnabled()) << "no card debit day for an immediate debit";
+        EXPECT_EQ(wxWindow::FindWindowByLabel(waiting, form), nullptr);
+        ExpectNothingCutOff(form);
+        Press(WXK_RETURN);
+        formDone = true;
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES);
+    EXPECT_EQ(script.seen(ID_GESTIONCOMPTES), 1);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Type, SoldeInitial, CardCutoffDay, Etablissement FROM ComptesCourants"
+                               " WHERE Compte = 'Livret'"),
+              (std::vector<std::string>{"Livret|Savings|10000|0|Post Bank"}));
+    EXPECT_EQ(Rows(*frame->db, "SELECT Currency FROM TousLesComptes WHERE Compte = 'Livret'"),
+              (std::vector<std::string>{"EUR"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
