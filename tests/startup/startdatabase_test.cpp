@@ -115,9 +115,12 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025", "2026"}));
     EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements"), "0");
-    // only the pending rows of the new year moved; November's stays in 2025
+    // only the pending rows of the new year moved; November's stays in 2025,
+    // where the start books it, since the year is over
     EXPECT_EQ(Rows(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1300"}));
-    EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1250"}));
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), Strings());
+    EXPECT_EQ(Rows(Year("2025"), "SELECT DateOperation, Tier FROM Mouvements WHERE Ordinal > 1300"),
+              (Strings{"2025-11-02|Tax"}));
     EXPECT_EQ(Scalar(*frame->db, "SELECT SoldeInitial FROM ComptesCourants"), "0");
 }
 
@@ -521,7 +524,10 @@ protected:
         EXPECT_EQ(Rows(Year("2025"), "SELECT Categorie FROM Categories WHERE Categorie='Car:Fuel'"),
                   (Strings{"Car:Fuel"}));
         EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"101"}));
-        EXPECT_EQ(Rows(source, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"100"}));
+        // the row of the source's own year stayed there, and is booked there
+        // since that year is over
+        EXPECT_EQ(Rows(source, "SELECT Ordinal FROM MouvementsEnAttente"), Strings());
+        EXPECT_EQ(Rows(source, "SELECT Tier FROM Mouvements WHERE DateOperation LIKE '%-11-02'"), (Strings{"Tax"}));
         EXPECT_EQ(Rows(Year("2025"), "SELECT SoldeInitial FROM ComptesCourants"), (Strings{"0"}));
     }
 };
