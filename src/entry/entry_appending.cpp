@@ -85,7 +85,7 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
 
         if (d.Instrument == "Year-end value")
         {
-            frame.staticSoldeReconciled->SetLabel(MontantToEurosToString(cents, true));
+            frame.staticSoldeReconciled->SetLabel(BalanceText(cents, frame.separatorComma));
             frame.staticCaptionReconciled->SetForegroundColour(*wxBLACK);
         }
         else

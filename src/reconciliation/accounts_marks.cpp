@@ -49,7 +49,7 @@ void RememberMark(Accounts& frame, const wxString& ordinal, const wxString& mark
 void ShowReconciledBalance(Accounts& frame, long balance)
 {
     if (frame.staticSoldeReconciled->GetLabel() != frame.dashes)
-        frame.staticSoldeReconciled->SetLabel(MontantToEurosToString(balance, frame.separatorComma));
+        frame.staticSoldeReconciled->SetLabel(BalanceText(balance, frame.separatorComma));
 }
 
 bool IsTotalsLine(const wxString& dateCell)

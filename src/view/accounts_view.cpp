@@ -470,8 +470,8 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
 void Accounts::SetSoldes(wxString accountType, long toDate, long projected, long reconciled)
 {
     const wxColour red(255, 0, 0), black(0, 0, 0);
-    staticSoldeToDate->SetLabel(CentsText(toDate, separatorComma));
-    staticSoldeReconciled->SetLabel(CentsText(reconciled, separatorComma));
+    staticSoldeToDate->SetLabel(BalanceText(toDate, separatorComma));
+    staticSoldeReconciled->SetLabel(BalanceText(reconciled, separatorComma));
     const bool lifeInsurance = accountType == "Life Insurance";
     if (lifeInsurance)
     {
@@ -480,8 +480,8 @@ void Accounts::SetSoldes(wxString accountType, long toDate, long projected, long
     }
     else
     {
-        staticSoldeProjected->SetLabel(CentsText(projected, separatorComma));
-        staticSoldeToCome->SetLabel(CentsText(projected - toDate, separatorComma));
+        staticSoldeProjected->SetLabel(BalanceText(projected, separatorComma));
+        staticSoldeToCome->SetLabel(BalanceText(projected - toDate, separatorComma));
     }
     staticCaptionProjected->Enable(!lifeInsurance);
     staticCaptionToCome->Enable(!lifeInsurance);

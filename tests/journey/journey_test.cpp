@@ -483,7 +483,9 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
             Press(WXK_RETURN);
             EXPECT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults->RowCount() > 0; }, 10000));
             if (window->listCtrlResults->RowCount() > 0)
+            {
                 EXPECT_EQ(window->listCtrlResults->Cell(0, colTier), "Corner Shop");
+            }
             AimKeys(window->listBoxTiers);
             Press(WXK_ESCAPE);
             EXPECT_TRUE(RunEventLoopUntil([&] { return !window->IsModal(); }, 5000)) << "Escape closes the query";
@@ -790,6 +792,14 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     EXPECT_EQ(grab(), nullptr) << "no menu left open to take the keys";
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
+    for (wxStaticText* balance : {frame->staticSoldeToDate, frame->staticSoldeProjected, frame->staticSoldeReconciled})
+    {
+        EXPECT_FALSE(balance->GetLabel().empty());
+        EXPECT_TRUE(balance->IsShownOnScreen());
+        EXPECT_GT(balance->GetSize().x, 0);
+    }
+    // The opening balances are those of the open year.
+    EXPECT_NE(frame->menuGestion->GetLabelText(ID_MENUITEM_NOUVELLE_ANNEE_GENERATION).Find(next), wxNOT_FOUND);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));
