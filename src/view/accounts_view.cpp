@@ -324,8 +324,9 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
 
     wxString status = _("(*) Year start balance (%) - Debits + Credits up to today");
     status.Replace("%", openingBalance == 0 ? wxString("0") : CentsText(openingBalance, true));
-    listHelpText = _("Right click:\nSingle row: Reconcile/unreconcile (in 'Rec' col), Modify, Delete/Move\n"
-                     "Multiple selected rows: Calculate total");
+    listHelpText = _("Right click or Menu key:\nSingle row: Reconcile/unreconcile (in 'Rec' col), Modify, "
+                     "Delete/Move (Delete key)\nMultiple selected rows: Calculate total\n"
+                     "Ctrl+Z: Undo; F6: to the list and back");
     ShowStatusText(status + "\n" + listHelpText);
 
     sqlQuery2 = baseQuery;
