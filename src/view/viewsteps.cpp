@@ -9,6 +9,18 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+wxString AccountListQuery(const wxString& base, const wxString& accountSlot, const wxString& latestDate,
+                          const wxString& orderBy)
+{
+    wxString sql = base;
+    sql.Replace("%", accountSlot);
+    sql.Replace("LatestDate", OneQuoteToTwo(latestDate));
+    const int orderByAt = sql.Find("ORDER BY");
+    if (orderByAt != wxNOT_FOUND)
+        sql = sql.Left(static_cast<size_t>(orderByAt));
+    return sql + " ORDER BY " + orderBy;
+}
+
 bool ListAccountInDateOrder(Accounts& frame, const wxString& account, const wxString& type)
 {
     frame.EnableControls();

@@ -9,6 +9,13 @@
 
 class Accounts;
 
+// The main list's query: base (Accounts::baseQuery) with the account, already
+// quoted for SQL, and the latest date in place, in the order of an ORDER BY
+// body. In date order it reads the account's rows through their index, in
+// that order.
+wxString AccountListQuery(const wxString& base, const wxString& accountSlot, const wxString& latestDate,
+                          const wxString& orderBy);
+
 // Lists the account in date order from its opening balance up to the
 // horizon; sets the validation button, the new-year items, and says when
 // the period is empty (on a chosen account). True when rows were listed.

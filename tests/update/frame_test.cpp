@@ -313,7 +313,7 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
     LaterStart();
     testsupport::Exec(Global(), "ALTER TABLE Preferences DROP COLUMN CategorieCotisation;"
                                 "UPDATE Versions SET Version='2.2117'");
-    testsupport::Exec(Year(), "ALTER TABLE Budget DROP COLUMN Compte");
+    testsupport::Exec(Year(), "ALTER TABLE Budget DROP COLUMN Compte; PRAGMA user_version = 0");
     {
         RoadHook hook({wxID_YES, wxID_OK});
         // The frame may be gone by the time the loop looks again.

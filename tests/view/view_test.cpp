@@ -7,6 +7,7 @@
 #include "foundation/ordinal.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
+#include "view/viewsteps.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -56,6 +57,25 @@ TEST_F(ViewTest, RowsMoveAcrossTheHorizonKeepingTheirNumbers)
     Show("Current");
     EXPECT_EQ(frame->cutoffDate, "9999-99-99");
     EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM MouvementsEnAttente"), 0);
+}
+
+// A long account opens on the rows it shows: its list is read through the
+// index of its rows in the order it is first shown in, neither reading the
+// other accounts' rows nor sorting.
+TEST_F(ViewTest, AnAccountsListIsReadThroughItsIndexInItsOrder)
+{
+    AddAccount("Current", "Checking", 0);
+    AddAccount("Other", "Checking", 0);
+    AddRow("Current", "2025-01-05", "Check", "D", 100);
+    AddRow("Other", "2025-01-06", "Check", "D", 200);
+    const wxString sql =
+        AccountListQuery(frame->baseQuery, "Current", "2025-03-27", " DateOperation ASC, Montant ASC");
+    std::string plan;
+    for (const std::string& row : testsupport::Rows(*frame->db, "EXPLAIN QUERY PLAN " + sql))
+        plan += row + "\n";
+    EXPECT_NE(plan.find("USING INDEX MouvementsByAccount (Compte=? AND DateOperation<?)"), std::string::npos)
+        << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
 }
 
 TEST_F(ViewTest, CardUseReachesLastYearsFileAndKeepsItsSign)
