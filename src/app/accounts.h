@@ -95,8 +95,15 @@ public:
     void EnableControls();
     // Today's date and the texts derived from it (Init takes the clock).
     void SetToday(const wxDateTime& today);
-    // The measures the paint handler takes once per displayed list.
+    // The widths and heights that reports and the transaction form take
+    // from the reference lists, measured in dc's font.
     void MeasureListTexts(wxDC& dc);
+    // The same in the frame's own text measure, for a report about to use
+    // them.
+    void MeasureListTexts();
+    // Only the height of a line of text (paintValue2).
+    int MeasureLineHeight(wxDC& dc);
+    int MeasureLineHeight();
 
     void TimerStart();
     void CheckMenus(wxSQLite3Database* yearDb);
@@ -801,7 +808,6 @@ public:
     ViewKind viewKind = ViewKind::none;
     wxArrayString enteredOrdinals;
     wxArrayString memberCardNumbers;
-    int orderByPos = -1;
     int searchFirstRow = -1;
     bool searchMatched = false;
     wxString listHelpText;

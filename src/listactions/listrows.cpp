@@ -2,6 +2,7 @@
 
 #include "app/accounts.h"
 #include "foundation/amounts.h"
+#include "foundation/utf8.h"
 #include "listactions/moves.h"
 #include "view/columnsets.h"
 #include "view/viewsteps.h"
@@ -67,9 +68,10 @@ namespace
 void ForgetKeptRow(Accounts& frame, const wxString& ordinal)
 {
     Movements& kept = frame.listedMovements;
+    const std::string number = Utf8Of(ordinal);
     std::size_t at = kept.size();
     for (std::size_t i = 0; i < kept.size(); ++i)
-        if (kept[i].ordinal == ordinal)
+        if (kept[i].Is(Movement::ordinal, number))
         {
             at = i;
             break;

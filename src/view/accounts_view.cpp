@@ -328,22 +328,7 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
                      "Multiple selected rows: Calculate total");
     ShowStatusText(status + "\n" + listHelpText);
 
-    sqlQuery2 = baseQuery;
-    sqlQuery2.Replace("%", accountSlot);
-    sqlQuery2.Replace("LatestDate", OneQuoteToTwo(latestDate));
-    orderByPos = sqlQuery2.Find("ORDER BY");
-    if (orderByPos != wxNOT_FOUND)
-        sqlQuery2 = sqlQuery2.Left(static_cast<size_t>(orderByPos));
-    // Room for every row made at once: grown as they come, a long account's
-    // rows would be moved several times over.
-    const wxString selectAll = "SELECT * FROM ";
-    if (sqlQuery2.StartsWith(selectAll))
-    {
-        const int count = db->ExecuteScalar("SELECT COUNT(*) FROM " + sqlQuery2.Mid(selectAll.length()));
-        if (count > 0)
-            listedMovements.reserve(static_cast<std::size_t>(count));
-    }
-    sqlQuery2 += " ORDER BY " + *orderBy;
+    sqlQuery2 = AccountListQuery(baseQuery, accountSlot, latestDate, *orderBy);
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
     ReadMovements(rows, &listedMovements);

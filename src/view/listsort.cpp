@@ -41,55 +41,36 @@ bool FieldOf(const wxString& name, MovementSortKey::Field* field)
     return false;
 }
 
-const wxString& Text(const Movement& m, MovementSortKey::Field field)
+// The field of a text key (every key but the amount).
+Movement::Field TextField(MovementSortKey::Field field)
 {
     switch (field)
     {
     case MovementSortKey::ordinal:
-        return m.ordinal;
+        return Movement::ordinal;
     case MovementSortKey::compte:
-        return m.compte;
+        return Movement::compte;
     case MovementSortKey::dateComptabilisation:
-        return m.dateComptabilisation;
+        return Movement::dateComptabilisation;
     case MovementSortKey::dateOperation:
-        return m.dateOperation;
+        return Movement::dateOperation;
     case MovementSortKey::instrument:
-        return m.instrument;
+        return Movement::instrument;
     case MovementSortKey::tier:
-        return m.tier;
+        return Movement::tier;
     case MovementSortKey::debitCredit:
-        return m.debitCredit;
+        return Movement::debitCredit;
     case MovementSortKey::categorie:
-        return m.categorie;
+        return Movement::categorie;
     case MovementSortKey::rapprochement:
-        return m.rapprochement;
+        return Movement::rapprochement;
     case MovementSortKey::note:
-        return m.note;
+        return Movement::note;
     case MovementSortKey::nature:
     case MovementSortKey::montant:
         break;
     }
-    return m.nature;
-}
-
-long OrdinalNumber(const Movement& m)
-{
-    // Plain digits, the usual number, are read here; anything else as
-    // ToLong reads it.
-    const std::size_t length = m.ordinal.length();
-    if (length > 0 && length < 18)
-    {
-        const wxStringCharType* c = m.ordinal.wx_str();
-        long n = 0;
-        std::size_t i = 0;
-        for (; i < length && c[i] >= '0' && c[i] <= '9'; ++i)
-            n = n * 10 + static_cast<long>(c[i] - '0');
-        if (i == length)
-            return n;
-    }
-    long n = 0;
-    m.ordinal.ToLong(&n);
-    return n;
+    return Movement::nature;
 }
 
 // Each row's place in the order of one key, as a number: rows are then
@@ -103,21 +84,19 @@ std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
             ranks[i] = rows[i].montant;
     else if (key.field == MovementSortKey::ordinal)
         for (std::size_t i = 0; i < rows.size(); ++i)
-            ranks[i] = OrdinalNumber(rows[i]);
+            ranks[i] = rows[i].OrdinalNumber();
     else
     {
-        // wxString holds code points, whose order is UTF-8's byte order (and
-        // SQLite's binary collation).
-        std::unordered_map<std::wstring_view, long> distinct;
+        // UTF-8's byte order is the code point order of SQLite's binary
+        // collation.
+        const Movement::Field field = TextField(key.field);
+        std::unordered_map<std::string_view, long> distinct;
         distinct.reserve(rows.size() / 4 + 16);
         // Each row's entry, found once: map entries stay where they are.
         std::vector<long*> entry(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-        {
-            const wxString& text = Text(rows[i], key.field);
-            entry[i] = &distinct.emplace(std::wstring_view(text.wx_str(), text.length()), 0).first->second;
-        }
-        std::vector<std::pair<std::wstring_view, long*>> values;
+            entry[i] = &distinct.emplace(rows[i].Bytes(field), 0).first->second;
+        std::vector<std::pair<std::string_view, long*>> values;
         values.reserve(distinct.size());
         for (auto& value : distinct)
             values.emplace_back(value.first, &value.second);
@@ -140,13 +119,11 @@ int CompareOn(const Movement& a, const Movement& b, MovementSortKey::Field field
         return a.montant < b.montant ? -1 : a.montant > b.montant ? 1 : 0;
     if (field == MovementSortKey::ordinal)
     {
-        const long na = OrdinalNumber(a), nb = OrdinalNumber(b);
+        const long na = a.OrdinalNumber(), nb = b.OrdinalNumber();
         return na < nb ? -1 : na > nb ? 1 : 0;
     }
-    const wxString& ta = Text(a, field);
-    const wxString& tb = Text(b, field);
-    const std::wstring_view va(ta.wc_str(), ta.length()), vb(tb.wc_str(), tb.length());
-    return va.compare(vb);
+    const Movement::Field text = TextField(field);
+    return a.Bytes(text).compare(b.Bytes(text));
 }
 
 } // namespace
@@ -217,7 +194,7 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
                 return rank[a] < rank[b];
         if (!lastOrdinal)
             return false;
-        const long na = OrdinalNumber(rows[a]), nb = OrdinalNumber(rows[b]);
+        const long na = rows[a].OrdinalNumber(), nb = rows[b].OrdinalNumber();
         return ordinalDescending ? nb < na : na < nb;
     };
     std::stable_sort(order.begin(), order.end(), less);
