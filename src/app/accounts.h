@@ -53,6 +53,7 @@ class Information;
 class Rapprochement;
 class RapprochementDTX;
 class NewVersion;
+class VersionCheck;
 
 class Accounts : public wxFrame
 {
@@ -471,6 +472,9 @@ public:
     // The help book of the interface language, found by the start-up; the
     // controller reads it when Help is first opened.
     wxString helpBookFile;
+    // The update check of this start, and the window of a download it led to
+    // (made only when the user asks for the download).
+    VersionCheck* versionCheck = nullptr;
     NewVersion* newVersion;
     wxWindow* newVersionWindow;
 
