@@ -153,7 +153,11 @@ public:
     void CreateNextYearBudget(wxString account);
     wxString GetDrive(wxString path);
 
+    // The "Year" menu opening: the year chooser once the menu is closed.
     void OnMENUChoixAnneeUpdate(wxUpdateUIEvent& event);
+    // The year chooser, then the year chosen opened.
+    void ChooseYear();
+    bool choosingYear = false;
     void OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent& event);
     void OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent& event);
     void OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent& event);
@@ -315,8 +319,8 @@ public:
     bool CheckUnmatchedPrecedingMonthTransactions(wxSQLite3Database* database, wxString account,
                                                   wxString limit);
     // Ticks or unticks one row of the list (a composite's bank line with its
-    // elements); categoryText empty: the row's own "Category" cell.
-    void ProcessReconcileClick(long row, int column, wxString categoryText);
+    // elements).
+    void ProcessReconcileClick(long row, int column);
     // The statement presentation: the shown account's rows up to the end of
     // last month still to be ticked, by instrument.
     void DisplayReleveBancaire();
@@ -354,6 +358,10 @@ public:
     // ---- Association ledger and members
     void OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent& event);
     void OnMENUITEMAssociationMembershipClick(wxCommandEvent& event);
+    // The association's fee category as the preferences hold it now (a
+    // rename in the category manager changes it), kept in
+    // categorieCotisation; on a failure to read, the last one known.
+    wxString FeeCategory();
 
     // ---- Update check and version migration
     // Ends the check running, if any, and starts a new one polled by the

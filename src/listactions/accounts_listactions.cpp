@@ -375,7 +375,7 @@ void Accounts::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
         return;
     case ClickAction::toggleMark:
     case ClickAction::reconcileNoRow:
-        ProcessReconcileClick(clickedRow, clickColumnRec, wxEmptyString);
+        ProcessReconcileClick(clickedRow, clickColumnRec);
         return;
     case ClickAction::nothing:
         return;

@@ -26,18 +26,21 @@ wxString MarkFailedMessage()
 
 // The rows kept for re-sorting follow the marks written, so that a column
 // click does not bring the old ones back.
-void RememberMark(Accounts& frame, const wxString& ordinal, const wxString& mark, bool composite)
+void RememberMark(Accounts& frame, const wxString& ordinal, const wxString& mark)
 {
     const std::string number = Utf8Of(ordinal);
     std::string account, note;
+    bool bankLine = false;
     for (Movement& row : frame.listedMovements)
         if (row.Is(Movement::ordinal, number))
         {
             row.Set(Movement::rapprochement, mark);
             account = row.Bytes(Movement::compte);
             note = row.Bytes(Movement::note);
+            bankLine = row.Is(Movement::nature, "Global");
         }
-    if (!composite || account.empty())
+    // A bank line's elements took the mark with it (SetRowMark).
+    if (!bankLine)
         return;
     for (Movement& row : frame.listedMovements)
         if (row.Is(Movement::compte, account) && row.Is(Movement::note, note) &&
@@ -59,7 +62,7 @@ bool IsTotalsLine(const wxString& dateCell)
 
 } // namespace
 
-void Accounts::ProcessReconcileClick(long row, int column, wxString categoryText)
+void Accounts::ProcessReconcileClick(long row, int column)
 {
     TransactionList* list = listCtrlMouvements;
     if (list == nullptr || row < 0 || row >= list->RowCount())
@@ -76,17 +79,12 @@ void Accounts::ProcessReconcileClick(long row, int column, wxString categoryText
                      wxYES_NO, this) != wxYES)
         return;
     const wxString newMark = state == MarkState::open ? wxString("r") : wxString();
-    const wxString category = categoryText.empty() ? list->Cell(row, colCategory) : categoryText;
-    const bool composite =
-        !securities && (category == _("Grouped debits") || category == _("Grouped credits"));
-
     bool written = false;
     const bool ran = GuardDatabase(
         this, {db},
         [&] {
             WithRowsFile(db, ShownRowsFile(*this), [&](wxSQLite3Database* target) {
-                written = SetRowMark(target, securities ? "MouvementsTitres" : "Mouvements", ordinal, newMark,
-                                     composite);
+                written = SetRowMark(target, securities ? "MouvementsTitres" : "Mouvements", ordinal, newMark);
             });
         },
         MarkFailedMessage());
@@ -118,14 +116,14 @@ void Accounts::ProcessReconcileClick(long row, int column, wxString categoryText
     list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
     if (!securities)
     {
-        RememberMark(*this, ordinal, newMark, composite);
+        RememberMark(*this, ordinal, newMark);
         ShowReconciledBalance(*this, soldeReconciled);
     }
 }
 
 void Accounts::OnLISTCTRLReconcile(wxCommandEvent&)
 {
-    ProcessReconcileClick(clickedRow, colRec, wxEmptyString);
+    ProcessReconcileClick(clickedRow, colRec);
 }
 
 void Accounts::OnLISTCTRLMouvmentsMiddleClick(wxListEvent& event)
@@ -147,7 +145,7 @@ void Accounts::OnLISTCTRLMouvmentsMiddleClick(wxListEvent& event)
     bool written = false;
     if (!GuardDatabase(this, {db}, [&] {
             WithRowsFile(db, ShownRowsFile(*this), [&](wxSQLite3Database* target) {
-                written = SetRowMark(target, "Mouvements", clickedOrdinal, newMark, false);
+                written = SetRowMark(target, "Mouvements", clickedOrdinal, newMark);
             });
         }))
         return;
@@ -157,7 +155,7 @@ void Accounts::OnLISTCTRLMouvmentsMiddleClick(wxListEvent& event)
         return;
     }
     listCtrlMouvements->SetCell(clickedRow, clickColumnRec, newMark);
-    RememberMark(*this, clickedOrdinal, newMark, false);
+    RememberMark(*this, clickedOrdinal, newMark);
     if (nbRapprochesNonValides > 0)
         --nbRapprochesNonValides;
     ShowTickedState(*this);
@@ -207,7 +205,7 @@ void Accounts::OnLISTCTRLInsert_r(wxCommandEvent&)
         else if (state == MarkState::validated)
             ++nbRapprochesNonValides;
         list->SetCell(row, colRec, "r");
-        RememberMark(*this, ordinals[i], "r", false);
+        RememberMark(*this, ordinals[i], "r");
     }
     ShowTickedState(*this);
     ShowReconciledBalance(*this, soldeReconciled);

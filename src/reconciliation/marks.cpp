@@ -1,5 +1,6 @@
 #include "reconciliation/marks.h"
 
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "foundation/dberror.h"
 
@@ -24,42 +25,44 @@ long LineAmount(const wxString& debitCell, const wxString& creditCell)
     return static_cast<long>(debit ? -cents : cents);
 }
 
-bool SetRowMark(wxSQLite3Database* db, const wxString& table, const wxString& ordinal, const wxString& mark,
-                bool composite)
+namespace
 {
-    DbTransaction transaction(db);
-    wxSQLite3Statement statement;
-    if (composite)
-        // The account is the line's own: a same-note row of another account
-        // is no element of this composite.
-        statement = db->PrepareStatement(
-            "UPDATE Mouvements SET Rapprochement = ? WHERE Nature IN ('Global', 'Detail', 'Multi') "
-            "AND Compte = (SELECT Compte FROM Mouvements WHERE Ordinal = ?2) "
-            "AND Note = (SELECT Note FROM Mouvements WHERE Ordinal = ?2)");
-    else
-        statement = db->PrepareStatement("UPDATE " + wxString(table == "MouvementsTitres" ? "MouvementsTitres" : "Mouvements") +
-                                         " SET Rapprochement = ? WHERE Ordinal = ?");
-    statement.Bind(1, mark);
-    statement.Bind(2, ordinal);
-    if (statement.ExecuteUpdate() == 0)
-        return false;
-    transaction.Commit();
-    return true;
-}
 
-bool TickRows(wxSQLite3Database* db, const std::vector<wxString>& ordinals)
+// Gives each row asked for the mark, and with a composite's bank line its
+// elements: the bank and the statement see one line, so it is reconciled as
+// one. All or nothing: false when a row asked for is missing.
+bool MarkRows(wxSQLite3Database* db, const wxString& table, const wxArrayString& asked, const wxString& mark)
 {
     DbTransaction transaction(db);
-    wxSQLite3Statement statement = db->PrepareStatement("UPDATE Mouvements SET Rapprochement = 'r' WHERE Ordinal = ?");
-    for (const wxString& ordinal : ordinals)
+    const bool securities = table == "MouvementsTitres";
+    const wxArrayString rows = securities ? asked : linked::WithWholeGroups(*db, linked::kBooked, asked);
+    wxSQLite3Statement statement = db->PrepareStatement(
+        "UPDATE " + wxString(securities ? "MouvementsTitres" : "Mouvements") + " SET Rapprochement = ? WHERE Ordinal = ?");
+    statement.Bind(1, mark);
+    for (const wxString& ordinal : rows)
     {
-        statement.Bind(1, ordinal);
-        if (statement.ExecuteUpdate() == 0)
+        statement.Bind(2, ordinal);
+        if (statement.ExecuteUpdate() == 0 && asked.Index(ordinal) != wxNOT_FOUND)
             return false;
         statement.Reset();
     }
     transaction.Commit();
     return true;
+}
+
+} // namespace
+
+bool SetRowMark(wxSQLite3Database* db, const wxString& table, const wxString& ordinal, const wxString& mark)
+{
+    return MarkRows(db, table, wxArrayString(1, &ordinal), mark);
+}
+
+bool TickRows(wxSQLite3Database* db, const std::vector<wxString>& ordinals)
+{
+    wxArrayString asked;
+    for (const wxString& ordinal : ordinals)
+        asked.Add(ordinal);
+    return MarkRows(db, "Mouvements", asked, "r");
 }
 
 void WithRowsFile(wxSQLite3Database* db, const wxString& otherFile,

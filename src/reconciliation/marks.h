@@ -25,14 +25,12 @@ MarkState StateOfMark(const wxString& mark);
 long LineAmount(const wxString& debitCell, const wxString& creditCell);
 
 // Gives the row `ordinal` of table ("Mouvements" or "MouvementsTitres") the
-// mark. With composite, the row is the bank line of a composite amount and
-// its elements (the rows of its account sharing its note) take the mark
-// too. False, with nothing written, when no row was found.
-bool SetRowMark(wxSQLite3Database* db, const wxString& table, const wxString& ordinal, const wxString& mark,
-                bool composite);
+// mark; the bank line of a composite amount gives it to its elements too.
+// False, with nothing written, when no row was found.
+bool SetRowMark(wxSQLite3Database* db, const wxString& table, const wxString& ordinal, const wxString& mark);
 
-// Ticks the rows of Mouvements, all or none: false, with nothing written,
-// when one of them is missing.
+// Ticks the rows of Mouvements (a composite's bank line with its elements),
+// all or none: false, with nothing written, when one of them is missing.
 bool TickRows(wxSQLite3Database* db, const std::vector<wxString>& ordinals);
 
 // Runs body on the connection to the file the shown rows came from: db

@@ -70,8 +70,6 @@ public:
             values.Add(terms[i]);
         }
         Add(in + ")");
-        Add("Categorie NOT LIKE ?");
-        values.Add("%" + wxGetTranslation("Grouped") + "%");
     }
     void Append(const Bound& bound)
     {
@@ -237,7 +235,11 @@ wxArrayString ExcludedTerms()
                              wxTRANSLATE("Update value"), wxTRANSLATE("Year-end value"),
                              wxTRANSLATE("Loan management")})
         terms.Add(wxGetTranslation(term));
-    for (const char* term : {"Update value", "Year-end value"})
+    // The categories of a composite's bank line, which its elements' own
+    // categories stand for; a user's category holding the word is counted.
+    for (const char* term : {wxTRANSLATE("Grouped debits"), wxTRANSLATE("Grouped credits")})
+        terms.Add(wxGetTranslation(term));
+    for (const char* term : {"Update value", "Year-end value", "Grouped debits", "Grouped credits"})
         if (terms.Index(term) == wxNOT_FOUND)
             terms.Add(term);
     return terms;
@@ -343,10 +345,10 @@ Data Generate(wxSQLite3Database* db, const Request& request)
     {
         if (budget::HasBudgetTable(db))
             lines = budget::LoadBudget(db, request.budgetAccount);
-        const wxString grouped = wxGetTranslation("Grouped");
+        const wxArrayString excluded = ExcludedTerms();
         std::vector<budget::Line> kept;
         for (const budget::Line& line : lines)
-            if (!line.category.Contains(grouped) && rows.Index(line.category, true) == wxNOT_FOUND)
+            if (excluded.Index(line.category, true) == wxNOT_FOUND && rows.Index(line.category, true) == wxNOT_FOUND)
             {
                 rows.Add(line.category);
                 kept.push_back(line);
@@ -360,6 +362,7 @@ Data Generate(wxSQLite3Database* db, const Request& request)
         // Categories used on the accounts at any date, so a category of other
         // years shows with zeros.
         Where list;
+        list.Add("IFNULL(Nature, '') != 'Global'");
         list.AddChoice("Compte", request.accounts);
         list.AddChoice("Categorie", request.categories);
         if (Excluding(request))

@@ -67,7 +67,7 @@ TEST_F(MarksTest, ToggleWritesTheMarkThenCountsBalanceAndButton)
     const long start = frame->soldeReconciled;
 
     // Open -> "r": the debit lowers the reconciled balance.
-    frame->ProcessReconcileClick(RowOf(open), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(RowOf(open), colRec);
     EXPECT_EQ(Mark(open), "r");
     EXPECT_EQ(frame->listCtrlMouvements->Cell(RowOf(open), colRec), "r");
     EXPECT_EQ(frame->nbRapprochesNonValides, 2);
@@ -76,8 +76,8 @@ TEST_F(MarksTest, ToggleWritesTheMarkThenCountsBalanceAndButton)
     EXPECT_EQ(Balance(), MontantToEurosToString(start - 1250, true));
 
     // Both ticks removed: the button goes off.
-    frame->ProcessReconcileClick(RowOf(open), colRec, wxEmptyString);
-    frame->ProcessReconcileClick(RowOf(ticked), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(RowOf(open), colRec);
+    frame->ProcessReconcileClick(RowOf(ticked), colRec);
     EXPECT_EQ(Mark(open), "");
     EXPECT_EQ(Mark(ticked), "");
     EXPECT_EQ(frame->nbRapprochesNonValides, 0);
@@ -85,23 +85,23 @@ TEST_F(MarksTest, ToggleWritesTheMarkThenCountsBalanceAndButton)
     EXPECT_EQ(frame->soldeReconciled, start - 5000);
 
     // The first tick turns it on again.
-    frame->ProcessReconcileClick(RowOf(ticked), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(RowOf(ticked), colRec);
     EXPECT_TRUE(frame->buttonValiderSolde->IsEnabled());
     EXPECT_EQ(frame->buttonValiderSolde->GetBackgroundColour(), frame->darkGreen);
 
     // A validated row asks first; No leaves everything as it was.
     const long before = frame->soldeReconciled;
-    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(validated), colRec, wxEmptyString),
+    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(validated), colRec),
                   ExpectMessage("The reconciliation was validated; sure you want to remove it?", "Message", wxNO));
     EXPECT_EQ(Mark(validated), "R-01");
     EXPECT_EQ(frame->soldeReconciled, before);
-    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(validated), colRec, wxEmptyString), AnswerMessage(wxYES));
+    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(validated), colRec), AnswerMessage(wxYES));
     EXPECT_EQ(Mark(validated), "");
     EXPECT_EQ(frame->soldeReconciled, before + 700);
     EXPECT_EQ(frame->nbNonRapproches, 2);
 
     // Below the last row: nothing.
-    frame->ProcessReconcileClick(frame->listCtrlMouvements->RowCount() + 3, colRec, wxEmptyString);
+    frame->ProcessReconcileClick(frame->listCtrlMouvements->RowCount() + 3, colRec);
     EXPECT_EQ(frame->nbNonRapproches, 2);
 }
 
@@ -111,7 +111,7 @@ TEST_F(MarksTest, CompositeLineMarksItsElementsOnlyInItsAccount)
     const wxString elsewhere = AddRow("Other", "2025-02-10", "Check", "D", 3000, "Shop", "Food", "", "G-1");
     const wxString sameNote = AddRow("Bank", "2025-02-11", "Check", "D", 10, "Shop", "Food", "", "G-1");
     Show("Bank");
-    frame->ProcessReconcileClick(RowOf(line), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(RowOf(line), colRec);
     EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM Mouvements WHERE Rapprochement='r'"), 3);
     EXPECT_EQ(Mark(elsewhere), "");
     EXPECT_EQ(Mark(sameNote), "") << "an ordinary row sharing the note is no element";
@@ -135,7 +135,7 @@ TEST_F(MarksTest, FailedWriteChangesNothing)
     };
     // A row deleted behind the list's back: no mark is shown that the file lacks.
     testsupport::Exec(yearFile, "DELETE FROM Mouvements WHERE Ordinal=" + gone);
-    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(gone), colRec, wxEmptyString),
+    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(gone), colRec),
                   ExpectMessage("Rap failed. No changes made"));
     unchanged(gone);
     // The base refusing the write.
@@ -145,7 +145,7 @@ TEST_F(MarksTest, FailedWriteChangesNothing)
         other.ExecuteUpdate("CREATE TRIGGER refuse BEFORE UPDATE ON Mouvements BEGIN SELECT RAISE(ABORT, 'no'); END");
         other.Close();
     }
-    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(row), colRec, wxEmptyString),
+    wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(row), colRec),
                   ExpectMessage("Rap failed. No changes made"));
     unchanged(row);
     EXPECT_EQ(Mark(row), "");
@@ -170,14 +170,14 @@ TEST_F(MarksTest, SecuritiesToggleRewritesTheCellAndButtonsUseItsTable)
                            .ordinal;
     Show("Shares");
     const long rowA = RowOf(a);
-    frame->ProcessReconcileClick(rowA, colRec, wxEmptyString);
+    frame->ProcessReconcileClick(rowA, colRec);
     EXPECT_EQ(Mark(a, "MouvementsTitres"), "r");
     EXPECT_EQ(frame->listCtrlMouvements->Cell(rowA, 9), "r");
     // The next click reads the new mark.
-    frame->ProcessReconcileClick(rowA, colRec, wxEmptyString);
+    frame->ProcessReconcileClick(rowA, colRec);
     EXPECT_EQ(Mark(a, "MouvementsTitres"), "");
-    frame->ProcessReconcileClick(rowA, colRec, wxEmptyString);
-    frame->ProcessReconcileClick(RowOf(b), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(rowA, colRec);
+    frame->ProcessReconcileClick(RowOf(b), colRec);
     EXPECT_EQ(frame->nbRapprochesNonValides, 2);
 
     // Today 2025-03-12 with statement day 15: the statement of 2025-01-15.
@@ -215,7 +215,7 @@ TEST_F(MarksTest, ButtonGesturesNeedTheirKeys)
     EXPECT_EQ(frame->nbRapprochesNonValides, 0);
 
     // Ctrl + left press validates with the statement's month.
-    frame->ProcessReconcileClick(RowOf(b), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(RowOf(b), colRec);
     wxMouseEvent ctrl(wxEVT_LEFT_DOWN);
     ctrl.SetControlDown(true);
     frame->OnBUTTONValiderSoldeLeftDown(ctrl);

@@ -97,7 +97,7 @@ TEST_F(PresentationTest, RowsToTickUpToLastMonthByInstrument)
     EXPECT_EQ(frame->nbRapprochesNonValides, ticked);
 
     // A mark in the presentation survives the refresh of the view.
-    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(lastDay), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(lastDay), colRec);
     frame->RefreshDisplay(frame->compte, wxEmptyString, true, false);
     EXPECT_EQ(Ordinals(), (std::vector<wxString>{check, lastDay, transfer}));
     EXPECT_EQ(frame->listCtrlMouvements->Cell(frame->listCtrlMouvements->FindOrdinal(lastDay), colRec), "r");
@@ -125,8 +125,8 @@ TEST_F(PresentationTest, JanuaryTicksLandInLastYearsFile)
     const auto markIn = [&](const wxString& file, const wxString& ordinal) {
         return testsupport::Scalar(file, "SELECT Rapprochement FROM Mouvements WHERE Ordinal=" + ordinal);
     };
-    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(december), colRec, wxEmptyString);
-    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(november), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(december), colRec);
+    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(november), colRec);
     EXPECT_EQ(markIn(lastYearFile, december), "r");
     EXPECT_EQ(testsupport::Count(yearFile, "SELECT COUNT(*) FROM Mouvements WHERE Rapprochement<>''"), 0);
 
@@ -143,7 +143,7 @@ TEST_F(PresentationTest, JanuaryTicksLandInLastYearsFile)
     Check(false);
     testsupport::Exec(lastYearFile, "UPDATE Mouvements SET Rapprochement='' WHERE Ordinal=" + december);
     Check(true);
-    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(december), colRec, wxEmptyString);
+    frame->ProcessReconcileClick(frame->listCtrlMouvements->FindOrdinal(december), colRec);
     wxTEST_DIALOG(frame->CloseApplication(), testsupport::AnswerMessage(wxYES));
     EXPECT_EQ(markIn(lastYearFile, december), "R-12");
 }

@@ -5,6 +5,8 @@
 #include "../view/viewfixture.h"
 
 #include "app/settings.h"
+#include "dbhelpers.h"
+#include "recorder.h"
 #include "foundation/ordinal.h"
 #include "reconciliation/rapprochement.h"
 #include "reconciliation/rapprochementdtx.h"
@@ -198,6 +200,35 @@ TEST_F(WindowTest, ProcessTicksTheStatementAndClosingAppendsBlocks)
     const wxString block = "statement.txt 2025-02\nDate;Tiers;Instrument;Debit;Credit;Rap\n"
                            "20.02;02 20.02 CHEQUE;Check;99,00;;r\n;;;;;\n";
     EXPECT_EQ(text, block + block);
+}
+
+// A cheque remittance is one line of the statement: matched and validated,
+// its elements take its marks, and the month is seen as reconciled.
+TEST_F(WindowTest, AMatchedRemittanceIsReconciledWithItsElements)
+{
+    testsupport::YearRecorder record(*frame->db, *frame->globalDb, 2025);
+    const wxString remittance = record.Composite("Bank", "2025-02-12", "C", "REM-1",
+                                                 {{"Alice", 6000, "Gifts"}, {"Bob", 4000, "Gifts"}});
+    const wxString lines = "SELECT Nature || ':' || Rapprochement FROM Mouvements WHERE Note = 'REM-1' ORDER BY Nature = 'Global' DESC, Ordinal";
+    ASSERT_EQ(testsupport::Rows(*frame->db, lines), (std::vector<std::string>{"Global:", "Detail:", "Detail:"}));
+    const wxString statement = temp.File("statement.txt");
+    WriteBytes(statement, "heading\nDEPOT CHEQUES\n12.02 12.02 REMISE 2 CHEQUES 100,00\n");
+    Rapprochement* window = OpenWindow();
+    window->SetStatementFile(statement);
+    ASSERT_TRUE(window->ChooseYear("2025"));
+    ASSERT_TRUE(window->ProcessStatement());
+    EXPECT_EQ(Mark(remittance), "r");
+    EXPECT_EQ(testsupport::Rows(*frame->db, lines), (std::vector<std::string>{"Global:r", "Detail:r", "Detail:r"}));
+    window->Hide();
+
+    Show("Bank");
+    wxMouseEvent validate(wxEVT_LEFT_DOWN);
+    validate.SetControlDown(true);
+    frame->OnBUTTONValiderSoldeLeftDown(validate);
+    EXPECT_EQ(testsupport::Rows(*frame->db, lines), (std::vector<std::string>{"Global:R-01", "Detail:R-01", "Detail:R-01"}));
+    testsupport::ExpectLinkedRowsWhole(*frame->db);
+    Show("Bank");
+    EXPECT_FALSE(frame->checkBoxPresentationReleve->IsEnabled()) << "nothing of February is left to present";
 }
 
 TEST_F(WindowTest, RefreshTickReloadsOnlyOnAnotherConnectionsWrite)

@@ -48,6 +48,7 @@ protected:
         before.Card("Main", "2024-07-20", "Cinema", 1800, "Leisure:Cinema");
         before.Transfer("Main", "Savings", "2024-08-01", 5000, "Account to account transfer");
         before.Row("Main", "2024-09-01", "Direct debit", "Landlord", "D", 65000, "Rent");
+        before.Row("Main", "2024-10-01", "Direct debit", "Bank", "D", 2000, "Grouped purchases");
 
         testsupport::YearRecorder record(year, global, 2025);
         record.Row("Main", "2025-01-10", "Check", "Grocer", "D", 4550, "Food");
@@ -64,6 +65,9 @@ protected:
         record.Composite("Main", "2025-04-15", "D", "M-4", {{"Market", 1500, "Food"}, {"Deli", 2500, "Food"}});
         record.Row("Savings", "2025-06-30", "Transfer received", "Bank", "C", 345, "Interest");
         record.Row("Main", "2025-05-01", "Direct debit", "Landlord", "D", 70000, "Rent");
+        // A user's categories holding the word of the bank lines' categories.
+        record.Row("Main", "2025-07-01", "Direct debit", "Bank", "D", 2500, "Grouped purchases");
+        record.Row("Main", "2025-07-05", "Check", "Club", "D", 1200, "Sport:Ungrouped fees");
         EXPECT_EQ(record.Repeat("Main", "2025-05-01", "Landlord", "D", 70000, "Rent", 3, "2025-01-01"), 3);
         record.Row("Main", "2026-01-15", "Direct debit", "Landlord", "D", 70000, "Rent");
         ASSERT_EQ(Count(year, "SELECT COUNT(*) FROM MouvementsEnAttente"), 4) << "three copies, a row past the year";
@@ -116,7 +120,9 @@ protected:
 TEST_F(SmallYear, CategoryReportFigures)
 {
     const report::Data data = report::Generate(&year, YearRequest(report::Kind::ByCategory));
-    EXPECT_EQ(data.rows, wxSplit("Food,Food:Bread,Interest,Leisure,Leisure:Cinema,Rent,Salary,Savings", ','));
+    EXPECT_EQ(data.rows, wxSplit("Food,Food:Bread,Grouped purchases,Interest,Leisure,Leisure:Cinema,Rent,Salary,Savings,"
+                                 "Sport,Sport:Ungrouped fees",
+                                 ','));
     for (size_t r = 0; r < data.rows.size(); ++r)
         for (int month = 0; month <= 12; ++month)
             EXPECT_EQ(data.amounts[r][static_cast<size_t>(month)],
@@ -165,8 +171,8 @@ TEST_F(SmallYear, BudgetFromLastYearAndTheBudgetReport)
                                     {line.category});
         EXPECT_EQ(line.Signed(), cents / 100) << line.category;
     }
-    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Budget WHERE Compte = 'Main'"), 5)
-        << "Food, Leisure, Leisure:Cinema, Rent and Salary: no line for a bank line or a transfer";
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Budget WHERE Compte = 'Main'"), 6)
+        << "Food, Grouped purchases, Leisure, Leisure:Cinema, Rent and Salary: no line for a bank line or a transfer";
 
     report::Request request = YearRequest(report::Kind::Budget);
     request.budgetAccount = "Main";
@@ -186,6 +192,7 @@ TEST_F(SmallYear, BudgetFromLastYearAndTheBudgetReport)
     EXPECT_EQ(data.amounts[static_cast<size_t>(data.RowOf("Food"))][0], -(4550 + 1230 + 5000 + 4000 + 5000));
     EXPECT_EQ(data.amounts[static_cast<size_t>(data.RowOf("Rent"))][0], -4 * 70000)
         << "the pending copies of the year count in the budget report";
+    EXPECT_EQ(data.amounts[static_cast<size_t>(data.RowOf("Grouped purchases"))][0], -2500);
 }
 
 TEST_F(SmallYear, QueryCountAndTotalCoverTheSameRows)
