@@ -595,7 +595,6 @@ public:
     int clickY;
     long listRowCount;
     wxString clickedOrdinal;
-    wxArrayString listRowTexts;
     int dateColumnStart;
     int dateColumnEnd;
     int categoryColumnStart;

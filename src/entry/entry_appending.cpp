@@ -69,7 +69,6 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
         if (frame.totalsToDateOrdinal >= list->RowCount())
             frame.totalsToDateOrdinal = -1;
         frame.listRowCount = list->RowCount();
-        frame.listRowTexts.Add(d.DateComptabilisation);
 
         TransactionRow row(std::vector<wxString>(11), d.Ordinal);
         row.cells[colOrdinal] = d.Ordinal;

@@ -108,13 +108,6 @@ bool RemoveListedTransaction(Accounts& frame, const SavedRow& stored, bool* valu
     const bool isValuation = instrument == "Update value" || instrument == "Year-end value";
     *valuation = *valuation || isValuation;
 
-    // The accounting dates hold no entry for the "Totals to-date" line.
-    long dateIndex = row;
-    if (frame.totalsToDateOrdinal >= 0 && frame.totalsToDateOrdinal < row)
-        --dateIndex;
-    if (dateIndex >= 0 && dateIndex < static_cast<long>(frame.listRowTexts.size()))
-        frame.listRowTexts.RemoveAt(static_cast<size_t>(dateIndex));
-
     {
         TransactionList::Batch batch(list);
         list->RemoveRow(row);

@@ -341,7 +341,6 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     {
         listCtrlMouvements->ClearRows();
         listRowCount = 0;
-        listRowTexts.Clear();
         totalsToDateOrdinal = -1;
         SetSoldes(compteType, soldeToDate, soldeProjected, soldeReconciled);
         remeasurePending = true;

@@ -387,7 +387,7 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         else
         {
             line.ordinal = RowOrdinal::OfBytes(row.Bytes(Movement::ordinal));
-            line.source = static_cast<long>(r);
+            line.source = r <= static_cast<std::size_t>(INT32_MAX) ? static_cast<std::int32_t>(r) : -1;
             if (request.display)
                 line.stamp = Stamp(row);
             cells[colOrdinal] = CellOf(row.Bytes(Movement::ordinal));

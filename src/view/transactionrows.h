@@ -87,6 +87,36 @@ private:
     std::unique_ptr<wxString> text;
 };
 
+// A row's own colour in five bytes, where a wxColour holds a pointer to
+// shared data: a long list keeps two for every row. An invalid colour means
+// "the list's own".
+class RowColour
+{
+public:
+    RowColour() = default;
+    RowColour(const wxColour& colour)
+        : red(colour.IsOk() ? colour.Red() : 0), green(colour.IsOk() ? colour.Green() : 0),
+          blue(colour.IsOk() ? colour.Blue() : 0), alpha(colour.IsOk() ? colour.Alpha() : 0), ok(colour.IsOk())
+    {
+    }
+    operator wxColour() const { return ok ? wxColour(red, green, blue, alpha) : wxColour(); }
+    bool IsOk() const { return ok; }
+    bool operator==(const RowColour& other) const
+    {
+        return ok == other.ok && (!ok || (red == other.red && green == other.green && blue == other.blue &&
+                                          alpha == other.alpha));
+    }
+    bool operator!=(const RowColour& other) const { return !(*this == other); }
+    friend bool operator==(const RowColour& a, const wxColour& b) { return a == RowColour(b); }
+    friend bool operator==(const wxColour& a, const RowColour& b) { return RowColour(a) == b; }
+    friend bool operator!=(const RowColour& a, const wxColour& b) { return !(a == b); }
+    friend bool operator!=(const wxColour& a, const RowColour& b) { return !(a == b); }
+
+private:
+    unsigned char red = 0, green = 0, blue = 0, alpha = 0;
+    bool ok = false;
+};
+
 // One prepared row: its cell texts by column, the transaction number it shows
 // (empty for total, separator and heading rows) and its own colours and font
 // (invalid ones mean "the list's own"). A packed row keeps its texts in
@@ -96,15 +126,15 @@ struct TransactionRow
 {
     std::vector<wxString> cells;
     RowOrdinal ordinal;
-    wxColour background;
-    wxColour foreground;
     wxFont font;
+    std::shared_ptr<const PackedTexts> packed;
+    std::uint64_t stamp = 0; // what the row held when its line was made
     // The filler's row it was made from, -1 for none: a re-sort moves the
     // line instead of making its texts again.
-    long source = -1;
-    std::uint64_t stamp = 0; // what the row held then
-    std::shared_ptr<const PackedTexts> packed;
+    std::int32_t source = -1;
     std::uint32_t packedAt = 0;
+    RowColour background;
+    RowColour foreground;
 
     TransactionRow() = default;
     TransactionRow(const TransactionRow&) = default;

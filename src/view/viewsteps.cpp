@@ -84,7 +84,6 @@ FillOutputs MainListOutputs(Accounts& frame, wxString* toDateMarker)
     outputs.nTicked = &frame.nbRapprochesNonValides;
     outputs.nOther = &frame.nbMouvementsListed;
     outputs.nOpen = &frame.nbNonRapproches;
-    outputs.postingDates = &frame.listRowTexts;
     outputs.balanceToDate = &frame.soldeToDate;
     outputs.balanceTotal = &frame.soldeProjected;
     outputs.balanceReconciled = &frame.soldeReconciled;
