@@ -223,14 +223,24 @@ wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte,
     };
     // A row crosses by its own date, found through the account's date
     // index, or as an element whose bank line crosses: the account's other
-    // rows are read only when one of its bank lines is placed across.
+    // rows are read only when one of its bank lines is placed across. Coming
+    // back from the pending rows, nearly every booked bank line is placed
+    // this side: they are looked at only when pending elements could follow.
     wxString sql = "SELECT Ordinal FROM " + table + " WHERE Compte = ?1 AND " + own + " AND " + PlacingDateTest(test);
+    bool elementsCross = true;
+    if (!toPending)
+    {
+        wxSQLite3Statement elements = db.PrepareStatement(
+            "SELECT 1 FROM " + wxString(kPending) + " WHERE Compte = ?1 AND Nature IN ('Detail', 'Multi') LIMIT 1");
+        elements.Bind(1, compte);
+        elementsCross = elements.ExecuteQuery().NextRow();
+    }
     wxSQLite3Statement lines = db.PrepareStatement(wxString::Format(
         "SELECT 1 FROM %s WHERE Compte = ?1 AND %s AND Nature = 'Global' AND Note IS NOT NULL UNION ALL "
         "SELECT 1 FROM %s WHERE Compte = ?1 AND %s AND Nature = 'Global' AND Note IS NOT NULL LIMIT 1",
         kBooked, own, kPending, own));
     bind(lines);
-    if (lines.ExecuteQuery().NextRow())
+    if (elementsCross && lines.ExecuteQuery().NextRow())
         sql += " UNION SELECT Ordinal FROM " + table + " WHERE Compte = ?1 AND Nature IN ('Detail', 'Multi') AND " +
                PlacingDateTest(test);
     wxSQLite3Statement statement = db.PrepareStatement(sql + " ORDER BY 1");

@@ -328,7 +328,11 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
                      "Multiple selected rows: Calculate total");
     ShowStatusText(status + "\n" + listHelpText);
 
-    sqlQuery2 = AccountListQuery(baseQuery, accountSlot, latestDate, *orderBy);
+    // Rows sorted in memory are read in the table's order.
+    std::vector<MovementSortKey> keys;
+    const bool inMemory = ParseOrderBy(*orderBy + ", Ordinal ASC", &keys);
+    sqlQuery2 = inMemory ? AccountRowsQuery(baseQuery, accountSlot, latestDate)
+                         : AccountListQuery(baseQuery, accountSlot, latestDate, *orderBy);
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
     ReadMovements(rows, &listedMovements);
@@ -349,8 +353,7 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
         return false;
     }
     // Fully tied rows in the order the balances follow.
-    std::vector<MovementSortKey> keys;
-    if (ParseOrderBy(*orderBy + ", Ordinal ASC", &keys))
+    if (inMemory)
         listedOrder = SortedOrder(listedMovements, keys);
     else
         listedOrder = SortedOrder(listedMovements, {});

@@ -15,6 +15,11 @@ class Accounts;
 // that order.
 wxString AccountListQuery(const wxString& base, const wxString& accountSlot, const wxString& latestDate,
                           const wxString& orderBy);
+// The same rows in the order of their numbers, for a list sorted in memory:
+// the account's index gives the numbers, then each page of the table is read
+// once, in order. Read in date order through the index, a long account's
+// pages would be read again and again, one row at a time.
+wxString AccountRowsQuery(const wxString& base, const wxString& accountSlot, const wxString& latestDate);
 
 // Lists the account in date order from its opening balance up to the
 // horizon; sets the validation button, the new-year items, and says when
