@@ -83,36 +83,36 @@ void VersionCheck::OnWebRequestState(WebRequestEvent& event)
         return;
     switch (event.GetState())
     {
-    case WebRequestEvent::State_Completed:
-        if (probing)
-            resultCode = ArchiveFound;
-        else
-        {
-            const VersionFile file = ReadVersionFile(bodyText, uiLanguage, wxGetTranslation("What"));
-            latestDigits = file.latestDigits;
-            whatsNew = file.whatsNew;
-            archiveSha256 = file.sha256;
-            // A version without the archive's digest could never be trusted:
-            // nothing is offered, nothing downloaded.
-            if (IsNewerVersion(currentDigits, latestDigits) && archiveSha256.empty())
-                resultCode = Failed;
-            else if (IsNewerVersion(currentDigits, latestDigits))
-            {
-                resultCode = NewerListed;
-                downloadUrl = ArchiveUrl(site.address, productName, latestDigits, archiveExtension);
-            }
-            else
-                resultCode = UpToDate;
-        }
-        webRequest.reset();
-        break;
     case WebRequestEvent::State_Failed:
         resultCode = Failed;
+        return;
+    case WebRequestEvent::State_Completed:
         break;
     case WebRequestEvent::State_Cancelled:
         webRequest.reset();
-        break;
+        return;
     default:
-        break;
+        return;
     }
+    if (probing)
+        resultCode = ArchiveFound;
+    else
+    {
+        const VersionFile file = ReadVersionFile(bodyText, uiLanguage, wxGetTranslation("What"));
+        latestDigits = file.latestDigits;
+        whatsNew = file.whatsNew;
+        archiveSha256 = file.sha256;
+        // A version without the archive's digest could never be trusted:
+        // nothing is offered, nothing downloaded.
+        if (IsNewerVersion(currentDigits, latestDigits) && archiveSha256.empty())
+            resultCode = Failed;
+        else if (IsNewerVersion(currentDigits, latestDigits))
+        {
+            resultCode = NewerListed;
+            downloadUrl = ArchiveUrl(site.address, productName, latestDigits, archiveExtension);
+        }
+        else
+            resultCode = UpToDate;
+    }
+    webRequest.reset();
 }

@@ -11,25 +11,25 @@
 namespace
 {
 
-bool FieldOf(const wxString& name, MovementSortKey::Field* field)
+bool FieldOf(const wxString& name, int* field)
 {
     static const struct
     {
         const char* name;
-        MovementSortKey::Field field;
+        int field;
     } fields[] = {
-        {"Ordinal", MovementSortKey::ordinal},
-        {"Compte", MovementSortKey::compte},
-        {"DateComptabilisation", MovementSortKey::dateComptabilisation},
-        {"DateOperation", MovementSortKey::dateOperation},
-        {"Instrument", MovementSortKey::instrument},
-        {"Tier", MovementSortKey::tier},
-        {"DebitCredit", MovementSortKey::debitCredit},
+        {"Ordinal", Movement::ordinal},
+        {"Compte", Movement::compte},
+        {"DateComptabilisation", Movement::dateComptabilisation},
+        {"DateOperation", Movement::dateOperation},
+        {"Instrument", Movement::instrument},
+        {"Tier", Movement::tier},
+        {"DebitCredit", Movement::debitCredit},
         {"Montant", MovementSortKey::montant},
-        {"Categorie", MovementSortKey::categorie},
-        {"Rapprochement", MovementSortKey::rapprochement},
-        {"Note", MovementSortKey::note},
-        {"Nature", MovementSortKey::nature},
+        {"Categorie", Movement::categorie},
+        {"Rapprochement", Movement::rapprochement},
+        {"Note", Movement::note},
+        {"Nature", Movement::nature},
     };
     // SQLite's column names ignore case.
     for (const auto& f : fields)
@@ -42,35 +42,9 @@ bool FieldOf(const wxString& name, MovementSortKey::Field* field)
 }
 
 // The field of a text key (every key but the amount).
-Movement::Field TextField(MovementSortKey::Field field)
+Movement::Field TextField(int field)
 {
-    switch (field)
-    {
-    case MovementSortKey::ordinal:
-        return Movement::ordinal;
-    case MovementSortKey::compte:
-        return Movement::compte;
-    case MovementSortKey::dateComptabilisation:
-        return Movement::dateComptabilisation;
-    case MovementSortKey::dateOperation:
-        return Movement::dateOperation;
-    case MovementSortKey::instrument:
-        return Movement::instrument;
-    case MovementSortKey::tier:
-        return Movement::tier;
-    case MovementSortKey::debitCredit:
-        return Movement::debitCredit;
-    case MovementSortKey::categorie:
-        return Movement::categorie;
-    case MovementSortKey::rapprochement:
-        return Movement::rapprochement;
-    case MovementSortKey::note:
-        return Movement::note;
-    case MovementSortKey::nature:
-    case MovementSortKey::montant:
-        break;
-    }
-    return Movement::nature;
+    return static_cast<Movement::Field>(field);
 }
 
 // Each row's place in the order of one key, as a number: rows are then
@@ -82,7 +56,7 @@ std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
     if (key.field == MovementSortKey::montant)
         for (std::size_t i = 0; i < rows.size(); ++i)
             ranks[i] = rows[i].montant;
-    else if (key.field == MovementSortKey::ordinal)
+    else if (key.field == Movement::ordinal)
         for (std::size_t i = 0; i < rows.size(); ++i)
             ranks[i] = rows[i].OrdinalNumber();
     else
@@ -113,11 +87,11 @@ std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
 }
 
 // a against b on one key, as its ranks would compare them.
-int CompareOn(const Movement& a, const Movement& b, MovementSortKey::Field field)
+int CompareOn(const Movement& a, const Movement& b, int field)
 {
     if (field == MovementSortKey::montant)
         return a.montant < b.montant ? -1 : a.montant > b.montant ? 1 : 0;
-    if (field == MovementSortKey::ordinal)
+    if (field == Movement::ordinal)
     {
         const long na = a.OrdinalNumber(), nb = b.OrdinalNumber();
         return na < nb ? -1 : na > nb ? 1 : 0;
@@ -137,7 +111,7 @@ bool ParseOrderBy(const wxString& body, std::vector<MovementSortKey>* keys)
         wxStringTokenizer words(terms.GetNextToken(), " \t");
         if (!words.HasMoreTokens())
             continue;
-        MovementSortKey key{MovementSortKey::dateOperation, false};
+        MovementSortKey key{Movement::dateOperation, false};
         if (!FieldOf(words.GetNextToken(), &key.field))
         {
             keys->clear();
@@ -182,7 +156,7 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
         return order;
     // A last key on the number only parts rows tied on all the others,
     // which are few: it is read for them alone.
-    const bool lastOrdinal = !keys.empty() && keys.back().field == MovementSortKey::ordinal;
+    const bool lastOrdinal = !keys.empty() && keys.back().field == Movement::ordinal;
     const bool ordinalDescending = lastOrdinal && keys.back().descending;
     std::vector<std::vector<long>> ranks;
     ranks.reserve(keys.size());
