@@ -201,5 +201,7 @@ void Accounts::TimerStart()
     Layout();
     SetFocus();
     StartVersionCheck(50);
-    PrepareMatchingWindow(*this);
+    // A matching window made before this start keeps up with it.
+    if (dialogRapprochement != nullptr)
+        PrepareMatchingWindow(*this);
 }

@@ -329,22 +329,11 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
                      "Ctrl+Z: Undo; F6: to the list and back");
     ShowStatusText(status + "\n" + listHelpText);
 
-    sqlQuery2 = baseQuery;
-    sqlQuery2.Replace("%", accountSlot);
-    sqlQuery2.Replace("LatestDate", OneQuoteToTwo(latestDate));
-    orderByPos = sqlQuery2.Find("ORDER BY");
-    if (orderByPos != wxNOT_FOUND)
-        sqlQuery2 = sqlQuery2.Left(static_cast<size_t>(orderByPos));
-    // Room for every row made at once: grown as they come, a long account's
-    // rows would be moved several times over.
-    const wxString selectAll = "SELECT * FROM ";
-    if (sqlQuery2.StartsWith(selectAll))
-    {
-        const int count = db->ExecuteScalar("SELECT COUNT(*) FROM " + sqlQuery2.Mid(selectAll.length()));
-        if (count > 0)
-            listedMovements.reserve(static_cast<std::size_t>(count));
-    }
-    sqlQuery2 += " ORDER BY " + *orderBy;
+    // Rows sorted in memory are read in the table's order.
+    std::vector<MovementSortKey> keys;
+    const bool inMemory = ParseOrderBy(*orderBy + ", Ordinal ASC", &keys);
+    sqlQuery2 = inMemory ? AccountRowsQuery(baseQuery, accountSlot, latestDate)
+                         : AccountListQuery(baseQuery, accountSlot, latestDate, *orderBy);
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
     ReadMovements(rows, &listedMovements);
@@ -357,7 +346,6 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     {
         listCtrlMouvements->ClearRows();
         listRowCount = 0;
-        listRowTexts.Clear();
         totalsToDateOrdinal = -1;
         SetSoldes(compteType, soldeToDate, soldeProjected, soldeReconciled);
         remeasurePending = true;
@@ -366,8 +354,7 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
         return false;
     }
     // Fully tied rows in the order the balances follow.
-    std::vector<MovementSortKey> keys;
-    if (ParseOrderBy(*orderBy + ", Ordinal ASC", &keys))
+    if (inMemory)
         listedOrder = SortedOrder(listedMovements, keys);
     else
         listedOrder = SortedOrder(listedMovements, {});

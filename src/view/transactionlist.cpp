@@ -314,12 +314,12 @@ bool TransactionList::SetItemTextColour(long item, const wxColour& colour)
 
 wxColour TransactionList::GetItemBackgroundColour(long item) const
 {
-    return ValidRow(item) ? rows.Row(static_cast<std::size_t>(item)).background : wxColour();
+    return ValidRow(item) ? wxColour(rows.Row(static_cast<std::size_t>(item)).background) : wxColour();
 }
 
 wxColour TransactionList::GetItemTextColour(long item) const
 {
-    return ValidRow(item) ? rows.Row(static_cast<std::size_t>(item)).foreground : wxColour();
+    return ValidRow(item) ? wxColour(rows.Row(static_cast<std::size_t>(item)).foreground) : wxColour();
 }
 
 wxString TransactionList::OnGetItemText(long item, long column) const
