@@ -100,6 +100,22 @@ private:
     std::function<void(wxDialog*)> step;
 };
 
+// Answers each "Message" box by Enter once it is up, as a user does, while
+// running (Start, Stop).
+class MessagesByEnter : public wxTimer
+{
+public:
+    MessagesByEnter() { Start(300); }
+    void Notify() override
+    {
+        const wxString title = wxGetTranslation("Message");
+        if (ShownTitles().Index(title) == wxNOT_FOUND)
+            return;
+        GiveKeyboardToTitled(title);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    }
+};
+
 // Opens a menu's item with its mnemonics, Alt and the title's letter then
 // the item's letter (and a submenu's letter before it), as the menus
 // show them.
@@ -679,15 +695,7 @@ TEST_P(Journey, TheListExportedFromTheKeyboard)
                            }, 10000)) << "Save enabled";
                            Press(WXK_RETURN);
                        });
-    wxTimer boxes;
-    const wxString message = wxGetTranslation("Message");
-    boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (ShownTitles().Index(message) == wxNOT_FOUND)
-            return;
-        GiveKeyboardToTitled(message);
-        wxUIActionSimulator().Char(WXK_RETURN);
-    });
-    boxes.Start(300);
+    MessagesByEnter boxes;
     for (int round = 0; round < 2; ++round)
     {
         AimKeys(frame->bitmapButtonExcel);
@@ -732,15 +740,7 @@ protected:
         DialogScript script;
         script.On(ID_FISCALYEAR, fiscalYear);
         script.On(ID_COMPTE, account);
-        wxTimer boxes;
-        const wxString title = wxGetTranslation("Message");
-        boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (ShownTitles().Index(title) == wxNOT_FOUND)
-                return;
-            GiveKeyboardToTitled(title);
-            wxUIActionSimulator().Char(WXK_RETURN);
-        });
-        boxes.Start(300);
+        MessagesByEnter boxes;
         frame = apptest::MakeFrame(home.Path(), true);
         ShowMainWindow(frame); // as the program starts
         EXPECT_TRUE(RunEventLoopUntil([&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 60000));
@@ -865,15 +865,7 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     const int plain = DrawnHeight(frame->staticHeader2);
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading at start";
 
-    wxTimer boxes;
-    const wxString title = wxGetTranslation("Message");
-    boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (ShownTitles().Index(title) == wxNOT_FOUND)
-            return;
-        GiveKeyboardToTitled(title);
-        wxUIActionSimulator().Char(WXK_RETURN);
-    });
-    boxes.Start(300);
+    MessagesByEnter boxes;
     OpenMenuItem(frame, ID_MENUITEM_NOUVELLE_ANNEE_CREATION);
     const wxString next = wxString::Format("%d", wxDateTime::Today().GetYear() + 1);
     EXPECT_TRUE(RunEventLoopUntil([&] { return frame->qifFiles.Index(next) != wxNOT_FOUND; }, 20000));
