@@ -4,6 +4,7 @@
 #include "foundation/uihelpers.h"
 
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -40,11 +41,16 @@ bool TalloraApp::OnInit()
     // out and must not be shown.
     if (frame->IsClosing())
         return false;
+    ShowMainWindow(frame);
+    return true;
+}
+
+void ShowMainWindow(wxFrame* frame)
+{
+    frame->Show(true);
     const wxRect area = wxGetClientDisplayRect();
     frame->SetSize(area.GetWidth(), area.GetHeight());
     frame->Move(0, 0);
-    frame->Show(true);
-    return true;
 }
 
 int TalloraApp::OnExit()

@@ -16,6 +16,7 @@
 #include <wx/weakref.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
@@ -302,6 +303,61 @@ void Refit(wxWindow* window)
     Settle(window);
 }
 
+#ifdef __WXGTK__
+namespace
+{
+
+// The GTK window shrunk to the area where larger, and centred in it.
+void FitWithin(void* window, const wxRect& area)
+{
+    using Size = void (*)(void*, int*, int*);
+    using Place = void (*)(void*, int, int);
+    static const auto getSize = reinterpret_cast<Size>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
+    static const auto getPosition = reinterpret_cast<Size>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
+    static const auto resize = reinterpret_cast<Place>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
+    static const auto move = reinterpret_cast<Place>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    if (window == nullptr || !getSize || !getPosition || !resize || !move)
+        return;
+    int width = 0, height = 0, x = 0, y = 0;
+    getSize(window, &width, &height);
+    getPosition(window, &x, &y);
+    // Room left for a window manager's title bar and borders.
+    const int fitWidth = std::min(width, area.width * 9 / 10);
+    const int fitHeight = std::min(height, area.height * 85 / 100);
+    if (fitWidth == width && fitHeight == height && area.Contains(wxRect(x, y, width, height)))
+        return;
+    resize(window, fitWidth, fitHeight);
+    move(window, area.x + (area.width - fitWidth) / 2, area.y + (area.height - fitHeight) / 2);
+}
+
+} // namespace
+#endif
+
+void FitChooserToScreen(wxDialog* chooser)
+{
+#ifdef __WXGTK__
+    wxWindow* parent = chooser->GetParent();
+    // GTK sizes it again when it shows it, and may later: each time GTK
+    // places it, it is brought back within the area.
+    using Handler = int (*)(void*, void*, void*);
+    using Notify = void (*)(void*, void*);
+    using Connect = unsigned long (*)(void*, const char*, Handler, void*, Notify, int);
+    static const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    if (connect == nullptr || chooser->GetHandle() == nullptr)
+        return;
+    auto* area = new wxRect(wxDisplay(parent != nullptr ? parent : chooser).GetClientArea());
+    connect(
+        chooser->GetHandle(), "configure-event",
+        [](void* window, void*, void* data) {
+            FitWithin(window, *static_cast<wxRect*>(data));
+            return 0;
+        },
+        area, [](void* data, void*) { delete static_cast<wxRect*>(data); }, 0);
+#else
+    wxUnusedVar(chooser);
+#endif
+}
+
 void ShowMessage(wxWindow* parent, const wxString& text)
 {
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
@@ -373,8 +429,24 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
     PrepareKeyboard(dialog);
     if (icon.IsOk())
         dialog->SetIcon(icon);
-    if (dialog->GetSizer() != nullptr)
-        dialog->GetSizer()->SetSizeHints(dialog);
+    // A dialog without controls (a notice whose title is its message) keeps
+    // the size it was given: fitted to its empty sizer it would be 0x0, which
+    // GTK refuses once a window manager has framed it.
+    if (wxSizer* sizer = dialog->GetSizer(); sizer != nullptr && !sizer->IsEmpty())
+    {
+        // A window manager cuts a caption wider than the window ("Select ...
+        // export"): the window is as wide as its title bar needs, the caption
+        // in bold (as title bars mostly draw it) beside an icon and three
+        // buttons.
+        if (!caption.empty())
+        {
+            const wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+            int width = 0, height = 0;
+            dialog->GetTextExtent(caption, &width, &height, nullptr, nullptr, &bold);
+            sizer->SetMinSize(wxSize(width + 7 * height, wxDefaultCoord));
+        }
+        sizer->SetSizeHints(dialog);
+    }
     dialog->Centre(wxBOTH);
     // Whatever makes it grow later (its data, its fonts), it stays on screen.
     dialog->Bind(wxEVT_SIZE, [dialog](wxSizeEvent& event) {

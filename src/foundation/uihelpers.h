@@ -50,6 +50,13 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
                  const wxSize& size, long style, const std::function<void()>& createControls,
                  const wxIcon& icon = wxNullIcon);
 
+// GTK sizes its file and folder choosers from the font alone and centres
+// them on their parent, so on a laptop screen they reach past its edges
+// (1096x822 at y=-27 on 1366x768: the name field and the buttons cut off).
+// Called before ShowModal: once shown, the chooser is shrunk to the work area
+// of its screen where larger, and centred in it.
+void FitChooserToScreen(wxDialog* chooser);
+
 // Gives font to window and everything in it, then fits, lays out and
 // refreshes each window from the innermost out. exceptWindow, when given,
 // gets exceptFont instead and is not descended into.

@@ -10,6 +10,7 @@
 #include "printing/listctrlprint.h"
 #include "printing/listexport.h"
 #include "printing/printsetup.h"
+#include "printing/rowchoice.h"
 #include "printing/selectmonthtoprint.h"
 
 #include <wx/msgdlg.h>
@@ -50,6 +51,8 @@ static bool ChooseMonth(Accounts* frame, bool hidePageSetup, int* month, bool* p
     data.LastMonth = static_cast<int>(frame->latestTransactionMonth);
     data.FirstMonth = static_cast<int>(frame->exerciseStartMonth);
     data.MonthList = &frame->monthLabels;
+    data.CurrentMonth = MonthInYear(frame->todayIso, frame->exerciseStartYear, frame->exerciseStartMonth,
+                                    frame->exerciseEndYear, frame->exerciseEndMonth);
     dialog.dtx = data;
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -1,5 +1,7 @@
 #include "printing/exportfiles.h"
 
+#include "foundation/uihelpers.h"
+
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -56,10 +58,12 @@ FileChooser& Files()
             // so the question before replacing is asked for it afterwards.
             wxFileDialog dialog(parent, message, folder, wxEmptyString, wxFileSelectorDefaultWildcardStr,
                                 wxFD_SAVE);
+            FitChooserToScreen(&dialog);
             return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
         },
         [](wxWindow* parent, const wxString& message) {
             wxDirDialog dialog(parent, message, wxEmptyString, wxDD_DEFAULT_STYLE);
+            FitChooserToScreen(&dialog);
             return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
         }};
     return chooser;

@@ -75,6 +75,25 @@ std::vector<int> MonthsToOffer(int startMonth, int latestMonth)
     return months;
 }
 
+int MonthToPropose(const std::vector<int>& months, int currentMonth)
+{
+    if (months.empty())
+        return 0;
+    const auto current = std::find(months.begin(), months.end(), currentMonth);
+    if (currentMonth == 0 || current == months.end())
+        return months.back();
+    return current == months.begin() ? months.front() : *(current - 1);
+}
+
+int MonthInYear(const wxString& todayIso, long startYear, long startMonth, long endYear, long endMonth)
+{
+    long year = 0, month = 0;
+    if (!todayIso.Left(4).ToLong(&year) || !todayIso.Mid(5, 2).ToLong(&month))
+        return 0;
+    const long today = year * 12 + month, start = startYear * 12 + startMonth, end = endYear * 12 + endMonth;
+    return today >= start && today <= end ? static_cast<int>(month) : 0;
+}
+
 long CalendarYearOfMonth(const wxString& yearLabel, int startMonth, int month)
 {
     long year = 0;

@@ -33,6 +33,17 @@ wxString IsoDateOfLabel(const wxString& label, int dateMode);
 // (none when latestMonth is 0).
 std::vector<int> MonthsToOffer(int startMonth, int latestMonth);
 
+// The entry the month chooser starts on, among months (MonthsToOffer's):
+// the last month of the year that has ended before currentMonth (a month is
+// mostly printed or exported once complete); while the year's first month
+// runs, that month; in a year over or not yet begun (currentMonth 0), the
+// latest month offered. 0 ("All") when no month is offered.
+int MonthToPropose(const std::vector<int>& months, int currentMonth);
+
+// The month of today when it lies in the fiscal year from startYear-startMonth
+// to endYear-endMonth, else 0.
+int MonthInYear(const wxString& todayIso, long startYear, long startMonth, long endYear, long endMonth);
+
 // The calendar year of a month of the fiscal year whose label is yearLabel
 // ("2024" or "2024-2025") and whose first month is startMonth.
 long CalendarYearOfMonth(const wxString& yearLabel, int startMonth, int month);

@@ -9,6 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(SelectMonthToPrint, wxDialog);
 
 wxBEGIN_EVENT_TABLE(SelectMonthToPrint, wxDialog)
@@ -61,11 +63,20 @@ bool SelectMonthToPrint::TransferDataToWindow()
     if (dtx.MonthList != nullptr && !dtx.MonthList->empty())
     {
         offered.push_back(0);
+        std::vector<int> months;
         for (int month : MonthsToOffer(dtx.FirstMonth, dtx.LastMonth))
             if (static_cast<std::size_t>(month) < dtx.MonthList->size())
-                offered.push_back(month);
+                months.push_back(month);
+        offered.insert(offered.end(), months.begin(), months.end());
         for (int month : offered)
             listBoxMonth->Append((*dtx.MonthList)[static_cast<std::size_t>(month)]);
+        // A month chosen from the start: Enter takes it.
+        const auto proposed = std::find(offered.begin(), offered.end(), MonthToPropose(months, dtx.CurrentMonth));
+        const int index = static_cast<int>(proposed - offered.begin());
+        listBoxMonth->SetSelection(index);
+        listBoxMonth->EnsureVisible(index);
+        dtx.SelectedMonth = offered[static_cast<std::size_t>(index)];
+        buttonOk->Enable(true);
     }
     Refit(this);
     return wxDialog::TransferDataToWindow();

@@ -2,7 +2,8 @@
 // In: which entries to offer (MonthList's "All", then the fiscal year's
 // months from FirstMonth up to LastMonth), whether "Page Setup" is enabled
 // or hidden, the font. Out: SelectedMonth (0 "All", else 1 to 12) and
-// PageSetup set when the user asked for the page setup.
+// PageSetup set when the user asked for the page setup. The chooser starts
+// on MonthToPropose's month for CurrentMonth.
 
 #include <wx/arrstr.h>
 #include <wx/font.h>
@@ -21,4 +22,5 @@ public:
     int SelectedMonth = 0;
     int FirstMonth = 1; // the fiscal year's first month
     bool PageSetupPressed = false; // out: "Page Setup" ended the chooser
+    int CurrentMonth = 0; // today's month when today is in the year shown, else 0
 };

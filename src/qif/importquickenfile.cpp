@@ -166,6 +166,7 @@ void ImportQuickenFile::OnBUTTONBrowseQifClick(wxCommandEvent&)
         return;
     wxFileDialog dialog(this, _("QIF file"), wxEmptyString, wxEmptyString, QifWildcard(),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    FitChooserToScreen(&dialog);
     if (dialog.ShowModal() != wxID_OK)
         return;
     dtx.ImportedTotal = 0;

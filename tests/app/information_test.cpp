@@ -6,7 +6,7 @@
 
 #include <wx/frame.h>
 
-TEST(Information, TitleOnlySizedByItsEmptySizer)
+TEST(Information, TitleOnlyKeepsTheSizeGiven)
 {
     wxFrame parent(nullptr, wxID_ANY, "parent");
     Information* notice = new Information(&parent, 10073, "Information", wxDefaultPosition,
@@ -17,9 +17,9 @@ TEST(Information, TitleOnlySizedByItsEmptySizer)
     EXPECT_TRUE(notice->GetChildren().empty());
     ASSERT_NE(notice->GetSizer(), nullptr);
     EXPECT_EQ(notice->GetSizer()->GetItemCount(), 0u);
-    // The size passed in gives way to what the empty sizer needs.
-    EXPECT_LT(notice->GetClientSize().GetWidth(), 400);
-    EXPECT_LT(notice->GetClientSize().GetHeight(), 300);
+    // Fitted to its empty sizer it would be 0x0, which GTK refuses once a
+    // window manager frames it.
+    EXPECT_EQ(notice->GetSize(), wxSize(400, 300));
     EXPECT_TRUE(notice->HasExtraStyle(wxWS_EX_BLOCK_EVENTS));
     notice->Show(true);
     notice->Show(false);

@@ -8,10 +8,12 @@
 #include "frenchcatalogue.h"
 #include "keyboard.h"
 #include "keys.h"
+#include "toolkitwarnings.h"
 
 #include "accounts/compte.h"
 #include "accounts/gestioncomptes.h"
 #include "app/preferences_store.h"
+#include "app/talloraapp.h"
 #include "categories/categories.h"
 #include "categories/category_edits.h"
 #include "database/fiscalyear.h"
@@ -31,12 +33,16 @@
 #include "query/interro.h"
 #include "reports/report.h"
 #include "view/columnsets.h"
+#include "printing/selectmonthtoprint.h"
 #include "view/transactionlist.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/settings.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/listbox.h>
@@ -57,13 +63,18 @@ using namespace testsupport;
 namespace
 {
 
-// Runs a step in the dialog of a title once it is up.
+// Runs a step in the dialog of a title (or the one a test picks) once it is up.
 class TitledScript : public wxModalDialogHook
 {
 public:
-    TitledScript(const wxString& title, std::function<void(wxDialog*)> step) : title(title), step(std::move(step))
+    TitledScript(std::function<bool(wxDialog*)> which, std::function<void(wxDialog*)> step)
+        : which(std::move(which)), step(std::move(step))
     {
         Register();
+    }
+    TitledScript(const wxString& title, std::function<void(wxDialog*)> step)
+        : TitledScript([title](wxDialog* dialog) { return dialog->GetTitle() == title; }, std::move(step))
+    {
     }
     ~TitledScript() override { Unregister(); }
     int seen = 0;
@@ -71,8 +82,11 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (dialog->GetTitle() != title)
+        // wx enters GTK's own file chooser twice: once for its ShowModal,
+        // once for the dialog's.
+        if (!which(dialog) || dialog == last)
             return wxID_NONE;
+        last = dialog;
         ++seen;
         dialog->CallAfter([this, dialog] {
             RunEventLoopUntil([] { return false; }, 250);
@@ -83,8 +97,25 @@ protected:
     void Exit(wxDialog*) override {}
 
 private:
-    wxString title;
+    wxDialog* last = nullptr;
+    std::function<bool(wxDialog*)> which;
     std::function<void(wxDialog*)> step;
+};
+
+// Answers each "Message" box by Enter once it is up, as a user does, while
+// running (Start, Stop).
+class MessagesByEnter : public wxTimer
+{
+public:
+    MessagesByEnter() { Start(300); }
+    void Notify() override
+    {
+        const wxString title = wxGetTranslation("Message");
+        if (ShownTitles().Index(title) == wxNOT_FOUND)
+            return;
+        GiveKeyboardToTitled(title);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    }
 };
 
 // Opens a menu's item with its mnemonics, Alt and the title's letter then
@@ -694,6 +725,84 @@ TEST_P(Journey, AnAccountAddedFromTheKeyboard)
               (std::vector<std::string>{"EUR"}));
 }
 
+// The displayed list exported from the keyboard: the month chooser starts on
+// the last month that has ended and Enter takes it; GTK's file chooser lies
+// on the screen and takes a name typed and Enter. Escape in the month
+// chooser leaves the export.
+TEST_P(Journey, TheListExportedFromTheKeyboard)
+{
+    const wxDateTime today = wxDateTime::Today();
+    // wx counts months from 0: the month before today's, January while it runs.
+    const int month = std::max(1, static_cast<int>(today.GetMonth()));
+    entry::NewTransaction earlier = CheckDebit(wxString::Format("%02d-01", month), "Stationer", "2000", "Books");
+    entry::NewTransaction now = CheckDebit(today.Format("%m-%d"), "Bakery", "300", "Food");
+    for (const entry::NewTransaction& t : {earlier, now})
+        ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome, entry::CreationOutcome::Recorded);
+    Show("Main");
+    frame->BuildCommandZone(frame->compte, frame->compteType); // as the account chooser does
+    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->bitmapButtonExcel->IsShownOnScreen(); }, 10000));
+    frame->excelDir = Folder();
+
+    DialogScript months;
+    months.On(ID_SELECTMONTHTOPRINT, [&](wxDialog* dialog) {
+        auto* chooser = static_cast<SelectMonthToPrint*>(dialog);
+        EXPECT_EQ(chooser->listBoxMonth->GetStringSelection(), frame->monthLabels[static_cast<size_t>(month)]);
+        EXPECT_TRUE(chooser->buttonOk->IsEnabled());
+        // Room for the whole title beside a title bar's icon and close box.
+        const wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+        int title = 0, height = 0;
+        dialog->GetTextExtent(dialog->GetTitle(), &title, &height, nullptr, nullptr, &bold);
+        EXPECT_GE(dialog->GetSize().x, title + 4 * height) << "the title \"" << dialog->GetTitle().utf8_string() << "\" whole";
+        EXPECT_LE(dialog->GetSize().y, 768);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_RETURN);
+    });
+    months.On(ID_SELECTMONTHTOPRINT, [](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !dialog->IsModal(); })) << "Escape cancels";
+    });
+    TitledScript files([](wxDialog* dialog) { return wxDynamicCast(dialog, wxFileDialog) != nullptr; },
+                       [&](wxDialog* dialog) {
+                           auto* chooser = static_cast<wxTopLevelWindow*>(dialog);
+                           const wxRect area = wxDisplay(frame).GetClientArea();
+                           EXPECT_TRUE(RunEventLoopUntil([&] { return area.Contains(ShownRect(chooser)); }, 10000))
+                               << "the file chooser on the screen";
+                           ASSERT_TRUE(GiveKeyboard(chooser));
+                           Type("monthly");
+                           // GTK enables its default button, "Save", once it has taken the name.
+                           using Widget = void* (*)(void*);
+                           using Sensitive = int (*)(void*);
+                           static const auto save =
+                               reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_window_get_default_widget"));
+                           static const auto enabled =
+                               reinterpret_cast<Sensitive>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
+                           ASSERT_TRUE(save != nullptr && enabled != nullptr);
+                           EXPECT_TRUE(RunEventLoopUntil([&] {
+                               void* button = save(chooser->GetHandle());
+                               return button != nullptr && enabled(button) != 0;
+                           }, 10000)) << "Save enabled";
+                           Press(WXK_RETURN);
+                       });
+    MessagesByEnter boxes;
+    for (int round = 0; round < 2; ++round)
+    {
+        AimKeys(frame->bitmapButtonExcel);
+        Press(WXK_SPACE);
+        SettleKeys();
+    }
+    boxes.Stop();
+    EXPECT_EQ(months.seen(ID_SELECTMONTHTOPRINT), 2);
+    EXPECT_EQ(files.seen, 1) << "no file chooser after Escape";
+    wxString text;
+    ASSERT_TRUE(wxFFile(Folder() + "/monthly.csv").ReadAll(&text, wxConvUTF8));
+    EXPECT_NE(text.Find("Stationer"), wxNOT_FOUND) << text.utf8_string();
+    if (month != today.GetMonth() + 1)
+    {
+        EXPECT_EQ(text.Find("Bakery"), wxNOT_FOUND) << "the month chosen alone";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 
 // The first start of a new user, from the keyboard alone: the welcome and
@@ -720,16 +829,9 @@ protected:
         DialogScript script;
         script.On(ID_FISCALYEAR, fiscalYear);
         script.On(ID_COMPTE, account);
-        wxTimer boxes;
-        const wxString title = wxGetTranslation("Message");
-        boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (ShownTitles().Index(title) == wxNOT_FOUND)
-                return;
-            GiveKeyboardToTitled(title);
-            wxUIActionSimulator().Char(WXK_RETURN);
-        });
-        boxes.Start(300);
+        MessagesByEnter boxes;
         frame = apptest::MakeFrame(home.Path(), true);
+        ShowMainWindow(frame); // as the program starts
         EXPECT_TRUE(RunEventLoopUntil([&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 60000));
         boxes.Stop();
         EXPECT_EQ(script.seen(ID_FISCALYEAR), 1);
@@ -820,8 +922,11 @@ int DrawnHeight(wxWindow* label)
 // After the first start, next year's file made from the "New year" menu and
 // opened from the "Year" menu by keys: the menu closes with the chooser and
 // leaves the keys to the window, whose heading is drawn as a start draws it.
+// From the first start to the restart that follows, GTK has nothing to
+// complain of on stderr.
 TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
 {
+    ToolkitWarnings warnings;
     Start(
         [](wxDialog* dialog) {
             ASSERT_TRUE(GiveKeyboard(dialog));
@@ -846,19 +951,10 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
             Press(WXK_RETURN);
         });
     ASSERT_NE(frame, nullptr);
-    frame->Show();
     const int plain = DrawnHeight(frame->staticHeader2);
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading at start";
 
-    wxTimer boxes;
-    const wxString title = wxGetTranslation("Message");
-    boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (ShownTitles().Index(title) == wxNOT_FOUND)
-            return;
-        GiveKeyboardToTitled(title);
-        wxUIActionSimulator().Char(WXK_RETURN);
-    });
-    boxes.Start(300);
+    MessagesByEnter boxes;
     OpenMenuItem(frame, ID_MENUITEM_NOUVELLE_ANNEE_CREATION);
     const wxString next = wxString::Format("%d", wxDateTime::Today().GetYear() + 1);
     EXPECT_TRUE(RunEventLoopUntil([&] { return frame->qifFiles.Index(next) != wxNOT_FOUND; }, 20000));
@@ -889,6 +985,18 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     }
     // The opening balances are those of the open year.
     EXPECT_NE(frame->menuGestion->GetLabelText(ID_MENUITEM_NOUVELLE_ANNEE_GENERATION).Find(next), wxNOT_FOUND);
+
+    // The restart: the frame made afresh over the same folders.
+    apptest::DisposeFrame(frame);
+    frame = nullptr;
+    boxes.Start(300);
+    frame = apptest::MakeFrame(home.Path(), true);
+    ShowMainWindow(frame);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->listFilled || !frame->currentAccounts.IsEmpty(); }, 60000));
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->IsShownOnScreen(); }, 10000));
+    SettleKeys();
+    boxes.Stop();
+    EXPECT_EQ(warnings.Take(), std::vector<std::string>()) << "GTK's complaints from the first start on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));

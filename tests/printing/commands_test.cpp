@@ -119,14 +119,46 @@ protected:
     wxArrayString labels = MonthLabels();
 };
 
-TEST_F(ChooserTest, OffersTheFiscalYearsMonthsAndNeedsAChoice)
+// The chooser starts on the last month that has ended, so that Enter takes
+// it: today's month (0 outside the year shown) and the month proposed.
+TEST_F(ChooserTest, StartsOnTheLastMonthEnded)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "March"},      // a year over: its latest month
+        {1, "December"},   // January runs: December has ended
+        {10, "October"},   // the year's first month runs: nothing has ended
+        {5, "March"},      // later than the latest transaction
+    };
+    for (const auto& [current, proposed] : cases)
+    {
+        SCOPED_TRACE(current);
+        SelectMonthToPrint dialog(nullptr, ID_SELECTMONTHTOPRINT, "Select month to export");
+        dialog.dtx = Data(10, 3, false, true);
+        dialog.dtx.CurrentMonth = current;
+        dialog.CallAfter([&] {
+            EXPECT_EQ(dialog.listBoxMonth->GetStringSelection(), proposed);
+            EXPECT_TRUE(dialog.buttonOk->IsEnabled());
+            ClickButton(&dialog, wxID_OK);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+        EXPECT_EQ(labels[static_cast<size_t>(dialog.dtx.SelectedMonth)], proposed);
+    }
+    // No transaction yet: "All" alone, taken.
+    SelectMonthToPrint dialog(nullptr, ID_SELECTMONTHTOPRINT, "Select month to export");
+    dialog.dtx = Data(1, 0, false, true);
+    dialog.dtx.CurrentMonth = 6;
+    dialog.CallAfter([&] { ClickButton(&dialog, wxID_OK); });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog.dtx.SelectedMonth, 0);
+}
+
+TEST_F(ChooserTest, OffersTheFiscalYearsMonths)
 {
     SelectMonthToPrint dialog(nullptr, ID_SELECTMONTHTOPRINT, "Select month to print");
     dialog.dtx = Data(10, 3, false, false);
     dialog.CallAfter([&] {
         EXPECT_EQ(Items(dialog.listBoxMonth),
                   (std::vector<wxString>{"All", "October", "November", "December", "January", "February", "March"}));
-        EXPECT_FALSE(dialog.buttonOk->IsEnabled());
         EXPECT_FALSE(dialog.buttonPageSetup->IsEnabled());
         EXPECT_TRUE(dialog.staticPageSetupHint->IsShown());
         testsupport::ExpectNothingCutOff(&dialog);
@@ -271,7 +303,7 @@ TEST_F(CommandsTest, PrintWithNothingSelectedAsksForTheMonth)
     wxTEST_DIALOG(Print(), AnswerChooser(-1, wxID_CANCEL, &seen));
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(seen.items, (std::vector<wxString>{"All", "January", "February", "March"}));
-    EXPECT_FALSE(seen.okEnabledBefore);
+    EXPECT_TRUE(seen.okEnabledBefore) << "a month chosen from the start";
     EXPECT_TRUE(seen.pageSetupShown);
     EXPECT_FALSE(seen.pageSetupEnabled);
     EXPECT_TRUE(seen.hintShown);

@@ -9,6 +9,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -37,7 +39,25 @@ bool GiveKeyboard(wxTopLevelWindow* window)
     RunEventLoopUntil([window] { return window->IsShownOnScreen(); }, 5000);
     if (void* gdkWindow = gdkWindowOf(window->GetHandle()))
         gdkFocus(gdkWindow, 0);
-    return RunEventLoopUntil([window] { return window->IsActive(); }, 5000);
+    // wx does not follow the focus of GTK's own choosers: GTK is asked.
+    using IsActive = int (*)(void*);
+    static const auto active = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
+    return RunEventLoopUntil(
+        [window] { return window->IsActive() || (active != nullptr && active(window->GetHandle()) != 0); }, 5000);
+}
+
+wxRect ShownRect(wxTopLevelWindow* window)
+{
+    using GdkWindowOf = void* (*)(void*);
+    using Extents = void (*)(void*, int*);
+    static const auto gdkWindowOf = reinterpret_cast<GdkWindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto extents = reinterpret_cast<Extents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+    void* gdkWindow = gdkWindowOf != nullptr && window != nullptr ? gdkWindowOf(window->GetHandle()) : nullptr;
+    if (gdkWindow == nullptr || extents == nullptr)
+        return wxRect();
+    int rect[4] = {0, 0, 0, 0}; // a GdkRectangle
+    extents(gdkWindow, rect);
+    return wxRect(rect[0], rect[1], rect[2], rect[3]);
 }
 
 void PressKey(int key, int modifiers)
@@ -204,16 +224,20 @@ std::vector<std::string> KeyboardFaults(wxTopLevelWindow* window, const wxSize& 
 {
     std::vector<std::string> faults;
     const wxString title = window->GetTitle();
-    const wxSize size = window->GetSize();
+    // GTK's own choosers: wx knows neither their size nor their buttons,
+    // and GTK gives them their default button.
+    const bool toolkits = wxDynamicCast(window, wxFileDialog) != nullptr || wxDynamicCast(window, wxDirDialog) != nullptr;
+    const wxRect where = toolkits ? ShownRect(window) : window->GetScreenRect();
+    const wxSize size = toolkits ? where.GetSize() : window->GetSize();
     if (size.x > screen.x || size.y > screen.y)
         faults.push_back(wxString::Format("%s: %dx%d is larger than %dx%d", title, size.x, size.y, screen.x,
                                           screen.y)
                              .utf8_string());
-    else if (const wxRect shown = window->GetScreenRect(); !wxRect(screen).Contains(shown))
+    else if (const wxRect shown = where; !wxRect(screen).Contains(shown))
         faults.push_back(wxString::Format("%s: at %d,%d %dx%d, it reaches beyond the %dx%d screen", title, shown.x,
                                           shown.y, shown.width, shown.height, screen.x, screen.y)
                              .utf8_string());
-    if (wxDynamicCast(window, wxDialog) != nullptr)
+    if (wxDynamicCast(window, wxDialog) != nullptr && !toolkits)
     {
         auto* button = wxDynamicCast(window->GetDefaultItem(), wxButton);
         if (button == nullptr)

@@ -45,6 +45,10 @@ wxArrayString ShownTitles();
 // box, say), as a window manager would.
 void GiveKeyboardToTitled(const wxString& title);
 
+// Where the toolkit shows the window, its title bar and borders included:
+// for GTK's own file and folder choosers, whose size wx does not know.
+wxRect ShownRect(wxTopLevelWindow* window);
+
 // The most common laptop screen: every window must fit it.
 inline const wxSize LaptopScreen(1366, 768);
 

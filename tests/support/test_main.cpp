@@ -119,6 +119,9 @@ int main(int argc, char** argv)
     setenv("HOME", homeUtf8.substr(0, homeUtf8.size() - 1).c_str(), 1);
     setenv("XDG_CONFIG_HOME", (homeUtf8 + ".config").c_str(), 1);
     setenv("XDG_DATA_HOME", (homeUtf8 + ".local/share").c_str(), 1);
+    // GTK's file chooser saves its settings on closing; a test has no
+    // session bus to save them through, nor any need to keep them.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
 
     // No test reaches the update site: those that check for updates point
     // the check at a server of their own.

@@ -367,6 +367,12 @@ const Row rows[] = {
     // Its only button is "Close".
     {"global report", Menu(ID_MENUITEM_RAPPORT_GLOBAL), WXK_ESCAPE, wxID_OK},
     {"help", Menu(ID_MENUITEM_AIDE), WXK_ESCAPE, wxID_CANCEL, true},
+    // The displayed list's export: its month chooser starts on a month, so
+    // Enter takes it; then GTK's file chooser, on the screen whatever size
+    // GTK gives it, closed by Escape.
+    {"export month and file", Button(ID_BITMAPBUTTON_EXCEL), WXK_RETURN, wxID_OK},
+    // The year's transactions: GTK's folder chooser.
+    {"export folder", Menu(ID_MENUITEM_GESTION_EXPORT_EXCEL)},
     // Commands that answer in a message box.
     {"database location", Menu(ID_MENUITEM_DB_LOCATION), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
     {"opening balances", Menu(ID_MENUITEM_NOUVELLE_ANNEE_GENERATION), WXK_ESCAPE, wxID_CANCEL, false, {}, true},
