@@ -6,6 +6,7 @@
 #include "association/grandlivre.h"
 #include "association/members.h"
 #include "benchsupport.h"
+#include "database/globaldb.h"
 #include "database/transaction.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
@@ -38,7 +39,7 @@ wxString MakeYear(const wxString& folder, long transactions, long members)
         year.ExecuteUpdate(CreateSQLMouvement(
             false, "Mouvements", wxString::Format("%ld", i + 1), i % 3 ? "Bank" : "Cash", date, date, "Check",
             wxString::Format("Member %04ld", fee ? i : i % 700), fee || i % 4 == 0 ? "C" : "D",
-            wxString::Format("%ld", 100 + i % 9000), fee ? association::FeeCategory : "Fournitures", wxString(),
+            wxString::Format("%ld", 100 + i % 9000), fee ? FeeCategoryOf(wxString()) : "Fournitures", wxString(),
             wxString::Format("Note %ld", i % 97), i % 50, wxString(), wxString()));
         if (fee)
             year.ExecuteUpdate(
@@ -88,7 +89,7 @@ void NumberMembers(benchmark::State& state)
     wxSQLite3Database year;
     year.Open(MakeYear(folder, state.range(0) + 2000, state.range(0)));
     for (auto _ : state)
-        if (association::NumberMembers(&year, "2024").size() != static_cast<std::size_t>(state.range(0)))
+        if (association::NumberMembers(&year, "2024", FeeCategoryOf(wxString())).size() != static_cast<std::size_t>(state.range(0)))
             state.SkipWithError("not every member numbered");
     year.Close();
     wxDir::Remove(folder, wxPATH_RMDIR_RECURSIVE);

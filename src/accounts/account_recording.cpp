@@ -1,4 +1,5 @@
 #include "accounts/account_recording.h"
+#include "database/renames.h"
 
 #include "accounts/account_sql.h"
 #include "accounts/group_rows.h"
@@ -215,13 +216,37 @@ RecordResult ModifyCurrent(wxSQLite3Database* db, const AccountForm& form, const
     return result;
 }
 
+// The name changed in every year file of the data folder, the open one
+// included, before the open year takes the form's other values: the years
+// never disagree on what an account is called, and a stop between two
+// years' commits is finished at the next start. False when a year holds an
+// account of the new name. Throws when nothing could be changed.
+bool RenameInEveryYearFile(wxSQLite3Database* db, const wxString& oldName, const wxString& newName,
+                           const ShareCategories* cash = nullptr)
+{
+    const wxArrayString files = FilesOfFolderOf(db->GetDatabaseFilename("main"));
+    const wxString mode =
+        cash == nullptr ? wxString() : cash->sharesBought + "\t" + cash->sharesSold + "\t" + cash->dividends;
+    switch (RenameInEveryYear(files, kAccountsRename, "Compte", oldName, newName, mode))
+    {
+    case RenameOutcome::NameExists:
+        return false;
+    case RenameOutcome::Failed:
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "account not renamed");
+    case RenameOutcome::Done:
+    case RenameOutcome::Deferred:
+        break;
+    }
+    return true;
+}
+
 RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
                            const AccountLists& lists, long balance, long limit)
 {
     const wxString& oldName = stored.name;
     const wxString& newName = form.name;
     RecordResult result{RecordPath::RenameCurrent, RecordOutcome::Recorded, newName, stored.type};
-    if (AccountNameInUse(db, newName, lists.all))
+    if (AccountNameInUse(db, newName, lists.all) || !RenameInEveryYearFile(db, oldName, newName))
     {
         result.outcome = RecordOutcome::NameInUse;
         return result;
@@ -231,7 +256,8 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
     // in place so that the columns the form does not show keep their values.
     long rank = ListCount(db, lists.all);
     {
-        wxSQLite3ResultSet ranked = Query(db, "SELECT Rank FROM TousLesComptes WHERE Compte=?", {oldName});
+        wxSQLite3ResultSet ranked =
+            Query(db, "SELECT Rank FROM TousLesComptes WHERE Compte=? OR Compte=?", {oldName, newName});
         if (ranked.NextRow() && !ranked.IsNull(0))
             rank = static_cast<long>(ranked.GetInt64(0).GetValue());
     }
@@ -246,9 +272,21 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
                  YesNo(form.active), StatementDayValue(form), form.rankInstrument, form.rankDateOperation,
                  form.rankMontant, form.monthStart, form.monthEnd, YesNo(form.memberCards),
                  YesNo(form.generalLedger), form.currency, limit, oldName});
-    if (changed == 0)
+    // The row already bears the new name when the years' rename reached this file.
+    const int renamed =
+        changed > 0 ? changed
+                    : Execute(db,
+                              "UPDATE ComptesCourants SET SoldeInitial=?, CardCutoffDay=?, CardDebitDay=?, Rank=?, "
+                              "Etablissement=?, NumeroDeCompte=?, Modifiable=?, JourReleve=?, RankInstrument=?, "
+                              "RankDateOperation=?, RankMontant=?, MonthStartOfExercise=?, MonthEndOfExercise=?, "
+                              "NCarte=?, NumGL=?, Currency=?, AuthorizedLimit=? WHERE Compte=?",
+                              {balance, form.cardCutoffDay, DebitDayValue(form), rank, form.bank, form.accountNumber,
+                               YesNo(form.active), StatementDayValue(form), form.rankInstrument,
+                               form.rankDateOperation, form.rankMontant, form.monthStart, form.monthEnd,
+                               YesNo(form.memberCards), YesNo(form.generalLedger), form.currency, limit, newName});
+    if (renamed == 0)
         InsertCurrentAccount(db, newName, stored.type, form, rank, balance, limit, YesNo(form.active));
-    Execute(db, "DELETE FROM TousLesComptes WHERE Compte=?", {oldName});
+    Execute(db, "DELETE FROM TousLesComptes WHERE Compte=? OR Compte=?", {oldName, newName});
     Execute(db, "INSERT INTO TousLesComptes (Compte, Type, Rank, Currency) VALUES (?, ?, ?, ?)",
             {newName, stored.type, rank, form.currency});
     Execute(db, "UPDATE Mouvements SET Compte=? WHERE Compte=?", {newName, oldName});
@@ -325,7 +363,7 @@ RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const 
     const wxString& oldName = stored.name;
     const wxString& newName = form.name;
     RecordResult result{RecordPath::RenameStocks, RecordOutcome::Recorded, newName, stored.type};
-    if (AccountNameInUse(db, newName, lists.all))
+    if (AccountNameInUse(db, newName, lists.all) || !RenameInEveryYearFile(db, oldName, newName, &categories))
     {
         result.outcome = RecordOutcome::NameInUse;
         return result;
@@ -335,8 +373,8 @@ RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const 
     DbTransaction transaction(db);
     Execute(db,
             "UPDATE ComptesTitres SET Compte=?, Etablissement=?, NumeroDeCompte=?, Modifiable=?, CompteAssocie=? "
-            "WHERE Compte=?",
-            {newName, form.bank, form.accountNumber, YesNo(form.active), form.associatedAccount, oldName});
+            "WHERE Compte=? OR Compte=?",
+            {newName, form.bank, form.accountNumber, YesNo(form.active), form.associatedAccount, oldName, newName});
     Execute(db, "UPDATE TousLesComptes SET Compte=? WHERE Compte=?", {newName, oldName});
     Execute(db, "UPDATE MouvementsTitres SET Compte=? WHERE Compte=?", {newName, oldName});
     // Each side of a move of shares names the other account in its note, by

@@ -121,12 +121,20 @@ OkBlock FirstOkBlock(const AccountForm& form, const StoredAccount* stored)
         return OkBlock::Balance;
     if (!form.typeChosen)
         return OkBlock::Type;
-    if (CheckCutoffDay(form.cardCutoffDay) != DayCheck::Day &&
-        !keeps(form.cardCutoffDay, stored ? stored->cardCutoffDay : wxString()))
+    // A card is paid from a checking account: elsewhere the card days may
+    // stay empty. The debit day serves a deferred debit only: a cut-off of
+    // 0 (immediate debit) needs none.
+    const bool cards = form.type == "Checking" || form.type == "Checking Pro";
+    const DayCheck cutoff = CheckCutoffDay(form.cardCutoffDay);
+    const bool cutoffKept = keeps(form.cardCutoffDay, stored ? stored->cardCutoffDay : wxString());
+    if (cutoff != DayCheck::Day && !(cutoff == DayCheck::Empty && !cards) && !cutoffKept)
         return OkBlock::CardCutoffDay;
+    long cutoffDay = 0;
+    const bool deferred = (cutoff == DayCheck::Day || cutoffKept) && form.cardCutoffDay.ToLong(&cutoffDay) && cutoffDay > 0;
     if (form.debitMonthEnd ? !form.cardDebitDay.empty() && !Accepted(CheckDebitDay(form.cardDebitDay))
-                           : !Accepted(CheckDebitDay(form.cardDebitDay)) &&
-                                 !keeps(form.cardDebitDay, stored ? stored->cardDebitDay : wxString()))
+        : form.cardDebitDay.empty() ? deferred
+                                    : !Accepted(CheckDebitDay(form.cardDebitDay)) &&
+                                          !keeps(form.cardDebitDay, stored ? stored->cardDebitDay : wxString()))
         return OkBlock::CardDebitDay;
     if (form.bank.empty())
         return OkBlock::Bank;

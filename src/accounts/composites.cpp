@@ -5,6 +5,7 @@
 #include "foundation/dberror.h"
 #include "foundation/uihelpers.h"
 #include "foundation/tree.h"
+#include "foundation/keyboard.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -120,6 +121,8 @@ void Composites::CreateControls()
     nameButtons->Add(buttonDelete, 0, wxALL, 5);
     nameBox->Add(nameButtons, 0, wxALIGN_CENTER_HORIZONTAL);
     top->Add(nameBox, wxGBPosition(2, 0), wxGBSpan(1, 3), cell, 5);
+
+    EnterPresses(textName, {buttonAdd});
 
     auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
     top->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 3), cell, 5);

@@ -20,6 +20,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <map>
+
 wxIMPLEMENT_DYNAMIC_CLASS(Compte, wxDialog);
 
 wxBEGIN_EVENT_TABLE(Compte, wxDialog)
@@ -214,7 +216,12 @@ void Compte::CreateControls()
         new ShortTextCtrl(staticBoxOptional, ID_TEXTCTRL_NUMERO_DE_COMPTE, "FR76 3000 4000 0312 3456 7890 143");
     optional->Add(labelNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     optional->Add(textNumeroDeCompte, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    top->Add(optional, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
+    auto* side = new wxBoxSizer(wxVERTICAL);
+    side->Add(optional, 0, wxALIGN_CENTER_HORIZONTAL);
+    // What OK waits for, while it is disabled.
+    labelWaiting = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    side->Add(labelWaiting, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 15);
+    top->Add(side, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
 
     auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
     top->Add(buttons, wxGBPosition(1, 0), wxGBSpan(1, 2), wxALIGN_CENTER | wxALL, 5);
@@ -466,6 +473,27 @@ void Compte::CheckOk()
     if (block == accounts::OkBlock::SortOrder)
         CheckCoherenceReleve();
     buttonOk->Enable(block == accounts::OkBlock::None);
+    ShowWhatOkWaitsFor(block);
+}
+
+void Compte::ShowWhatOkWaitsFor(accounts::OkBlock block)
+{
+    using accounts::OkBlock;
+    const std::map<OkBlock, wxWindow*> fields = {
+        {OkBlock::Name, labelName},           {OkBlock::Balance, labelSolde},
+        {OkBlock::Type, labelType},           {OkBlock::CardCutoffDay, labelCardCutoff},
+        {OkBlock::CardDebitDay, labelCardDebit}, {OkBlock::Bank, labelEtablissement},
+        {OkBlock::StatementDay, labelJourReleve}, {OkBlock::SortOrder, labelSortOrder},
+        {OkBlock::Months, staticBoxExercise}, {OkBlock::AssociatedAccount, labelCompteAssocie}};
+    const auto field = fields.find(block);
+    // The field's own label, its first line: "Card cutoff day".
+    const wxString text = field == fields.end() ? wxString()
+                                                : wxString::Format(_("OK waits for: %s"),
+                                                                   field->second->GetLabel().BeforeFirst('\n'));
+    if (labelWaiting->GetLabel() == text)
+        return;
+    labelWaiting->SetLabel(text);
+    Layout();
 }
 
 bool Compte::CheckCoherenceReleve()
@@ -574,17 +602,20 @@ void Compte::OnCOMBOBOXAccountCurrencyUpdated(wxCommandEvent&)
     const wxString code = comboCurrency->GetValue();
     if (!IsCurrencyCode(code))
         return;
+    // A listed code is simply taken, a new one added and taken: no question
+    // comes up under the user's fingers.
     wxArrayString listed = comboCurrency->GetStrings();
-    if (listed.Index(code, false) != wxNOT_FOUND)
+    const int known = listed.Index(code, false);
+    wxString taken = known != wxNOT_FOUND ? listed[static_cast<size_t>(known)] : code.Upper();
+    if (known == wxNOT_FOUND)
     {
-        wxMessageBox("Currency already in base", _("Message"), wxOK | wxCENTRE, this);
-        return;
+        if (!GuardDatabase(this, {}, [&] { accounts::AddCurrencyCode(globalDatabase, code, listed); }))
+            return;
+        FillCurrencies();
     }
-    if (!GuardDatabase(this, {}, [&] { accounts::AddCurrencyCode(globalDatabase, code, listed); }))
-        return;
-    comboCurrency->ChangeValue(wxString());
-    FillCurrencies();
-    comboCurrency->ChangeValue(wxString());
+    comboCurrency->ChangeValue(taken);
+    comboCurrency->SetInsertionPointEnd();
+    CheckOk();
 }
 
 void Compte::OnTEXTCTRLMonthStartOfExerciseTextUpdated(wxCommandEvent&)

@@ -56,6 +56,8 @@ class Compte : public DialogSkeleton<Compte>
 
     // Evaluates the OK rule and enables or disables OK.
     void CheckOk();
+    // Names the field OK waits for beside it (nothing when OK is enabled).
+    void ShowWhatOkWaitsFor(accounts::OkBlock block);
     // The sort-order check; shows its message when it fails.
     bool CheckCoherenceReleve();
     wxString GetAccountType(const wxString& name);
@@ -157,6 +159,7 @@ private:
     wxRadioButton* radioActive = nullptr;
     wxRadioButton* radioInactive = nullptr;
     wxStaticText* labelNumeroDeCompte = nullptr;
+    wxStaticText* labelWaiting = nullptr;
     wxTextCtrl* textNumeroDeCompte = nullptr;
     wxButton* buttonOk = nullptr;
     wxButton* buttonCancel = nullptr;

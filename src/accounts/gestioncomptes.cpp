@@ -6,6 +6,7 @@
 #include "accounts/compte.h"
 #include "accounts/group_rows.h"
 #include "foundation/dberror.h"
+#include "foundation/keepfocus.h"
 #include "foundation/uihelpers.h"
 
 #include <wx/bmpbuttn.h>
@@ -52,7 +53,8 @@ void GestionComptes::CreateControls()
              wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* actions = new wxBoxSizer(wxHORIZONTAL);
-    buttonAdd = new wxButton(this, ID_BUTTON_ADD_GC, _("Add"));
+    // "Add" and "Apply" begin alike: Alt+A adds, as its first letter says.
+    buttonAdd = new wxButton(this, ID_BUTTON_ADD_GC, _("&Add"));
     buttonModify = new wxButton(this, ID_BUTTON_MODIFY_GC, _("Modify"));
     buttonModify->Enable(false);
     buttonDelete = new wxButton(this, ID_BUTTON_DELETE_GC, _("Delete"));
@@ -62,7 +64,7 @@ void GestionComptes::CreateControls()
     actions->Add(buttonDelete, 0, wxALL, 5);
     top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    AddOkCancel(this, top, _("Apply"), _("Abandon"));
+    AddOkCancel(this, top, _("A&pply"), _("Abandon"));
     top->Add(5, 5, 0, wxALL, 5);
 }
 
@@ -239,6 +241,9 @@ void GestionComptes::OnBUTTONAddGCClick(wxCommandEvent&)
     form.dtx = FormData(false, wxString());
     form.ShowModal();
     SyncWithAccountList();
+    // Back on Add, never in the list (where Alt+A leaves the focus), in which
+    // Enter would modify the account chosen there.
+    buttonAdd->SetFocus();
 }
 
 void GestionComptes::OnBUTTONModifyGCClick(wxCommandEvent&)
@@ -251,7 +256,7 @@ void GestionComptes::OnBUTTONModifyGCClick(wxCommandEvent&)
 
     Compte form(this, ID_COMPTE, _("Account"));
     form.dtx = FormData(true, selectedName);
-    if (form.ShowModal() != wxID_OK)
+    if (ShowModalKeepingFocus(form) != wxID_OK)
         return;
     const wxString recorded = form.dtx.Compte;
     if (recorded == selectedName)

@@ -88,14 +88,19 @@ void PrincipalCurrency::OnCOMBOBOXPrincipalCurrencyUpdated(wxCommandEvent&)
     if (!IsCurrencyCode(typed))
         return;
     const wxArrayString listed = comboCurrencies->GetStrings();
-    bool added = false;
-    if (!GuardDatabase(this, {}, [&] { added = accounts::AddCurrencyCode(globalDatabase, typed, listed); }))
-        return;
-    if (!added)
+    const int known = listed.Index(typed, false);
+    if (known != wxNOT_FOUND)
     {
-        wxMessageBox("Currency already in base", _("Message"), wxOK | wxCENTRE, this);
+        // A listed code is simply taken, as if chosen in the list.
+        textPrincipalCurrency->SetValue(listed[static_cast<size_t>(known)]);
+        dtx.PrincipalCurrency = textPrincipalCurrency->GetValue();
+        refilling = true;
+        comboCurrencies->ChangeValue(wxString());
+        refilling = false;
         return;
     }
+    if (!GuardDatabase(this, {}, [&] { accounts::AddCurrencyCode(globalDatabase, typed, listed); }))
+        return;
     refilling = true;
     comboCurrencies->Clear();
     GuardDatabase(this, {}, [&] {

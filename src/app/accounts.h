@@ -145,7 +145,11 @@ public:
     void CreateNextYearBudget(wxString account);
     wxString GetDrive(wxString path);
 
+    // The "Year" menu opening: the year chooser once the menu is closed.
     void OnMENUChoixAnneeUpdate(wxUpdateUIEvent& event);
+    // The year chooser, then the year chosen opened.
+    void ChooseYear();
+    bool choosingYear = false;
     void OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCommandEvent& event);
     void OnMENUITEMGestionNouvelleAnneeCreationBaseClick(wxCommandEvent& event);
     void OnMENUITEMGestionNouvelleAnneeUpdateBaseClick(wxCommandEvent& event);
@@ -346,6 +350,10 @@ public:
     // ---- Association ledger and members
     void OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent& event);
     void OnMENUITEMAssociationMembershipClick(wxCommandEvent& event);
+    // The association's fee category as the preferences hold it now (a
+    // rename in the category manager changes it), kept in
+    // categorieCotisation; on a failure to read, the last one known.
+    wxString FeeCategory();
 
     // ---- Update check and version migration
     // Ends the check running, if any, and starts a new one polled by the

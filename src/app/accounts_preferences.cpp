@@ -174,6 +174,7 @@ void Accounts::OnMENUITEMGestionPreferencesClick(wxCommandEvent&)
     dtx.DisplayPageSetupDialog = displayPageSetupDialog;
     dtx.Font = listFont;
     dtx.CardPaymentSystem = cardPaymentSystem;
+    FeeCategory(); // as a rename may have left it
     dtx.CategorieCotisation = categorieCotisation;
     dtx.CategoryList = &categoryNames;
     dtx.CalendarExercise = calendarExercise;

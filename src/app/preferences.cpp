@@ -444,8 +444,17 @@ void Preferences::OnCOMBOBOXPrefCurrencyUpdated(wxCommandEvent&)
             comboBoxCurrency->ChangeValue(wxEmptyString);
             break;
         case CurrencyAdd::AlreadyListed:
-            wxMessageBox(_("Currency already in base"), _("Message"), wxOK | wxCENTRE, this);
+        {
+            // Simply taken, as if chosen in the list.
+            const int known = comboBoxCurrency->FindString(comboBoxCurrency->GetValue());
+            if (known != wxNOT_FOUND)
+            {
+                textCtrlPrincipalCurrency->ChangeValue(comboBoxCurrency->GetString(static_cast<unsigned>(known)));
+                dtx.PrincipalCurrency = textCtrlPrincipalCurrency->GetValue();
+            }
+            comboBoxCurrency->ChangeValue(wxEmptyString);
             break;
+        }
         case CurrencyAdd::Ignored:
             break;
         }

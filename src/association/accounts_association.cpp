@@ -6,6 +6,7 @@
 #include "association/grandlivre.h"
 #include "association/membership.h"
 #include "database/currentyear.h"
+#include "database/globaldb.h"
 
 #include <wx/stattext.h>
 
@@ -49,10 +50,23 @@ void Accounts::OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent&)
     dialog.ShowModal();
 }
 
+wxString Accounts::FeeCategory()
+{
+    try
+    {
+        categorieCotisation = ReadFeeCategoryPreference(*globalDb);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+    return FeeCategoryOf(categorieCotisation);
+}
+
 void Accounts::OnMENUITEMAssociationMembershipClick(wxCommandEvent&)
 {
     MembershipDTX dtx;
     dtx.Database = db;
+    dtx.FeeCategory = FeeCategory();
     dtx.Font = applicationFont;
     dtx.HeaderText = staticAccountName ? staticAccountName->GetLabel() : exerciseLabel;
     dtx.MonthLabels = &monthLabels;

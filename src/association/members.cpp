@@ -10,8 +10,6 @@
 namespace association
 {
 
-const char* const FeeCategory = "0 Cotisation";
-
 wxString CardNumber(const wxString& year, int ordinal)
 {
     return wxString::Format("%s-%03d", year, ordinal);
@@ -23,7 +21,7 @@ wxString CardOrdinal(const wxString& card)
     return hyphen == wxNOT_FOUND ? card : card.Mid(static_cast<size_t>(hyphen) + 1);
 }
 
-std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year)
+std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year, const wxString& feeCategory)
 {
     DbTransaction transaction(db, WXSQLITE_TRANSACTION_IMMEDIATE);
     // Numbers of earlier years, the old "no card" '0', and the year's own
@@ -48,7 +46,7 @@ std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year)
 
     wxSQLite3Statement receipts = db->PrepareStatement(
         "SELECT Tier FROM Mouvements WHERE Categorie=? AND DebitCredit='C' ORDER BY Tier");
-    receipts.Bind(1, FeeCategory);
+    receipts.Bind(1, feeCategory);
     wxSQLite3Statement store = db->PrepareStatement("UPDATE Tiers SET NCarte = ? WHERE Tier = ?");
     std::vector<Member> members;
     std::unordered_set<std::wstring> seen;

@@ -1,11 +1,12 @@
 #pragma once
 // Member cards of an association. A membership fee is a credit in the
-// category "0 Cotisation" whose third party is the member; each opening of
-// the member list numbers the year's members again in name order and stores
-// the number, "YYYY-NNN" with the fiscal year's first calendar year, in the
-// third party's NCarte, where the transaction entry reads it. Numbers of
-// earlier years are cleared; a number of the year goes only to a third party
-// with a fee receipt of the year, so no two third parties share one.
+// association's fee category (the preferences') whose third party is the
+// member; each opening of the member list numbers the year's members again
+// in name order and stores the number, "YYYY-NNN" with the fiscal year's
+// first calendar year, in the third party's NCarte, where the transaction
+// entry reads it. Numbers of earlier years are cleared; a number of the year
+// goes only to a third party with a fee receipt of the year, so no two third
+// parties share one.
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -16,8 +17,6 @@
 
 namespace association
 {
-
-extern const char* const FeeCategory;
 
 struct Member
 {
@@ -31,9 +30,10 @@ wxString CardNumber(const wxString& year, int ordinal);
 // The part of a card number after its hyphen ("2024-017" gives 017).
 wxString CardOrdinal(const wxString& card);
 
-// Numbers the members of the year in one transaction and gives them in
-// number order. Throws wxSQLite3Exception, with nothing stored.
-std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year);
+// Numbers the members of the year, the third parties of the fee receipts,
+// in one transaction and gives them in number order. Throws
+// wxSQLite3Exception, with nothing stored.
+std::vector<Member> NumberMembers(wxSQLite3Database* db, const wxString& year, const wxString& feeCategory);
 
 // The third parties holding a card number, by name (column 0) or by number
 // (column 1: year, then the ordinal read as a number, so that 2024-17 and

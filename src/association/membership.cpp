@@ -61,7 +61,7 @@ bool Membership::TransferDataToWindow()
         // Nothing is listed that was not stored.
         try
         {
-            members = NumberMembers(database, dtxMembership.ExerciseStartYear);
+            members = NumberMembers(database, dtxMembership.ExerciseStartYear, dtxMembership.FeeCategory);
         }
         catch (const wxSQLite3Exception&)
         {

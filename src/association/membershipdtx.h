@@ -14,6 +14,7 @@ class MembershipDTX : public wxObject
 public:
     wxSQLite3Database* Database = nullptr; // the open fiscal year's base
     wxString ExerciseStartYear;            // prefix of the year's card numbers
+    wxString FeeCategory;                  // the category of membership fees
     wxString Spare;
     wxString ExportFolder; // ending with "/"
     wxFont Font;

@@ -6,6 +6,7 @@
 #include "foundation/dberror.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
+#include "foundation/keyboard.h"
 
 #include <wx/button.h>
 #include <wx/msgdlg.h>
@@ -108,6 +109,8 @@ void Categories::CreateControls()
     side->Add(edits, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     AddFinishedAndAbandon(this, top);
+    // Add and Rename are never both possible: Enter does the one that is.
+    EnterPresses(textNew, {buttonAdd, buttonRename});
 }
 
 bool Categories::TransferDataToWindow()

@@ -289,6 +289,7 @@ int CompositeAmount::OpenElementDialog(int row)
     item.NewTier = dtx.NewTier;
     item.SeparatorComma = dtx.SeparatorComma;
     item.UseMemberCards = dtx.AssociationMode;
+    item.MembershipCategory = dtx.MembershipCategory;
     item.CreditComposite = radioCredit->GetValue();
     item.FirstYear = dtx.FirstYear;
     item.TransactionDate = dtx.TransactionDate;

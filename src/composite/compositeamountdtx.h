@@ -42,5 +42,6 @@ public:
     wxString* NewTier = nullptr;
     bool SeparatorComma = false;
     bool AssociationMode = false;
+    wxString MembershipCategory;           // the association's fee category (preferences)
     long FirstYear = 0;                    // first year of the fiscal year, for card numbers
 };

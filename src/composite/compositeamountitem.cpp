@@ -356,7 +356,7 @@ void CompositeAmountItem::OnTreectrlcaiSelChanged(wxTreeEvent&)
     const wxString category = TreeItemName(treeCategories, item);
     dtx.Categorie = category;
     textCategorie->ChangeValue(category);
-    if (category == "0 Cotisation" && dtx.Database != nullptr)
+    if (!category.empty() && category == dtx.MembershipCategory && dtx.Database != nullptr)
     {
         textCard->Enable(true);
         long highest = 0;

@@ -33,6 +33,7 @@ public:
     bool SeparatorComma = false;
     bool CreditComposite = false;
     bool UseMemberCards = false;
+    wxString MembershipCategory;           // the association's fee category (preferences)
     long FirstYear = 0;                    // first year of the fiscal year, for card numbers
     wxString Date;                         // "DD-MM-YYYY"
     wxString TransactionDate;              // "YYYY-MM-DD": a new element's day

@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "database/currentyear.h"
 #include "database/fiscalyear.h"
+#include "database/nextyear.h"
 #include "database/renames.h"
 #include "database/startupsteps.h"
 #include "database/transaction.h"
@@ -122,6 +123,9 @@ bool Accounts::StartDataBase(wxString folder)
 
     try
     {
+        // A creation of next year's file that a stop cut short is finished,
+        // or undone, before the folder's files are listed.
+        FinishYearCreations(dataFolder);
         globalBaseFile = GlobalFilePath(dataFolder, appName);
         baseFileForQuery = dataFolder + appName;
         const bool globalExisted = wxFileName::FileExists(globalBaseFile);

@@ -154,6 +154,15 @@ bool Accounts::SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wx
         *report += _("Pending transactions for N*ewYear were moved to the base of N*ewYear");
         report->Replace("N*ewYear", FirstYearOfLabel(nextLabel));
     }
+    if (!result.renamedReferences.IsEmpty())
+    {
+        wxString renamed = _("The base of * held these references already for other composite transactions; "
+                             "the ones moved there were given new references:");
+        renamed.Replace("*", nextLabel);
+        for (const wxString& pair : result.renamedReferences)
+            renamed += "\n" + pair.BeforeFirst('\t') + wxString(L" \u2192 ") + pair.AfterFirst('\t');
+        *report += (report->empty() ? "" : "\n\n") + renamed;
+    }
     return result.referenceRowsAdded > 0 || result.pendingMoved > 0;
 }
 

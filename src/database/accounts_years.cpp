@@ -122,12 +122,21 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
 
 void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
 {
-    // The menu's update may come again while the chooser is up.
-    static bool choosing = false;
-    if (choosing)
+    // The menu's update may come again while the chooser is up or waits.
+    if (choosingYear)
         return;
-    choosing = true;
+    choosingYear = true;
+    // Once the toolkit has opened the menu: its menu is then closed, so that
+    // it neither keeps the keys nor opens again once the chooser is gone.
+    CallAfter([this] {
+        CloseOpenMenu(menuBar);
+        ChooseYear();
+        choosingYear = false;
+    });
+}
 
+void Accounts::ChooseYear()
+{
     currentExerciseLabelList.Clear();
     currentExerciseLabelList.Add(exerciseLabel);
     YearsDTX dtx;
@@ -145,18 +154,12 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
         dtx = dialog->dtx;
     dialog->Destroy();
     if (answer != wxID_OK)
-    {
-        choosing = false;
         return;
-    }
 
     const YearToOpen year =
         YearToOpenOf(dtx.Label, baseFiles, exerciseLabelCurrent, todayIso, daysInAdvance);
     if (year.baseFile.empty())
-    {
-        choosing = false;
         return;
-    }
     // Opening a file that has gone would make an empty one under its name,
     // which later starts would take for that year.
     if (!wxFileName::FileExists(year.baseFile))
@@ -170,7 +173,6 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
             baseFiles.Remove(year.baseFile);
         nbBaseFiles = static_cast<int>(baseFiles.GetCount());
         baseIndex = BaseIndexOf(baseFiles, baseFile);
-        choosing = false;
         return;
     }
     const wxString previousLabel = exerciseLabel;
@@ -214,5 +216,4 @@ void Accounts::OnMENUChoixAnneeUpdate(wxUpdateUIEvent&)
             Close();
         }
     }
-    choosing = false;
 }

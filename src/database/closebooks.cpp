@@ -1,6 +1,7 @@
 #include "database/closebooks.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 
@@ -25,13 +26,30 @@ long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const w
     try
     {
         AttachedFile lastYear(yearDb, lastYearFile, "LastYearBase");
-        const wxString last = lastYear.Schema() + ".Mouvements";
+        const wxString schema = lastYear.Schema();
+        const wxString last = schema + ".Mouvements";
         DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
 
+        // The open card rows, and those already dated firstDay; a composite
+        // moves whole or stays whole, as its bank line decides.
+        const wxString openCard = "(Instrument = 'Card debit' OR Instrument = 'Card credit') AND "
+                                  "IFNULL(Rapprochement, '') = ''";
+        std::vector<wxLongLong> moving;
+        {
+            wxSQLite3Statement select = yearDb->PrepareStatement(
+                "SELECT Ordinal FROM " + last + " WHERE " +
+                linked::PlacingTest("(" + openCard + ") OR DateOperation = ?1", schema) + " ORDER BY Ordinal");
+            select.Bind(1, firstDay);
+            wxSQLite3ResultSet rows = select.ExecuteQuery();
+            while (rows.NextRow())
+                moving.push_back(rows.GetInt64(0));
+        }
+        const wxString moved = linked::OrdinalIn(moving);
+
+        // Those moved as open card rows take the new year's dates.
         wxSQLite3Statement redate = yearDb->PrepareStatement(
-            "UPDATE " + last + " SET DateOperation = ?1, DateComptabilisation = ?2"
-            " WHERE (Instrument = 'Card debit' OR Instrument = 'Card credit')"
-            " AND (Rapprochement = '' OR Rapprochement IS NULL)");
+            "UPDATE " + last + " SET DateOperation = ?1, DateComptabilisation = ?2 WHERE " + moved + " AND " +
+            linked::PlacingTest(openCard, schema));
         redate.Bind(1, firstDay);
         redate.Bind(2, accounted);
         redate.ExecuteUpdate();
@@ -40,19 +58,20 @@ long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const w
         wxString columns;
         for (const wxString& column : SharedColumns(yearDb, "main", "LastYearBase", "Mouvements"))
             columns += (columns.empty() ? "" : ",") + QuoteSqlIdentifier(column);
-        wxSQLite3Statement copy = yearDb->PrepareStatement("INSERT INTO main.Mouvements (" + columns +
-                                                           ") SELECT " + columns + " FROM " + last +
-                                                           " WHERE DateOperation = ?1");
-        copy.Bind(1, firstDay);
-        const long copied = copy.ExecuteUpdate();
-        copy.Finalize();
-
-        wxSQLite3Statement remove =
-            yearDb->PrepareStatement("DELETE FROM " + last + " WHERE DateOperation = ?1");
-        remove.Bind(1, firstDay);
-        if (remove.ExecuteUpdate() != copied)
+        const long copied = yearDb->ExecuteUpdate("INSERT INTO main.Mouvements (" + columns + ") SELECT " + columns +
+                                                  " FROM " + last + " WHERE " + moved);
+        if (yearDb->ExecuteUpdate("DELETE FROM " + last + " WHERE " + moved) != copied ||
+            copied != static_cast<long>(moving.size()))
             throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
-        remove.Finalize();
+
+        // An opening balance already carried from last year counted these
+        // rows there; they now count here, so it no longer does.
+        yearDb->ExecuteUpdate(
+            "UPDATE main.ComptesCourants SET SoldeInitial = CAST(IFNULL(SoldeInitial, 0) + (SELECT "
+            "TOTAL(CASE WHEN m.DebitCredit = 'D' THEN m.Montant ELSE -m.Montant END) FROM main.Mouvements m "
+            "WHERE m.Compte = ComptesCourants.Compte AND m." + moved + " AND " + linked::kNotElementSql +
+            ") AS INTEGER) WHERE SoldeReel = 'Y' AND Compte IN (SELECT Compte FROM main.Mouvements WHERE " + moved +
+            ")");
         transaction.Commit();
         return copied;
     }

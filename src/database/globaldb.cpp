@@ -189,3 +189,16 @@ wxString ReadStoredVersion(wxSQLite3Database& globalDb)
 {
     return FirstValue(globalDb, "SELECT Version from Versions");
 }
+
+wxString FeeCategoryOf(const wxString& preference)
+{
+    return preference.empty() ? wxString("0 Cotisation") : preference;
+}
+
+wxString ReadFeeCategoryPreference(wxSQLite3Database& globalDb)
+{
+    if (!globalDb.TableExists("Preferences"))
+        return wxString();
+    wxSQLite3ResultSet row = globalDb.ExecuteQuery("SELECT CategorieCotisation FROM Preferences");
+    return row.NextRow() && !row.IsNull(0) ? row.GetAsString(0) : wxString();
+}

@@ -60,5 +60,13 @@ struct GlobalData
 // caller.
 void LoadGlobalData(wxSQLite3Database& globalDb, GlobalData& data);
 
+// The association's membership-fee category: the preference, or, while none
+// is chosen, "0 Cotisation", the category associations have always used.
+wxString FeeCategoryOf(const wxString& preference);
+
+// The fee category preference as stored: "" when none is chosen or there is
+// no preferences row. Database errors reach the caller.
+wxString ReadFeeCategoryPreference(wxSQLite3Database& globalDb);
+
 // The data version recorded in Versions ("" when there is no row).
 wxString ReadStoredVersion(wxSQLite3Database& globalDb);

@@ -10,6 +10,7 @@ namespace linked
 const char* const kBooked = "Mouvements";
 const char* const kPending = "MouvementsEnAttente";
 const char* const kNotGroupedSql = "IFNULL(Nature, '') NOT IN ('Global', 'Detail', 'Multi')";
+const char* const kNotElementSql = "IFNULL(Nature, '') NOT IN ('Detail', 'Multi')";
 const char* const kRowColumns = "Ordinal,Compte,DateComptabilisation,DateOperation,Instrument,Tier,DebitCredit,"
                                 "Montant,Categorie,Rapprochement,Note,Nature,NumGrandLivre,NoteDetail";
 
@@ -44,11 +45,11 @@ std::vector<Placed> PlacedRows(wxSQLite3Database& db, const wxString& sql, const
 }
 
 // Both tables as one, each row with the name of its table first.
-wxString BothTables(const wxString& columns, const wxString& where)
+wxString BothTables(const wxString& columns, const wxString& where, const wxString& schema = "main")
 {
-    return wxString::Format("SELECT '%s' AS Place, %s FROM Mouvements WHERE %s UNION ALL "
-                            "SELECT '%s' AS Place, %s FROM MouvementsEnAttente WHERE %s",
-                            kBooked, columns, where, kPending, columns, where);
+    return wxString::Format("SELECT '%s' AS Place, %s FROM %s.Mouvements WHERE %s UNION ALL "
+                            "SELECT '%s' AS Place, %s FROM %s.MouvementsEnAttente WHERE %s",
+                            kBooked, columns, schema, where, kPending, columns, schema, where);
 }
 
 } // namespace
@@ -151,22 +152,60 @@ wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, cons
     return all;
 }
 
-wxString PlacingDateTest(const wxString& test, const wxString& schema)
+wxString PlacingTest(const wxString& own, const wxString& schema)
 {
-    wxString own = test;
-    own.Replace("#", "DateOperation");
     // The bank lines of both tables, as (account, reference) pairs; the
     // subqueries read their own table's columns.
     const wxString lines = wxString::Format(
         "SELECT Compte, Note FROM %s.Mouvements WHERE Nature = 'Global' AND Note IS NOT NULL AND %%s UNION ALL "
         "SELECT Compte, Note FROM %s.MouvementsEnAttente WHERE Nature = 'Global' AND Note IS NOT NULL AND %%s",
         schema, schema);
-    const wxString placed = wxString::Format(lines, own, own);
+    const wxString placed = wxString::Format(lines, "(" + own + ")", "(" + own + ")");
     const wxString any = wxString::Format(lines, "1", "1");
-    // One test per row: its own date, unless it is an element.
+    // One test per row: its own, unless it is an element.
     return wxString::Format("(CASE WHEN Nature IN ('Detail', 'Multi') THEN ((Compte, Note) IN (%s) OR "
-                            "(%s AND (Compte, Note) NOT IN (%s))) ELSE %s END)",
+                            "((%s) AND (Compte, Note) NOT IN (%s))) ELSE (%s) END)",
                             placed, own, any, own);
+}
+
+wxString PlacingDateTest(const wxString& test, const wxString& schema)
+{
+    wxString own = test;
+    own.Replace("#", "DateOperation");
+    return PlacingTest(own, schema);
+}
+
+YearRows RowsPlacedFrom(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema)
+{
+    const wxString placed = PlacingDateTest("IFNULL(#, '') >= ?1", schema);
+    YearRows rows;
+    const struct
+    {
+        std::vector<wxLongLong>* into;
+        wxString sql;
+    } reads[] = {
+        {&rows.pending, "SELECT Ordinal FROM " + schema + ".MouvementsEnAttente WHERE " + placed},
+        {&rows.booked, "SELECT Ordinal FROM " + schema + ".Mouvements WHERE " + placed + " AND Compte IN "
+                       "(SELECT Compte FROM " + schema + ".ComptesCourants)"},
+    };
+    for (const auto& read : reads)
+    {
+        wxSQLite3Statement statement = db.PrepareStatement(read.sql + " ORDER BY Ordinal");
+        statement.Bind(1, firstDay);
+        wxSQLite3ResultSet found = statement.ExecuteQuery();
+        while (found.NextRow())
+            read.into->push_back(found.GetInt64(0));
+    }
+    return rows;
+}
+
+wxString OrdinalIn(const std::vector<wxLongLong>& ordinals)
+{
+    wxString list;
+    for (const wxLongLong& ordinal : ordinals)
+        list += (list.empty() ? "" : ",") + ordinal.ToString();
+    // An empty list is false, and its negation true (NULL would be neither).
+    return "Ordinal IN (" + (list.empty() ? wxString("SELECT 0 WHERE 0") : list) + ")";
 }
 
 wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte, const wxString& horizon,
@@ -185,7 +224,7 @@ wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte,
 }
 
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table,
-                const wxArrayString& taken)
+                const wxArrayString& taken, const wxString& schema)
 {
     if (side.tier.empty())
         return Placed();
@@ -195,7 +234,7 @@ Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString&
         kNotGroupedSql;
     const std::vector<Placed> rows =
         PlacedRows(db,
-                   "SELECT * FROM (" + BothTables("Ordinal", where) +
+                   "SELECT * FROM (" + BothTables("Ordinal", where, schema) +
                        ") ORDER BY Place = ?8 DESC, CAST(Ordinal AS INTEGER)",
                    {side.dateOperation, side.tier, side.compte, side.montant, side.debitCredit == "D" ? "C" : "D",
                     side.categorie, side.note, TableName(table)});
@@ -203,6 +242,38 @@ Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString&
         if (taken.Index(row.ordinal) == wxNOT_FOUND)
             return row;
     return Placed();
+}
+
+NextYearFile::NextYearFile(wxSQLite3Database& db, bool wanted) : db(db)
+{
+    const wxString next = FollowingYearFile(db.GetDatabaseFilename("main"));
+    if (!wanted || next.empty() || !wxFileName::FileExists(next))
+        return;
+    wxSQLite3Statement attach = db.PrepareStatement("ATTACH DATABASE ? AS NextYear");
+    attach.Bind(1, next);
+    attach.ExecuteUpdate();
+    attached = true;
+}
+
+NextYearFile::~NextYearFile()
+{
+    if (!attached)
+        return;
+    try
+    {
+        db.ExecuteUpdate("DETACH DATABASE NextYear");
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Only an open transaction keeps it attached; its owner ends it first.
+    }
+}
+
+std::vector<wxString> NextYearFile::Schemas() const
+{
+    if (attached)
+        return {"main", "NextYear"};
+    return {"main"};
 }
 
 wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema)
@@ -215,27 +286,62 @@ wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wx
     return FirstColumn(statement);
 }
 
+namespace
+{
+
+// The first day of the year held by the file open in db ("" when its name
+// is no year file's): a year of two calendar years starts in the month its
+// accounts record.
+wxString FirstDayOfYearFile(wxSQLite3Database& db)
+{
+    const wxString label = YearLabelOfFile(db.GetDatabaseFilename("main"));
+    if (label.empty())
+        return wxString();
+    long month = 1;
+    if (label.length() > 4)
+    {
+        wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT MonthStartOfExercise FROM ComptesCourants WHERE "
+                                                  "CAST(MonthStartOfExercise AS INTEGER) BETWEEN 1 AND 12 LIMIT 1");
+        if (rows.NextRow())
+            month = rows.GetInt(0);
+    }
+    return FirstYearOfLabel(label) + wxString::Format("-%02ld-01", month);
+}
+
+} // namespace
+
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
 {
-    auto used = [&](wxSQLite3Database& base) {
-        wxSQLite3Statement statement =
-            base.PrepareStatement("SELECT 1 FROM Mouvements WHERE Note = ?1 UNION ALL "
-                                  "SELECT 1 FROM MouvementsEnAttente WHERE Note = ?1 LIMIT 1");
+    auto used = [&](wxSQLite3Database& base, const wxString& firstDay) {
+        wxString where = "Note = ?1";
+        if (!firstDay.empty())
+            where += " AND " + PlacingDateTest("IFNULL(#, '') >= ?2");
+        wxSQLite3Statement statement = base.PrepareStatement("SELECT 1 FROM Mouvements WHERE " + where +
+                                                             " UNION ALL SELECT 1 FROM MouvementsEnAttente WHERE " +
+                                                             where + " LIMIT 1");
         statement.Bind(1, reference);
+        if (!firstDay.empty())
+            statement.Bind(2, firstDay);
         wxSQLite3ResultSet rows = statement.ExecuteQuery();
         return rows.NextRow();
     };
-    if (used(db))
+    if (used(db, wxString()))
         return true;
-    // The pending rows of next year went to its file when it was made.
-    const wxString next = FollowingYearFile(db.GetDatabaseFilename("main"));
-    if (next.empty() || !wxFileName::FileExists(next))
-        return false;
-    wxSQLite3Database other;
-    other.Open(next, wxEmptyString, WXSQLITE_OPEN_READONLY);
-    const bool inNext = used(other);
-    other.Close();
-    return inNext;
+    const wxString open = db.GetDatabaseFilename("main");
+    const auto usedIn = [&](const wxString& file, const wxString& firstDay) {
+        if (file.empty() || !wxFileName::FileExists(file))
+            return false;
+        wxSQLite3Database other;
+        other.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        const bool found = used(other, firstDay);
+        other.Close();
+        return found;
+    };
+    // The pending rows of next year went to its file when it was made; the
+    // rows of last year placed in this one come here at its update.
+    const wxString firstDay = FirstDayOfYearFile(db);
+    return usedIn(FollowingYearFile(open), wxString()) ||
+           (!firstDay.empty() && usedIn(PrecedingYearFile(open), firstDay));
 }
 
 } // namespace linked

@@ -27,6 +27,7 @@ wxString OtherTable(const wxString& table);
 
 // An SQL condition on the unqualified Nature column.
 extern const char* const kNotGroupedSql; // neither a bank line nor an element
+extern const char* const kNotElementSql; // no element (a bank line counts in its account)
 
 // A row and the table that holds it.
 struct Placed
@@ -72,6 +73,27 @@ wxArrayString WithWholeGroups(wxSQLite3Database& db, const wxString& table, cons
 // alias).
 wxString PlacingDateTest(const wxString& test, const wxString& schema = "main");
 
+// The same for any condition on a row's own columns (unqualified, bound
+// values allowed): for an element with a bank line, the bank line's.
+wxString PlacingTest(const wxString& condition, const wxString& schema = "main");
+
+// The rows of a year file (schema, "main" or an alias) that belong to the
+// year beginning on firstDay (ISO) or later, placed as the horizon places
+// them (a composite by its bank line's date): every such pending row, and
+// the booked rows of current accounts (securities rows never move). Read
+// before anything moves, since moving a bank line changes where its
+// elements are placed.
+struct YearRows
+{
+    std::vector<wxLongLong> pending;
+    std::vector<wxLongLong> booked;
+    std::size_t Count() const { return pending.size() + booked.size(); }
+};
+YearRows RowsPlacedFrom(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema = "main");
+
+// "Ordinal IN (1,2,3)" for numbers read from a base (none: no row).
+wxString OrdinalIn(const std::vector<wxLongLong>& ordinals);
+
 // The account's rows of one table that the horizon puts in the other:
 // booked rows placed after it (toPending), or pending rows placed on or
 // before it and not after lastDay, the fiscal year's last day (rows of the
@@ -89,8 +111,28 @@ struct TransferSide
 // party is `compte`, with the same date, amount, category and note and the
 // opposite sense, neither a bank line nor an element; in either table, this
 // side's table first, then by number. Rows already taken are skipped.
+// schema names the year file searched ("main" or an alias).
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table = kBooked,
-                const wxArrayString& taken = wxArrayString());
+                const wxArrayString& taken = wxArrayString(), const wxString& schema = "main");
+
+// Next year's file beside the year file open in db, attached as "NextYear"
+// for the life of the object when it exists (before any transaction: SQLite
+// attaches outside one). Schemas() gives "main" and, when attached, the alias:
+// a series, a twin or a reference is sought in both.
+class NextYearFile
+{
+public:
+    explicit NextYearFile(wxSQLite3Database& db, bool wanted = true);
+    ~NextYearFile();
+    NextYearFile(const NextYearFile&) = delete;
+    NextYearFile& operator=(const NextYearFile&) = delete;
+    bool Attached() const { return attached; }
+    std::vector<wxString> Schemas() const;
+
+private:
+    wxSQLite3Database& db;
+    bool attached = false;
+};
 
 // The numbers of the rows of either table that hold this note, in the year
 // file named by schema on the connection ("main" or an alias, quoted).
@@ -98,7 +140,9 @@ wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wx
 
 // Whether any row of the year file open in db holds this note, in either
 // table, or of next year's file (where pending rows go when it is made)
-// when it exists.
+// when it exists, or a row of last year's file that its update brings into
+// this year (placed from this year's first day on): every row that will meet
+// this year's rows.
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
 
 } // namespace linked

@@ -11,20 +11,33 @@ enum class NextYearCreation
 };
 
 // Makes newFile a copy of sourceFile whose year data is emptied:
-// Mouvements and MouvementsTitres empty, checking accounts ('Checking',
-// 'Checking Pro') at SoldeInitial 0 with SoldeReel 'N', and, when the source
-// year spans two calendar years (its label holds "-"), every member card
-// number NCarte of Tiers empty. The pending rows (MouvementsEnAttente) dated
-// from the new year's first day on (month firstMonth of the first year of
-// newFile's label; 1 for a calendar year) move: the new file keeps those
-// only, the source keeps the earlier ones.
+// MouvementsTitres empty, checking accounts ('Checking', 'Checking Pro') at
+// SoldeInitial 0 with SoldeReel 'N', and, when the source year spans two
+// calendar years (its label holds "-"), every member card number NCarte of
+// Tiers empty. The rows placed from the new year's first day on (month
+// firstMonth of the first year of newFile's label; 1 for a calendar year)
+// move, as the update moves them: the pending rows, and the booked rows of
+// current accounts; a composite goes whole with its bank line. The new file
+// keeps those only, the source the others.
 //
-// All or nothing: the new file is prepared under a temporary name and only
-// takes its name in the same transaction that empties the source's pending
-// rows, so a failure leaves the source as it was and no newFile behind.
-// An existing newFile is never overwritten.
+// All or nothing at any stop: the new file is made and synced under a
+// temporary name; the source's commit, which takes the rows out of it, also
+// records the creation in the source; only then does the new file take its
+// name, and the record is cleared. A failure before the commit leaves the
+// source as it was and no newFile behind; a stop after it is finished by
+// FinishYearCreations at the next start. An existing newFile is never
+// overwritten.
 NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxString& sourceFile,
                                            const wxString& sourceLabel, long firstMonth);
+
+// What a stopped creation of newFile from sourceFile left: finished (the new
+// file takes its name) when the source committed, else removed. Throws
+// wxSQLite3Exception when the source cannot be read or the rename fails.
+void FinishYearCreation(const wxString& newFile, const wxString& sourceFile);
+
+// The same for every creation left unfinished in the data folder, each from
+// the latest year file before it; run at the start before any year is read.
+void FinishYearCreations(const wxString& folder);
 
 // The report of a creation (ask: the question asked before one), translated,
 // with the new label in every "*" and the source label in every "%".

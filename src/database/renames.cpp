@@ -2,9 +2,12 @@
 
 #include "budget/budget_edits.h"
 #include "database/bound.h"
+#include "database/globaldb.h"
+#include "database/transaction.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -154,6 +157,56 @@ void SetThirdPartyInfo(wxSQLite3Database* db, const wxString& schema, const wxSt
     Run(db, "UPDATE " + schema + ".Tiers SET InfoDivers = ?2 WHERE Tier = ?1", name, info);
 }
 
+// An account's name in one year file: its rows in the account tables, the
+// rows booked in it, the other side of its transfers (which names it as its
+// third party), its securities rows and the notes by which a move of shares
+// names the other account, the cash rows of a securities account (of the
+// categories given, tab-separated; empty for a current account), the
+// accounts it is associated with, and the groups that hold it.
+void RenameAccount(wxSQLite3Database* db, const wxString& schema, const wxString& oldName, const wxString& newName,
+                   const wxString& cashCategories)
+{
+    if (cashCategories.empty())
+    {
+        // A current account: the other side of a transfer names it.
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            Run(db, "UPDATE " + schema + "." + table + " SET Tier = ?2 WHERE Tier = ?1", oldName, newName);
+    }
+    else
+    {
+        // A securities account: its cash rows in its associated account
+        // (third parties may bear the same name elsewhere).
+        const wxArrayString categories = wxSplit(cashCategories, '\t', '\0');
+        wxSQLite3Statement cash = db->PrepareStatement(
+            "UPDATE " + schema + ".Mouvements SET Tier = ?2 WHERE Tier = ?1 AND Compte IN (SELECT CompteAssocie FROM " +
+            schema + ".ComptesTitres WHERE Compte = ?1) AND Categorie IN (?3, ?4, ?5)");
+        cash.Bind(1, oldName);
+        cash.Bind(2, newName);
+        for (int i = 0; i < 3; ++i)
+            cash.Bind(3 + i, i < static_cast<int>(categories.GetCount()) ? categories[i] : wxString());
+        cash.ExecuteUpdate();
+    }
+    const struct
+    {
+        const char* table;
+        const char* column;
+    } columns[] = {{"TousLesComptes", "Compte"},     {"ComptesCourants", "Compte"},
+                   {"ComptesTitres", "Compte"},      {"ComptesTitres", "CompteAssocie"},
+                   {"Mouvements", "Compte"},         {"MouvementsEnAttente", "Compte"},
+                   {"MouvementsTitres", "Compte"},   {"PresentationReleve", "Compte"},
+                   {"Budget", "Compte"},             {"CartesDeCredit", "Compte"}};
+    for (const auto& column : columns)
+        Run(db, "UPDATE " + schema + "." + column.table + " SET " + column.column + " = ?2 WHERE " + column.column +
+                    " = ?1",
+            oldName, newName);
+    Run(db,
+        "UPDATE " + schema + ".MouvementsTitres SET Note = ?2 WHERE Note = ?1 AND Compte <> ?2 "
+        "AND Operation IN ('Transfer sent', 'Transfer received')",
+        oldName, newName);
+    RenameGroupMembers(db, schema + ".CompositeAccounts", "CompositeAccount", oldName, newName, false);
+    RenameGroupMembers(db, schema + ".ComptesConsolides", "CompteConsolide", oldName, newName, false);
+}
+
 struct Year
 {
     std::unique_ptr<wxSQLite3Database> db;
@@ -234,6 +287,8 @@ bool processOtherDataBases(wxSQLite3Database* db, wxString alias, wxString, wxSt
     }
 }
 
+const char* const kAccountsRename = "Accounts";
+
 namespace
 {
 
@@ -264,6 +319,25 @@ struct Rename
     wxString table, column, oldName, newName, mode;
 };
 
+// The association's fee category, kept by name in the preferences, follows
+// a rename of itself or of its main category, as its rows do.
+void FollowFeeCategory(wxSQLite3Database& global, const wxString& oldName, const wxString& newName)
+{
+    if (!global.TableExists("Preferences"))
+        return;
+    const wxString fee = FeeCategoryOf(ReadFeeCategoryPreference(global));
+    wxString renamed;
+    if (fee == oldName)
+        renamed = newName;
+    else if (MainToMain(oldName, newName) && fee.StartsWith(oldName + ":"))
+        renamed = newName + fee.Mid(oldName.length());
+    else
+        return;
+    wxSQLite3Statement statement = global.PrepareStatement("UPDATE Preferences SET CategorieCotisation = ?");
+    statement.Bind(1, renamed);
+    statement.ExecuteUpdate();
+}
+
 // Applies the rename in every year, each in a transaction of its own held
 // until every year took it. Before the first commit the rename is recorded in
 // the global base (when given) and cleared after the last, so that a stop in
@@ -274,6 +348,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
                                bool checkNewName, long long recorded = -1, wxString* failedFile = nullptr)
 {
     const bool category = rename.table == "Categories";
+    const bool account = rename.table == kAccountsRename;
     std::vector<Year> years;
     wxSQLite3Database global;
     // The file being worked on, named when it fails.
@@ -293,6 +368,15 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
             year.inTransaction = true;
         }
+        if (account && checkNewName)
+            for (Year& year : years)
+                if (HasBoundRow(*year.db, "SELECT 1 FROM main.TousLesComptes WHERE Compte = ?", rename.newName) ||
+                    HasBoundRow(*year.db, "SELECT 1 FROM main.ComptesCourants WHERE Compte = ?", rename.newName) ||
+                    HasBoundRow(*year.db, "SELECT 1 FROM main.ComptesTitres WHERE Compte = ?", rename.newName))
+                {
+                    EndAll(years);
+                    return RenameOutcome::NameExists;
+                }
         if (category && checkNewName)
             for (Year& year : years)
                 if (HasBoundRow(*year.db,
@@ -305,6 +389,11 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
         for (Year& year : years)
         {
             working = year.file;
+            if (account)
+            {
+                RenameAccount(year.db.get(), "main", rename.oldName, rename.newName, rename.mode);
+                continue;
+            }
             if (!category && rename.column == "InfoDivers")
             {
                 SetThirdPartyInfo(year.db.get(), "main", rename.mode, rename.newName);
@@ -328,6 +417,8 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
         if (!globalFile.empty() && recorded < 0)
         {
             OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
+            // The record and the preference it changes, in one commit.
+            DbTransaction journal(&global);
             CreateJournal(global);
             wxSQLite3Statement record = global.PrepareStatement(
                 "INSERT INTO UnfinishedRenames (RenameTable, RenameColumn, OldName, NewName, Mode) "
@@ -339,6 +430,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             record.Bind(5, rename.mode);
             record.ExecuteUpdate();
             recorded = global.GetLastRowId().GetValue();
+            if (category)
+                FollowFeeCategory(global, rename.oldName, rename.newName);
+            journal.Commit();
         }
         for (Year& year : years)
         {
@@ -413,6 +507,15 @@ bool FinishUnfinishedRenames(const wxArrayString& files)
         if (ApplyInEveryYear(files, rename, globalFile, false, id) != RenameOutcome::Done)
             return false;
     return true;
+}
+
+wxArrayString FilesOfFolderOf(const wxString& file)
+{
+    wxArrayString files;
+    if (!file.empty())
+        wxDir::GetAllFiles(wxFileName(file).GetPath(), &files, "*.db", wxDIR_FILES);
+    files.Sort();
+    return files;
 }
 
 void SetRenameCommitObserver(std::function<void(int)> observer)

@@ -31,6 +31,14 @@ enum class RenameOutcome
 //   the counts of both names add).
 //   table "Tiers", column "InfoDivers", old name "Tier", mode the third
 //   party's name: its additional info becomes newName, nothing else changes.
+//   table kAccountsRename ("Accounts"), column "Compte": an account's name
+//   wherever a year names it (the account tables, its rows, the other side
+//   of its transfers, its securities rows, the accounts associated with it,
+//   budgets, cards, statement layouts and groups). Mode empty for a current
+//   account; for a securities account the categories of its cash rows
+//   (shares bought, sold, dividends) joined by tabs, the rows whose third
+//   party follows.
+//   Refused when an account of the new name exists in any year.
 // Every year file gets a connection and a transaction of its own, held until
 // every year has taken the change, then all commit: there is no limit on
 // the number of years and nothing is ever attached. Before the first commit
@@ -40,6 +48,8 @@ enum class RenameOutcome
 // start. Files are locked while the change runs; the caller must hold no open
 // statement on any of them. Equal names change nothing.
 // *failedFile, when given, names the file a failure came from.
+extern const char* const kAccountsRename;
+
 RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& table,
                                 const wxString& column, const wxString& oldName,
                                 const wxString& newName, const wxString& mode,
@@ -50,6 +60,10 @@ RenameOutcome RenameInEveryYear(const wxArrayString& files, const wxString& tabl
 // clears its record. False when one could not be finished: its record stays
 // for the next try.
 bool FinishUnfinishedRenames(const wxArrayString& files);
+
+// The ".db" files of the folder that holds file (year files and the global
+// file: the list the renames take), sorted.
+wxArrayString FilesOfFolderOf(const wxString& file);
 
 // For tests: called after each year's commit with the number of years
 // committed so far (an empty function removes it).

@@ -1,6 +1,7 @@
 #include "database/sync.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
@@ -138,14 +139,6 @@ bool UpgradeNextYear(wxSQLite3Database* globalDb, const wxString& nextFile)
     return true;
 }
 
-long CountRows(wxSQLite3Database* db, const wxString& sql, const wxString& threshold)
-{
-    wxSQLite3Statement count = db->PrepareStatement(sql);
-    count.Bind(1, threshold);
-    wxSQLite3ResultSet rows = count.ExecuteQuery();
-    return rows.NextRow() ? rows.GetInt64(0).ToLong() : 0;
-}
-
 long HighestOrdinal(wxSQLite3Database* db)
 {
     long highest = 0;
@@ -159,11 +152,10 @@ long HighestOrdinal(wxSQLite3Database* db)
     return highest;
 }
 
-// Copies the rows that match into next year's table under the numbers
+// Copies the rows of these numbers into next year's table under the numbers
 // first, first + 1, ... in the order of their old numbers, then deletes them
 // from the open year. Gives the number of rows moved.
-long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& condition,
-              const wxString& threshold, long first, long expected)
+long MoveRows(wxSQLite3Database* db, const wxString& table, const std::vector<wxLongLong>& ordinals, long first)
 {
     wxString names, values;
     for (const wxString& column : SharedColumns(db, table))
@@ -173,19 +165,70 @@ long MoveRows(wxSQLite3Database* db, const wxString& table, const wxString& cond
         names += "," + QuoteSqlIdentifier(column);
         values += "," + QuoteSqlIdentifier(column);
     }
+    const wxString condition = linked::OrdinalIn(ordinals);
     wxSQLite3Statement insert = db->PrepareStatement(
         "INSERT INTO " + QuoteSqlIdentifier(nextAlias) + "." + table + " (Ordinal" + names +
         ") SELECT ?1 + ROW_NUMBER() OVER (ORDER BY Ordinal) - 1" + values + " FROM main." + table +
         " WHERE " + condition);
     insert.Bind(1, wxLongLong(first));
-    insert.Bind(2, threshold);
     const long inserted = insert.ExecuteUpdate();
-    wxSQLite3Statement remove = db->PrepareStatement("DELETE FROM main." + table + " WHERE " + condition);
-    remove.Bind(2, threshold);
-    const long removed = remove.ExecuteUpdate();
+    const long removed = db->ExecuteUpdate("DELETE FROM main." + table + " WHERE " + condition);
+    const long expected = static_cast<long>(ordinals.size());
     if (inserted != expected || removed != expected)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
     return inserted;
+}
+
+// Whether a row of the open year or of next year's file holds the note.
+bool NoteHeld(wxSQLite3Database* db, const wxString& note)
+{
+    const wxString next = QuoteSqlIdentifier(nextAlias);
+    wxSQLite3Statement find = db->PrepareStatement(
+        "SELECT 1 FROM main.Mouvements WHERE Note = ?1 UNION ALL SELECT 1 FROM main.MouvementsEnAttente WHERE Note = ?1 "
+        "UNION ALL SELECT 1 FROM " + next + ".Mouvements WHERE Note = ?1 UNION ALL SELECT 1 FROM " + next +
+        ".MouvementsEnAttente WHERE Note = ?1 LIMIT 1");
+    find.Bind(1, note);
+    wxSQLite3ResultSet rows = find.ExecuteQuery();
+    return rows.NextRow();
+}
+
+// The moving composites whose reference a group of next year's file holds
+// take a free one, in the open year before they move.
+wxArrayString RenameClashingReferences(wxSQLite3Database* db, const linked::YearRows& moving)
+{
+    const wxString next = QuoteSqlIdentifier(nextAlias);
+    std::vector<std::pair<wxString, wxString>> clashes; // account, reference
+    {
+        const wxString held = "EXISTS (SELECT 1 FROM " + next + ".Mouvements n WHERE n.Note = m.Note AND n.Nature = "
+                              "'Global' UNION ALL SELECT 1 FROM " + next +
+                              ".MouvementsEnAttente n WHERE n.Note = m.Note AND n.Nature = 'Global')";
+        wxSQLite3ResultSet rows = db->ExecuteQuery(
+            "SELECT DISTINCT Compte, Note FROM (SELECT Compte, Note FROM main.MouvementsEnAttente m WHERE Nature = "
+            "'Global' AND m." + linked::OrdinalIn(moving.pending) + " AND " + held +
+            " UNION ALL SELECT Compte, Note FROM main.Mouvements m WHERE Nature = 'Global' AND m." +
+            linked::OrdinalIn(moving.booked) + " AND " + held + ") ORDER BY Note, Compte");
+        while (rows.NextRow())
+            clashes.emplace_back(rows.GetAsString(0), rows.GetAsString(1));
+    }
+    wxArrayString renamed;
+    for (const auto& [account, reference] : clashes)
+    {
+        wxString free;
+        for (long n = 2; free.empty() || NoteHeld(db, free); ++n)
+            free = wxString::Format("%s-%ld", reference, n);
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+        {
+            wxSQLite3Statement rename = db->PrepareStatement(
+                wxString("UPDATE main.") + table + " SET Note = ?3 WHERE Compte = ?1 AND Note = ?2 AND " +
+                "IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')");
+            rename.Bind(1, account);
+            rename.Bind(2, reference);
+            rename.Bind(3, free);
+            rename.ExecuteUpdate();
+        }
+        renamed.Add(reference + "\t" + free);
+    }
+    return renamed;
 }
 
 } // namespace
@@ -201,13 +244,10 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         result->failedStep = 2;
         return false;
     }
-    // Day 00 of next year's first month: every date of that year sorts after it.
+    // Rows placed from the first day of next year's first month on belong to it.
     if (nextLabel.length() == 4 || firstMonth < 1 || firstMonth > 12)
         firstMonth = 1;
-    const wxString threshold = FirstYearOfLabel(nextLabel) + wxString::Format("-%02ld-00", firstMonth);
-    const wxString pendingCondition = "DateOperation > ?2";
-    const wxString bookedCondition =
-        "DateOperation > ?2 AND Compte IN (SELECT Compte FROM main.ComptesCourants)";
+    const wxString firstDay = FirstYearOfLabel(nextLabel) + wxString::Format("-%02ld-01", firstMonth);
 
     if (!UpgradeNextYear(globalDb, nextFile))
     {
@@ -220,12 +260,10 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
     {
         AttachedFile attachment(yearDb, nextFile, nextAlias);
         DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
-        const long pending = CountRows(
-            yearDb, "SELECT COUNT(*) FROM main.MouvementsEnAttente WHERE DateOperation > ?", threshold);
-        const long booked = CountRows(yearDb,
-                                      "SELECT COUNT(*) FROM main.Mouvements WHERE DateOperation > ? AND "
-                                      "Compte IN (SELECT Compte FROM main.ComptesCourants)",
-                                      threshold);
+        // Whole groups, placed by their bank line, read before anything moves.
+        const linked::YearRows moving = linked::RowsPlacedFrom(*yearDb, firstDay);
+        const long pending = static_cast<long>(moving.pending.size());
+        const long booked = static_cast<long>(moving.booked.size());
         long first = 0;
         if (pending + booked > 0)
         {
@@ -250,20 +288,13 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         result->referenceRowsAdded += ListMissingAccounts(yearDb);
         RequireEveryColumn(yearDb, "MouvementsEnAttente");
         RequireEveryColumn(yearDb, "Mouvements");
-        result->pendingMoved =
-            MoveRows(yearDb, "MouvementsEnAttente", pendingCondition, threshold, first, pending);
+        result->renamedReferences = RenameClashingReferences(yearDb, moving);
+        result->pendingMoved = MoveRows(yearDb, "MouvementsEnAttente", moving.pending, first);
 
         step = 3;
-        wxSQLite3Statement moving = yearDb->PrepareStatement(
-            "SELECT Ordinal FROM main.Mouvements WHERE " + bookedCondition + " ORDER BY Ordinal");
-        moving.Bind(2, threshold);
-        wxSQLite3ResultSet ordinals = moving.ExecuteQuery();
-        while (ordinals.NextRow())
-            result->movedOrdinals.Add(ordinals.GetAsString(0));
-        ordinals.Finalize();
-        moving.Finalize();
-        result->bookedMoved = MoveRows(yearDb, "Mouvements", bookedCondition, threshold,
-                                       first + pending, booked);
+        for (const wxLongLong& ordinal : moving.booked)
+            result->movedOrdinals.Add(ordinal.ToString());
+        result->bookedMoved = MoveRows(yearDb, "Mouvements", moving.booked, first + pending);
         transaction.Commit();
         return true;
     }

@@ -11,6 +11,9 @@ struct NextYearSync
     long pendingMoved = 0;
     long bookedMoved = 0;
     wxArrayString movedOrdinals; // old numbers of the booked rows that moved
+    // The composites whose reference next year's file held already for
+    // another group: each moved under a new one, "old\tnew".
+    wxArrayString renamedReferences;
     // Where a failure happened: 1 taking rows out of the open year, 2 filling
     // next year's file, 3 moving the booked transactions; 0 none.
     int failedStep = 0;
@@ -19,9 +22,14 @@ struct NextYearSync
 // Adds to nextFile every reference row it lacks (instruments, categories,
 // third parties, current and securities accounts, remembered defaults,
 // category and third-party groups; existing rows are never changed) and moves
-// into it the pending rows and the booked rows of current accounts dated in
+// into it the pending rows and the booked rows of current accounts placed in
 // next year or later (from the first day of its first month, firstMonth, which
-// is 1 for a calendar year), each under a new number from the global counter.
+// is 1 for a calendar year; a composite whole, by its bank line's date), each
+// under a new number from the global counter.
+//
+// A composite that moves under a reference a group of next year's file
+// holds already takes a free one ("R1" becomes "R1-2"), so that no two
+// groups claim one reference there; renamedReferences says which.
 //
 // One transaction spans both files (next year's file is attached to yearDb),
 // so a failure leaves both as they were and a second run moves nothing twice.

@@ -110,14 +110,29 @@ wxString QuoteSqlIdentifier(const wxString& name)
     return "\"" + quoted + "\"";
 }
 
-wxString FollowingYearFile(const wxString& path)
+namespace
+{
+
+wxString NeighbourYearFile(const wxString& path, bool following)
 {
     const wxString label = YearLabelOfFile(path);
-    const wxString following = FollowingYearLabel(label);
-    if (following.empty())
+    const wxString other = following ? FollowingYearLabel(label) : PrecedingYearLabel(label);
+    if (other.empty())
         return wxString();
     const wxFileName file(path);
     const wxString name = file.GetName();
-    return wxFileName(file.GetPath(), name.Left(name.length() - label.length()) + following, file.GetExt())
+    return wxFileName(file.GetPath(), name.Left(name.length() - label.length()) + other, file.GetExt())
         .GetFullPath();
+}
+
+} // namespace
+
+wxString FollowingYearFile(const wxString& path)
+{
+    return NeighbourYearFile(path, true);
+}
+
+wxString PrecedingYearFile(const wxString& path)
+{
+    return NeighbourYearFile(path, false);
 }

@@ -42,3 +42,5 @@ wxString QuoteSqlIdentifier(const wxString& name);
 // The path of the year file that follows the year file at path, in the same
 // folder under the same program name; empty when path names no year file.
 wxString FollowingYearFile(const wxString& path);
+// The same for the year before.
+wxString PrecedingYearFile(const wxString& path);

@@ -149,7 +149,7 @@ void HandFrameState(Accounts& frame, MouvementCCDTX* d)
     d->BankList = &frame.banks;
     d->MemberCardNumbers = &frame.memberCardNumbers;
     d->CardPaymentSystem = frame.cardPaymentSystem;
-    d->MembershipCategory = frame.categorieCotisation;
+    d->MembershipCategory = frame.FeeCategory();
     d->AssociationMode = frame.associationView;
     d->DataFolder = frame.dataFolder;
     d->DateDisplayMode = frame.dateYYYYMMDD;

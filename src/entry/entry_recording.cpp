@@ -209,7 +209,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
     const bool nextYear = !t.nextYearFile.empty() && wxFileExists(t.nextYearFile);
 
     Attachment attachment;
-    if (nextYear && (t.dateChanged || t.instrument != t.initialInstrument))
+    if (nextYear && (t.dateChanged || t.instrument != t.initialInstrument || t.applyToPending))
     {
         ExecuteBound(*db, "ATTACH DATABASE ? AS NextYear", {t.nextYearFile});
         attachment.db = db;
@@ -329,10 +329,13 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
                 wxString(linked::kNotGroupedSql);
             if (!t.dateChanged)
             {
+                // The copies go on past the year's end, into next year's file.
                 std::vector<wxString> values2;
                 const wxString copySet = SetList(copies, &values2);
                 values2.insert(values2.end(), condition.begin(), condition.end());
-                ExecuteBound(*db, "UPDATE MouvementsEnAttente SET " + copySet + where, values2);
+                ExecuteBound(*db, "UPDATE main.MouvementsEnAttente SET " + copySet + where, values2);
+                if (attachment.db != nullptr)
+                    ExecuteBound(*db, "UPDATE NextYear.MouvementsEnAttente SET " + copySet + where, values2);
             }
             else
             {

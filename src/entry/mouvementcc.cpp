@@ -563,19 +563,6 @@ void MouvementCC::OnCalendarctrlDayChanged(wxCalendarEvent&)
                      _("Message"), wxOK | wxCENTRE, this);
         return;
     }
-    if (dtx.DateOperation > todayIso && futureWarning)
-    {
-        FutureTransactionDTX warning;
-        warning.Font = dtx.Font;
-        warning.GlobalDatabase = globalDatabase;
-        warning.PositionX = GetPosition().x + calendarCtrl->GetPosition().x + calendarCtrl->GetSize().x;
-        warning.PositionY = GetPosition().y + calendarCtrl->GetPosition().y;
-        FutureTransaction dialog(this, ID_FUTURETRANSACTION, _("Future transaction"), wxDefaultPosition,
-                                 wxSize(400, 300));
-        dialog.futureTransactionData = warning;
-        if (ShowModalKeepingFocus(dialog) == wxID_OK)
-            futureWarning = dialog.futureTransactionData.DisplayWarning;
-    }
     ExplodeIsoDate(dtx.DateOperation, &dateYear, &dateMonth, &dateDay);
     // The accounting date follows the day for the instrument already chosen.
     dtx.DateComptabilisation = AccountingDateNow();
@@ -583,6 +570,25 @@ void MouvementCC::OnCalendarctrlDayChanged(wxCalendarEvent&)
     listBoxMVTiers->Enable(true);
     Update();
     CheckOk();
+}
+
+void MouvementCC::WarnOfFutureDate()
+{
+    // Every arrow in the calendar chooses a day: the warning waits for the
+    // day the user settles on, the one the form records.
+    if (!futureWarning || futureWarned || !dateChanged || dtx.DateOperation.empty() || dtx.DateOperation <= todayIso)
+        return;
+    futureWarned = true;
+    FutureTransactionDTX warning;
+    warning.Font = dtx.Font;
+    warning.GlobalDatabase = globalDatabase;
+    warning.PositionX = GetPosition().x + calendarCtrl->GetPosition().x + calendarCtrl->GetSize().x;
+    warning.PositionY = GetPosition().y + calendarCtrl->GetPosition().y;
+    FutureTransaction dialog(this, ID_FUTURETRANSACTION, _("Future transaction"), wxDefaultPosition,
+                             wxSize(400, 300));
+    dialog.futureTransactionData = warning;
+    if (ShowModalKeepingFocus(dialog) == wxID_OK)
+        futureWarning = dialog.futureTransactionData.DisplayWarning;
 }
 
 void MouvementCC::OnCalendarctrlMonthChanged(wxCalendarEvent&)
@@ -631,6 +637,7 @@ void MouvementCC::CheckOk()
 
 void MouvementCC::OnBUTTONOkClick(wxCommandEvent&)
 {
+    WarnOfFutureDate();
     pendingLedgerNumber.clear();
     const wxString ledger = textCtrlCCNumGL->GetValue();
     if (textCtrlCCNumGL->IsShown() && !ledger.empty() && ledger != "0")

@@ -76,6 +76,8 @@ class MouvementCC : public DialogSkeleton<MouvementCC>
     void OnCalendarctrlDoubleClicked(wxCalendarEvent& event);
     void OnCalendarctrlDayChanged(wxCalendarEvent& event);
     void OnCalendarctrlMonthChanged(wxCalendarEvent& event);
+    // The "Future transaction" warning for the day chosen, at OK.
+    void WarnOfFutureDate();
     void OnCalendarctrlYearChanged(wxCalendarEvent& event);
     static bool IsDateInExercise(wxString date, long startYear, long startMonth, long endYear, long endMonth);
     void CheckOk();
@@ -213,6 +215,7 @@ class MouvementCC : public DialogSkeleton<MouvementCC>
     wxString transferAccount;
     wxString groupInitialNote, groupInitialMontant;
     bool futureWarning = false;
+    bool futureWarned = false; // the future-date warning came in this form
     bool dateChanged = false, tierChanged = false, amountChanged = false, instrumentChanged = false,
          categoryChanged = false, noteChanged = false, ledgerNumberChanged = false, cardNumberChanged = false;
     bool pendingCopiesExist = false;

@@ -391,6 +391,7 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
     data.Font = dtx.Font;
     data.SeparatorComma = dtx.SeparatorComma;
     data.AssociationMode = dtx.UseMemberCards;
+    data.MembershipCategory = dtx.MembershipCategory;
     data.TableName = dtx.TableName.empty() ? wxString("Mouvements") : dtx.TableName;
     data.FirstYear = dtx.ExerciseStartYear;
     data.TransactionDate = dtx.DateOperation;
@@ -500,4 +501,10 @@ void MouvementCC::OnBUTTONCompositeAmountClick(wxCommandEvent&)
     CheckOk();
     Fit();
     Layout();
+    // The composite is in the form: Enter now records it, where the focus
+    // left on the button would open the dialog again.
+    if (buttonOk->IsEnabled())
+        buttonOk->SetFocus();
+    else
+        buttonCompositeAmount->Navigate();
 }

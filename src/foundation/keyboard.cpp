@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -124,6 +126,13 @@ bool EnterLeftToDefault(wxWindow* focus)
     return field != nullptr && !field->IsMultiLine() && !field->HasFlag(wxTE_PROCESS_ENTER);
 }
 
+// The fields given buttons of their own by EnterPresses.
+std::map<const wxWindow*, std::vector<wxButton*>>& FieldButtons()
+{
+    static std::map<const wxWindow*, std::vector<wxButton*>> buttons;
+    return buttons;
+}
+
 void OnDialogKey(wxDialog* dialog, wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
@@ -135,6 +144,17 @@ void OnDialogKey(wxDialog* dialog, wxKeyEvent& event)
     if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
     {
         wxWindow* focus = wxWindow::FindFocus();
+        const auto own = FieldButtons().find(focus);
+        if (own != FieldButtons().end() && !static_cast<wxTextCtrl*>(focus)->IsEmpty())
+        {
+            for (wxButton* button : own->second)
+                if (UsableButton(button) != nullptr)
+                {
+                    Press(button);
+                    break;
+                }
+            return;
+        }
         if (EnterLeftToDefault(focus))
         {
             if (wxButton* button = UsableButton(dialog->GetDefaultItem()))
@@ -237,6 +257,25 @@ void FocusFirstField(wxDialog* dialog)
         field->SetFocus();
     else if (wxButton* button = UsableButton(defaultItem))
         button->SetFocus();
+}
+
+// A one-line field made read-only shows a value (a total, a count): Tab
+// passes it by, as it would a label. GTK takes Tab itself, so the field is
+// taken out of its focus chain.
+void SkipReadOnlyFields(wxWindow* window)
+{
+    using SetCanFocus = void (*)(void*, int);
+    static const auto setCanFocus = reinterpret_cast<SetCanFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_set_can_focus"));
+    if (setCanFocus == nullptr)
+        return;
+    Walk(window, [&](wxWindow* w) {
+        auto* field = wxDynamicCast(w, wxTextCtrl);
+        if (field != nullptr && field->HasFlag(wxTE_READONLY) && !field->IsMultiLine())
+        {
+            field->DisableFocusFromKeyboard();
+            setCanFocus(field->GetHandle(), 0);
+        }
+    });
 }
 
 // Once the dialog is up with its data in: mnemonics for the labels its data
@@ -438,9 +477,47 @@ void PrepareKeyboard(wxDialog* dialog)
         }
     }
     AddMnemonics(dialog);
+    SkipReadOnlyFields(dialog);
     dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) { OnDialogKey(dialog, event); });
     dialog->Bind(wxEVT_INIT_DIALOG, [dialog](wxInitDialogEvent& event) {
         event.Skip();
         dialog->CallAfter([dialog] { AfterShown(dialog); });
     });
+}
+
+void EnterPresses(wxTextCtrl* field, std::vector<wxButton*> buttons)
+{
+    FieldButtons()[field] = std::move(buttons);
+    field->Bind(wxEVT_DESTROY, [field](wxWindowDestroyEvent& event) {
+        FieldButtons().erase(field);
+        event.Skip();
+    });
+}
+
+void CloseOpenMenu(wxMenuBar* bar)
+{
+    using GetType = unsigned long (*)();
+    using IsA = int (*)(void*, unsigned long);
+    using Callback = void (*)(void*, void*);
+    using Forall = void (*)(void*, Callback, void*);
+    using Cancel = void (*)(void*);
+    static const auto shellType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_get_type"));
+    static const auto containerType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+    static const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto forall = reinterpret_cast<Forall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
+    static const auto cancel = reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+    if (bar == nullptr || !shellType || !containerType || !isA || !forall || !cancel)
+        return;
+    // The bar's widget may hold the menu bar inside a box.
+    struct Find
+    {
+        static void In(void* widget, void*)
+        {
+            if (isA(widget, shellType()))
+                cancel(widget);
+            else if (isA(widget, containerType()))
+                forall(widget, &Find::In, nullptr);
+        }
+    };
+    Find::In(bar->GetHandle(), nullptr);
 }

@@ -10,9 +10,11 @@
 #include <set>
 #include <vector>
 
+class wxButton;
 class wxDialog;
 class wxMenu;
 class wxMenuBar;
+class wxTextCtrl;
 class wxWindow;
 
 // The mnemonic of a label written with '&' ("&&" is a plain '&'), lower case;
@@ -41,6 +43,11 @@ void AddMnemonics(wxWindow* window);
 void AddMenuMnemonics(wxMenu* menu);
 void AddMenuMnemonics(wxMenuBar* bar);
 
+// Closes the menu of the bar that is open, if any, with its grab of the
+// keyboard: a command that opens a window as its menu opens (the "Year"
+// menu's chooser) must not leave the menu holding the keys.
+void CloseOpenMenu(wxMenuBar* bar);
+
 // Makes a dialog work from the keyboard alone:
 // - its affirmative button (wxID_OK unless it named another with
 //   SetAffirmativeId), else its only button, becomes its default button
@@ -50,8 +57,16 @@ void AddMenuMnemonics(wxMenuBar* bar);
 // - Escape presses its cancel button (wxID_CANCEL, or the one it named with
 //   SetEscapeId), else its only button, else closes it;
 // - mnemonics as AddMnemonics gives them, again once its data are in;
+// - a one-line field made read-only (a total shown) is no Tab stop;
 // - when it opens with the focus on a button (or nowhere), the focus goes to
 //   its first field, else to the default button.
 // BuildDialog runs it; a dialog made otherwise calls it once its controls
 // exist.
 void PrepareKeyboard(wxDialog* dialog);
+
+// A field whose text a button of the dialog takes (a new name and its
+// "Add"): Enter there presses the first of buttons that can be pressed, so
+// that what was typed is never dropped by the default button; with none of
+// them usable Enter does nothing, and in the empty field it presses the
+// default button as elsewhere.
+void EnterPresses(wxTextCtrl* field, std::vector<wxButton*> buttons);

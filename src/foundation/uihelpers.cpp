@@ -405,13 +405,14 @@ void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* e
     });
 }
 
-void SetFontAllSizer(wxSizer* sizer, const wxFont& font)
+void SetFontAllSizer(wxSizer* sizer, const wxFont& font, const std::map<const wxWindow*, wxFont>& own)
 {
     for (wxSizerItem* item : sizer->GetChildren())
     {
         if (item->IsWindow())
         {
-            item->GetWindow()->SetFont(font);
+            const auto special = own.find(item->GetWindow());
+            item->GetWindow()->SetFont(special != own.end() ? special->second : font);
 #ifdef __WXGTK__
             Restyle(item->GetWindow()->GetHandle());
 #endif
@@ -425,7 +426,7 @@ void SetFontAllSizer(wxSizer* sizer, const wxFont& font)
                 Restyle(box->GetStaticBox()->GetHandle());
 #endif
             }
-            SetFontAllSizer(item->GetSizer(), font);
+            SetFontAllSizer(item->GetSizer(), font, own);
         }
     }
 }

@@ -3,6 +3,7 @@
 // dialog, grid colours, the total rows of a list, and the sort order of a
 // transaction list.
 
+#include <map>
 #include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -66,8 +67,10 @@ void Refit(wxWindow* window);
 // window that its caller sizes itself afterwards, which that pass would undo.
 void FitNow(wxWindow* window);
 // Gives font to the windows of a sizer and the boxes of its static-box
-// sizers, without fitting anything.
-void SetFontAllSizer(wxSizer* sizer, const wxFont& font);
+// sizers, without fitting anything; a window of own takes its own font
+// instead (one font given once: a second font given at once may be drawn
+// in the first).
+void SetFontAllSizer(wxSizer* sizer, const wxFont& font, const std::map<const wxWindow*, wxFont>& own = {});
 
 void SetRowBackgroundColour(wxGrid* grid, int row, const wxColour& colour);
 void SetColBackgroundColour(wxGrid* grid, int column, const wxColour& colour);

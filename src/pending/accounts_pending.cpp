@@ -2,6 +2,7 @@
 // re-placing of rows when the horizon changes.
 
 #include "app/accounts.h"
+#include "database/yearfiles.h"
 #include "foundation/dberror.h"
 #include "pending/booking.h"
 #include "reports/detaildesoperations.h"
@@ -26,6 +27,24 @@ void Accounts::ProcessMouvementsEnAttente()
     booking.nextYearFile = nextBaseFile;
     // A failure leaves every row pending under its old number; the start goes on.
     GuardDatabase(this, {db, globalDb}, [&] { BookDuePendingRows(db, globalDb, booking); });
+    // The latest earlier year's own pending rows fell due with its end: they
+    // are booked there, so that its closing balances count them. A failure
+    // leaves them pending for the next start; a year file the start could not
+    // read has been named already.
+    const wxString earlier = LatestYearFileBefore(baseFiles, exerciseLabel);
+    const wxString earlierLabel = YearLabelOfFile(earlier);
+    long earlierEnd = 0;
+    if (baseFile == exerciseBaseFile && !earlierLabel.empty() && earlierLabel.Right(4).ToLong(&earlierEnd))
+    {
+        try
+        {
+            BookLastYearDueRows(earlier, wxString::Format("%04ld-%02ld-31", earlierEnd, exerciseEndMonth), globalDb);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            RollbackQuietly(globalDb);
+        }
+    }
 }
 
 void Accounts::OnMENUITEMGestionTransactionsFuturesClick(wxCommandEvent&)

@@ -3,6 +3,7 @@
 #include "database/attached.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 
 #include <wx/filename.h>
@@ -108,6 +109,19 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
         beforeCommit();
     transaction.Commit();
     return static_cast<long>(rows.size());
+}
+
+long BookLastYearDueRows(const wxString& lastYearFile, const wxString& lastDayOfLastYear,
+                         wxSQLite3Database* globalDb)
+{
+    if (lastYearFile.empty() || !wxFileName::FileExists(lastYearFile))
+        return 0;
+    wxSQLite3Database lastYear;
+    OpenDatabase(lastYear, lastYearFile, WXSQLITE_OPEN_READWRITE);
+    DueBooking booking;
+    booking.cutoff = lastDayOfLastYear;
+    booking.lastDayOfYear = lastDayOfLastYear;
+    return BookDuePendingRows(&lastYear, globalDb, booking);
 }
 
 long SyncPendingRows(wxSQLite3Database* db, const wxString& cutoff, const wxString& lastDayOfYear)

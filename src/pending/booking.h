@@ -26,6 +26,16 @@ struct DueBooking
 long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DueBooking& booking,
                         const std::function<void()>& beforeCommit = {});
 
+// Books the pending rows that last year's file still holds for its own year
+// (placed on or before lastDayOfLastYear, ISO, day 31 fine; a composite by
+// its bank line): once a later year is open they are all due, yet nothing
+// else books them (the start books the open year only, a past year has no
+// horizon), and the opening balances carried from that year would miss
+// them. Rows of a later year are left to the update. Nothing when the file
+// does not exist. Throws after rolling back; gives the number booked.
+long BookLastYearDueRows(const wxString& lastYearFile, const wxString& lastDayOfLastYear,
+                         wxSQLite3Database* globalDb);
+
 // Puts the rows of the accounts that the view shows up to a horizon
 // (Checking and Checking Pro) on the right side of cutoff: later rows to the
 // pending table, rows on or before it and not after the fiscal year's last

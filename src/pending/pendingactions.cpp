@@ -47,14 +47,14 @@ struct SeriesRows
     std::vector<linked::Placed> twins;
 };
 
-SeriesRows ReadSeries(wxSQLite3Database* db, const Series& series, bool transfer)
+SeriesRows ReadSeries(wxSQLite3Database* db, const Series& series, bool transfer, const wxString& schema = "main")
 {
     SeriesRows found;
     std::vector<linked::TransferSide> sides;
     {
         wxSQLite3Statement statement = db->PrepareStatement(
             "SELECT Ordinal, Compte, Tier, DateOperation, Montant, DebitCredit, Categorie, IFNULL(Note, '') "
-            "FROM MouvementsEnAttente WHERE " + series.where + " ORDER BY DateOperation, Ordinal");
+            "FROM " + schema + ".MouvementsEnAttente WHERE " + series.where + " ORDER BY DateOperation, Ordinal");
         for (std::size_t i = 0; i < series.values.size(); ++i)
             statement.Bind(1 + static_cast<int>(i), series.values[i]);
         wxSQLite3ResultSet rows = statement.ExecuteQuery();
@@ -70,7 +70,7 @@ SeriesRows ReadSeries(wxSQLite3Database* db, const Series& series, bool transfer
     wxArrayString taken = found.rows;
     for (const linked::TransferSide& side : sides)
     {
-        const linked::Placed twin = linked::FindTwin(*db, side, linked::kPending, taken);
+        const linked::Placed twin = linked::FindTwin(*db, side, linked::kPending, taken, schema);
         if (twin.ordinal.empty())
             continue;
         taken.Add(twin.ordinal);
@@ -116,15 +116,21 @@ PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, 
     PendingChange change;
     if (!row.found)
         return change;
+    // The following copies go on past the year's end, into next year's file.
+    const linked::NextYearFile next(*db, !thisOnly);
     DbTransaction transaction(db);
-    Series series = SeriesOf(row, thisOnly, true);
-    SeriesRows found = ReadSeries(db, series, IsTransferCategory(row.categorie));
-    if (found.rows.empty())
-        found = ReadSeries(db, SeriesOf(row, thisOnly, false), IsTransferCategory(row.categorie));
-    for (const wxString& ordinal : found.rows)
-        change.rows += ExecuteBound(*db, "DELETE FROM MouvementsEnAttente WHERE Ordinal = ?", {ordinal});
-    for (const linked::Placed& twin : found.twins)
-        change.counterparts += ExecuteBound(*db, "DELETE FROM " + twin.table + " WHERE Ordinal = ?", {twin.ordinal});
+    const bool transfer = IsTransferCategory(row.categorie);
+    for (const wxString& schema : next.Schemas())
+    {
+        SeriesRows found = ReadSeries(db, SeriesOf(row, thisOnly, true), transfer, schema);
+        if (found.rows.empty())
+            found = ReadSeries(db, SeriesOf(row, thisOnly, false), transfer, schema);
+        for (const wxString& ordinal : found.rows)
+            change.rows += ExecuteBound(*db, "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Ordinal = ?", {ordinal});
+        for (const linked::Placed& twin : found.twins)
+            change.counterparts +=
+                ExecuteBound(*db, "DELETE FROM " + schema + "." + twin.table + " WHERE Ordinal = ?", {twin.ordinal});
+    }
     transaction.Commit();
     return change;
 }
@@ -135,13 +141,19 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
     PendingChange change;
     if (!row.found)
         return change;
+    const linked::NextYearFile next(*db, !thisOnly);
     DbTransaction transaction(db);
-    const SeriesRows found = ReadSeries(db, SeriesOf(row, thisOnly, true), IsTransferCategory(row.categorie));
-    for (const wxString& ordinal : found.rows)
-        change.rows += ExecuteBound(*db, "UPDATE MouvementsEnAttente SET Montant = ? WHERE Ordinal = ?", {newCents, ordinal});
-    for (const linked::Placed& twin : found.twins)
-        change.counterparts +=
-            ExecuteBound(*db, "UPDATE " + twin.table + " SET Montant = ? WHERE Ordinal = ?", {newCents, twin.ordinal});
+    for (const wxString& schema : next.Schemas())
+    {
+        const SeriesRows found =
+            ReadSeries(db, SeriesOf(row, thisOnly, true), IsTransferCategory(row.categorie), schema);
+        for (const wxString& ordinal : found.rows)
+            change.rows += ExecuteBound(*db, "UPDATE " + schema + ".MouvementsEnAttente SET Montant = ? WHERE Ordinal = ?",
+                                        {newCents, ordinal});
+        for (const linked::Placed& twin : found.twins)
+            change.counterparts += ExecuteBound(
+                *db, "UPDATE " + schema + "." + twin.table + " SET Montant = ? WHERE Ordinal = ?", {newCents, twin.ordinal});
+    }
     transaction.Commit();
     return change;
 }

@@ -30,7 +30,8 @@ struct PendingChange
 // (thisOnly) or of its date and later, with its account, instrument, third
 // party, amount, sense, category and note (without the sense when none has
 // it), never a composite's row; for an account-to-account transfer also the
-// twin of each, booked or pending.
+// twin of each, booked or pending. The following copies are sought in next
+// year's file too, when it exists: a series goes on past the year's end.
 PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, bool thisOnly);
 
 // Gives newCents to the same rows and to their transfer twins.

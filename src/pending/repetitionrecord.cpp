@@ -134,25 +134,30 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     const wxString other = CounterpartInstrument(transaction.instrument);
     const wxString otherSense = transaction.debitCredit == "D" ? "C" : "D";
 
+    // The series in place may go on in next year's file: it is replaced there too.
+    const linked::NextYearFile next(*db);
     DbTransaction work(db);
-    // Never a composite's rows: they are not repeated and go with their group.
-    wxSQLite3Statement own = db->PrepareStatement(
-        "DELETE FROM MouvementsEnAttente WHERE Compte = ? AND Montant = ? AND Categorie = ? AND Tier = ? AND "
-        "Instrument = ? AND Note = ? AND " + wxString(linked::kNotGroupedSql));
-    own.Bind(1, transaction.compte);
-    own.Bind(2, cents);
-    BindAll(own, {transaction.categorie, transaction.tier, transaction.instrument, transaction.note}, 3);
-    own.ExecuteUpdate();
-    own.Finalize();
-    // The other side's series of a transfer (for any other row there is none).
-    wxSQLite3Statement theirs = db->PrepareStatement(
-        "DELETE FROM MouvementsEnAttente WHERE Compte = ? AND Tier = ? AND Montant = ? AND Categorie = ? AND "
-        "Note = ? AND Instrument = ? AND " + wxString(linked::kNotGroupedSql));
-    BindAll(theirs, {transaction.tier, transaction.compte});
-    theirs.Bind(3, cents);
-    BindAll(theirs, {transaction.categorie, transaction.note, other}, 4);
-    theirs.ExecuteUpdate();
-    theirs.Finalize();
+    for (const wxString& schema : next.Schemas())
+    {
+        // Never a composite's rows: they are not repeated and go with their group.
+        wxSQLite3Statement own = db->PrepareStatement(
+            "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Compte = ? AND Montant = ? AND Categorie = ? AND "
+            "Tier = ? AND Instrument = ? AND Note = ? AND " + wxString(linked::kNotGroupedSql));
+        own.Bind(1, transaction.compte);
+        own.Bind(2, cents);
+        BindAll(own, {transaction.categorie, transaction.tier, transaction.instrument, transaction.note}, 3);
+        own.ExecuteUpdate();
+        own.Finalize();
+        // The other side's series of a transfer (for any other row there is none).
+        wxSQLite3Statement theirs = db->PrepareStatement(
+            "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Compte = ? AND Tier = ? AND Montant = ? AND "
+            "Categorie = ? AND Note = ? AND Instrument = ? AND " + wxString(linked::kNotGroupedSql));
+        BindAll(theirs, {transaction.tier, transaction.compte});
+        theirs.Bind(3, cents);
+        BindAll(theirs, {transaction.categorie, transaction.note, other}, 4);
+        theirs.ExecuteUpdate();
+        theirs.Finalize();
+    }
 
     wxSQLite3Statement insert = db->PrepareStatement(
         "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier, "

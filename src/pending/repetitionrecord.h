@@ -56,7 +56,7 @@ struct RepetitionResult
 // Writes copies 1..count of the transaction, every monthStep months, into the
 // pending table, with the counterpart of an account-to-account transfer in
 // the other account; first removes the pending series that repeat the same
-// transaction and its counterpart. Copies dated before today are skipped.
+// transaction and its counterpart, in next year's file too when it exists. Copies dated before today are skipped.
 // Nothing at all is changed when no copy falls on or after today. One
 // transaction on db; the numbers come in one batch from globalDb, in the
 // order copy, counterpart, copy, ... Throws after the rollback.

@@ -8,6 +8,7 @@
 #include "foundation/lettres.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
+#include "securities/share_positions.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -532,13 +533,10 @@ void MouvementCT::OnLISTBOXMTTitresSelected(wxCommandEvent&)
         return;
     chosenShare = listBoxMTTitres->GetString(static_cast<unsigned int>(selection)).Upper();
     textCtrlMTShareName->ChangeValue(chosenShare);
+    // What the account holds comes from every year, as its positions do:
+    // shares bought in an earlier year are held in this one too.
     GuardDatabase(this, {}, [&] {
-        wxSQLite3Statement held = yearDatabase->PrepareStatement(
-            "SELECT SUM(Nombre) FROM MouvementsTitres WHERE Compte=? AND Titre=?");
-        held.Bind(1, dtx.Compte);
-        held.Bind(2, chosenShare);
-        wxSQLite3ResultSet sum = held.ExecuteQuery();
-        if (sum.NextRow() && sum.GetInt64(0, 0) > 0 && dtx.NewTransaction)
+        if (dtx.NewTransaction && HeldInEveryYear(yearDatabase->GetDatabaseFilename("main"), dtx.Compte, chosenShare) > 0)
             buttonCTAccountToAccount->Enable(true);
     });
     CheckOk();

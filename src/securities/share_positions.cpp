@@ -6,6 +6,7 @@
 #include "foundation/dberror.h"
 #include "securities/pamp.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <sqlite3.h>
@@ -251,4 +252,15 @@ void StockAccountSituation(const wxArrayString* files, const wxString& account, 
                 (*quantities)[static_cast<size_t>(i)] += rows.GetInt64(1, 0).GetValue();
         }
     }
+}
+
+long long HeldInEveryYear(const wxString& yearFile, const wxString& account, const wxString& share)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(wxFileName(yearFile).GetPath(), &files, "*.db", wxDIR_FILES);
+    const wxArrayString years = YearFilesOf(files);
+    const wxArrayString names(1, &share);
+    std::vector<long long> held(1, 0);
+    StockAccountSituation(&years, account, &names, &held, wxEmptyString);
+    return held[0];
 }

@@ -83,3 +83,8 @@ void PampPortefeuille(const wxArrayString* files, const wxArrayString* names, st
 // the caller.
 void StockAccountSituation(const wxArrayString* files, const wxString& account, const wxArrayString* names,
                            std::vector<long long>* quantities, const wxString& globalName);
+
+// The number of a share that a securities account holds over every year
+// file of the folder of yearFile (the year file of any year there). Database
+// errors reach the caller.
+long long HeldInEveryYear(const wxString& yearFile, const wxString& account, const wxString& share);

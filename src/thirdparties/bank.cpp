@@ -5,6 +5,7 @@
 #include "thirdparties/bank_edits.h"
 #include "thirdparties/list_editing.h"
 #include "view/transactionlist.h"
+#include "foundation/keyboard.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -44,6 +45,7 @@ void Bank::CreateControls()
     buttonAdd = edits.add;
     buttonModify = edits.modify;
     buttonDelete = edits.remove;
+    EnterPresses(textBank, {buttonModify, buttonAdd});
 
     AddFinishedAndAbandon(this, top);
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

@@ -8,6 +8,7 @@
 #include "thirdparties/list_editing.h"
 #include "thirdparties/thirdparty_edits.h"
 #include "view/transactionlist.h"
+#include "foundation/keyboard.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -79,6 +80,7 @@ void GestionTiers::CreateControls()
     buttonAdd = edits.add;
     buttonModify = edits.modify;
     buttonDelete = edits.remove;
+    EnterPresses(textTiers, {buttonModify, buttonAdd});
     buttonHarmonize = new wxButton(this, ID_BUTTON_HARMONIZE, _("Global Harmonize"));
     edits.row->Add(buttonHarmonize, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

@@ -3,6 +3,7 @@
 #include "app/apropos.h"
 #include "foundation/dberror.h"
 #include "foundation/uihelpers.h"
+#include "foundation/keyboard.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -80,6 +81,9 @@ void Instruments::CreateControls()
     for (wxButton* button : {buttonAdd, buttonModify, buttonDelete})
         actions->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    // A chosen instrument is changed, else a new one added.
+    EnterPresses(textName, {buttonModify, buttonAdd});
 
     AddOkCancel(this, top, _("&OK"), _("Abandon"));
 }

@@ -167,19 +167,23 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
 
 void Accounts::SetHeaderFont(wxSizer* sizer, const wxFont& font)
 {
-    SetFontAllSizer(sizer, font);
     const int size = font.GetPointSize();
     headerFontLarge = font;
     headerFontLarge.SetPointSize(size + 6);
     headerFontLarge.SetWeight(wxFONTWEIGHT_BOLD);
     headerFont = font;
     headerFont.SetPointSize(size + 2);
-    staticAccountName->SetFont(headerFontLarge);
-    staticHeader3->SetFont(headerFontLarge);
+    // Each label its font once: the heading given the plain font and then
+    // its own at once was drawn plain after a change of year.
+    std::map<const wxWindow*, wxFont> own = {{staticAccountName, headerFontLarge}, {staticHeader3, headerFontLarge}};
     for (wxWindow* text : std::initializer_list<wxWindow*>{
              staticInfo, staticSoldeEngage, staticCaptionToCome, staticCaptionProjected, staticCaptionReconciled,
              staticSoldeToDate, staticSoldeToCome, staticSoldeProjected, staticSoldeReconciled, staticEncoursCarte})
-        text->SetFont(headerFont);
+        own[text] = headerFont;
+    SetFontAllSizer(sizer, font, own);
+    // Those outside the sizer too.
+    for (const auto& [window, ownFont] : own)
+        const_cast<wxWindow*>(window)->SetFont(ownFont);
     fitPassesLeft = 3;
     FitCommandButtons();
     Layout();

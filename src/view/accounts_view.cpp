@@ -196,7 +196,7 @@ wxString Accounts::LoadCompteCourant(wxString accountName, wxString)
     if (!calendarYear && menuAssociation)
         menuAssociation->Enable(ID_MENUITEM_ASSOCIATION_MEMBERSHIP,
                                 FirstBound(*db, "SELECT COUNT(*) FROM Mouvements WHERE Categorie = ?",
-                                       categorieCotisation) != "0");
+                                       FeeCategory()) != "0");
 
     compteType = type;
     cutoffDate = HorizonFor(type);

@@ -112,6 +112,27 @@ TEST(OkRule, FirstFailingConditionOfACurrentAccount)
         {"debit day letters", [](AccountForm& f) { f.debitMonthEnd = false; f.cardDebitDay = "ab"; },
          OkBlock::CardDebitDay},
         {"no debit day", [](AccountForm& f) { f.debitMonthEnd = false; }, OkBlock::CardDebitDay},
+        {"immediate debit, no debit day",
+         [](AccountForm& f) {
+             f.cardCutoffDay = "0";
+             f.debitMonthEnd = false;
+         },
+         OkBlock::None},
+        {"savings without card days",
+         [](AccountForm& f) {
+             f.type = "Savings";
+             f.cardCutoffDay.clear();
+             f.debitMonthEnd = false;
+         },
+         OkBlock::None},
+        {"savings with a deferred debit, no debit day",
+         [](AccountForm& f) {
+             f.type = "Savings";
+             f.debitMonthEnd = false;
+         },
+         OkBlock::CardDebitDay},
+        {"savings with a wrong cut-off", [](AccountForm& f) { f.type = "Savings"; f.cardCutoffDay = "45"; },
+         OkBlock::CardCutoffDay},
         {"no bank", [](AccountForm& f) { f.bank.clear(); }, OkBlock::Bank},
         {"statement month end", [](AccountForm& f) { f.statementDay.clear(); f.statementMonthEnd = true; },
          OkBlock::None},

@@ -52,12 +52,16 @@ TEST_F(BaseTest, PrincipalCurrencyPickedTypedAndStored)
             combo->SetValue(typed);
         EXPECT_EQ(combo->GetStrings(), codes);
         EXPECT_EQ(testsupport::Count(global, "SELECT COUNT(*) FROM Currencies"), 4);
-        // A typed new code joins the list; a listed one is told.
+        // A typed new code joins the list; a listed one is simply taken, as if
+        // picked (no box comes up under the user's fingers).
         combo->SetValue("CH");
         combo->SetValue("CHF");
         EXPECT_EQ(combo->GetStrings(), wxSplit("CHF,EUR,GBP,JPY,USD", ','));
         EXPECT_EQ(combo->GetValue(), "");
-        wxTEST_DIALOG(combo->SetValue("EUR"), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("already in base"));
+        combo->SetValue("EUR");
+        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ID_TEXTCTRL_PRINCIPAL_CURRENCY))->GetValue(), "EUR");
+        EXPECT_EQ(combo->GetValue(), "");
+        Pick(combo, "USD");
 
         // A failed write is told and leaves the dialog open.
         ForceGlobalFailure("BEFORE UPDATE ON Preferences");

@@ -242,8 +242,9 @@ TEST_F(PreferencesDialogTest, CurrencyTypedOrChosen)
 {
     const int result = Run([&](Preferences& dialog) {
         wxComboBox* combo = dialog.comboBoxCurrency;
-        wxTEST_DIALOG(Type(combo, combo, "usd"),
-                      wxExpectModal<wxMessageDialog>(wxID_OK).Describe("already listed"));
+        // A listed code typed is simply taken, as if chosen.
+        Type(combo, combo, "usd");
+        EXPECT_EQ(dialog.textCtrlPrincipalCurrency->GetValue(), "USD");
         Type(combo, combo, "ch");
         EXPECT_EQ(combo->GetCount(), 4u);
         Type(combo, combo, "chf");

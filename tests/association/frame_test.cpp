@@ -6,6 +6,8 @@
 
 #include "association/grandlivre.h"
 #include "association/members.h"
+#include "categories/category_edits.h"
+#include "database/renames.h"
 #include "association/membership.h"
 #include "foundation/ordinal.h"
 #include "printing/gridexport.h"
@@ -24,6 +26,9 @@ using Strings = std::vector<std::string>;
 
 namespace
 {
+
+// The fee category while the preferences name none.
+const char* const kDefaultFee = "0 Cotisation";
 
 class AssociationFrameTest : public startup::StartDataBaseTest
 {
@@ -71,10 +76,10 @@ TEST_F(AssociationFrameTest, LedgerAndMembersOfTheOpenYearAndOfLastYear)
     ASSERT_EQ(frame->exerciseLabel, "2024-2025");
     Dispose();
     wxCopyFile(Year("2024-2025"), Year("2023-2024"));
-    AddRow("2023-2024", "2023-12-01", "Zoe", association::FeeCategory, 1500);
-    AddRow("2023-2024", "2024-01-01", "Yan", association::FeeCategory, 1500);
+    AddRow("2023-2024", "2023-12-01", "Zoe", kDefaultFee, 1500);
+    AddRow("2023-2024", "2024-01-01", "Yan", kDefaultFee, 1500);
     AddRow("2024-2025", "2024-09-30", "Zoe", "Dons", 1500);
-    AddRow("2024-2025", "2024-10-01", "Bea", association::FeeCategory, 2000);
+    AddRow("2024-2025", "2024-10-01", "Bea", kDefaultFee, 2000);
     AddRow("2024-2025", "2025-03-01", "Hall", "Location", 700, "D");
 
     NewFrame(2025, 3, 15);
@@ -120,8 +125,7 @@ TEST_F(AssociationFrameTest, LedgerAndMembersOfTheOpenYearAndOfLastYear)
               (Strings{"Bea|2024-001", "Hall|", "Zoe|"}));
 
     // Last year's base opened from the "Year" menu: its own years and rows.
-    wxUpdateUIEvent yearMenu(ID_MENU_CHOIX_ANNEE);
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(yearMenu), YearAnswer("2023-2024"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2023-2024"));
     ASSERT_EQ(frame->baseFile, Year("2023-2024"));
     script.On(ID_GRANDLIVRE, [&](wxDialog* shown) {
         auto* dialog = static_cast<GrandLivre*>(shown);
@@ -144,4 +148,43 @@ TEST_F(AssociationFrameTest, LedgerAndMembersOfTheOpenYearAndOfLastYear)
     EXPECT_EQ(testsupport::Rows(Year("2024-2025"), "SELECT Tier, NCarte FROM Tiers ORDER BY Tier"),
               (Strings{"Bea|2024-001", "Hall|", "Zoe|"}));
     ExportClock() = [] { return wxDateTime::Now(); };
+}
+
+// The fee category renamed in the category manager: the preferences follow
+// it, and the member list still finds every member by their receipts.
+TEST_F(AssociationFrameTest, TheMemberListFollowsTheFeeCategoryRenamed)
+{
+    NewFrame(2025, 3, 14);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(10), AnswerMessage(),
+                  AccountAnswer("Main"), AnswerMessage().Optional());
+    ASSERT_EQ(categories::AddCategory(frame->db, wxString(), kDefaultFee, wxArrayString()).outcome,
+              categories::AddOutcome::Added);
+    Dispose();
+    AddRow("2024-2025", "2024-10-01", "Bea", kDefaultFee, 2000);
+    AddRow("2024-2025", "2024-11-02", "Carl", kDefaultFee, 2000);
+
+    NewFrame(2025, 3, 15);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional(), AnswerMessage().Optional());
+    assoc::DialogScript script;
+    const auto members = [&] {
+        script.On(ID_MEMBERSHIP, [&](wxDialog* shown) {
+            auto* dialog = static_cast<Membership*>(shown);
+            EXPECT_EQ(GridColumn(dialog->gridMembers, 0), (Strings{"Bea", "Carl"}));
+            assoc::Click(dialog, ID_BUTTON_MM_END);
+        });
+        Menu(ID_MENUITEM_ASSOCIATION_MEMBERSHIP);
+    };
+    members();
+
+    frame->FinalizeResultSets();
+    ASSERT_TRUE(UpdateAllDataBases(frame->globalDb, &frame->baseFiles, "Categories", "Categorie", kDefaultFee,
+                                   "0 Adhesion", "Rename"));
+    EXPECT_EQ(testsupport::Scalar(Folder() + "Tallora.db", "SELECT CategorieCotisation FROM Preferences"),
+              "0 Adhesion");
+    members();
+    EXPECT_EQ(script.ran, 2);
+    EXPECT_EQ(testsupport::Rows(Year("2024-2025"), "SELECT Tier, NCarte FROM Tiers ORDER BY Tier"),
+              (Strings{"Bea|2024-001", "Carl|2024-002"}));
+    frame->LoadCompteCourant("Main", frame->baseFile);
+    EXPECT_TRUE(frame->menuBar->IsEnabled(ID_MENUITEM_ASSOCIATION_MEMBERSHIP));
 }

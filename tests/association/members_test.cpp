@@ -22,6 +22,8 @@ using Strings = std::vector<std::string>;
 namespace
 {
 
+const wxString FeeCategory = "0 Cotisation";
+
 class MembersTest : public assoc::AssociationTest
 {
 protected:
@@ -62,6 +64,7 @@ protected:
         MembershipDTX dtx;
         dtx.Database = &db;
         dtx.ExerciseStartYear = year;
+        dtx.FeeCategory = FeeCategory;
         dtx.ExportFolder = temp.Path();
         dialog.dtxMembership = dtx;
         dialog.CallAfter([&] {

@@ -88,6 +88,7 @@ protected:
         data.ThirdPartyList = &tiers;
         data.NewTier = &newTier;
         data.CategoryList = &categories;
+        data.MembershipCategory = "0 Cotisation";
         data.LedgerNumberList = &ledgers;
         data.CardNumberList = &cards;
         data.FirstYear = 2025;

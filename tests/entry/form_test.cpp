@@ -586,7 +586,7 @@ TEST_F(EntryFormTest, TheFeeCategoryOfThePreferencesProposesTheNextCardNumber)
     ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, alice).outcome,
               entry::CreationOutcome::Recorded);
     Show("Main");
-    frame->categorieCotisation = "Dues";
+    testsupport::Exec(*frame->globalDb, "UPDATE Preferences SET CategorieCotisation = 'Dues'");
     frame->accountNCarte = true;
 
     const auto chooseMain = [](MouvementCC* form, const wxString& name) {

@@ -10,14 +10,21 @@
 #include "keys.h"
 
 #include "accounts/compte.h"
+#include "accounts/gestioncomptes.h"
+#include "app/preferences_store.h"
+#include "categories/categories.h"
 #include "categories/category_edits.h"
 #include "database/fiscalyear.h"
 #include "foundation/keyboard.h"
 #include "database/sqltext.h"
 #include "database/startupsteps.h"
+#include "database/globaldb.h"
+#include "database/currentyear.h"
+#include "database/years.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
 #include "composite/compositeamount.h"
+#include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
 #include "listactions/moveordeletemovement.h"
 #include "query/interro.h"
@@ -29,6 +36,7 @@
 #include <wx/combobox.h>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -36,6 +44,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -74,6 +84,45 @@ private:
     wxString title;
     std::function<void(wxDialog*)> step;
 };
+
+// Opens a menu's item with its mnemonics, Alt and the title's letter then
+// the item's letter (and a submenu's letter before it), as the menus
+// show them.
+void OpenMenuItem(Accounts* frame, int id)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = bar->FindItem(id, &menu);
+    ASSERT_NE(item, nullptr);
+    std::vector<wchar_t> keys{MnemonicOf(item->GetItemLabel())};
+    int title = wxNOT_FOUND;
+    for (int guard = 0; title == wxNOT_FOUND && menu != nullptr && guard < 3; ++guard)
+    {
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            if (bar->GetMenu(i) == menu)
+                title = static_cast<int>(i);
+        if (title != wxNOT_FOUND)
+            break;
+        // A submenu: the item of its parent menu that opens it.
+        wxMenuItem* opener = nullptr;
+        for (size_t i = 0; i < bar->GetMenuCount() && opener == nullptr; ++i)
+            for (wxMenuItem* candidate : bar->GetMenu(i)->GetMenuItems())
+                if (candidate->GetSubMenu() == menu)
+                    opener = candidate;
+        ASSERT_NE(opener, nullptr);
+        keys.insert(keys.begin(), MnemonicOf(opener->GetItemLabel()));
+        menu = opener->GetMenu();
+    }
+    ASSERT_NE(title, wxNOT_FOUND);
+    const wchar_t menuKey = MnemonicOf(bar->GetMenuLabel(static_cast<size_t>(title)));
+    ASSERT_NE(menuKey, 0);
+    for (wchar_t key : keys)
+        ASSERT_NE(key, 0);
+    AimKeys(frame->listCtrlMouvements);
+    Press(menuKey, wxMOD_ALT);
+    for (wchar_t key : keys)
+        Press(key);
+}
 
 class Journey : public FormTest, public ::testing::WithParamInterface<const char*>
 {
@@ -231,27 +280,7 @@ protected:
                                     where + " ORDER BY Ordinal");
     }
 
-    // Opens a menu's item with its mnemonics, Alt and the title's letter then
-    // the item's letter, as the menus show them.
-    void MenuItem(int id)
-    {
-        wxMenuBar* bar = frame->GetMenuBar();
-        wxMenu* menu = nullptr;
-        wxMenuItem* item = bar->FindItem(id, &menu);
-        ASSERT_NE(item, nullptr);
-        int title = wxNOT_FOUND;
-        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
-            if (bar->GetMenu(i) == menu)
-                title = static_cast<int>(i);
-        ASSERT_NE(title, wxNOT_FOUND) << "a submenu";
-        const wchar_t menuKey = MnemonicOf(bar->GetMenuLabel(static_cast<size_t>(title)));
-        const wchar_t itemKey = MnemonicOf(item->GetItemLabel());
-        ASSERT_NE(menuKey, 0);
-        ASSERT_NE(itemKey, 0);
-        AimKeys(frame->listCtrlMouvements);
-        Press(menuKey, wxMOD_ALT);
-        Press(itemKey);
-    }
+    void MenuItem(int id) { OpenMenuItem(frame, id); }
 
     std::unique_ptr<FrenchCatalogue> french;
 };
@@ -378,6 +407,13 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
             Press(WXK_SPACE);
         }
         ExpectNothingCutOff(group);
+        // The total is shown, never typed into: Tab passes it by.
+        AimKeys(group->textReference);
+        for (int i = 0; i < 12; ++i)
+        {
+            Press(WXK_TAB);
+            EXPECT_NE(wxWindow::FindFocus(), group->textTotal) << "after " << i + 1 << " Tabs";
+        }
         AimKeys(group->textReference);
         Press(WXK_RETURN);
     });
@@ -401,7 +437,8 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
         Instrument(form, "Check", 2);
         AimKeys(form->buttonCompositeAmount);
         Press(WXK_SPACE);
-        AimKeys(form->buttonOk);
+        // Back in the form, Enter records the composite.
+        EXPECT_EQ(wxWindow::FindFocus(), form->buttonOk);
         Press(WXK_RETURN);
     });
     EXPECT_EQ(composite.seen(ID_COMPOSITEAMOUNT), 1);
@@ -457,6 +494,113 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
     }
     // Reading changes nothing.
     EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), books);
+}
+
+// What the form's keys leave to the user: walking the calendar into the
+// future raises one warning, for the day recorded, when the form is
+// confirmed; a category typed into "+" is added by Enter.
+TEST_P(Journey, TheFormWaitsForTheDaySettledAndKeepsANameTyped)
+{
+    StoreFutureDateWarning(*frame->globalDb, true); // as a new user has it
+    DialogScript boxes;
+    for (int i = 0; i < 6; ++i)
+        boxes.On(ID_FUTURETRANSACTION, [](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_RETURN);
+        });
+    boxes.On(ID_CATEGORIES, [&](wxDialog* dialog) {
+        auto* categories = static_cast<Categories*>(dialog);
+        AimKeys(categories->textNew);
+        Type("Garden");
+        Press(WXK_RETURN);
+        EXPECT_TRUE(categories->IsModal()) << "Enter in the new name adds it, and the list stays";
+        EXPECT_EQ(Count(*frame->db, "SELECT COUNT(*) FROM Categories WHERE Categorie = 'Garden'"), 1);
+        AimKeys(categories->textNew);
+        Press(WXK_RETURN); // the field empty: "Finished"
+    });
+    const wxDateTime later = wxDateTime::Today() + wxDateSpan::Days(4);
+    NewTransaction([&](MouvementCC* form) {
+        AimKeys(form->calendarCtrl);
+        Press(WXK_SPACE);
+        for (int i = 0; i < 4; ++i)
+            Press(WXK_RIGHT);
+        EXPECT_EQ(boxes.seen(ID_FUTURETRANSACTION), 0) << "no box while the arrows walk the days";
+        EXPECT_EQ(form->dtx.DateOperation, later.FormatISODate());
+        Press(WXK_TAB);
+        EXPECT_EQ(boxes.seen(ID_FUTURETRANSACTION), 0) << "nor when Tab leaves the calendar";
+        AimKeys(form->textCtrlMVTiers);
+        Type("Nursery");
+        Instrument(form, "Check", 2);
+        AimKeys(form->bitmapButtonAddCategorie);
+        Press(WXK_SPACE);
+        Amount(form, "8");
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(boxes.seen(ID_FUTURETRANSACTION), 1) << "one warning, at OK";
+    EXPECT_EQ(boxes.seen(ID_CATEGORIES), 1);
+    EXPECT_EQ(Rows(*frame->db, "SELECT DateOperation, Tier, Montant, Categorie FROM Mouvements WHERE Tier = 'Nursery'"
+                               " UNION ALL SELECT DateOperation, Tier, Montant, Categorie FROM MouvementsEnAttente"
+                               " WHERE Tier = 'Nursery'"),
+              (std::vector<std::string>{(later.FormatISODate() + "|Nursery|800|Garden").utf8_string()}));
+}
+
+// An account added from the accounts manager by keys alone: Alt+A adds, a
+// savings account needs no card day, the form says what OK waits for, a
+// currency typed is simply taken, and back in the manager the focus is on
+// Add, never in the list where Enter would modify an account.
+TEST_P(Journey, AnAccountAddedFromTheKeyboard)
+{
+    bool formDone = false;
+    DialogScript script;
+    script.On(ID_GESTIONCOMPTES, [&](wxDialog* dialog) {
+        AimKeys(dialog->FindWindow(ID_LISTBOX_GC_COMPTES));
+        Press(WXK_DOWN); // an account selected, as the user may leave it
+        Press('a', wxMOD_ALT);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return formDone; }, 30000)) << "Alt+A adds";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return wxWindow::FindFocus() == dialog->FindWindow(ID_BUTTON_ADD_GC); }))
+            << "back on Add";
+        Press(WXK_ESCAPE);
+    });
+    script.On(ID_COMPTE, [&](wxDialog* dialog) {
+        auto* form = static_cast<Compte*>(dialog);
+        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+        for (int i = 0; i < 10 && form->dtx.Type != "Savings"; ++i)
+            Press(WXK_DOWN);
+        ASSERT_EQ(form->dtx.Type, "Savings");
+        const std::pair<int, const char*> typed[] = {
+            {ID_TEXTCTRL_NAME, "livret"},
+            {ID_TEXTCTRL_SOLDE, "100"},
+            {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
+            {ID_TEXTCTRL_JOUR_RELEVE, "28"},
+            {ID_COMBOBOX_ACCOUNT_CURRENCY, "EUR"},
+        };
+        for (const auto& [id, text] : typed)
+        {
+            AimKeys(form->FindWindow(id));
+            Press('A', wxMOD_CONTROL);
+            Type(text);
+        }
+        EXPECT_EQ(ShownTitles().Index(wxGetTranslation("Message")), wxNOT_FOUND) << "no box under the fingers";
+        EXPECT_EQ(static_cast<wxComboBox*>(form->FindWindow(ID_COMBOBOX_ACCOUNT_CURRENCY))->GetValue(), "EUR");
+        wxWindow* ok = form->FindWindow(wxID_OK);
+        EXPECT_FALSE(ok->IsEnabled());
+        const wxString waiting = wxString::Format(wxGetTranslation("OK waits for: %s"), wxGetTranslation("Bank"));
+        EXPECT_NE(wxWindow::FindWindowByLabel(waiting, form), nullptr) << "the form says what OK waits for";
+        AimKeys(form->FindWindow(ID_TEXTCTRL_ETABLISSEMENT));
+        Type("Post Bank");
+        EXPECT_TRUE(ok->IsEnabled()) << "no card debit day for an immediate debit";
+        EXPECT_EQ(wxWindow::FindWindowByLabel(waiting, form), nullptr);
+        ExpectNothingCutOff(form);
+        Press(WXK_RETURN);
+        formDone = true;
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES);
+    EXPECT_EQ(script.seen(ID_GESTIONCOMPTES), 1);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Compte, Type, SoldeInitial, CardCutoffDay, Etablissement FROM ComptesCourants"
+                               " WHERE Compte = 'Livret'"),
+              (std::vector<std::string>{"Livret|Savings|10000|0|Post Bank"}));
+    EXPECT_EQ(Rows(*frame->db, "SELECT Currency FROM TousLesComptes WHERE Compte = 'Livret'"),
+              (std::vector<std::string>{"EUR"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
@@ -569,6 +713,83 @@ TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
     for (int c = 0; c < list->GetColumnCount(); ++c)
         columns += list->GetColumnWidth(c);
     EXPECT_GT(columns, list->GetRect().width * 3 / 4);
+}
+
+// The height GTK gives a label: what it draws, whatever font wx holds.
+int DrawnHeight(wxWindow* label)
+{
+    using Preferred = void (*)(void*, int*, int*);
+    static const auto preferred = reinterpret_cast<Preferred>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
+    int minimum = 0, natural = 0;
+    if (preferred != nullptr)
+        preferred(label->GetHandle(), &minimum, &natural);
+    return natural;
+}
+
+// After the first start, next year's file made from the "New year" menu and
+// opened from the "Year" menu by keys: the menu closes with the chooser and
+// leaves the keys to the window, whose heading is drawn as a start draws it.
+TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
+{
+    Start(
+        [](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_RETURN);
+        },
+        [](wxDialog* dialog) {
+            auto* form = static_cast<Compte*>(dialog);
+            AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+            for (int i = 0; i < 10 && form->dtx.Type != "Checking"; ++i)
+                Press(WXK_DOWN);
+            const std::pair<int, const char*> typed[] = {{ID_TEXTCTRL_NAME, "main"},
+                                                         {ID_TEXTCTRL_SOLDE, "250"},
+                                                         {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
+                                                         {ID_TEXTCTRL_JOUR_RELEVE, "28"},
+                                                         {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"}};
+            for (const auto& [id, text] : typed)
+            {
+                AimKeys(form->FindWindow(id));
+                Press('A', wxMOD_CONTROL);
+                Type(text);
+            }
+            Press(WXK_RETURN);
+        });
+    ASSERT_NE(frame, nullptr);
+    frame->Show();
+    const int plain = DrawnHeight(frame->staticHeader2);
+    EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading at start";
+
+    wxTimer boxes;
+    const wxString title = wxGetTranslation("Message");
+    boxes.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (ShownTitles().Index(title) == wxNOT_FOUND)
+            return;
+        GiveKeyboardToTitled(title);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    boxes.Start(300);
+    OpenMenuItem(frame, ID_MENUITEM_NOUVELLE_ANNEE_CREATION);
+    const wxString next = wxString::Format("%d", wxDateTime::Today().GetYear() + 1);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->qifFiles.Index(next) != wxNOT_FOUND; }, 20000));
+
+    DialogScript script;
+    script.On(ID_YEARS, [](wxDialog* dialog) {
+        AimKeys(static_cast<Years*>(dialog)->grid);
+        Press(WXK_RIGHT);
+        Press(WXK_RETURN);
+    });
+    AimKeys(frame->listCtrlMouvements);
+    Press(MnemonicOf(frame->GetMenuBar()->GetMenuLabel(0)), wxMOD_ALT);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return frame->exerciseLabel == next; }, 20000));
+    SettleKeys();
+    boxes.Stop();
+    EXPECT_EQ(script.seen(ID_YEARS), 1) << "the chooser once";
+    using GrabCurrent = void* (*)();
+    static const auto grab = reinterpret_cast<GrabCurrent>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
+    ASSERT_NE(grab, nullptr);
+    EXPECT_EQ(grab(), nullptr) << "no menu left open to take the keys";
+    EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
+    EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));

@@ -296,6 +296,38 @@ TEST_F(FormTest, ALoadedSaleIsChangedWithItsCashRow)
     EXPECT_EQ(form.dtx.Nombre, "-8");
 }
 
+// Shares bought in an earlier year are held in this one: the move to another
+// securities account is offered for them as for this year's.
+TEST_F(FormTest, SharesBoughtInAnEarlierYearCanGoToAnotherAccount)
+{
+    wxSQLite3Database earlier;
+    testsupport::OpenNewYearBase(earlier, temp.File("Tallora2025.db"));
+    SecuritiesEntry purchase;
+    purchase.account = "Broker's";
+    purchase.linkedAccount = "Bank's";
+    purchase.date = "2025-06-02";
+    purchase.operation = "Buy";
+    purchase.share = "ACME";
+    purchase.quantity = 10;
+    purchase.cost = 10000;
+    purchase.category = "Investments";
+    RecordSecuritiesEntry(&earlier, &global, purchase);
+    earlier.Close();
+    EXPECT_EQ(testsupport::Count(year, "SELECT COUNT(*) FROM MouvementsTitres"), 0) << "none bought this year";
+
+    MouvementCT form(nullptr, ID_MOUVEMENTCT, "Stocks account operation");
+    form.dtx = d;
+    form.CallAfter([&] {
+        ASSERT_TRUE(RunEventLoopUntil([&] { return SetUpDone(form); }));
+        Choose(form.listBoxMTTitres, "L'AIR");
+        EXPECT_FALSE(form.buttonCTAccountToAccount->IsEnabled()) << "none held";
+        Choose(form.listBoxMTTitres, "ACME");
+        EXPECT_TRUE(form.buttonCTAccountToAccount->IsEnabled()) << "10 held from last year";
+        form.EndModal(wxID_CANCEL);
+    });
+    form.ShowModal();
+}
+
 TEST_F(FormTest, ALoadedPurchaseWithoutFeesCanBeRecordedAsLoaded)
 {
     // The list shows no fees for a purchase that had none: the form loads an

@@ -119,9 +119,12 @@ TEST_F(StartDataBaseTest, FirstStartThenSecondStartThenANewYear)
     EXPECT_EQ(Texts(frame->qifFiles), (Strings{"2025", "2026"}));
     EXPECT_EQ(frame->compte, "Main");
     EXPECT_EQ(Scalar(*frame->db, "SELECT COUNT(*) FROM Mouvements"), "0");
-    // only the pending rows of the new year moved; November's stays in 2025
+    // only the pending rows of the new year moved; November's stays in 2025,
+    // where the start books it, since the year is over
     EXPECT_EQ(Rows(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1300"}));
-    EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1250"}));
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), Strings());
+    EXPECT_EQ(Rows(Year("2025"), "SELECT DateOperation, Tier FROM Mouvements WHERE Ordinal > 1300"),
+              (Strings{"2025-11-02|Tax"}));
     EXPECT_EQ(Scalar(*frame->db, "SELECT SoldeInitial FROM ComptesCourants"), "0");
 }
 
@@ -347,9 +350,8 @@ TEST_F(OpenedFolderTest, AHorizonBeyondTheCalendarMeansNoCutoff)
     NewFrame(2025, 3, 15);
     wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
     EXPECT_EQ(frame->cutoffDate, "9999-12-31");
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"));
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2025"));
     EXPECT_EQ(frame->cutoffDate, "9999-12-31");
 }
 
@@ -362,9 +364,8 @@ TEST_F(OpenedFolderTest, ChosenYearWhoseFileHasGone)
     ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2024", "2025"}));
     wxRemoveFile(Year("2024"));
 
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
     SeenMessage said;
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"), AnswerMessage(wxOK, &said));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"), AnswerMessage(wxOK, &said));
     EXPECT_EQ(said.text, "The base of 2024 cannot be found: it was moved or deleted.");
     EXPECT_FALSE(wxFileName::Exists(Year("2024")));
     EXPECT_EQ(frame->baseFile, Year("2025"));
@@ -383,8 +384,7 @@ TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
     ASSERT_EQ(Texts(frame->qifFiles), (Strings{"2023", "2024", "2025"}));
     frame->compte = "L'épargne";
 
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"));
     EXPECT_EQ(frame->exerciseLabel, "2024");
     EXPECT_EQ(frame->exerciseStartYear, 2024);
     EXPECT_EQ(frame->baseFile, Year("2024"));
@@ -397,14 +397,14 @@ TEST_F(OpenedFolderTest, YearChooserOpensTheChosenYear)
     EXPECT_EQ(frame->compteType, "Savings");
 
     // closing the chooser changes nothing
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer(""));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer(""));
     EXPECT_EQ(frame->baseFile, Year("2024"));
     EXPECT_TRUE(frame->db->IsOpen());
 
     // back to the year holding today: a checking account's cut-off again
     // (a savings account has none), no year after it
     frame->compte = "Main";
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2025"));
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2025"));
     EXPECT_EQ(frame->cutoffDate, "2025-03-30");
     EXPECT_EQ(frame->nextBaseFile, "");
     EXPECT_EQ(frame->baseIndex, 3);
@@ -422,9 +422,8 @@ TEST_F(OpenedFolderTest, DamagedYearIsReportedAndTheOpenYearComesBack)
     wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &atStart), AnswerMessage(wxOK, &atStart).Optional());
     ASSERT_GE(atStart.texts.GetCount(), 1u);
     EXPECT_TRUE(atStart.texts[0].Contains(Year("2024"))) << atStart.texts[0];
-    wxUpdateUIEvent menu(ID_MENU_CHOIX_ANNEE);
     SeenMessage said;
-    wxTEST_DIALOG(frame->OnMENUChoixAnneeUpdate(menu), YearAnswer("2024"),
+    wxTEST_DIALOG(frame->ChooseYear(), YearAnswer("2024"),
                   AnswerMessage(wxOK, &said));
     EXPECT_EQ(Texts(said.texts), (Strings{DatabaseErrorMessage().utf8_string()}));
     EXPECT_EQ(frame->baseFile, Year("2025"));
@@ -679,7 +678,10 @@ protected:
         EXPECT_EQ(Rows(Year("2025"), "SELECT Categorie FROM Categories WHERE Categorie='Car:Fuel'"),
                   (Strings{"Car:Fuel"}));
         EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"101"}));
-        EXPECT_EQ(Rows(source, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"100"}));
+        // the row of the source's own year stayed there, and is booked there
+        // since that year is over
+        EXPECT_EQ(Rows(source, "SELECT Ordinal FROM MouvementsEnAttente"), Strings());
+        EXPECT_EQ(Rows(source, "SELECT Tier FROM Mouvements WHERE DateOperation LIKE '%-11-02'"), (Strings{"Tax"}));
         EXPECT_EQ(Rows(Year("2025"), "SELECT SoldeInitial FROM ComptesCourants"), (Strings{"0"}));
     }
 };

@@ -1,5 +1,7 @@
 #include "dbhelpers.h"
 
+#include <wx/filename.h>
+
 #include "accounts/account_recording.h"
 
 #include <gtest/gtest.h>
@@ -141,45 +143,80 @@ void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path)
         throw std::runtime_error("global base not created");
 }
 
-void ExpectLinkedRowsWhole(wxSQLite3Database& db)
+namespace
 {
-    // Both tables as one: a group or a transfer may have rows in each.
-    const wxString rows = "WITH r AS (SELECT 'booked' AS T, Ordinal, Compte, DateOperation, Tier, DebitCredit, "
-                          "Montant, Categorie, IFNULL(Note, '') AS Note, IFNULL(Nature, '') AS Nature "
-                          "FROM Mouvements UNION ALL SELECT 'pending', Ordinal, Compte, DateOperation, Tier, "
-                          "DebitCredit, Montant, Categorie, IFNULL(Note, ''), IFNULL(Nature, '') "
-                          "FROM MouvementsEnAttente) ";
-    EXPECT_EQ(Rows(db, rows + ", g AS (SELECT Compte, Note, COUNT(*) AS n FROM r WHERE Nature = 'Global' "
-                              "GROUP BY Compte, Note) "
-                              "SELECT e.T, e.Ordinal, e.Compte, e.Note, IFNULL(g.n, 0) FROM r e LEFT JOIN g "
-                              "ON g.Compte = e.Compte AND g.Note = e.Note "
+
+// The checks of ExpectLinkedRowsWhole over the year files named by schemas
+// on db: each row carries its file (F), so that a group and a transfer must
+// be whole within one file, while a reference is held once over all of them.
+void ExpectWholeIn(wxSQLite3Database& db, const std::vector<wxString>& schemas)
+{
+    wxString all, accounts;
+    for (const wxString& schema : schemas)
+    {
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            all += wxString(all.empty() ? "" : " UNION ALL ") + "SELECT '" + schema + "' AS F, '" + table +
+                   "' AS T, Ordinal, Compte, DateOperation, Tier, DebitCredit, Montant, Categorie, "
+                   "IFNULL(Note, '') AS Note, IFNULL(Nature, '') AS Nature FROM " + schema + "." + table;
+        accounts += wxString(accounts.empty() ? "" : " UNION ") + "SELECT Compte FROM " + schema + ".ComptesCourants";
+    }
+    const wxString rows = "WITH r AS (" + all + ") ";
+    EXPECT_EQ(Rows(db, rows + ", g AS (SELECT F, Compte, Note, COUNT(*) AS n FROM r WHERE Nature = 'Global' "
+                              "GROUP BY F, Compte, Note) "
+                              "SELECT e.F, e.T, e.Ordinal, e.Compte, e.Note, IFNULL(g.n, 0) FROM r e LEFT JOIN g "
+                              "ON g.F = e.F AND g.Compte = e.Compte AND g.Note = e.Note "
                               "WHERE e.Nature IN ('Detail', 'Multi') AND IFNULL(g.n, 0) <> 1"),
               std::vector<std::string>())
-        << "an element without exactly one bank line of its reference and account";
-    EXPECT_EQ(Rows(db, rows + "SELECT g.T, g.Ordinal, g.Note, g.Montant, TOTAL(e.Montant) FROM r g LEFT JOIN r e "
-                              "ON e.Compte = g.Compte AND e.Note = g.Note AND e.Nature IN ('Detail', 'Multi') "
-                              "WHERE g.Nature = 'Global' GROUP BY g.T, g.Ordinal "
+        << "an element without exactly one bank line of its reference and account in its file";
+    EXPECT_EQ(Rows(db, rows + "SELECT g.F, g.T, g.Ordinal, g.Note, g.Montant, TOTAL(e.Montant) FROM r g LEFT JOIN r e "
+                              "ON e.F = g.F AND e.Compte = g.Compte AND e.Note = g.Note "
+                              "AND e.Nature IN ('Detail', 'Multi') "
+                              "WHERE g.Nature = 'Global' GROUP BY g.F, g.T, g.Ordinal "
                               "HAVING g.Montant <> TOTAL(e.Montant) OR COUNT(e.Ordinal) = 0 OR g.Note = ''"),
               std::vector<std::string>())
-        << "a bank line whose elements do not sum to it";
+        << "a bank line whose elements in its file do not sum to it";
     EXPECT_EQ(Rows(db, rows + "SELECT Note, COUNT(*) FROM r WHERE Nature = 'Global' GROUP BY Note "
                               "HAVING COUNT(*) > 1"),
               std::vector<std::string>())
         << "a reference held by two groups";
-    // Each side of a transfer has its twin: as many rows one way as the other.
-    EXPECT_EQ(Rows(db, rows + ", t AS (SELECT DateOperation AS d, Montant AS m, Compte AS a, Tier AS b, "
+    // Each side of a transfer has its twin in its file: as many rows one way
+    // as the other.
+    EXPECT_EQ(Rows(db, rows + ", t AS (SELECT F AS f, DateOperation AS d, Montant AS m, Compte AS a, Tier AS b, "
                               "DebitCredit AS s, Note AS n, COUNT(*) AS c FROM r "
                               "WHERE Categorie = 'Account to account transfer' AND Nature = '' "
-                              "AND Tier IN (SELECT Compte FROM ComptesCourants) GROUP BY d, m, a, b, s, n) "
-                              "SELECT t.a, t.b, t.d, t.m, t.s, t.n, t.c, IFNULL(o.c, 0) FROM t LEFT JOIN t o "
-                              "ON o.d = t.d AND o.m = t.m AND o.a = t.b AND o.b = t.a AND o.s <> t.s AND o.n = t.n "
-                              "WHERE IFNULL(o.c, 0) <> t.c"),
+                              "AND Tier IN (" + accounts + ") GROUP BY f, d, m, a, b, s, n) "
+                              "SELECT t.f, t.a, t.b, t.d, t.m, t.s, t.n, t.c, IFNULL(o.c, 0) FROM t LEFT JOIN t o "
+                              "ON o.f = t.f AND o.d = t.d AND o.m = t.m AND o.a = t.b AND o.b = t.a AND o.s <> t.s "
+                              "AND o.n = t.n WHERE IFNULL(o.c, 0) <> t.c"),
               std::vector<std::string>())
-        << "a transfer row without exactly one twin";
+        << "a transfer row without exactly one twin in its file";
     const wxString signedSum = "TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END)";
     EXPECT_EQ(Scalar(db, rows + "SELECT " + signedSum + " FROM r WHERE Nature NOT IN ('Detail', 'Multi')"),
               Scalar(db, rows + "SELECT " + signedSum + " FROM r WHERE Nature <> 'Global'"))
         << "the accounts' total differs from the reports'";
+}
+
+} // namespace
+
+void ExpectLinkedRowsWhole(wxSQLite3Database& db)
+{
+    ExpectWholeIn(db, {"main"});
+}
+
+void ExpectLinkedRowsWhole(const wxString& file, const wxString& otherFile)
+{
+    wxSQLite3Database db;
+    db.Open(file);
+    if (otherFile.empty() || !wxFileName::FileExists(otherFile))
+    {
+        ExpectWholeIn(db, {"main"});
+        return;
+    }
+    wxSQLite3Statement attach = db.PrepareStatement("ATTACH DATABASE ? AS other");
+    attach.Bind(1, otherFile);
+    attach.ExecuteUpdate();
+    ExpectWholeIn(db, {"main", "other"});
+    db.ExecuteUpdate("DETACH DATABASE other");
 }
 
 void RecordTestAccount(wxSQLite3Database& db, const wxString& name, const wxString& type,

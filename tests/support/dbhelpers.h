@@ -55,6 +55,11 @@ void OpenNewGlobalBase(wxSQLite3Database& db, const wxString& path);
 // date, amount and note, the opposite sense, the accounts swapped); and the
 // accounts' total (rows not elements) equals the reports' (rows not 'Global').
 void ExpectLinkedRowsWhole(wxSQLite3Database& db);
+// The same over two year files (the second one may not exist yet): a group
+// and a transfer must each be whole within one file, and a reference is held
+// by one group in both together, since the rows of one file meet the other's
+// when they move across the year's end.
+void ExpectLinkedRowsWhole(const wxString& file, const wxString& otherFile);
 // Records a euro account through the program's account recording, as the
 // account dialog does: card cut-off and debit days, statement at month end,
 // the fiscal year from monthStart to monthEnd. Fails the test if refused.

@@ -14,7 +14,7 @@ namespace testsupport
 namespace
 {
 
-entry::NewTransaction Transaction(long year, const wxString& account, const wxString& date,
+entry::NewTransaction Transaction(long year, long startMonth, const wxString& account, const wxString& date,
                                   const wxString& instrument, const wxString& tier, const wxString& sense, long cents,
                                   const wxString& category, const wxString& note)
 {
@@ -31,6 +31,13 @@ entry::NewTransaction Transaction(long year, const wxString& account, const wxSt
     t.rememberDefaults = true;
     t.exercise.startYear = t.exercise.endYear = year;
     t.exercise.label = wxString::Format("%ld", year);
+    if (startMonth > 1)
+    {
+        t.exercise.startMonth = startMonth;
+        t.exercise.endYear = year + 1;
+        t.exercise.endMonth = startMonth - 1;
+        t.exercise.label = wxString::Format("%ld-%ld", year, year + 1);
+    }
     return t;
 }
 
@@ -43,8 +50,8 @@ wxString Recorded(wxSQLite3Database& db, wxSQLite3Database& global, const entry:
 
 } // namespace
 
-YearRecorder::YearRecorder(wxSQLite3Database& db, wxSQLite3Database& global, long year)
-    : db(db), global(global), year(year)
+YearRecorder::YearRecorder(wxSQLite3Database& db, wxSQLite3Database& global, long year, long startMonth)
+    : db(db), global(global), year(year), startMonth(startMonth)
 {
 }
 
@@ -52,13 +59,13 @@ wxString YearRecorder::Row(const wxString& account, const wxString& date, const 
                            const wxString& tier, const wxString& sense, long cents, const wxString& category,
                            const wxString& note)
 {
-    return Recorded(db, global, Transaction(year, account, date, instrument, tier, sense, cents, category, note));
+    return Recorded(db, global, Transaction(year, startMonth, account, date, instrument, tier, sense, cents, category, note));
 }
 
 wxString YearRecorder::Card(const wxString& account, const wxString& date, const wxString& tier, long cents,
                             const wxString& category)
 {
-    entry::NewTransaction t = Transaction(year, account, date, "Card debit", tier, "D", cents, category, wxString());
+    entry::NewTransaction t = Transaction(year, startMonth, account, date, "Card debit", tier, "D", cents, category, wxString());
     t.dateComptabilisation = entry::AccountingDate(date, t.instrument, entry::ReadCardDays(db, account));
     return Recorded(db, global, t);
 }
@@ -66,7 +73,7 @@ wxString YearRecorder::Card(const wxString& account, const wxString& date, const
 wxString YearRecorder::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
                                 const wxString& category, const wxString& note, wxString* twin)
 {
-    entry::NewTransaction t = Transaction(year, from, date, "Transfer sent", to, "D", cents, category, note);
+    entry::NewTransaction t = Transaction(year, startMonth, from, date, "Transfer sent", to, "D", cents, category, note);
     t.isTransfer = true;
     t.twin = {to, "Transfer received", from, category};
     const entry::CreationResult result = entry::RecordNewTransaction(&db, &global, t);
@@ -79,7 +86,7 @@ wxString YearRecorder::Transfer(const wxString& from, const wxString& to, const 
 wxString YearRecorder::Composite(const wxString& account, const wxString& date, const wxString& sense,
                                  const wxString& reference, const std::vector<Part>& parts)
 {
-    entry::NewTransaction t = Transaction(year, account, date, sense == "D" ? "Card debit" : "Deposit",
+    entry::NewTransaction t = Transaction(year, startMonth, account, date, sense == "D" ? "Card debit" : "Deposit",
                                           sense == "D" ? "Grouped debits" : "Grouped credits", sense, 1, wxString(),
                                           reference);
     wxArrayString categories;

@@ -16,8 +16,10 @@ namespace testsupport
 class YearRecorder
 {
 public:
-    // A calendar fiscal year of db; numbers from global's counter.
-    YearRecorder(wxSQLite3Database& db, wxSQLite3Database& global, long year);
+    // A calendar fiscal year of db; numbers from global's counter. With
+    // startMonth past 1 the fiscal year runs from that month of year to the
+    // month before it in the next year.
+    YearRecorder(wxSQLite3Database& db, wxSQLite3Database& global, long year, long startMonth = 1);
 
     // An ordinary row; gives its number.
     wxString Row(const wxString& account, const wxString& date, const wxString& instrument, const wxString& tier,
@@ -53,6 +55,7 @@ private:
     wxSQLite3Database& db;
     wxSQLite3Database& global;
     long year;
+    long startMonth;
 };
 
 } // namespace testsupport

@@ -95,7 +95,7 @@ TEST_F(ViewTest, FiscalYearHeaderAndAssociationMenu)
     frame->exerciseStartYear = 2024;
     frame->exerciseEndYear = 2025;
     frame->exerciseLabel = "2024-2025";
-    frame->categorieCotisation = "Fees";
+    testsupport::Exec(*frame->globalDb, "UPDATE Preferences SET CategorieCotisation = 'Fees'");
     const size_t menus = frame->menuBar->GetMenuCount();
     Show("Club");
     EXPECT_EQ(frame->staticAccountName->GetLabel(), "September 2024 - August 2025");

@@ -205,10 +205,10 @@ void FeeReceived(Accounts& frame, const wxString& member)
     fee.tier = member;
     fee.debitCredit = "C";
     fee.montant = "2000";
-    fee.categorie = association::FeeCategory;
+    fee.categorie = frame.FeeCategory();
     fee.rapprochement = "n";
     fee.associationMode = true;
-    fee.membershipCategory = association::FeeCategory;
+    fee.membershipCategory = frame.FeeCategory();
     fee.exercise = ExerciseOf(frame);
     ASSERT_EQ(entry::RecordNewTransaction(frame.db, frame.globalDb, fee).outcome, entry::CreationOutcome::Recorded);
     frame.LoadTables(frame.db);
@@ -218,10 +218,7 @@ const Through budgetEditor{ID_BUDGETMANAGEMENT, [](wxDialog* editor) { PressButt
 
 const Row rows[] = {
     {"year chooser",
-     [](Accounts& frame) {
-         wxUpdateUIEvent update(ID_MENU_CHOIX_ANNEE);
-         frame.OnMENUChoixAnneeUpdate(update);
-     }},
+     [](Accounts& frame) { frame.ChooseYear(); }},
     // The first start's question: Enter takes the month offered.
     {"fiscal year",
      [](Accounts& frame) {

@@ -1,7 +1,10 @@
 // Next year's file made from the open year's file.
 
 #include "database/nextyear.h"
+#include "diskfaults.h"
 #include "fixture.h"
+
+#include <wx/dir.h>
 
 #include <wx/filename.h>
 
@@ -127,6 +130,90 @@ TEST_F(NextYearFile, AFailureLeavesNoFileAndTheSourceUnchanged)
     // Once the obstacles are gone the same call works.
     EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::Created);
     EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsEnAttente"), 1);
+}
+
+namespace
+{
+
+// A year file's transaction rows and accounts as lines, or "absent".
+std::vector<std::string> Dump(const wxString& file)
+{
+    if (!wxFileName::FileExists(file))
+        return {"absent"};
+    wxSQLite3Database db;
+    db.Open(file);
+    std::vector<std::string> lines = Tables(db);
+    for (const char* sql : {"SELECT 'booked', * FROM Mouvements ORDER BY Ordinal",
+                            "SELECT 'pending', * FROM MouvementsEnAttente ORDER BY Ordinal",
+                            "SELECT * FROM ComptesCourants ORDER BY Compte", "SELECT * FROM Tiers ORDER BY Tier"})
+        for (const std::string& row : Rows(db, sql))
+            lines.push_back(row);
+    db.Close();
+    return lines;
+}
+
+// The files of the folder but SQLite's own journals (a journal left by a stop
+// before it was complete is no hot journal, and SQLite ignores it).
+wxArrayString FilesIn(const wxString& folder, bool withJournals = false)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
+    wxArrayString kept;
+    for (const wxString& file : files)
+        if (withJournals || !file.EndsWith(".db-journal"))
+            kept.Add(file);
+    kept.Sort();
+    return kept;
+}
+
+} // namespace
+
+// A stop at any point where the creation relies on the disk (a power cut, a
+// crash), then the next start's recovery: the two files are as they were
+// before the creation, or as a whole creation leaves them, never with next
+// year's rows in both.
+TEST_F(NextYearFile, AStopAtAnySyncLeavesTheFilesWhollyBeforeOrWhollyAfter)
+{
+    const auto prepare = [&] {
+        for (const wxString& file : FilesIn(Folder(), true))
+            wxRemoveFile(file);
+        Fill("2025");
+        // A booked row of next year moves too.
+        AddRows(source, "Mouvements", {{6, "Main", "2026-01-03", "Check", "Shop", "D", 40, "Food"}});
+    };
+    const auto work = [&] { CreateBaseForNextExercise(target, source, "2025", 1); };
+    prepare();
+    const auto sourceBefore = Dump(source);
+    work();
+    const auto sourceAfter = Dump(source);
+    const auto targetAfter = Dump(target);
+    ASSERT_NE(sourceBefore, sourceAfter);
+    ASSERT_NE(targetAfter, std::vector<std::string>{"absent"});
+
+    int before = 0, after = 0;
+    const int syncs = AtEverySync(prepare, work, [&](int n) {
+        SCOPED_TRACE(n);
+        FinishYearCreations(Folder()); // what the next start runs first
+        const auto source_ = Dump(source);
+        const auto target_ = Dump(target);
+        if (target_ == std::vector<std::string>{"absent"})
+        {
+            ++before;
+            EXPECT_EQ(source_, sourceBefore);
+            EXPECT_NE(n, 0);
+        }
+        else
+        {
+            ++after;
+            EXPECT_EQ(source_, sourceAfter);
+            EXPECT_EQ(target_, targetAfter);
+        }
+        // Nothing left beside the two files.
+        EXPECT_EQ(FilesIn(Folder()).GetCount(), target_.size() == 1 ? 1u : 2u) << wxJoin(FilesIn(Folder()), ' ');
+    });
+    EXPECT_GT(syncs, 3);
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 1);
 }
 
 TEST(NextYearReport, NamesBothYears)

@@ -298,6 +298,39 @@ TEST_F(Renames, EqualNamesChangeNothing)
     EXPECT_EQ(Snapshot(), before);
 }
 
+// The association's fee category, named in the preferences, follows a
+// rename of itself or of its main category, in the commit that records the
+// rename; a preference left empty stands for "0 Cotisation".
+TEST_F(Renames, TheFeeCategoryOfThePreferencesFollowsItsRename)
+{
+    Build(3);
+    ProgramGlobalFile();
+    for (const wxString& year : years)
+        Exec(year, "INSERT INTO Categories (Categorie) VALUES ('0 Cotisation')");
+    const wxString global = folder + "Tallora.db";
+    const struct
+    {
+        const char* preference;
+        const char* oldName;
+        const char* newName;
+        const char* followed;
+    } cases[] = {
+        {"", "Carpool", "Pool", ""},
+        {"", "0 Cotisation", "0 Adhesion", "0 Adhesion"},
+        {"Car:Fuel", "Car", "Auto", "Auto:Fuel"},
+        {"Auto:Fuel", "Auto:Fuel", "Auto:Petrol", "Auto:Petrol"},
+        {"Auto:Petrol", "Food:Bread", "Food:Loaf", "Auto:Petrol"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.oldName);
+        Exec(global, wxString::Format("UPDATE Preferences SET CategorieCotisation = '%s'", c.preference));
+        ASSERT_EQ(RenameInEveryYear(files, "Categories", "Categorie", c.oldName, c.newName, "Rename"),
+                  RenameOutcome::Done);
+        EXPECT_EQ(Scalar(global, "SELECT CategorieCotisation FROM Preferences"), c.followed);
+    }
+}
+
 // The program stopped (killed) between the second and third of five commits:
 // the next start finishes the rename in the years that lack it.
 TEST_F(Renames, ARenameStoppedBetweenTwoCommitsIsFinishedAtTheNextStart)
