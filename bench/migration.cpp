@@ -7,7 +7,7 @@
 #include "database/globaldb.h"
 #include "database/yearschema.h"
 #include "update/globalmigration.h"
-#include "update/newversion.h"
+#include "update/versioncheck.h"
 #include "update/updatesite.h"
 
 #include <wx/app.h>
@@ -132,12 +132,10 @@ void StartingTheCheck(benchmark::State& state)
     SetUpdateSite(site);
     for (auto _ : state)
     {
-        auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition,
-                                      wxDefaultSize, wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP,
-                                      "Tallora", "/tmp/", *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
-        window->CheckNewVersion();
+        auto* check = new VersionCheck("Tallora", ".tar.gz", "2.2122", "en_GB");
+        check->CheckNewVersion();
         state.PauseTiming();
-        window->Destroy();
+        delete check;
         wxTheApp->ProcessIdle();
         state.ResumeTiming();
     }

@@ -1,9 +1,15 @@
 // Times the real program from outside, as a user meets it: from the start of
 // the process to an idle main window, from the choice of an account in the
 // account chooser to an idle list, and from the window's close to the end of
-// the process. Runs the program several times and prints the medians.
+// the process; and the memory it holds then (its peak resident size, VmHWM,
+// with the chosen account listed). Runs the program several times and prints
+// the medians.
 //
-//   outside_driver [--runs N] [--open X,Y] [--pick KEYS] PROGRAM
+//   outside_driver [--runs N] [--open X,Y] [--pick KEYS] PROGRAM [PROGRAM...]
+//
+// Several programs (a build before a change and one after it) are run in
+// turn, round by round, on the same data: their figures then share the
+// machine's load.
 //
 // "Idle" is read from outside: the program's main thread has used less than
 // 20% of a processor over every 10 ms for 300 ms (its CPU time comes from
@@ -48,6 +54,17 @@ double Now()
 void Pause(double seconds)
 {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// A "kB" line of /proc/<pid>/status in bytes, 0 when it cannot be read.
+double StatusBytes(pid_t pid, const std::string& key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, key.size() + 1, key + ":") == 0)
+            return std::atof(line.c_str() + key.size() + 1) * 1024;
+    return 0;
 }
 
 // Seconds the thread has run, -1 once it is gone.
@@ -264,6 +281,7 @@ double Median(std::vector<double> values)
 struct Run
 {
     double start = 0, startCpu = 0, chooser = 0, chooserCpu = 0, close = 0;
+    double peakBytes = 0; // VmHWM before the close
     bool ok = false;
 };
 
@@ -327,6 +345,7 @@ Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, con
         run.chooserCpu = ThreadCpu(program.pid) - cpuBefore;
     }
 
+    run.peakBytes = StatusBytes(program.pid, "VmHWM");
     const double t2 = Now();
     x.Close(main);
     while (program.Alive() && Now() - t2 < 60)
@@ -340,11 +359,16 @@ Run RunOnce(Display_& x, const char* programPath, const std::string& openAt, con
 
 } // namespace
 
+struct Figures
+{
+    std::vector<double> start, startCpu, chooser, chooserCpu, close, peak;
+};
+
 int main(int argc, char** argv)
 {
     int runs = 5;
     std::string openAt, pickKeys;
-    const char* program = nullptr;
+    std::vector<const char*> programs;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -357,38 +381,55 @@ int main(int argc, char** argv)
         else if (arg == "--pick" && i + 1 < argc)
             pickKeys = argv[++i];
         else
-            program = argv[i];
+            programs.push_back(argv[i]);
     }
-    if (!program || runs < 1)
+    if (programs.empty() || runs < 1)
     {
-        std::fprintf(stderr, "usage: %s [--runs N] [--open X,Y] [--pick KEYS] PROGRAM\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--open X,Y] [--pick KEYS] PROGRAM [PROGRAM...]\n", argv[0]);
         return 2;
     }
     Display_ x;
-    std::vector<double> start, startCpu, chooser, chooserCpu, close;
-    // One start before the measured ones: the files in the page cache and the
-    // monthly work of a first start of the month done, as on a user's day.
-    std::fprintf(stderr, "warm-up run\n");
-    RunOnce(x, program, openAt, pickKeys);
-    for (int i = 0; i < runs; ++i)
+    std::vector<Figures> figures(programs.size());
+    // One start of each before the measured ones: the files in the page
+    // cache and the monthly work of a first start of the month done, as on a
+    // user's day.
+    for (const char* program : programs)
     {
-        const Run run = RunOnce(x, program, openAt, pickKeys);
-        if (!run.ok)
-            return 1;
-        std::fprintf(stderr, "run %d: start %.0f ms (main thread %.0f ms CPU), chooser %.0f ms (%.0f ms CPU), close %.0f ms\n",
-                     i + 1, run.start * 1000, run.startCpu * 1000, run.chooser * 1000, run.chooserCpu * 1000,
-                     run.close * 1000);
-        start.push_back(run.start);
-        startCpu.push_back(run.startCpu);
-        chooser.push_back(run.chooser);
-        chooserCpu.push_back(run.chooserCpu);
-        close.push_back(run.close);
+        std::fprintf(stderr, "warm-up run of %s\n", program);
+        RunOnce(x, program, openAt, pickKeys);
     }
-    std::printf("start to idle main window  %6.0f ms  (main thread CPU %4.0f ms)\n", Median(start) * 1000,
-                Median(startCpu) * 1000);
-    if (!openAt.empty())
-        std::printf("chooser to idle list       %6.0f ms  (main thread CPU %4.0f ms)\n", Median(chooser) * 1000,
-                    Median(chooserCpu) * 1000);
-    std::printf("close to end of process    %6.0f ms\n", Median(close) * 1000);
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < programs.size(); ++p)
+        {
+            const Run run = RunOnce(x, programs[p], openAt, pickKeys);
+            if (!run.ok)
+                return 1;
+            std::fprintf(stderr,
+                         "run %d%s%s: start %.0f ms (main thread %.0f ms CPU), chooser %.0f ms (%.0f ms CPU), "
+                         "close %.0f ms, peak %.0f MB\n",
+                         i + 1, programs.size() > 1 ? " of " : "", programs.size() > 1 ? programs[p] : "",
+                         run.start * 1000, run.startCpu * 1000, run.chooser * 1000, run.chooserCpu * 1000,
+                         run.close * 1000, run.peakBytes / 1e6);
+            Figures& f = figures[p];
+            f.start.push_back(run.start);
+            f.startCpu.push_back(run.startCpu);
+            f.chooser.push_back(run.chooser);
+            f.chooserCpu.push_back(run.chooserCpu);
+            f.close.push_back(run.close);
+            f.peak.push_back(run.peakBytes);
+        }
+    for (std::size_t p = 0; p < programs.size(); ++p)
+    {
+        const Figures& f = figures[p];
+        if (programs.size() > 1)
+            std::printf("-- %s\n", programs[p]);
+        std::printf("start to idle main window  %6.0f ms  (main thread CPU %4.0f ms)\n", Median(f.start) * 1000,
+                    Median(f.startCpu) * 1000);
+        if (!openAt.empty())
+            std::printf("chooser to idle list       %6.0f ms  (main thread CPU %4.0f ms)\n", Median(f.chooser) * 1000,
+                        Median(f.chooserCpu) * 1000);
+        std::printf("close to end of process    %6.0f ms\n", Median(f.close) * 1000);
+        std::printf("peak memory (VmHWM)        %6.1f MB\n", Median(f.peak) / 1e6);
+    }
     return 0;
 }

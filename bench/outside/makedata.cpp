@@ -5,6 +5,7 @@
 //
 //   outside_makedata years FOLDER   ten fiscal years of 5,000 transactions
 //   outside_makedata big FOLDER     this year only, an account of 50,000 rows
+//   outside_makedata huge FOLDER    this year only, an account of 150,000 rows
 //
 // In both, "Everyday" is ranked first (shown at start) and the account the
 // chooser picks next is ranked second. The settings file under
@@ -85,6 +86,8 @@ int Make(const wxString& kind, wxString folder)
     }
     else if (kind == "big")
         MakeYear(folder, thisYear, lastMonth, {{"Everyday", 2000}, {"Big", 50000}}, &ordinal);
+    else if (kind == "huge")
+        MakeYear(folder, thisYear, lastMonth, {{"Everyday", 2000}, {"Big", 150000}}, &ordinal);
     else
         return 2;
     if (!WriteSettingsFile(SettingsFilePath("Tallora"), folder, wxString()))
@@ -98,7 +101,7 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
     {
-        std::fprintf(stderr, "usage: %s years|big FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s years|big|huge FOLDER\n", argv[0]);
         return 2;
     }
     // The toolkit started as the program starts it: the recording functions

@@ -198,8 +198,10 @@ void Accounts::OnBUTTONEncoursCarteClick(wxCommandEvent&)
 {
     if (encoursCarteQuery.empty())
         return;
-    if (!GuardDatabase(this, {},
-                       [&] { encoursCarteRows = db->ExecuteQuery(encoursCarteQuery + " ORDER BY DateOperation"); }))
+    // Rows of one day by number, as they were recorded.
+    if (!GuardDatabase(this, {}, [&] {
+            encoursCarteRows = db->ExecuteQuery(encoursCarteQuery + " ORDER BY DateOperation, Ordinal");
+        }))
         return;
 
     DetailDesOperationsDTX data = ListWindowData(*this);

@@ -124,7 +124,7 @@ void Composites::CreateControls()
 
     EnterPresses(textName, {buttonAdd});
 
-    auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
+    auto* buttons = OkCancelRow(this, _("&OK"), _("Cancel"));
     top->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 3), cell, 5);
 }
 

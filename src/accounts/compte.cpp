@@ -223,7 +223,7 @@ void Compte::CreateControls()
     side->Add(labelWaiting, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 15);
     top->Add(side, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
 
-    auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
+    auto* buttons = OkCancelRow(this, _("&OK"), _("Cancel"));
     top->Add(buttons, wxGBPosition(1, 0), wxGBSpan(1, 2), wxALIGN_CENTER | wxALL, 5);
     buttonOk = buttons->GetAffirmativeButton();
     buttonCancel = buttons->GetCancelButton();

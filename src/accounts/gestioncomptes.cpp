@@ -64,7 +64,7 @@ void GestionComptes::CreateControls()
     actions->Add(buttonDelete, 0, wxALL, 5);
     top->Add(actions, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    AddOkCancel(this, top, _("A&pply"), _("Abandon"));
+    AddOkCancel(this, top, _("A&pply"), _("Cancel"));
     top->Add(5, 5, 0, wxALL, 5);
 }
 

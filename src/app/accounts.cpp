@@ -457,11 +457,28 @@ void Accounts::EnableControls()
 
 void Accounts::OnPAINT(wxPaintEvent&)
 {
+    // The widths of every category and third party are measured when a
+    // report or the transaction form asks for them, not at each paint.
     wxPaintDC dc(this);
-    if (!firstPaint || !listFilled)
-        return;
-    listFilled = false;
+}
+
+void Accounts::MeasureListTexts()
+{
+    wxClientDC dc(this);
     MeasureListTexts(dc);
+}
+
+int Accounts::MeasureLineHeight(wxDC& dc)
+{
+    dc.SetFont(applicationFont);
+    paintValue2 = dc.GetTextExtent(_("December")).GetHeight() + 5;
+    return paintValue2;
+}
+
+int Accounts::MeasureLineHeight()
+{
+    wxClientDC dc(this);
+    return MeasureLineHeight(dc);
 }
 
 void Accounts::MeasureListTexts(wxDC& dc)
@@ -486,11 +503,10 @@ void Accounts::MeasureListTexts(wxDC& dc)
     }
     paintTextWidth = categoryNames.empty() ? 0 : widest + widest / 5;
 
-    wxCoord width = 0, height = 0;
-    dc.GetTextExtent(_("December"), &width, &height);
-    paintValue1 = width;
-    paintValue2 = height + 5;
+    MeasureLineHeight(dc);
     paintValue1 = (textWidth - paintTextWidth) / 17;
+
+    wxCoord width = 0, height = 0;
 
     int widestTier = 0;
     for (const wxString& tier : tiers)

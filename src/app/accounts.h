@@ -53,6 +53,7 @@ class Information;
 class Rapprochement;
 class RapprochementDTX;
 class NewVersion;
+class VersionCheck;
 
 class Accounts : public wxFrame
 {
@@ -95,8 +96,15 @@ public:
     void EnableControls();
     // Today's date and the texts derived from it (Init takes the clock).
     void SetToday(const wxDateTime& today);
-    // The measures the paint handler takes once per displayed list.
+    // The widths and heights that reports and the transaction form take
+    // from the reference lists, measured in dc's font.
     void MeasureListTexts(wxDC& dc);
+    // The same in the frame's own text measure, for a report about to use
+    // them.
+    void MeasureListTexts();
+    // Only the height of a line of text (paintValue2).
+    int MeasureLineHeight(wxDC& dc);
+    int MeasureLineHeight();
 
     void TimerStart();
     void CheckMenus(wxSQLite3Database* yearDb);
@@ -472,6 +480,9 @@ public:
     // The help book of the interface language, found by the start-up; the
     // controller reads it when Help is first opened.
     wxString helpBookFile;
+    // The update check of this start, and the window of a download it led to
+    // (made only when the user asks for the download).
+    VersionCheck* versionCheck = nullptr;
     NewVersion* newVersion;
     wxWindow* newVersionWindow;
 
@@ -584,7 +595,6 @@ public:
     int clickY;
     long listRowCount;
     wxString clickedOrdinal;
-    wxArrayString listRowTexts;
     int dateColumnStart;
     int dateColumnEnd;
     int categoryColumnStart;
@@ -809,7 +819,6 @@ public:
     ViewKind viewKind = ViewKind::none;
     wxArrayString enteredOrdinals;
     wxArrayString memberCardNumbers;
-    int orderByPos = -1;
     int searchFirstRow = -1;
     bool searchMatched = false;
     wxString listHelpText;

@@ -11,6 +11,7 @@
 #include "reconciliation/shownmarks.h"
 #include "reconciliation/statementperiod.h"
 #include "update/newversion.h"
+#include "update/versioncheck.h"
 
 #include <wx/html/helpctrl.h>
 #include <wx/intl.h>
@@ -56,6 +57,8 @@ void Accounts::ReleaseResources()
     timerNewVersion.Stop();
     delete dtxReport;
     dtxReport = nullptr;
+    delete versionCheck;
+    versionCheck = nullptr;
     if (newVersion != nullptr)
         newVersion->StopRequest();
 

@@ -7,6 +7,7 @@
 #include "accounts/card_use.h"
 #include "foundation/keyboard.h"
 
+#include <wx/accel.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -226,8 +227,6 @@ void Accounts::CreateControls()
     bitmapButtonNouveauMouvement->Show(false);
     sizerEntry->Add(bitmapButtonNouveauMouvement, 0, wxALIGN_CENTER_HORIZONTAL | KEEP, 0);
     buttonValiderSolde = new wxButton(this, ID_BUTTON_VALIDER_SOLDE, _("Validate Recon."));
-    if (ShowToolTips())
-        buttonValiderSolde->SetToolTip(_("Shift+Click to confirm\nShift+Right-click to erase all 'r'"));
     buttonValiderSolde->Enable(false);
     buttonValiderSolde->Show(false);
     sizerEntry->Add(buttonValiderSolde, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP | KEEP, 5);
@@ -384,4 +383,31 @@ void Accounts::CreateControls()
     comboBoxSearch->Bind(wxEVT_SET_FOCUS, &Accounts::OnTEXTCTRLSearchSetFocus, this, ID_COMBOBOX_SEARCH);
     // Alt and a letter reach the command buttons as they reach the menus.
     AddMnemonics(this);
+    if (ShowToolTips())
+    {
+        wxString validation = _("Shift+Click, or Alt+* and Yes, to validate the marks 'r'\n"
+                                "Shift+Right-click to erase all 'r'");
+        validation.Replace("*", wxString(MnemonicOf(buttonValiderSolde->GetLabel())).Upper());
+        buttonValiderSolde->SetToolTip(validation);
+    }
+
+    // Ctrl+Q closes as the close box does, questions included; F6 takes the
+    // keys from the command zone to the list and back.
+    const int nextPane = NewControlId();
+    wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'Q', wxID_EXIT}, {wxACCEL_NORMAL, WXK_F6, nextPane}};
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            const wxWindow* focus = FindFocus();
+            const bool inList = focus != nullptr && (focus == listCtrlMouvements || focus->GetParent() == listCtrlMouvements);
+            if (!inList)
+                listCtrlMouvements->SetFocus();
+            else if (bitmapButtonNouveauMouvement->IsShown() && bitmapButtonNouveauMouvement->IsEnabled())
+                bitmapButtonNouveauMouvement->SetFocus();
+            else
+                buttonInterro->SetFocus();
+        },
+        nextPane);
 }

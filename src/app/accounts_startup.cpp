@@ -164,7 +164,7 @@ void Accounts::TimerStart()
             _("Amounts can be entered with a point or a comma.\n\n") +
             _("A checking or a savings account must be defined before a stocks account can be "
               "defined.\n\n") +
-            _("Full help is avialble under 'Help' menu.");
+            _("Full help is available under 'Help' menu.");
         wxMessageBox(welcome, _("Message"), wxOK | wxCENTRE, this);
     }
 
@@ -201,5 +201,7 @@ void Accounts::TimerStart()
     Layout();
     SetFocus();
     StartVersionCheck(50);
-    PrepareMatchingWindow(*this);
+    // A matching window made before this start keeps up with it.
+    if (dialogRapprochement != nullptr)
+        PrepareMatchingWindow(*this);
 }

@@ -25,7 +25,7 @@ void ChoixCompte::CreateControls()
                                    0, nullptr, wxLB_SINGLE);
     sizer->Add(listBoxComptes, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Abandon"));
+    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Cancel"));
     buttonOk = buttons->GetAffirmativeButton();
     buttonCancel = buttons->GetCancelButton();
     buttonOk->Enable(false);

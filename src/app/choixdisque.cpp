@@ -30,7 +30,7 @@ void ChoixDisque::CreateControls()
                                    nullptr, wxLB_SINGLE | wxLB_ALWAYS_SB);
     sizer->Add(listBoxDisques, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Abandon"));
+    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Cancel"));
     buttonOk = buttons->GetAffirmativeButton();
     buttonCancel = buttons->GetCancelButton();
 }

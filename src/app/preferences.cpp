@@ -248,7 +248,7 @@ void Preferences::CreateControls()
     sizerTop->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonOk = new wxButton(this, wxID_OK, _("&OK"));
     buttons->Add(buttonOk, 0, wxALL, 5);
-    buttonCancel = new wxButton(this, wxID_CANCEL, _("Abandon"));
+    buttonCancel = new wxButton(this, wxID_CANCEL, _("Cancel"));
     buttons->Add(buttonCancel, 0, wxALL, 5);
 }
 

@@ -58,9 +58,9 @@ void CategorieDebitCredit::CreateControls()
     radioCredit->SetValue(false);
     top->Add(radioCredit, wxGBPosition(5, 1), wxGBSpan(1, 3), wxALIGN_LEFT | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
-    top->Add(new wxButton(this, ID_BUTTON_CDC_OK, _("Ok")), wxGBPosition(6, 1), wxDefaultSpan, wxALL, 5);
+    top->Add(new wxButton(this, ID_BUTTON_CDC_OK, _("OK")), wxGBPosition(6, 1), wxDefaultSpan, wxALL, 5);
     top->Add(new wxButton(this, ID_BUTTON_CDC_BACK, _("Back")), wxGBPosition(6, 2), wxDefaultSpan, wxALL, 5);
-    top->Add(new wxButton(this, ID_BUTTON_CDC_ABANDON, _("Abandon")), wxGBPosition(6, 3), wxDefaultSpan, wxALL, 5);
+    top->Add(new wxButton(this, ID_BUTTON_CDC_ABANDON, _("Cancel")), wxGBPosition(6, 3), wxDefaultSpan, wxALL, 5);
     SetEscapeId(ID_BUTTON_CDC_ABANDON);
 }
 

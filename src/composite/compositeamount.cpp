@@ -76,7 +76,7 @@ void CompositeAmount::CreateControls()
 
     auto* rowButtons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(rowButtons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    buttonOk = new wxButton(this, ID_BUTTON_CA_OK, _("Ok"));
+    buttonOk = new wxButton(this, ID_BUTTON_CA_OK, _("OK"));
     buttonOk->SetDefault();
     rowButtons->Add(buttonOk, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonCancel = new wxButton(this, ID_BUTTON_CA_CANCEL, _("Cancel"));

@@ -136,7 +136,7 @@ void CompositeAmountItem::CreateControls()
     buttonOk = new wxButton(this, ID_BUTTON_CAI_OK, _("OK"));
     buttonOk->SetDefault();
     buttons->Add(buttonOk, 0, wxALL, 5);
-    buttonCancel = new wxButton(this, ID_BUTTON_CAI_CANCEL, _("Abandon"));
+    buttonCancel = new wxButton(this, ID_BUTTON_CAI_CANCEL, _("Cancel"));
     buttons->Add(buttonCancel, 0, wxALL, 5);
     buttonDelete = new wxButton(this, ID_BUTTON_CAI_SUPPRIMER, _("Delete"));
     buttons->Add(buttonDelete, 0, wxALL, 5);

@@ -425,7 +425,7 @@ void Accounts::AskForFirstAccount()
     if (buttonInterro)
         buttonInterro->Enable(false);
     Inform(this, _("To use this application, at least one account must be defined.\n\nPlease use "
-                   "the following dialog panel (also availbale at menu 'Management/Accounts "
+                   "the following dialog panel (also available at menu 'Management/Accounts "
                    "(Add)')"));
 
     CompteDTX dtx;

@@ -12,6 +12,7 @@
 #include "database/startupsteps.h"
 #include "database/sync.h"
 #include "database/yearfiles.h"
+#include "foundation/amounts.h"
 #include "foundation/dberror.h"
 
 #include <wx/dirdlg.h>
@@ -226,10 +227,11 @@ void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCo
     wxSQLite3Database preceding;
     wxString blocking;
     wxArrayString left;
+    std::vector<std::pair<wxString, long>> set;
     OpeningBalances outcome = OpeningBalances::Done;
     const bool ok = GuardDatabase(this, {db}, [&] {
         OpenDatabase(preceding, precedingFile, WXSQLITE_OPEN_READONLY);
-        outcome = CarryOpeningBalances(db, &preceding, &blocking, &left);
+        outcome = CarryOpeningBalances(db, &preceding, &blocking, &left, &set);
     });
     if (preceding.IsOpen())
         preceding.Close();
@@ -243,10 +245,17 @@ void Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick(wxCo
         Inform(this, text);
         return;
     }
-    wxString done = _("Opening balances of all accounts are up to date.");
+    // Says what was set, each account with its new opening balance.
+    wxString done = _("The opening balances of * are now the closing balances of %:");
+    done.Replace("*", openLabel);
+    done.Replace("%", precedingLabel);
+    for (const auto& [name, balance] : set)
+        done += "\n" + name + ": " + BalanceText(balance, separatorComma);
+    if (set.empty())
+        done = _("No account of * is held by the year before it: no opening balance was changed.");
+    done.Replace("*", openLabel);
     if (!left.empty())
     {
-        done = _("Opening balances are up to date.");
         wxString names;
         for (const wxString& name : left)
             names += "\n" + name;

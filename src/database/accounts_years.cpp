@@ -65,9 +65,10 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
     if (nbAccounts > 1 && buttonComptes)
         buttonComptes->Enable(true);
 
-    // The New-year items name the year after the one opened, the year that
-    // their commands work on.
-    wxString following = FollowingYearLabel(YearLabelOfFile(file));
+    // Each New-year item names the year its command works on: the year after
+    // the one opened, but the opening balances are the open year's.
+    const wxString opened = YearLabelOfFile(file);
+    wxString following = FollowingYearLabel(opened);
     if (following.empty())
         following = followingExerciseLabel;
     if (menuGestion)
@@ -76,15 +77,16 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
         {
             int id;
             wxString text;
+            wxString year;
         } items[] = {
-            {ID_MENUITEM_NOUVELLE_ANNEE_CREATION, _("Create a base for *")},
-            {ID_MENUITEM_NOUVELLE_ANNEE_UPDATE, _("Update the base for *")},
-            {ID_MENUITEM_NOUVELLE_ANNEE_GENERATION, _("Generate opening balances and budget for *")},
+            {ID_MENUITEM_NOUVELLE_ANNEE_CREATION, _("Create a base for *"), following},
+            {ID_MENUITEM_NOUVELLE_ANNEE_UPDATE, _("Update the base for *"), following},
+            {ID_MENUITEM_NOUVELLE_ANNEE_GENERATION, _("Generate opening balances of *"), opened},
         };
         for (const auto& item : items)
         {
             wxString text = item.text;
-            text.Replace("*", following);
+            text.Replace("*", item.year.empty() ? following : item.year);
             if (menuGestion->FindItem(item.id))
                 menuGestion->SetLabel(item.id, text);
         }

@@ -212,14 +212,39 @@ wxArrayString RowsCrossingHorizon(wxSQLite3Database& db, const wxString& compte,
                                   bool toPending, const wxString& lastDay)
 {
     const wxString test = toPending ? "# > ?2" : "# <= ?2 AND # <= ?3";
-    wxSQLite3Statement statement = db.PrepareStatement("SELECT Ordinal FROM " +
-                                                       wxString(toPending ? kBooked : kPending) +
-                                                       " WHERE Compte = ?1 AND " + PlacingDateTest(test) +
-                                                       " ORDER BY Ordinal");
-    statement.Bind(1, compte);
-    statement.Bind(2, horizon);
+    wxString own = test;
+    own.Replace("#", "DateOperation");
+    const wxString table = toPending ? kBooked : kPending;
+    const auto bind = [&](wxSQLite3Statement& statement) {
+        statement.Bind(1, compte);
+        statement.Bind(2, horizon);
+        if (!toPending)
+            statement.Bind(3, lastDay);
+    };
+    // A row crosses by its own date, found through the account's date
+    // index, or as an element whose bank line crosses: the account's other
+    // rows are read only when one of its bank lines is placed across. Coming
+    // back from the pending rows, nearly every booked bank line is placed
+    // this side: they are looked at only when pending elements could follow.
+    wxString sql = "SELECT Ordinal FROM " + table + " WHERE Compte = ?1 AND " + own + " AND " + PlacingDateTest(test);
+    bool elementsCross = true;
     if (!toPending)
-        statement.Bind(3, lastDay);
+    {
+        wxSQLite3Statement elements = db.PrepareStatement(
+            "SELECT 1 FROM " + wxString(kPending) + " WHERE Compte = ?1 AND Nature IN ('Detail', 'Multi') LIMIT 1");
+        elements.Bind(1, compte);
+        elementsCross = elements.ExecuteQuery().NextRow();
+    }
+    wxSQLite3Statement lines = db.PrepareStatement(wxString::Format(
+        "SELECT 1 FROM %s WHERE Compte = ?1 AND %s AND Nature = 'Global' AND Note IS NOT NULL UNION ALL "
+        "SELECT 1 FROM %s WHERE Compte = ?1 AND %s AND Nature = 'Global' AND Note IS NOT NULL LIMIT 1",
+        kBooked, own, kPending, own));
+    bind(lines);
+    if (elementsCross && lines.ExecuteQuery().NextRow())
+        sql += " UNION SELECT Ordinal FROM " + table + " WHERE Compte = ?1 AND Nature IN ('Detail', 'Multi') AND " +
+               PlacingDateTest(test);
+    wxSQLite3Statement statement = db.PrepareStatement(sql + " ORDER BY 1");
+    bind(statement);
     return FirstColumn(statement);
 }
 

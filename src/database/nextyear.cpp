@@ -237,9 +237,9 @@ wxString NextYearCreationReport(const wxString& newLabel, const wxString& source
     report += _("with the same accounts, third parties, payment instruments and categories used "
                 "in %.\n\nPending transactions (generated through the 'Repeat' mechanism) $$ "
                 "ported to the new base.\n\nIn *, the checking accounts start from an initial balance of "
-                "0; the other accounts keep the initial balance they had in %.\n\nMenu entry 'Generation of initial balances' will set the initial balances "
-                "of * to the closing balances of % when all the transactions of % are "
-                "reconciled.");
+                "0; the other accounts keep the initial balance they had in %.\n\nWith * open, the menu entry "
+                "'Management > New year > Generate opening balances of *' sets the opening balances of * to "
+                "the closing balances of %.");
     if (ask)
         report += _("Create the base for * ? ");
     report.Replace("$$", ask ? _("will be") : _("were"));

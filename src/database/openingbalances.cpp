@@ -64,7 +64,8 @@ bool HeldInYear(wxSQLite3Database* db, const wxString& account)
 } // namespace
 
 OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Database* precedingDb,
-                                     wxString* account, wxArrayString* left)
+                                     wxString* account, wxArrayString* left,
+                                     std::vector<std::pair<wxString, long>>* set)
 {
     if (left != nullptr)
         left->Clear();
@@ -105,5 +106,7 @@ OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Databas
     }
     update.Finalize();
     transaction.Commit();
+    if (set != nullptr)
+        *set = balances;
     return OpeningBalances::Done;
 }

@@ -5,6 +5,9 @@
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
+#include <utility>
+#include <vector>
+
 // True when the account has, in that year file, a transaction whose
 // reconciliation mark is a single blank (not yet reconciled).
 bool HasUnreconciledTransactions(wxSQLite3Database* yearDb, const wxString& account);
@@ -27,7 +30,9 @@ enum class OpeningBalances
 // securities accounts and consolidated views to its closing balance in
 // precedingDb. An account the preceding year does not hold (opened this year,
 // or renamed since) keeps the opening balance typed for it; its name goes to
-// left, when given. Checks every account before writing any, then writes all
-// in one transaction. Database errors reach the caller with nothing written.
+// left, when given; the accounts set and their new balances go to set. Checks
+// every account before writing any, then writes all in one transaction.
+// Database errors reach the caller with nothing written.
 OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Database* precedingDb,
-                                     wxString* account, wxArrayString* left = nullptr);
+                                     wxString* account, wxArrayString* left = nullptr,
+                                     std::vector<std::pair<wxString, long>>* set = nullptr);

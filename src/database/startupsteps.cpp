@@ -175,10 +175,11 @@ PurgeReport PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& fold
 
 long long ResyncOrdinalCounter(wxSQLite3Database& yearDb, wxSQLite3Database& globalDb)
 {
+    // The highest of each table is the end of its key: no row is read.
     const long long highest =
-        FirstInteger(yearDb, "SELECT MAX(Ordinal) FROM (SELECT Ordinal FROM MouvementsEnAttente"
-                             " UNION SELECT Ordinal FROM Mouvements"
-                             " UNION SELECT Ordinal FROM MouvementsTitres)");
+        FirstInteger(yearDb, "SELECT MAX(m) FROM (SELECT MAX(Ordinal) AS m FROM MouvementsEnAttente"
+                             " UNION ALL SELECT MAX(Ordinal) FROM Mouvements"
+                             " UNION ALL SELECT MAX(Ordinal) FROM MouvementsTitres)");
     wxSQLite3ResultSet rows = globalDb.ExecuteQuery("SELECT COUNT(*), MAX(Ordinal) FROM Ordinals");
     rows.NextRow();
     const bool hasRow = rows.GetInt(0) > 0;

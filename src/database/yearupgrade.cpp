@@ -67,6 +67,15 @@ wxString WholePart(const wxString& column)
     return "CASE WHEN (" + cut + ")='' THEN '0' ELSE (" + cut + ") END";
 }
 
+// A third party deleted from the latest year leaves its prototype behind;
+// each opening of that year drops such prototypes.
+void DropPrototypesOfVanishedThirdParties(wxSQLite3Database& db)
+{
+    DbTransaction step(&db);
+    db.ExecuteUpdate("DELETE FROM MouvementsType WHERE Tier NOT IN (SELECT Tier FROM Tiers)");
+    step.Commit();
+}
+
 class Upgrader
 {
 public:
@@ -84,6 +93,7 @@ public:
         LaterColumns();
         SecuritiesAndInstruments();
         LastSteps();
+        ListIndexes();
     }
 
 private:
@@ -652,12 +662,20 @@ private:
         }
         if (settings.latestYear)
         {
-            // Prototypes of third parties that no longer exist.
-            DbTransaction step(&db);
-            Exec("DELETE FROM MouvementsType WHERE Tier NOT IN (SELECT Tier FROM Tiers)");
+            DropPrototypesOfVanishedThirdParties(db);
             Mark(320);
-            step.Commit();
         }
+    }
+
+    // An account's list reads its rows in date and amount order up to a
+    // day, and the horizon looks for the rows dated past a day: through
+    // these, neither reads the rest of the table. A table rebuilt above lost
+    // its index, so they come last.
+    void ListIndexes()
+    {
+        Exec("CREATE INDEX IF NOT EXISTS MouvementsByAccount ON Mouvements (Compte, DateOperation, Montant)");
+        Exec("CREATE INDEX IF NOT EXISTS MouvementsEnAttenteByAccount ON MouvementsEnAttente "
+             "(Compte, DateOperation, Montant)");
     }
 };
 
@@ -732,6 +750,20 @@ wxString MissingFromFinalShape(wxSQLite3Database& db)
 
 } // namespace
 
+const int kYearFileVersion = 1;
+
+int YearFileVersion(wxSQLite3Database& db)
+{
+    wxSQLite3ResultSet row = db.ExecuteQuery("PRAGMA user_version");
+    return row.NextRow() ? row.GetInt(0) : 0;
+}
+
+bool HasListIndexes(wxSQLite3Database& db)
+{
+    return FirstValue(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                          "('MouvementsByAccount', 'MouvementsEnAttenteByAccount')") == "2";
+}
+
 bool UpgradeYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings, wxString& log)
 {
     try
@@ -745,6 +777,8 @@ bool UpgradeYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
             log += " Missing " + missing + " ";
             return Failed(db, settings, log);
         }
+        // Marked only now: a stop before this point runs the upgrade again.
+        db.ExecuteUpdate(wxString::Format("PRAGMA user_version = %d", kYearFileVersion));
         return true;
     }
     catch (const wxSQLite3Exception&)
@@ -784,6 +818,14 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
             if (opening)
                 opening->created = true;
         }
+        // A file this version has upgraded already is only looked at (its
+        // indexes too, which a program that rebuilt a table would have lost).
+        else if (YearFileVersion(db) == kYearFileVersion && HasListIndexes(db))
+        {
+            if (settings.latestYear)
+                DropPrototypesOfVanishedThirdParties(db);
+            return true;
+        }
     }
     catch (const wxSQLite3Exception&)
     {
@@ -808,7 +850,8 @@ wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgrade
         try
         {
             OpenDatabase(db, file, WXSQLITE_OPEN_READWRITE);
-            current = MissingFromFinalShape(db).empty();
+            // One read of the file's header: every start looks at every year.
+            current = YearFileVersion(db) == kYearFileVersion;
         }
         catch (const wxSQLite3Exception& e)
         {

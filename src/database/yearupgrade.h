@@ -21,6 +21,17 @@ struct YearUpgradeSettings
     TermTranslator translate = CatalogueTranslation;
 };
 
+// The shape this version gives a year file, kept in the file's user_version
+// once its upgrade has run to the end (older versions never read it): a
+// file that holds it is not upgraded again.
+extern const int kYearFileVersion;
+
+// The user_version of the file open on db (0 for a file never marked).
+int YearFileVersion(wxSQLite3Database& db);
+
+// Whether the file has the indexes its upgrade makes for the account list.
+bool HasListIndexes(wxSQLite3Database& db);
+
 // Runs every upgrade step on db, open on the base. Keeps log at the marker
 // ("Executed N") of the last point reached. On a database error the open group
 // is rolled back, db closed, "InitDB " and the path appended to log, and the
@@ -33,10 +44,11 @@ struct YearBaseOpening
     bool created = false; // the file was missing and has been created
 };
 
-// Opens db on the year base and upgrades it. A missing file is created first
-// (CreateAccountsDB), a file without any table is given the new base's
-// tables, and either is upgraded at once, so it is current whatever the
-// version recorded in the global base. A file named globalName (without
+// Opens db on the year base and upgrades it unless this version has already
+// done so (then the latest year only loses the prototypes of third parties
+// deleted since). A missing file is created first (CreateAccountsDB), a file
+// without any table is given the new base's tables, and either is upgraded
+// at once, so it is current whatever the version recorded in the global base. A file named globalName (without
 // folder and extension) is the global base and is left alone. The failure of
 // opening is handled like that of a step.
 bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
@@ -44,7 +56,8 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
 
 // Brings every year file of the list (files named after the program with a
 // year label) to the current shape, each on a connection of its own and
-// each upgraded as OpenYearBase does; a file already in the current shape is
-// only looked at. Gives the files that could not be upgraded (a file held
-// by another program is left for whatever opens it next).
+// each upgraded as OpenYearBase does; a file this version has upgraded is
+// only looked at (its user_version). Gives the files that could not be
+// upgraded (a file held by another program is left for whatever opens it
+// next).
 wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings);

@@ -26,7 +26,7 @@ void CAVCreditTransaction::CreateControls()
     sizer->Add(radioButtonReimbursement, 0, wxALL, 5);
     // The first choice is the usual one; the keyboard reaches both.
     radioButtonNewFunds->SetValue(true);
-    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Abandon"));
+    auto* buttons = AddOkCancel(this, sizer, _("&OK"), _("Cancel"));
     buttonOk = buttons->GetAffirmativeButton();
     buttonCancel = buttons->GetCancelButton();
 }

@@ -69,7 +69,6 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
         if (frame.totalsToDateOrdinal >= list->RowCount())
             frame.totalsToDateOrdinal = -1;
         frame.listRowCount = list->RowCount();
-        frame.listRowTexts.Add(d.DateComptabilisation);
 
         TransactionRow row(std::vector<wxString>(11), d.Ordinal);
         row.cells[colOrdinal] = d.Ordinal;
@@ -85,7 +84,7 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
 
         if (d.Instrument == "Year-end value")
         {
-            frame.staticSoldeReconciled->SetLabel(MontantToEurosToString(cents, true));
+            frame.staticSoldeReconciled->SetLabel(BalanceText(cents, frame.separatorComma));
             frame.staticCaptionReconciled->SetForegroundColour(*wxBLACK);
         }
         else
@@ -117,17 +116,17 @@ void AppendEnteredTransaction(Accounts& frame, const MouvementCCDTX& d)
         if (frame.listedValid)
         {
             Movement movement;
-            movement.ordinal = d.Ordinal;
-            movement.compte = d.Compte;
-            movement.dateComptabilisation = d.DateComptabilisation;
-            movement.dateOperation = d.DateOperation;
-            movement.instrument = d.Instrument;
-            movement.tier = d.Tier;
-            movement.debitCredit = d.DebitCredit;
+            movement.Set({{Movement::ordinal, d.Ordinal},
+                          {Movement::compte, d.Compte},
+                          {Movement::dateComptabilisation, d.DateComptabilisation},
+                          {Movement::dateOperation, d.DateOperation},
+                          {Movement::instrument, d.Instrument},
+                          {Movement::tier, d.Tier},
+                          {Movement::debitCredit, d.DebitCredit},
+                          {Movement::categorie, d.Categorie},
+                          {Movement::rapprochement, d.Rapprochement},
+                          {Movement::note, d.Note}});
             movement.montant = cents;
-            movement.categorie = d.Categorie;
-            movement.rapprochement = d.Rapprochement;
-            movement.note = d.Note;
             frame.listedOrder.push_back(frame.listedMovements.size());
             frame.listedMovements.push_back(std::move(movement));
         }
@@ -176,7 +175,7 @@ void HandFrameState(Accounts& frame, MouvementCCDTX* d)
     d->PrototypeCategories = &frame.prototypeCategories;
     d->PrototypeInstruments = &frame.prototypeInstruments;
     d->PrototypeTiers = &frame.prototypeTiers;
-    d->LineHeight = frame.paintValue2;
+    d->LineHeight = frame.MeasureLineHeight();
     d->DisplayWidth = frame.textWidth;
     d->SeparatorComma = frame.separatorComma;
     d->ExerciseEndYear = frame.exerciseEndYear;

@@ -18,6 +18,9 @@
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
 
+#include <algorithm>
+
+#include <wx/settings.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/display.h>
@@ -218,7 +221,7 @@ void MouvementCC::CreateControls()
     top->Add(gridCompositeItems, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     gridCompositeItems->Hide();
 
-    wxStdDialogButtonSizer* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
+    wxStdDialogButtonSizer* buttons = OkCancelRow(this, _("&OK"), _("Cancel"));
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
     buttonOk = buttons->GetAffirmativeButton();
     buttonOk->SetDefault();
@@ -432,8 +435,23 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             buttonAccountToAccount->Hide();
     }
 
+    bool widened = false;
     if (dtx.InstrumentDisplayList != nullptr)
+    {
         listBoxMVInstrument->Append(*dtx.InstrumentDisplayList);
+        // Every name whole, a long translated one too: cut, two read alike.
+        int widest = 0;
+        for (const wxString& name : *dtx.InstrumentDisplayList)
+            widest = std::max(widest, listBoxMVInstrument->GetTextExtent(name).x);
+        const int room = widest + 3 * listBoxMVInstrument->GetCharWidth() +
+                         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, listBoxMVInstrument);
+        if (room > listBoxMVInstrument->GetSize().x)
+        {
+            listBoxMVInstrument->SetMinSize(wxSize(room, listBoxMVInstrument->GetSize().y));
+            textCtrlMVInstrument->SetMinSize(wxSize(room, -1));
+            widened = true;
+        }
+    }
 
     initialCompte = dtx.Compte;
     initialDateOperation = dtx.DateOperation;
@@ -461,6 +479,8 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             if (name != dtx.Compte && otherAccounts.Index(name, true) == wxNOT_FOUND)
                 tierNames.Add(name);
     listBoxMVTiers->Show();
+    if (widened)
+        Fit();
     Layout();
 
     categoryFieldRect = textCtrlMVCategorie->GetRect();

@@ -282,6 +282,11 @@ wxString MontantToEurosToString(long cents, bool comma)
            wxString::Format("%lu%c%02lu", magnitude / 100, comma ? ',' : '.', magnitude % 100);
 }
 
+wxString BalanceText(long cents, bool comma)
+{
+    return cents == 0 ? wxString(comma ? "0,00" : "0.00") : MontantToEurosToString(cents, comma);
+}
+
 wxString MontantToEurosToString(wxString cents, bool comma)
 {
     const wxString sep = comma ? "," : ".";

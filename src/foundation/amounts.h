@@ -41,6 +41,8 @@ long EurosToLong(wxGrid* grid, int row, int column);
 
 // Cents as display text; the number 0 gives an empty text.
 wxString MontantToEurosToString(long cents, bool comma);
+// A balance shows its zero ("0,00"), where a list cell leaves it blank.
+wxString BalanceText(long cents, bool comma);
 // A stored cents text as display text; "0" gives "0,00".
 wxString MontantToEurosToString(wxString cents, bool comma);
 wxString MontantToEurosToString(wxTextCtrl* field, bool comma);

@@ -361,7 +361,7 @@ wxStdDialogButtonSizer* AddOkCancel(wxWindow* dialog, wxSizer* top, const wxStri
 
 void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top)
 {
-    AddOkCancel(dialog, top, _("Finished"), _("Abandon"));
+    AddOkCancel(dialog, top, _("Finished"), _("Cancel"));
 }
 
 void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,

@@ -11,6 +11,7 @@
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "foundation/utf8.h"
 #include "listactions/compositedisplay.h"
 #include "listactions/listrows.h"
 #include "listactions/menuchoice.h"
@@ -579,8 +580,9 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
             SavedRow recorded;
             const bool stillHere = ReadRowByOrdinal(db, "Mouvements", ordinal, &recorded) &&
                                    recorded.Text("Compte") == before->Text("Compte");
+            const std::string number = Utf8Of(ordinal);
             for (Movement& m : listedMovements)
-                if (m.ordinal == ordinal)
+                if (m.Is(Movement::ordinal, number))
                 {
                     if (!stillHere)
                     {
@@ -588,16 +590,16 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
                         RemoveListedTransaction(*this, *before, &ignored);
                         break;
                     }
-                    m.dateComptabilisation = recorded.Text("DateComptabilisation");
-                    m.dateOperation = recorded.Text("DateOperation");
-                    m.instrument = recorded.Text("Instrument");
-                    m.tier = recorded.Text("Tier");
-                    m.debitCredit = recorded.Text("DebitCredit");
+                    m.Set({{Movement::dateComptabilisation, recorded.Text("DateComptabilisation")},
+                           {Movement::dateOperation, recorded.Text("DateOperation")},
+                           {Movement::instrument, recorded.Text("Instrument")},
+                           {Movement::tier, recorded.Text("Tier")},
+                           {Movement::debitCredit, recorded.Text("DebitCredit")},
+                           {Movement::categorie, recorded.Text("Categorie")},
+                           {Movement::rapprochement, recorded.Text("Rapprochement")},
+                           {Movement::note, recorded.Text("Note")},
+                           {Movement::nature, recorded.Text("Nature")}});
                     m.montant = static_cast<long>(recorded.Number("Montant"));
-                    m.categorie = recorded.Text("Categorie");
-                    m.rapprochement = recorded.Text("Rapprochement");
-                    m.note = recorded.Text("Note");
-                    m.nature = recorded.Text("Nature");
                     break;
                 }
         }

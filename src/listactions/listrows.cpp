@@ -2,6 +2,7 @@
 
 #include "app/accounts.h"
 #include "foundation/amounts.h"
+#include "foundation/utf8.h"
 #include "listactions/moves.h"
 #include "view/columnsets.h"
 #include "view/viewsteps.h"
@@ -67,9 +68,10 @@ namespace
 void ForgetKeptRow(Accounts& frame, const wxString& ordinal)
 {
     Movements& kept = frame.listedMovements;
+    const std::string number = Utf8Of(ordinal);
     std::size_t at = kept.size();
     for (std::size_t i = 0; i < kept.size(); ++i)
-        if (kept[i].ordinal == ordinal)
+        if (kept[i].Is(Movement::ordinal, number))
         {
             at = i;
             break;
@@ -105,13 +107,6 @@ bool RemoveListedTransaction(Accounts& frame, const SavedRow& stored, bool* valu
     const wxString mark = stored.Text("Rapprochement");
     const bool isValuation = instrument == "Update value" || instrument == "Year-end value";
     *valuation = *valuation || isValuation;
-
-    // The accounting dates hold no entry for the "Totals to-date" line.
-    long dateIndex = row;
-    if (frame.totalsToDateOrdinal >= 0 && frame.totalsToDateOrdinal < row)
-        --dateIndex;
-    if (dateIndex >= 0 && dateIndex < static_cast<long>(frame.listRowTexts.size()))
-        frame.listRowTexts.RemoveAt(static_cast<size_t>(dateIndex));
 
     {
         TransactionList::Batch batch(list);

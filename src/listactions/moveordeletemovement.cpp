@@ -56,7 +56,7 @@ void MoveOrDeleteMovement::CreateControls()
     sizerButtons->Add(buttonDelete, 0, wxALL, 5);
     buttonUngroup = new wxButton(this, ID_BUTTON_UNGROUP, _("Ungroup"));
     sizerButtons->Add(buttonUngroup, 0, wxALL, 5);
-    buttonCancel = new wxButton(this, ID_BUTTON_MOV_CANCEL, _("Abandon"));
+    buttonCancel = new wxButton(this, ID_BUTTON_MOV_CANCEL, _("Cancel"));
     sizerButtons->Add(buttonCancel, 0, wxALL, 5);
     SetEscapeId(ID_BUTTON_MOV_CANCEL);
 }

@@ -155,7 +155,7 @@ void Repetition::CreateControls()
     radioQuarterly = new wxRadioButton(frequency->GetStaticBox(), ID_RADIOBUTTON_QUARTERLY, _("Quarterly"));
     frequency->Add(radioQuarterly, 0, wxALIGN_LEFT | wxALL, 5);
 
-    auto* buttons = AddOkCancel(this, top, _("&OK"), _("Abandon"));
+    auto* buttons = AddOkCancel(this, top, _("&OK"), _("Cancel"));
     buttonOk = buttons->GetAffirmativeButton();
     buttonAbandon = buttons->GetCancelButton();
     buttonOk->SetDefault();

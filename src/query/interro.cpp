@@ -263,7 +263,7 @@ void Interro::CreateControls()
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(bottom, wxGBPosition(5, 3), wxGBSpan(1, 3), wxALIGN_CENTER_HORIZONTAL);
-    staticDeselectHint = new wxStaticText(this, wxID_STATIC, _("Click-right to deselect"));
+    staticDeselectHint = new wxStaticText(this, wxID_STATIC, _("Right click or Delete\nto deselect"));
     bottom->Add(staticDeselectHint, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttonOk = new wxButton(this, wxID_OK, _("OK"));
     bottom->Add(buttonOk, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -283,6 +283,23 @@ void Interro::CreateControls()
     listBoxTiers->Bind(wxEVT_RIGHT_DOWN, &Interro::OnLISTBOXITTiersRightDown, this);
     listBoxInstruments->Bind(wxEVT_RIGHT_DOWN, &Interro::OnInstrumentRightDown, this);
     textCtrlMontant->Bind(wxEVT_RIGHT_DOWN, &Interro::OnTEXTCTRLMontantRightDown, this);
+    // Delete in a list deselects it, as a right click does.
+    const std::pair<wxListBox*, void (Interro::*)(wxMouseEvent&)> deselected[] = {
+        {listBoxMonthsOrYears, &Interro::OnMonthRightDown},
+        {listBoxAccounts, &Interro::OnLISTBOXAccountsRightDown},
+        {listBoxTiers, &Interro::OnLISTBOXITTiersRightDown},
+        {listBoxInstruments, &Interro::OnInstrumentRightDown}};
+    for (const auto& [box, handler] : deselected)
+        box->Bind(wxEVT_KEY_DOWN, [this, handler](wxKeyEvent& event) {
+            if ((event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE) &&
+                event.GetModifiers() == wxMOD_NONE)
+            {
+                wxMouseEvent none;
+                (this->*handler)(none);
+                return;
+            }
+            event.Skip();
+        });
 }
 
 // ---- Showing and set-up

@@ -168,7 +168,6 @@ Movements RunQuery(const wxArrayString& files, const BoundWhere& where, bool ord
     // their rows put end to end are mostly in order already.
     const wxString sql =
         "SELECT * FROM Mouvements" + where.sql + (ordered ? " ORDER BY DateOperation, Montant" : "");
-    const wxString detail = "Detail";
     std::vector<Movements> parts;
     std::size_t total = 0;
     for (const wxString& file : files)
@@ -199,11 +198,12 @@ Movements RunQuery(const wxArrayString& files, const BoundWhere& where, bool ord
                 all.push_back(std::move(row));
     }
     for (Movement& row : all)
-        if (row.nature == detail)
-            row.nature.clear();
+        if (row.Is(Movement::nature, "Detail"))
+            row.SetBytes(Movement::nature, std::string_view());
     const auto byDate = [](const Movement& a, const Movement& b) {
-        if (a.dateOperation != b.dateOperation)
-            return a.dateOperation < b.dateOperation;
+        const std::string_view dayA = a.Bytes(Movement::dateOperation), dayB = b.Bytes(Movement::dateOperation);
+        if (dayA != dayB)
+            return dayA < dayB;
         return a.montant < b.montant;
     };
     if (ordered && !std::is_sorted(all.begin(), all.end(), byDate))

@@ -5,6 +5,7 @@
 
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/utf8.h"
 #include "reconciliation/marks.h"
 #include "reconciliation/shownmarks.h"
 #include "view/columnsets.h"
@@ -27,29 +28,31 @@ wxString MarkFailedMessage()
 // click does not bring the old ones back.
 void RememberMark(Accounts& frame, const wxString& ordinal, const wxString& mark)
 {
-    wxString account, note;
+    const std::string number = Utf8Of(ordinal);
+    std::string account, note;
     bool bankLine = false;
     for (Movement& row : frame.listedMovements)
-        if (row.ordinal == ordinal)
+        if (row.Is(Movement::ordinal, number))
         {
-            row.rapprochement = mark;
-            account = row.compte;
-            note = row.note;
-            bankLine = row.nature == "Global";
+            row.Set(Movement::rapprochement, mark);
+            account = row.Bytes(Movement::compte);
+            note = row.Bytes(Movement::note);
+            bankLine = row.Is(Movement::nature, "Global");
         }
     // A bank line's elements took the mark with it (SetRowMark).
     if (!bankLine)
         return;
     for (Movement& row : frame.listedMovements)
-        if (row.compte == account && row.note == note &&
-            (row.nature == "Global" || row.nature == "Detail" || row.nature == "Multi"))
-            row.rapprochement = mark;
+        if (row.Is(Movement::compte, account) && row.Is(Movement::note, note) &&
+            (row.Is(Movement::nature, "Global") || row.Is(Movement::nature, "Detail") ||
+             row.Is(Movement::nature, "Multi")))
+            row.Set(Movement::rapprochement, mark);
 }
 
 void ShowReconciledBalance(Accounts& frame, long balance)
 {
     if (frame.staticSoldeReconciled->GetLabel() != frame.dashes)
-        frame.staticSoldeReconciled->SetLabel(MontantToEurosToString(balance, frame.separatorComma));
+        frame.staticSoldeReconciled->SetLabel(BalanceText(balance, frame.separatorComma));
 }
 
 bool IsTotalsLine(const wxString& dateCell)

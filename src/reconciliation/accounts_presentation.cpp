@@ -46,7 +46,6 @@ void Accounts::DisplayReleveBancaire()
     FillRequest request = MainListRequest(*this, soldeInitial, false);
     FillOutputs outputs;
     outputs.greyedShown = &hasGroupedRows;
-    outputs.postingDates = &listRowTexts;
     listRowCount = FillTransactionList(listCtrlMouvements, rows, request, outputs);
     listedValid = false;
 

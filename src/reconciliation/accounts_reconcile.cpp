@@ -1,5 +1,5 @@
-// The statement-matching window as the main frame holds it: made hidden at
-// start-up, shown by the "Reconcile" menu.
+// The statement-matching window as the main frame holds it: made by the
+// first "Reconcile" of the run, then kept and shown again.
 
 #include "app/accounts.h"
 
@@ -23,8 +23,7 @@ void PrepareMatchingWindow(Accounts& frame)
 
 void Accounts::OnMENUITEMGestionReconcileClick(wxCommandEvent&)
 {
-    if (dialogRapprochement == nullptr || dtxRapprochement == nullptr)
-        return;
+    PrepareMatchingWindow(*this);
     dtxRapprochement->Font = applicationFont;
     dtxRapprochement->DbFilePrefix = dataFolder + appName;
     dtxRapprochement->DataFolder = dataFolder;

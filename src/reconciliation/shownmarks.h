@@ -24,6 +24,7 @@ void ReloadShownAccount(Accounts& frame);
 // The "Validate Recon." button after the count of ticked rows changed.
 void ShowTickedState(Accounts& frame);
 
-// Makes the hidden statement-matching window and its data-transfer object
-// once; later runs of the start-up only bring the object's fields up to date.
+// Makes the statement-matching window and its data-transfer object when the
+// "Reconcile" menu first asks for them (hidden; they are kept for the rest of
+// the run); later calls only bring the object's fields up to date.
 void PrepareMatchingWindow(Accounts& frame);

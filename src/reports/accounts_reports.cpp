@@ -17,6 +17,7 @@ namespace
 // The frame's look and fiscal year, common to the three reports.
 void FillCommon(Accounts& frame, ReportDTX& dtx)
 {
+    frame.MeasureListTexts();
     dtx.Database = frame.db;
     dtx.AccountList = &frame.currentAccounts;
     dtx.RowHeight = frame.paintValue2;

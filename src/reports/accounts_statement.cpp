@@ -35,7 +35,6 @@ void Accounts::OnMENUITEMReleveDeCompteClick(wxCommandEvent&)
     hasGroupedRows = false;
     nbRapprochesNonValides = nbMouvementsListed = nbNonRapproches = 0;
     soldeToDate = soldeProjected = soldeReconciled = soldeInitial;
-    listRowTexts.Clear();
     const FillRequest request = MainListRequest(*this, soldeInitial, false);
     FillOutputs outputs = MainListOutputs(*this, nullptr);
     listRowCount = FillTransactionList(listCtrlMouvements, rows, request, outputs);

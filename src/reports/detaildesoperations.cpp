@@ -207,8 +207,8 @@ int DetailDesOperations::RunIntoList(const wxString& sql)
         listed = static_cast<int>(movements.size());
         // What a figure adds up includes composite elements: they are shown.
         for (Movement& movement : movements)
-            if (movement.nature == "Detail")
-                movement.nature.clear();
+            if (movement.Is(Movement::nature, "Detail"))
+                movement.SetBytes(Movement::nature, std::string_view());
         FillRequest request;
         request.dateMode = dtx.DateDisplayMode;
         request.comma = dtx.SeparatorComma;

@@ -133,7 +133,7 @@ void ReportParameters::CreateControls()
     grid->Add(buttonGrouped, wxGBPosition(2, 1), wxDefaultSpan, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonGrouped->Hide();
 
-    auto* buttons = OkCancelRow(this, _("&OK"), _("Abandon"));
+    auto* buttons = OkCancelRow(this, _("&OK"), _("Cancel"));
     grid->Add(buttons, wxGBPosition(3, 0), wxGBSpan(1, 2), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonOk = buttons->GetAffirmativeButton();
 }

@@ -85,7 +85,7 @@ void Instruments::CreateControls()
     // A chosen instrument is changed, else a new one added.
     EnterPresses(textName, {buttonModify, buttonAdd});
 
-    AddOkCancel(this, top, _("&OK"), _("Abandon"));
+    AddOkCancel(this, top, _("&OK"), _("Cancel"));
 }
 
 bool Instruments::TransferDataToWindow()

@@ -62,7 +62,7 @@ void Prototype::CreateControls()
     grid->Add(comboBanks, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP | wxALL, 5);
     top->Add(grid, 0, wxALL, 5);
 
-    AddOkCancel(this, top, _("&OK"), _("Abandon"));
+    AddOkCancel(this, top, _("&OK"), _("Cancel"));
     top->Add(5, 5, 0, wxALL, 5);
 }
 

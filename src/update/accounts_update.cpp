@@ -10,6 +10,7 @@
 #include "update/globalmigration.h"
 #include "update/modaltracker.h"
 #include "update/newversion.h"
+#include "update/versioncheck.h"
 #include "update/versionfile.h"
 
 #include <wx/filename.h>
@@ -19,8 +20,11 @@
 void Accounts::StartVersionCheck(int periodMs)
 {
     timerNewVersion.Stop();
-    // One check at a time: the previous window goes with its request.
-    if (newVersion != nullptr)
+    // One check at a time: the previous one goes with its request, and the
+    // window of a download it led to.
+    delete versionCheck;
+    versionCheck = nullptr;
+    if (newVersion != nullptr && !newVersion->IsModal())
     {
         newVersion->StopRequest();
         newVersion->Destroy();
@@ -31,11 +35,9 @@ void Accounts::StartVersionCheck(int periodMs)
     const wxString localeName = locale != nullptr && !locale->GetCanonicalName().empty()
                                     ? locale->GetCanonicalName()
                                     : localeShortName;
-    newVersion = new NewVersion(this, wxID_ANY, _("New version"),
-                                wxPoint(displaySize.x / 2, displaySize.y / 2), wxDefaultSize,
-                                wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, newVersionTitle,
-                                desktopFolder, GetFont(), archiveSuffix, version, localeName);
-    newVersion->CheckNewVersion();
+    // No window: the update window is made only for a download.
+    versionCheck = new VersionCheck(newVersionTitle, archiveSuffix, version, localeName);
+    versionCheck->CheckNewVersion();
     timerNewVersion.Start(periodMs);
 }
 
@@ -46,24 +48,24 @@ void Accounts::OnMENUITEMCheckUpdateClick(wxCommandEvent& event)
 
 void Accounts::OnTimerNewVersion(wxTimerEvent&)
 {
-    if (newVersion == nullptr)
+    if (versionCheck == nullptr)
     {
         timerNewVersion.Stop();
         return;
     }
-    switch (newVersion->resultCode)
+    switch (versionCheck->resultCode)
     {
-    case NewVersion::Failed:
-    case NewVersion::UpToDate:
+    case VersionCheck::Failed:
+    case VersionCheck::UpToDate:
         timerNewVersion.Stop();
         return;
-    case NewVersion::NewerListed:
-        newVersion->resultCode = NewVersion::Pending;
+    case VersionCheck::NewerListed:
+        versionCheck->resultCode = VersionCheck::Pending;
         timerNewVersion.Stop();
-        newVersion->VerifyFileExists();
+        versionCheck->VerifyFileExists();
         timerNewVersion.Start(50);
         return;
-    case NewVersion::ArchiveFound:
+    case VersionCheck::ArchiveFound:
         break;
     default:
         return;
@@ -73,15 +75,15 @@ void Accounts::OnTimerNewVersion(wxTimerEvent&)
     // it waits, the code kept, until they are over.
     if (startUpRunning || ModalDialogShown() || IsClosing())
         return;
-    newVersion->resultCode = NewVersion::Pending;
+    versionCheck->resultCode = VersionCheck::Pending;
     timerNewVersion.Stop();
 
     wxString question =
         _("You are using version c*urrent of a*pp. Version n*ew is available\n\nWhatIsNew");
     question.Replace("a*pp", newVersionTitle);
-    question.Replace("c*urrent", newVersion->currentVersion);
-    question.Replace("n*ew", DottedVersion(newVersion->latestDigits));
-    question.Replace("WhatIsNew", newVersion->whatsNew);
+    question.Replace("c*urrent", versionCheck->currentVersion);
+    question.Replace("n*ew", DottedVersion(versionCheck->latestDigits));
+    question.Replace("WhatIsNew", versionCheck->whatsNew);
     int answer = wxID_NO;
     {
         wxMessageDialog box(this, question, _("New version"), wxYES_NO | wxCENTRE);
@@ -89,10 +91,12 @@ void Accounts::OnTimerNewVersion(wxTimerEvent&)
         answer = box.ShowModal();
     }
     if (answer != wxID_YES)
-    {
-        newVersion->Hide();
         return;
-    }
+    if (newVersion == nullptr)
+        newVersion = new NewVersion(this, wxID_ANY, _("New version"), wxPoint(displaySize.x / 2, displaySize.y / 2),
+                                    wxDefaultSize, wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, newVersionTitle,
+                                    desktopFolder, GetFont(), archiveSuffix, version);
+    newVersion->TakeCheck(*versionCheck);
     if (newVersion->ShowModal() != 5100)
         return;
     InstallNewVersion();

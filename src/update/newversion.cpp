@@ -24,11 +24,10 @@ NewVersion::NewVersion() = default;
 NewVersion::NewVersion(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                        const wxSize& size, long style, const wxString& productName,
                        const wxString& targetFolder, const wxFont& font,
-                       const wxString& archiveExtension, const wxString& currentVersion,
-                       const wxString& localeName)
+                       const wxString& archiveExtension, const wxString& currentVersion)
 {
     Create(parent, id, title, pos, size, style, productName, targetFolder, font, archiveExtension,
-           currentVersion, localeName);
+           currentVersion);
 }
 
 NewVersion::~NewVersion()
@@ -43,7 +42,7 @@ NewVersion::~NewVersion()
 bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                         const wxSize& size, long style, const wxString& product,
                         const wxString& target, const wxFont& font, const wxString& extension,
-                        const wxString& current, const wxString& localeName)
+                        const wxString& current)
 {
     BuildDialog(this, parent, id, title, pos, size, style, [this] { CreateControls(); });
     productName = product;
@@ -51,11 +50,6 @@ bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     dialogFont = font;
     archiveExtension = extension;
     currentVersion = current;
-    currentDigits = current;
-    currentDigits.Replace(".", "");
-    uiLanguage = localeName.Left(2);
-    if (uiLanguage.empty())
-        uiLanguage = "en";
     site = CurrentUpdateSite();
     tarProgram = "/bin/tar";
     if (dialogFont.IsOk())
@@ -66,7 +60,6 @@ bool NewVersion::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     Centre(wxBOTH);
 
     Bind(EVT_WEBREQUEST_STATE, &NewVersion::OnWebRequestState, this);
-    Bind(EVT_WEBREQUEST_DATA, &NewVersion::OnRequestData, this);
     Bind(wxEVT_BUTTON, &NewVersion::OnButtonClick, this, ID_NEWVERSION_BUTTON);
     // Escape and the window manager's close do what the button does, so a
     // download never goes on behind a closed window.
@@ -113,58 +106,25 @@ void NewVersion::StopRequest()
     webRequest.reset();
 }
 
-void NewVersion::StartRequest(const wxString& url, WebRequest::Storage storage, bool headOnly,
-                              long totalMs, long long maxBytes)
+void NewVersion::TakeCheck(const VersionCheck& check)
+{
+    latestDigits = check.latestDigits;
+    archiveSha256 = check.archiveSha256;
+    downloadUrl = check.downloadUrl;
+}
+
+void NewVersion::StartDownload()
 {
     // Each request has an id of its own, so that events still queued for a
     // request that has been replaced are told apart.
     static int serial = 0;
     requestId = ++serial;
-    webRequest = std::make_unique<WebRequest>(this, url, requestId);
-    webRequest->SetStorage(storage);
-    webRequest->SetHeadOnly(headOnly);
-    webRequest->SetTimeouts(site.connectTimeoutMs, totalMs, site.stallTimeoutMs);
+    webRequest = std::make_unique<WebRequest>(this, downloadUrl, requestId);
+    webRequest->SetStorage(WebRequest::Storage_File);
+    webRequest->SetTimeouts(site.connectTimeoutMs, 0, site.stallTimeoutMs);
     webRequest->SetTempFolder(targetFolder);
-    webRequest->SetMaxBytes(maxBytes);
+    webRequest->SetMaxBytes(site.maxArchiveBytes);
     webRequest->Start();
-}
-
-void NewVersion::CheckNewVersion()
-{
-    requestMode = 2;
-    resultCode = Pending;
-    bodyText.clear();
-    // No site configured: nothing to look for, nothing to say.
-    if (site.address.empty())
-    {
-        resultCode = UpToDate;
-        return;
-    }
-    StartRequest(VersionFileUrl(site.address, productName), WebRequest::Storage_None, false,
-                 site.checkTimeoutMs, maxVersionFileBytes);
-    gauge->SetValue(0);
-    gauge->SetRange(100);
-}
-
-void NewVersion::VerifyFileExists()
-{
-    requestMode = 0;
-    resultCode = Pending;
-    StartRequest(downloadUrl, WebRequest::Storage_Memory, true, site.checkTimeoutMs, site.maxArchiveBytes);
-}
-
-void NewVersion::OnRequestData(WebRequestEvent& event)
-{
-    if (requestMode != 2 || !webRequest || event.GetId() != requestId)
-        return;
-    // Kept as it arrives and read once, when complete.
-    bodyText += event.GetData();
-    if (static_cast<long long>(bodyText.size()) > maxVersionFileBytes)
-    {
-        webRequest.reset();
-        bodyText.clear();
-        resultCode = Failed;
-    }
 }
 
 void NewVersion::OnWebRequestState(WebRequestEvent& event)
@@ -175,50 +135,24 @@ void NewVersion::OnWebRequestState(WebRequestEvent& event)
     switch (event.GetState())
     {
     case WebRequestEvent::State_Completed:
-        if (requestMode == 2)
-        {
-            const VersionFile file = ReadVersionFile(bodyText, uiLanguage, wxGetTranslation("What"));
-            latestDigits = file.latestDigits;
-            whatsNew = file.whatsNew;
-            archiveSha256 = file.sha256;
-            // A version without the archive's digest could never be trusted:
-            // nothing is offered, nothing downloaded.
-            if (IsNewerVersion(currentDigits, latestDigits) && archiveSha256.empty())
-                resultCode = Failed;
-            else if (IsNewerVersion(currentDigits, latestDigits))
-            {
-                resultCode = NewerListed;
-                downloadUrl = ArchiveUrl(site.address, productName, latestDigits, archiveExtension);
-            }
-            else
-                resultCode = UpToDate;
-            webRequest.reset();
-        }
-        else if (requestMode == 0)
-        {
-            resultCode = ArchiveFound;
-            webRequest.reset();
-        }
-        else
-        {
-            const wxString downloaded = webRequest->TakeDataFile();
-            receivedSha256 = webRequest->GetSha256();
-            webRequest.reset();
-            gauge->SetValue(100);
-            ProcessDownloadedFile(downloaded);
-        }
+    {
+        const wxString downloaded = webRequest->TakeDataFile();
+        receivedSha256 = webRequest->GetSha256();
+        webRequest.reset();
+        gauge->SetValue(100);
+        ProcessDownloadedFile(downloaded);
         break;
+    }
     case WebRequestEvent::State_Failed:
+    {
         resultCode = Failed;
-        if (requestMode == 1)
-        {
-            const bool tooLarge = webRequest->TooLarge();
-            webRequest.reset();
-            ShowFailure(tooLarge ? _("The new version's file is larger than any version of the program: it was "
-                                     "refused and nothing was written.")
-                                 : _("The download failed."));
-        }
+        const bool tooLarge = webRequest->TooLarge();
+        webRequest.reset();
+        ShowFailure(tooLarge ? _("The new version's file is larger than any version of the program: it was "
+                                 "refused and nothing was written.")
+                             : _("The download failed."));
         break;
+    }
     case WebRequestEvent::State_Cancelled:
         webRequest.reset();
         break;
@@ -236,12 +170,13 @@ bool NewVersion::TransferDataToWindow()
     status.Replace("%", latestDotted);
     textStatus->SetLabel(status);
     button->SetLabel(_("Cancel"));
+    // The progress in percent.
+    gauge->SetRange(100);
     gauge->SetValue(0);
     Refit(this);
     Centre(wxBOTH);
 
-    requestMode = 1;
-    StartRequest(downloadUrl, WebRequest::Storage_File, false, 0, site.maxArchiveBytes);
+    StartDownload();
     progressTimer.Start(100);
     return wxDialog::TransferDataToWindow();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The update window: made hidden at each start-up, it checks the update site
-// for a newer version, probes for its archive and, once shown by the main
-// window, downloads it, checks its digest and unpacks it into a new folder on
-// the desktop. It tells the main window how far it got through resultCode,
-// which the main window's new-version timer polls.
+// The update window: made when the user chooses to download the newer
+// version a check found (versioncheck.h), it downloads the archive, checks
+// its digest and unpacks it into a new folder on the desktop. It tells the
+// main window how far it got through resultCode and its modal result.
 
 #include "update/updatesite.h"
+#include "update/versioncheck.h"
 #include "update/webrequest.h"
 
 #include <wx/dialog.h>
@@ -28,36 +28,32 @@ class NewVersion : public wxDialog
     wxDECLARE_DYNAMIC_CLASS(NewVersion);
 
 public:
-    // What the window reports (resultCode).
+    // How the download went (resultCode): the check's codes.
     enum
     {
-        Pending = -1,
-        Failed = 0,
-        NewerListed = 1,
-        UpToDate = 2,
-        ArchiveFound = 3,
+        Pending = VersionCheck::Pending,
+        Failed = VersionCheck::Failed,
     };
 
     NewVersion();
     NewVersion(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                const wxSize& size, long style, const wxString& productName,
                const wxString& targetFolder, const wxFont& font, const wxString& archiveExtension,
-               const wxString& currentVersion, const wxString& localeName);
+               const wxString& currentVersion);
     ~NewVersion() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                 const wxSize& size, long style, const wxString& productName,
                 const wxString& targetFolder, const wxFont& font, const wxString& archiveExtension,
-                const wxString& currentVersion, const wxString& localeName);
+                const wxString& currentVersion);
     void CreateControls();
 
-    // The version check (the version file), then the archive probe.
-    void CheckNewVersion();
-    void VerifyFileExists();
+    // What the check found that the download needs: the version, its
+    // archive's address and digest.
+    void TakeCheck(const VersionCheck& check);
     // Shown modally: starts the download.
     bool TransferDataToWindow() override;
 
-    void OnRequestData(WebRequestEvent& event);
     void OnWebRequestState(WebRequestEvent& event);
     void OnProgressTimer(wxTimerEvent& event);
     void OnButtonClick(wxCommandEvent& event);
@@ -67,7 +63,7 @@ public:
     void ProcessDownloadedFile(const wxString& archive);
     void OnTarEnded(wxProcessEvent& event);
     bool IsUnpacking() const { return tarProcess != nullptr; }
-    // Ends the request in flight without a word (a new check replaces this one).
+    // Ends the request in flight without a word.
     void StopRequest();
 
     wxBoxSizer* topSizer = nullptr;
@@ -82,28 +78,22 @@ public:
     wxFont dialogFont;
     wxString archiveExtension;
     wxString currentVersion;
-    wxString currentDigits;
-    wxString uiLanguage;
-    std::string bodyText; // the version file's bytes received so far
     wxString latestDigits;
     wxString latestDotted;
-    wxString whatsNew;
     std::string archiveSha256;
     std::string receivedSha256; // of the archive, as it arrived
     wxString downloadUrl;
     int resultCode = Pending;
-    int requestMode = 2; // 2 the check, 0 the probe, 1 the download
     std::unique_ptr<WebRequest> webRequest;
     int requestId = 0;
     wxTimer progressTimer;
 
-    UpdateSite site;              // where to look, how long to wait
+    UpdateSite site;              // how long to wait, how large an archive may be
     wxString tarProgram;          // "/bin/tar"
     wxString unpackedFolder;      // the new folder once unpacked
 
 private:
-    void StartRequest(const wxString& url, WebRequest::Storage storage, bool headOnly,
-                      long totalMs, long long maxBytes);
+    void StartDownload();
     void ShowFailure(const wxString& text);
     void ShowUnpacked(const wxString& folder);
 

@@ -324,26 +324,16 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
 
     wxString status = _("(*) Year start balance (%) - Debits + Credits up to today");
     status.Replace("%", openingBalance == 0 ? wxString("0") : CentsText(openingBalance, true));
-    listHelpText = _("Right click:\nSingle row: Reconcile/unreconcile (in 'Rec' col), Modify, Delete/Move\n"
-                     "Multiple selected rows: Calculate total");
+    listHelpText = _("Right click or Menu key:\nSingle row: Reconcile/unreconcile (in 'Rec' col), Modify, "
+                     "Delete/Move (Delete key)\nMultiple selected rows: Calculate total\n"
+                     "Ctrl+Z: Undo; F6: to the list and back");
     ShowStatusText(status + "\n" + listHelpText);
 
-    sqlQuery2 = baseQuery;
-    sqlQuery2.Replace("%", accountSlot);
-    sqlQuery2.Replace("LatestDate", OneQuoteToTwo(latestDate));
-    orderByPos = sqlQuery2.Find("ORDER BY");
-    if (orderByPos != wxNOT_FOUND)
-        sqlQuery2 = sqlQuery2.Left(static_cast<size_t>(orderByPos));
-    // Room for every row made at once: grown as they come, a long account's
-    // rows would be moved several times over.
-    const wxString selectAll = "SELECT * FROM ";
-    if (sqlQuery2.StartsWith(selectAll))
-    {
-        const int count = db->ExecuteScalar("SELECT COUNT(*) FROM " + sqlQuery2.Mid(selectAll.length()));
-        if (count > 0)
-            listedMovements.reserve(static_cast<std::size_t>(count));
-    }
-    sqlQuery2 += " ORDER BY " + *orderBy;
+    // Rows sorted in memory are read in the table's order.
+    std::vector<MovementSortKey> keys;
+    const bool inMemory = ParseOrderBy(*orderBy + ", Ordinal ASC", &keys);
+    sqlQuery2 = inMemory ? AccountRowsQuery(baseQuery, accountSlot, latestDate)
+                         : AccountListQuery(baseQuery, accountSlot, latestDate, *orderBy);
 
     wxSQLite3ResultSet rows = db->ExecuteQuery(sqlQuery2);
     ReadMovements(rows, &listedMovements);
@@ -356,7 +346,6 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
     {
         listCtrlMouvements->ClearRows();
         listRowCount = 0;
-        listRowTexts.Clear();
         totalsToDateOrdinal = -1;
         SetSoldes(compteType, soldeToDate, soldeProjected, soldeReconciled);
         remeasurePending = true;
@@ -365,8 +354,7 @@ bool Accounts::SortAndDisplayTransactionsCC(wxString accountSlot, wxString accou
         return false;
     }
     // Fully tied rows in the order the balances follow.
-    std::vector<MovementSortKey> keys;
-    if (ParseOrderBy(*orderBy + ", Ordinal ASC", &keys))
+    if (inMemory)
         listedOrder = SortedOrder(listedMovements, keys);
     else
         listedOrder = SortedOrder(listedMovements, {});
@@ -470,8 +458,8 @@ void Accounts::RefreshDisplay(wxString accountText, wxString horizon, bool, bool
 void Accounts::SetSoldes(wxString accountType, long toDate, long projected, long reconciled)
 {
     const wxColour red(255, 0, 0), black(0, 0, 0);
-    staticSoldeToDate->SetLabel(CentsText(toDate, separatorComma));
-    staticSoldeReconciled->SetLabel(CentsText(reconciled, separatorComma));
+    staticSoldeToDate->SetLabel(BalanceText(toDate, separatorComma));
+    staticSoldeReconciled->SetLabel(BalanceText(reconciled, separatorComma));
     const bool lifeInsurance = accountType == "Life Insurance";
     if (lifeInsurance)
     {
@@ -480,8 +468,8 @@ void Accounts::SetSoldes(wxString accountType, long toDate, long projected, long
     }
     else
     {
-        staticSoldeProjected->SetLabel(CentsText(projected, separatorComma));
-        staticSoldeToCome->SetLabel(CentsText(projected - toDate, separatorComma));
+        staticSoldeProjected->SetLabel(BalanceText(projected, separatorComma));
+        staticSoldeToCome->SetLabel(BalanceText(projected - toDate, separatorComma));
     }
     staticCaptionProjected->Enable(!lifeInsurance);
     staticCaptionToCome->Enable(!lifeInsurance);

@@ -3,6 +3,7 @@
 #include "database/sqltext.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/utf8.h"
 #include "view/columnsets.h"
 
 #include <wx/datetime.h>
@@ -14,33 +15,25 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <string_view>
 
 namespace
 {
 
-// Compared once per row: made once, not converted from char* each time.
-struct Words
-{
-    wxString detail = "Detail";
-    wxString global = "Global";
-    wxString debit = "D";
-    wxString ticked = "r";
-    wxString updateValue = "Update value";
-    wxString yearEndValue = "Year-end value";
-    wxString groupedDebits = "Grouped debits";
-    wxString groupedCredits = "Grouped credits";
-};
+// The stored words a row is compared with, as its bytes are.
+const std::string_view detailWord = "Detail";
+const std::string_view globalWord = "Global";
+const std::string_view debitWord = "D";
+const std::string_view tickedWord = "r";
+const std::string_view updateValueWord = "Update value";
+const std::string_view yearEndValueWord = "Year-end value";
+const std::string_view groupedDebitsWord = "Grouped debits";
+const std::string_view groupedCreditsWord = "Grouped credits";
 
-const Words& Word()
+bool IsValuation(const Movement& row)
 {
-    static const Words words;
-    return words;
-}
-
-bool IsValuation(const wxString& instrument)
-{
-    return instrument == Word().updateValue || instrument == Word().yearEndValue;
+    return row.Is(Movement::instrument, updateValueWord) || row.Is(Movement::instrument, yearEndValueWord);
 }
 
 std::vector<std::size_t> Identity(std::size_t count)
@@ -53,10 +46,9 @@ std::vector<std::size_t> Identity(std::size_t count)
 // Per-row difference of each valuation row, indexed like the rows; the
 // balances and counters go to out. Worked out in date order.
 std::vector<long> RunDatePass(const Movements& rows, const std::vector<std::size_t>& shown,
-                              const FillRequest& request, const FillOutputs& out, const wxString& today,
+                              const FillRequest& request, const FillOutputs& out, const std::string& today,
                               bool* dateOrdered)
 {
-    const Words& w = Word();
     std::vector<long> valuation(rows.size(), 0);
     auto less = [&](std::size_t a, std::size_t b) { return DateOrderLess(rows[a], rows[b]); };
     *dateOrdered = std::is_sorted(shown.begin(), shown.end(), less);
@@ -74,7 +66,7 @@ std::vector<long> RunDatePass(const Movements& rows, const std::vector<std::size
     const std::vector<std::size_t>& order = *dateOrdered ? shown : knownHolds ? *known : sorted;
     if (out.dateOrder != nullptr && out.dateOrder != &order)
         *out.dateOrder = order;
-    const wxString recordedPrefix = _("Recorded value: ");
+    const std::string recordedPrefix = Utf8Of(_("Recorded value: "));
 
     if (out.nTicked)
         *out.nTicked = 0;
@@ -88,9 +80,9 @@ std::vector<long> RunDatePass(const Movements& rows, const std::vector<std::size
     for (std::size_t index : order)
     {
         const Movement& row = rows[index];
-        if (row.nature == w.detail)
+        if (row.Is(Movement::nature, detailWord))
             continue;
-        const bool valuationRow = IsValuation(row.instrument);
+        const bool valuationRow = IsValuation(row);
         long amount = row.montant;
         if (valuationRow)
         {
@@ -104,31 +96,35 @@ std::vector<long> RunDatePass(const Movements& rows, const std::vector<std::size
         }
         else
         {
-            if (row.debitCredit == w.debit)
+            if (row.Is(Movement::debitCredit, debitWord))
                 amount = -amount;
             running += amount;
             if (out.balanceTotal)
                 *out.balanceTotal += amount;
-            if (out.balanceToDate && row.dateOperation <= today)
+            if (out.balanceToDate && row.Bytes(Movement::dateOperation) <= today)
                 *out.balanceToDate += amount;
         }
 
-        const wxString& mark = row.rapprochement;
+        const std::string_view mark = row.Bytes(Movement::rapprochement);
         if (mark.empty() && out.nOpen)
             ++*out.nOpen;
-        else if (mark == w.ticked && out.nTicked)
+        else if (mark == tickedWord && out.nTicked)
             ++*out.nTicked;
         else if (out.nOther)
             ++*out.nOther;
         if (!mark.empty() && out.balanceReconciled)
         {
-            if (row.instrument == w.updateValue)
+            if (row.Is(Movement::instrument, updateValueWord))
                 *out.balanceReconciled += lastDifference;
             else if (!request.skipReconciledSum)
                 *out.balanceReconciled += amount;
         }
-        if (row.instrument == w.yearEndValue && out.balanceReconciled && row.note.StartsWith(recordedPrefix))
-            *out.balanceReconciled = EurosToLong(row.note.Mid(recordedPrefix.length()));
+        if (row.Is(Movement::instrument, yearEndValueWord) && out.balanceReconciled)
+        {
+            const std::string_view note = row.Bytes(Movement::note);
+            if (note.substr(0, recordedPrefix.size()) == recordedPrefix)
+                *out.balanceReconciled = EurosToLong(TextOfUtf8(note.substr(recordedPrefix.size())));
+        }
     }
     return valuation;
 }
@@ -161,47 +157,25 @@ std::size_t CentsChars(long cents, bool comma, char* out)
 
 // A stored date as ConvertFromYMD shows it, into out (10 bytes), for the
 // usual plain "YYYY-MM-DD"; false for anything else.
-bool DateChars(const wxString& iso, int mode, char* out)
+bool DateChars(std::string_view iso, int mode, char* out)
 {
-    if (iso.length() < 10)
+    if (iso.size() < 10)
         return false;
-    const wxStringCharType* c = iso.wx_str();
     for (int i = 0; i < 10; ++i)
-        if (static_cast<std::uint32_t>(c[i]) >= 0x80)
+        if (static_cast<unsigned char>(iso[static_cast<std::size_t>(i)]) >= 0x80)
             return false;
     // Day-month-year or month-day-year, from positions of "YYYY-MM-DD".
     static const int dayFirst[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
     static const int monthFirst[] = {5, 6, -1, 8, 9, -1, 0, 1, 2, 3};
     const int* from = mode == 1 ? dayFirst : monthFirst;
     for (int i = 0; i < 10; ++i)
-        out[i] = from[i] < 0 ? '-' : static_cast<char>(c[from[i]]);
+        out[i] = from[i] < 0 ? '-' : iso[static_cast<std::size_t>(from[i])];
     return true;
 }
 
-// After a sort the lines visit the rows in no order memory likes: asking for
-// a row some lines ahead, then for its texts, lets those waits overlap.
-const std::size_t prefetchRow = 12;
-const std::size_t prefetchTexts = 6;
-
-void PrefetchRow(const Movement& row)
+std::string TodayText(const FillRequest& request)
 {
-    const char* bytes = reinterpret_cast<const char*>(&row);
-    for (std::size_t offset = 0; offset < sizeof(Movement); offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
-
-void PrefetchTexts(const Movement& row)
-{
-    __builtin_prefetch(row.dateComptabilisation.wx_str());
-    __builtin_prefetch(row.dateOperation.wx_str());
-    __builtin_prefetch(row.instrument.wx_str());
-    __builtin_prefetch(row.nature.wx_str());
-    __builtin_prefetch(row.categorie.wx_str());
-}
-
-wxString TodayText(const FillRequest& request)
-{
-    return request.today.empty() ? wxDateTime::Today().Format("%Y-%m-%d") : request.today;
+    return Utf8Of(request.today.empty() ? wxDateTime::Today().Format("%Y-%m-%d") : request.today);
 }
 
 } // namespace
@@ -215,73 +189,18 @@ wxString CentsText(long cents, bool comma)
 
 bool DateOrderLess(const Movement& a, const Movement& b)
 {
-    const int date = a.dateOperation.compare(b.dateOperation);
+    const int date = a.Bytes(Movement::dateOperation).compare(b.Bytes(Movement::dateOperation));
     if (date != 0)
         return date < 0;
     if (a.montant != b.montant)
         return a.montant < b.montant;
-    long na = 0, nb = 0;
-    a.ordinal.ToLong(&na);
-    b.ordinal.ToLong(&nb);
-    return na < nb;
-}
-
-Movements ReadMovements(wxSQLite3ResultSet& rows)
-{
-    Movements result;
-    ReadMovements(rows, &result);
-    return result;
-}
-
-void ReadMovements(wxSQLite3ResultSet& rows, Movements* into)
-{
-    // Reloading an account reuses the rows it replaces: each text is written
-    // over the old one in its memory, so a reload makes few new texts.
-    Movements& result = *into;
-    if (result.capacity() < 1024)
-        result.reserve(1024);
-    std::size_t count = 0;
-    while (rows.NextRow())
-    {
-        if (count == result.size())
-            result.emplace_back();
-        Movement& m = result[count++];
-        ColumnTextInto(rows, 0, &m.ordinal);
-        ColumnTextInto(rows, 1, &m.compte);
-        ColumnTextInto(rows, 2, &m.dateComptabilisation);
-        ColumnTextInto(rows, 3, &m.dateOperation);
-        ColumnTextInto(rows, 4, &m.instrument);
-        ColumnTextInto(rows, 5, &m.tier);
-        ColumnTextInto(rows, 6, &m.debitCredit);
-        m.montant = static_cast<long>(rows.GetInt64(7).GetValue());
-        ColumnTextInto(rows, 8, &m.categorie);
-        ColumnTextInto(rows, 9, &m.rapprochement);
-        ColumnTextInto(rows, 10, &m.note);
-        ColumnTextInto(rows, 11, &m.nature);
-    }
-    result.resize(count);
+    return a.OrdinalNumber() < b.OrdinalNumber();
 }
 
 void ComputeBalances(const Movements& rows, const FillRequest& request, const FillOutputs& outputs)
 {
     bool ordered = false;
     RunDatePass(rows, Identity(rows.size()), request, outputs, TodayText(request), &ordered);
-}
-
-void Movement::Swap(Movement& other) noexcept
-{
-    ordinal.swap(other.ordinal);
-    compte.swap(other.compte);
-    dateComptabilisation.swap(other.dateComptabilisation);
-    dateOperation.swap(other.dateOperation);
-    instrument.swap(other.instrument);
-    tier.swap(other.tier);
-    debitCredit.swap(other.debitCredit);
-    std::swap(montant, other.montant);
-    categorie.swap(other.categorie);
-    rapprochement.swap(other.rapprochement);
-    note.swap(other.note);
-    nature.swap(other.nature);
 }
 
 namespace
@@ -291,21 +210,11 @@ namespace
 std::uint64_t Stamp(const Movement& row)
 {
     std::uint64_t hash = 14695981039346656037ULL;
-    const auto add = [&hash](const wxString& text) {
-        const std::size_t h = std::hash<std::wstring_view>()(std::wstring_view(text.wx_str(), text.length()));
+    for (int f = 0; f < Movement::fieldCount; ++f)
+    {
+        const std::size_t h = std::hash<std::string_view>()(row.Bytes(Movement::Field(f)));
         hash = (hash ^ h) * 1099511628211ULL;
-    };
-    add(row.ordinal);
-    add(row.compte);
-    add(row.dateComptabilisation);
-    add(row.dateOperation);
-    add(row.instrument);
-    add(row.tier);
-    add(row.debitCredit);
-    add(row.categorie);
-    add(row.rapprochement);
-    add(row.note);
-    add(row.nature);
+    }
     hash = (hash ^ static_cast<std::uint64_t>(row.montant)) * 1099511628211ULL;
     return hash;
 }
@@ -361,9 +270,9 @@ private:
 namespace
 {
 
-// The bytes the packed texts of these rows take when their texts are ASCII:
-// each cell's characters, the two dates and an amount, and the cell lengths.
-// A text beyond ASCII takes more, and only then does the block grow.
+// The bytes the packed texts of these rows take: each cell's bytes, the two
+// dates and an amount, and the cell lengths. A translated instrument longer
+// than its stored name is the only thing that grows the block afterwards.
 std::size_t PackedBytesOf(const Movements& rows, const std::vector<std::size_t>& shown)
 {
     const std::size_t perRow = 1 + 2 * 11 + 2 * 10 + 16;
@@ -371,10 +280,17 @@ std::size_t PackedBytesOf(const Movements& rows, const std::vector<std::size_t>&
     for (std::size_t r : shown)
     {
         const Movement& row = rows[r];
-        bytes += perRow + row.ordinal.length() + row.compte.length() + row.instrument.length() +
-                 row.tier.length() + row.categorie.length() + row.rapprochement.length() + row.note.length();
+        for (Movement::Field field : {Movement::ordinal, Movement::compte, Movement::instrument, Movement::tier,
+                                      Movement::categorie, Movement::rapprochement, Movement::note})
+            bytes += row.Bytes(field).size();
+        bytes += perRow;
     }
     return bytes;
+}
+
+PackedCell CellOf(std::string_view bytes)
+{
+    return {bytes.data(), bytes.size()};
 }
 
 } // namespace
@@ -383,22 +299,21 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                          const FillOutputs& out, const std::vector<std::size_t>* order)
 {
     wxBusyCursor busy;
-    const wxString today = TodayText(request);
+    const std::string today = TodayText(request);
     if (out.postingDates && request.firstRow == 0)
         out.postingDates->Empty(); // keeps its memory for the new dates
     if (out.postingDates)
         out.postingDates->Alloc(out.postingDates->size() + rows.size());
 
-    const Words& w = Word();
     const std::vector<std::size_t> identity = order ? std::vector<std::size_t>() : Identity(rows.size());
     const std::vector<std::size_t>& shown = order ? *order : identity;
     bool dateOrdered = false;
     const std::vector<long> valuation = RunDatePass(rows, shown, request, out, today, &dateOrdered);
 
-    const wxString groupedDebits = _("Grouped debits");
-    const wxString groupedCredits = _("Grouped credits");
+    const std::string groupedDebits = Utf8Of(_("Grouped debits"));
+    const std::string groupedCredits = Utf8Of(_("Grouped credits"));
     // Instruments repeat: each is looked up in the catalogue once.
-    std::map<wxString, wxString> instrumentTexts;
+    std::map<std::string, std::string, std::less<>> instrumentTexts;
     const wxColour grey(192, 192, 192);
     const wxColour toDateColour(254, 193, 76);
     const bool display = request.display;
@@ -420,24 +335,22 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         packed->Reserve(PackedBytesOf(rows, shown));
     // Per-row scratch for texts made on the spot.
     char accountingChars[10], dateChars[10];
-    wxString accountingText, dateText;
+    std::string accountingText, dateText;
     long index = request.firstRow;
     long transactionLines = 0;
     long debits = 0, credits = 0;
     bool toDateDue = request.showTotalsToDate && out.toDateMarker != nullptr && dateOrdered;
+    const std::string toDateDay = toDateDue ? Utf8Of(*out.toDateMarker) : std::string();
     wxColour previousColour;
 
     for (std::size_t at = 0; at < shown.size(); ++at)
     {
         const std::size_t r = shown[at];
-        if (at + prefetchRow < shown.size())
-            PrefetchRow(rows[shown[at + prefetchRow]]);
-        if (at + prefetchTexts < shown.size())
-            PrefetchTexts(rows[shown[at + prefetchTexts]]);
         const Movement& row = rows[r];
-        if (row.nature == w.detail)
+        if (row.Is(Movement::nature, detailWord))
             continue;
-        if (toDateDue && row.dateOperation > *out.toDateMarker)
+        const std::string_view day = row.Bytes(Movement::dateOperation);
+        if (toDateDue && day > toDateDay)
         {
             *out.toDateMarker = wxString::Format("%ld", index);
             toDateDue = false;
@@ -453,9 +366,10 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                 ++index;
             }
         }
-        const wxString& category = row.categorie == w.groupedDebits    ? groupedDebits
-                                   : row.categorie == w.groupedCredits ? groupedCredits
-                                                                       : row.categorie;
+        const std::string_view stored = row.Bytes(Movement::categorie);
+        const std::string_view category = stored == groupedDebitsWord    ? std::string_view(groupedDebits)
+                                          : stored == groupedCreditsWord ? std::string_view(groupedCredits)
+                                                                         : stored;
 
         // A line made from this same row needs no new texts: only its place,
         // and so its colours, change.
@@ -472,56 +386,60 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         }
         else
         {
-            line.ordinal = row.ordinal;
-            line.source = static_cast<long>(r);
+            line.ordinal = RowOrdinal::OfBytes(row.Bytes(Movement::ordinal));
+            line.source = r <= static_cast<std::size_t>(INT32_MAX) ? static_cast<std::int32_t>(r) : -1;
             if (request.display)
                 line.stamp = Stamp(row);
-            cells[colOrdinal].text = &row.ordinal;
-            cells[colAccount].text = &row.compte;
+            cells[colOrdinal] = CellOf(row.Bytes(Movement::ordinal));
+            cells[colAccount] = CellOf(row.Bytes(Movement::compte));
         }
         if (out.postingDates)
-            out.postingDates->Add(row.dateComptabilisation);
+            out.postingDates->Add(row.Text(Movement::dateComptabilisation));
         if (texts)
         {
+            const std::string_view accounting = row.Bytes(Movement::dateComptabilisation);
             if (request.dateMode == 0)
             {
-                cells[colAccountingDate].text = &row.dateComptabilisation;
-                cells[colDate].text = &row.dateOperation;
+                cells[colAccountingDate] = CellOf(accounting);
+                cells[colDate] = CellOf(day);
             }
             else
             {
-                if (DateChars(row.dateComptabilisation, request.dateMode, accountingChars))
-                    cells[colAccountingDate] = {nullptr, accountingChars, 10};
+                if (DateChars(accounting, request.dateMode, accountingChars))
+                    cells[colAccountingDate] = {accountingChars, 10};
                 else
                 {
-                    accountingText = ConvertFromYMD(row.dateComptabilisation, request.dateMode);
-                    cells[colAccountingDate].text = &accountingText;
+                    accountingText = Utf8Of(ConvertFromYMD(TextOfUtf8(accounting), request.dateMode));
+                    cells[colAccountingDate] = CellOf(accountingText);
                 }
-                if (DateChars(row.dateOperation, request.dateMode, dateChars))
-                    cells[colDate] = {nullptr, dateChars, 10};
+                if (DateChars(day, request.dateMode, dateChars))
+                    cells[colDate] = {dateChars, 10};
                 else
                 {
-                    dateText = ConvertFromYMD(row.dateOperation, request.dateMode);
-                    cells[colDate].text = &dateText;
+                    dateText = Utf8Of(ConvertFromYMD(TextOfUtf8(day), request.dateMode));
+                    cells[colDate] = CellOf(dateText);
                 }
             }
-            auto known = instrumentTexts.find(row.instrument);
+            const std::string_view instrument = row.Bytes(Movement::instrument);
+            auto known = instrumentTexts.find(instrument);
             if (known == instrumentTexts.end())
-                known = instrumentTexts.emplace(row.instrument, wxGetTranslation(row.instrument)).first;
-            cells[colOperation].text = &known->second;
-            cells[colTier].text = &row.tier;
-            cells[colCategory].text = &category;
-            cells[colRec].text = &row.rapprochement;
+                known = instrumentTexts
+                            .emplace(std::string(instrument), Utf8Of(wxGetTranslation(TextOfUtf8(instrument))))
+                            .first;
+            cells[colOperation] = CellOf(known->second);
+            cells[colTier] = CellOf(row.Bytes(Movement::tier));
+            cells[colCategory] = CellOf(category);
+            cells[colRec] = CellOf(row.Bytes(Movement::rapprochement));
         }
-        const bool debit = row.debitCredit == w.debit;
+        const bool debit = row.Is(Movement::debitCredit, debitWord);
         bool greyed = false;
         // The count covers the rows the totals add up.
         bool totalled = true;
         char amountChars[32];
         const auto setAmount = [&](int column, long cents, bool amountComma) {
-            cells[column] = {nullptr, amountChars, CentsChars(cents, amountComma, amountChars)};
+            cells[column] = {amountChars, CentsChars(cents, amountComma, amountChars)};
         };
-        if (IsValuation(row.instrument))
+        if (IsValuation(row))
         {
             if (request.listMode)
             {
@@ -550,8 +468,8 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         {
             // A list of found rows shows a composite's elements: its bank line,
             // whatever its category, is shown greyed and not added again.
-            greyed = request.listMode &&
-                     (row.nature == w.global || category == (debit ? groupedDebits : groupedCredits));
+            greyed = request.listMode && (row.Is(Movement::nature, globalWord) ||
+                                          category == std::string_view(debit ? groupedDebits : groupedCredits));
             if (greyed)
             {
                 totalled = false;
@@ -566,22 +484,19 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
                 setAmount(debit ? colDebit : colCredit, row.montant, comma);
         }
         line.foreground = greyed ? grey : wxColour();
-        if (texts && !(request.listMode && row.instrument == w.updateValue))
-            cells[colNote].text = &row.note;
+        if (texts && !(request.listMode && row.Is(Movement::instrument, updateValueWord)))
+            cells[colNote] = CellOf(row.Bytes(Movement::note));
         if (prepared == nullptr && !packed->Add(cells, 11, &line.packedAt))
         {
             // Too long to pack: kept as texts of their own.
             line.cells.resize(11);
             for (std::size_t c = 0; c < 11; ++c)
-                if (cells[c].text != nullptr)
-                    line.cells[c] = *cells[c].text;
-                else if (cells[c].ascii != nullptr)
-                    line.cells[c] = wxString::FromAscii(cells[c].ascii, cells[c].length);
+                line.cells[c] = TextOfUtf8(std::string_view(cells[c].bytes, cells[c].length));
         }
         else if (prepared == nullptr)
             line.packed = packed;
 
-        if (row.dateOperation <= today)
+        if (day <= today)
             line.background = index % 2 == 0 ? request.pastColourEven : request.pastColourOdd;
         else
             line.background = previousColour == request.futureColourB ? request.futureColourA

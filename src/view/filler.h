@@ -8,6 +8,7 @@
 // order the lines are shown in: sorting only moves lines. The "Totals
 // to-date" line is placed only when the lines are in date order.
 
+#include "view/movement.h"
 #include "view/transactionlist.h"
 
 #include <wx/arrstr.h>
@@ -16,43 +17,6 @@
 #include <wx/wxsqlite3.h>
 
 #include <vector>
-
-// One row of Mouvements (or MouvementsEnAttente) as the lists read it.
-// wxString has no move of its own: a move swaps, so that a growing vector
-// does not copy every text.
-struct Movement
-{
-    Movement() = default;
-    Movement(const Movement&) = default;
-    Movement& operator=(const Movement&) = default;
-    Movement(Movement&& other) noexcept { Swap(other); }
-    Movement& operator=(Movement&& other) noexcept
-    {
-        Swap(other);
-        return *this;
-    }
-    void Swap(Movement& other) noexcept;
-
-    wxString ordinal;
-    wxString compte;
-    wxString dateComptabilisation;
-    wxString dateOperation;
-    wxString instrument;
-    wxString tier;
-    wxString debitCredit;
-    long montant = 0;
-    wxString categorie;
-    wxString rapprochement;
-    wxString note;
-    wxString nature;
-};
-using Movements = std::vector<Movement>;
-
-// Reads the remaining rows of a result set shaped like Mouvements, by
-// column position.
-Movements ReadMovements(wxSQLite3ResultSet& rows);
-// The same into an existing vector, which is emptied first.
-void ReadMovements(wxSQLite3ResultSet& rows, Movements* into);
 
 // Cents as list text: empty for zero, no grouping, two decimals.
 wxString CentsText(long cents, bool comma);

@@ -11,25 +11,25 @@
 namespace
 {
 
-bool FieldOf(const wxString& name, MovementSortKey::Field* field)
+bool FieldOf(const wxString& name, int* field)
 {
     static const struct
     {
         const char* name;
-        MovementSortKey::Field field;
+        int field;
     } fields[] = {
-        {"Ordinal", MovementSortKey::ordinal},
-        {"Compte", MovementSortKey::compte},
-        {"DateComptabilisation", MovementSortKey::dateComptabilisation},
-        {"DateOperation", MovementSortKey::dateOperation},
-        {"Instrument", MovementSortKey::instrument},
-        {"Tier", MovementSortKey::tier},
-        {"DebitCredit", MovementSortKey::debitCredit},
+        {"Ordinal", Movement::ordinal},
+        {"Compte", Movement::compte},
+        {"DateComptabilisation", Movement::dateComptabilisation},
+        {"DateOperation", Movement::dateOperation},
+        {"Instrument", Movement::instrument},
+        {"Tier", Movement::tier},
+        {"DebitCredit", Movement::debitCredit},
         {"Montant", MovementSortKey::montant},
-        {"Categorie", MovementSortKey::categorie},
-        {"Rapprochement", MovementSortKey::rapprochement},
-        {"Note", MovementSortKey::note},
-        {"Nature", MovementSortKey::nature},
+        {"Categorie", Movement::categorie},
+        {"Rapprochement", Movement::rapprochement},
+        {"Note", Movement::note},
+        {"Nature", Movement::nature},
     };
     // SQLite's column names ignore case.
     for (const auto& f : fields)
@@ -41,55 +41,10 @@ bool FieldOf(const wxString& name, MovementSortKey::Field* field)
     return false;
 }
 
-const wxString& Text(const Movement& m, MovementSortKey::Field field)
+// The field of a text key (every key but the amount).
+Movement::Field TextField(int field)
 {
-    switch (field)
-    {
-    case MovementSortKey::ordinal:
-        return m.ordinal;
-    case MovementSortKey::compte:
-        return m.compte;
-    case MovementSortKey::dateComptabilisation:
-        return m.dateComptabilisation;
-    case MovementSortKey::dateOperation:
-        return m.dateOperation;
-    case MovementSortKey::instrument:
-        return m.instrument;
-    case MovementSortKey::tier:
-        return m.tier;
-    case MovementSortKey::debitCredit:
-        return m.debitCredit;
-    case MovementSortKey::categorie:
-        return m.categorie;
-    case MovementSortKey::rapprochement:
-        return m.rapprochement;
-    case MovementSortKey::note:
-        return m.note;
-    case MovementSortKey::nature:
-    case MovementSortKey::montant:
-        break;
-    }
-    return m.nature;
-}
-
-long OrdinalNumber(const Movement& m)
-{
-    // Plain digits, the usual number, are read here; anything else as
-    // ToLong reads it.
-    const std::size_t length = m.ordinal.length();
-    if (length > 0 && length < 18)
-    {
-        const wxStringCharType* c = m.ordinal.wx_str();
-        long n = 0;
-        std::size_t i = 0;
-        for (; i < length && c[i] >= '0' && c[i] <= '9'; ++i)
-            n = n * 10 + static_cast<long>(c[i] - '0');
-        if (i == length)
-            return n;
-    }
-    long n = 0;
-    m.ordinal.ToLong(&n);
-    return n;
+    return static_cast<Movement::Field>(field);
 }
 
 // Each row's place in the order of one key, as a number: rows are then
@@ -101,23 +56,21 @@ std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
     if (key.field == MovementSortKey::montant)
         for (std::size_t i = 0; i < rows.size(); ++i)
             ranks[i] = rows[i].montant;
-    else if (key.field == MovementSortKey::ordinal)
+    else if (key.field == Movement::ordinal)
         for (std::size_t i = 0; i < rows.size(); ++i)
-            ranks[i] = OrdinalNumber(rows[i]);
+            ranks[i] = rows[i].OrdinalNumber();
     else
     {
-        // wxString holds code points, whose order is UTF-8's byte order (and
-        // SQLite's binary collation).
-        std::unordered_map<std::wstring_view, long> distinct;
+        // UTF-8's byte order is the code point order of SQLite's binary
+        // collation.
+        const Movement::Field field = TextField(key.field);
+        std::unordered_map<std::string_view, long> distinct;
         distinct.reserve(rows.size() / 4 + 16);
         // Each row's entry, found once: map entries stay where they are.
         std::vector<long*> entry(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
-        {
-            const wxString& text = Text(rows[i], key.field);
-            entry[i] = &distinct.emplace(std::wstring_view(text.wx_str(), text.length()), 0).first->second;
-        }
-        std::vector<std::pair<std::wstring_view, long*>> values;
+            entry[i] = &distinct.emplace(rows[i].Bytes(field), 0).first->second;
+        std::vector<std::pair<std::string_view, long*>> values;
         values.reserve(distinct.size());
         for (auto& value : distinct)
             values.emplace_back(value.first, &value.second);
@@ -134,19 +87,17 @@ std::vector<long> KeyRanks(const Movements& rows, const MovementSortKey& key)
 }
 
 // a against b on one key, as its ranks would compare them.
-int CompareOn(const Movement& a, const Movement& b, MovementSortKey::Field field)
+int CompareOn(const Movement& a, const Movement& b, int field)
 {
     if (field == MovementSortKey::montant)
         return a.montant < b.montant ? -1 : a.montant > b.montant ? 1 : 0;
-    if (field == MovementSortKey::ordinal)
+    if (field == Movement::ordinal)
     {
-        const long na = OrdinalNumber(a), nb = OrdinalNumber(b);
+        const long na = a.OrdinalNumber(), nb = b.OrdinalNumber();
         return na < nb ? -1 : na > nb ? 1 : 0;
     }
-    const wxString& ta = Text(a, field);
-    const wxString& tb = Text(b, field);
-    const std::wstring_view va(ta.wc_str(), ta.length()), vb(tb.wc_str(), tb.length());
-    return va.compare(vb);
+    const Movement::Field text = TextField(field);
+    return a.Bytes(text).compare(b.Bytes(text));
 }
 
 } // namespace
@@ -160,7 +111,7 @@ bool ParseOrderBy(const wxString& body, std::vector<MovementSortKey>* keys)
         wxStringTokenizer words(terms.GetNextToken(), " \t");
         if (!words.HasMoreTokens())
             continue;
-        MovementSortKey key{MovementSortKey::dateOperation, false};
+        MovementSortKey key{Movement::dateOperation, false};
         if (!FieldOf(words.GetNextToken(), &key.field))
         {
             keys->clear();
@@ -205,7 +156,7 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
         return order;
     // A last key on the number only parts rows tied on all the others,
     // which are few: it is read for them alone.
-    const bool lastOrdinal = !keys.empty() && keys.back().field == MovementSortKey::ordinal;
+    const bool lastOrdinal = !keys.empty() && keys.back().field == Movement::ordinal;
     const bool ordinalDescending = lastOrdinal && keys.back().descending;
     std::vector<std::vector<long>> ranks;
     ranks.reserve(keys.size());
@@ -217,7 +168,7 @@ std::vector<std::size_t> SortedOrder(const Movements& rows, const std::vector<Mo
                 return rank[a] < rank[b];
         if (!lastOrdinal)
             return false;
-        const long na = OrdinalNumber(rows[a]), nb = OrdinalNumber(rows[b]);
+        const long na = rows[a].OrdinalNumber(), nb = rows[b].OrdinalNumber();
         return ordinalDescending ? nb < na : na < nb;
     };
     std::stable_sort(order.begin(), order.end(), less);

@@ -13,22 +13,9 @@
 
 struct MovementSortKey
 {
-    enum Field
-    {
-        ordinal,
-        compte,
-        dateComptabilisation,
-        dateOperation,
-        instrument,
-        tier,
-        debitCredit,
-        montant,
-        categorie,
-        rapprochement,
-        note,
-        nature,
-    };
-    Field field;
+    // A text field of the row (a Movement::Field), or the amount.
+    static constexpr int montant = Movement::fieldCount;
+    int field;
     bool descending;
 };
 

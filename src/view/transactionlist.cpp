@@ -66,6 +66,13 @@ void TransactionList::Sync()
         return;
     if (GetItemCount() != RowCount())
         SetItemCount(RowCount());
+    // Without a current row the list ignores Home and the arrows, and an
+    // earlier selection stays: the first selected row, else the first, is it.
+    if (RowCount() > 0 && GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
+    {
+        const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        SetItemState(std::max(selected, 0L), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    }
     Refresh();
 }
 
@@ -307,12 +314,12 @@ bool TransactionList::SetItemTextColour(long item, const wxColour& colour)
 
 wxColour TransactionList::GetItemBackgroundColour(long item) const
 {
-    return ValidRow(item) ? rows.Row(static_cast<std::size_t>(item)).background : wxColour();
+    return ValidRow(item) ? wxColour(rows.Row(static_cast<std::size_t>(item)).background) : wxColour();
 }
 
 wxColour TransactionList::GetItemTextColour(long item) const
 {
-    return ValidRow(item) ? rows.Row(static_cast<std::size_t>(item)).foreground : wxColour();
+    return ValidRow(item) ? wxColour(rows.Row(static_cast<std::size_t>(item)).foreground) : wxColour();
 }
 
 wxString TransactionList::OnGetItemText(long item, long column) const

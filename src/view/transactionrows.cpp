@@ -1,5 +1,7 @@
 #include "view/transactionrows.h"
 
+#include "foundation/utf8.h"
+
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -7,114 +9,121 @@
 namespace
 {
 
-// Appends text as UTF-8; false for a character no UTF-8 form holds.
-bool AppendUtf8(std::string& out, const wxString& text)
+// A canonical decimal number: digits only, no leading zero but in "0",
+// small enough for the number type.
+bool PlainNumber(const wxString& text, std::int64_t* number)
 {
-    const wxStringCharType* c = text.wx_str();
-    const wxStringCharType* end = c + text.length();
-    for (; c != end; ++c)
+    const std::size_t length = text.length();
+    if (length == 0 || length > 18 || (length > 1 && text[0] == '0'))
+        return false;
+    std::int64_t n = 0;
+    for (const wxUniChar c : text)
     {
-        const auto code = static_cast<std::uint32_t>(*c);
-        if (code < 0x80)
-            out.push_back(static_cast<char>(code));
-        else if (code < 0x800)
-        {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-        else if (code < 0x10000)
-        {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-        else if (code < 0x200000)
-        {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-        else
+        if (c < '0' || c > '9')
             return false;
+        n = n * 10 + (c.GetValue() - '0');
     }
+    *number = n;
     return true;
 }
 
-// The reverse of AppendUtf8, so that any text packed reads back the same.
-void FromUtf8(const char* bytes, std::size_t length, wxString* into)
+} // namespace
+
+RowOrdinal::RowOrdinal(const wxString& given)
 {
-    wchar_t small[128];
-    std::vector<wchar_t> large;
-    wchar_t* out = small;
-    if (length > 128)
+    if (given.empty())
+        return;
+    if (!PlainNumber(given, &number))
     {
-        large.resize(length);
-        out = large.data();
+        number = asText;
+        text = std::make_unique<wxString>(given);
     }
-    std::size_t n = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    const auto* end = p + length;
-    while (p != end)
-    {
-        std::uint32_t code = *p++;
-        if (code >= 0x80)
-        {
-            int more = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
-            code &= more == 3 ? 0x07U : more == 2 ? 0x0FU : 0x1FU;
-            for (; more > 0 && p != end; --more)
-                code = (code << 6) | (*p++ & 0x3FU);
-        }
-        out[n++] = static_cast<wchar_t>(code);
-    }
-    into->assign(out, n);
 }
 
-} // namespace
+RowOrdinal RowOrdinal::OfBytes(std::string_view utf8)
+{
+    RowOrdinal made;
+    const std::size_t length = utf8.size();
+    if (length == 0)
+        return made;
+    std::int64_t n = 0;
+    bool plain = length <= 18 && (length == 1 || utf8[0] != '0');
+    for (std::size_t i = 0; plain && i < length; ++i)
+    {
+        plain = utf8[i] >= '0' && utf8[i] <= '9';
+        n = n * 10 + (utf8[i] - '0');
+    }
+    if (plain)
+        made.number = n;
+    else
+        made = RowOrdinal(TextOfUtf8(utf8));
+    return made;
+}
+
+RowOrdinal::RowOrdinal(const RowOrdinal& other) : number(other.number)
+{
+    if (other.text)
+        text = std::make_unique<wxString>(*other.text);
+}
+
+RowOrdinal& RowOrdinal::operator=(const RowOrdinal& other)
+{
+    if (this != &other)
+    {
+        RowOrdinal copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+wxString RowOrdinal::Text() const
+{
+    if (number == none)
+        return wxString();
+    if (number == asText)
+        return *text;
+    return wxString::Format("%lld", static_cast<long long>(number));
+}
+
+bool RowOrdinal::operator==(const RowOrdinal& other) const
+{
+    if (number != other.number)
+        return false;
+    return number != asText || *text == *other.text;
+}
 
 bool PackedTexts::Add(const PackedCell* cells, std::size_t count, std::uint32_t* at)
 {
     const std::size_t start = block.size();
     if (count > UCHAR_MAX || start > UINT32_MAX)
         return false;
+    for (std::size_t c = 0; c < count; ++c)
+        if (cells[c].length > 0xFFFF)
+            return false;
     block.push_back(static_cast<char>(count));
-    block.resize(start + 1 + 2 * count);
     for (std::size_t c = 0; c < count; ++c)
     {
-        const std::size_t from = block.size();
-        if (cells[c].text != nullptr)
-        {
-            if (!AppendUtf8(block, *cells[c].text))
-            {
-                block.resize(start);
-                return false;
-            }
-        }
-        else if (cells[c].ascii != nullptr)
-            block.append(cells[c].ascii, cells[c].length);
-        const std::size_t length = block.size() - from;
-        if (length > 0xFFFF)
-        {
-            block.resize(start);
-            return false;
-        }
-        block[start + 1 + 2 * c] = static_cast<char>(length & 0xFF);
-        block[start + 2 + 2 * c] = static_cast<char>(length >> 8);
+        block.push_back(static_cast<char>(cells[c].length & 0xFF));
+        block.push_back(static_cast<char>(cells[c].length >> 8));
     }
+    for (std::size_t c = 0; c < count; ++c)
+        if (cells[c].length > 0)
+            block.append(cells[c].bytes, cells[c].length);
     *at = static_cast<std::uint32_t>(start);
     return true;
 }
 
-std::pair<const char*, std::size_t> PackedTexts::Bytes(std::uint32_t at, std::size_t column) const
+std::string_view PackedTexts::Bytes(std::uint32_t at, std::size_t column) const
 {
     const auto* lengths = reinterpret_cast<const unsigned char*>(block.data()) + at + 1;
     const std::size_t count = Count(at);
     if (column >= count)
-        return {nullptr, 0};
+        return std::string_view();
     std::size_t offset = at + 1 + 2 * count;
     for (std::size_t c = 0; c < column; ++c)
         offset += lengths[2 * c] | (static_cast<std::size_t>(lengths[2 * c + 1]) << 8);
-    return {block.data() + offset, lengths[2 * column] | (static_cast<std::size_t>(lengths[2 * column + 1]) << 8)};
+    return std::string_view(block.data() + offset,
+                            lengths[2 * column] | (static_cast<std::size_t>(lengths[2 * column + 1]) << 8));
 }
 
 wxString PackedTexts::Cell(std::uint32_t at, std::size_t column) const
@@ -126,19 +135,19 @@ wxString PackedTexts::Cell(std::uint32_t at, std::size_t column) const
 
 void PackedTexts::CellInto(std::uint32_t at, std::size_t column, wxString* into) const
 {
-    const auto bytes = Bytes(at, column);
-    if (bytes.second == 0)
+    const std::string_view bytes = Bytes(at, column);
+    if (bytes.empty())
         into->clear();
     else
-        FromUtf8(bytes.first, bytes.second, into);
+        TextOfUtf8Into(bytes, into);
 }
 
 std::size_t PackedTexts::Length(std::uint32_t at, std::size_t column) const
 {
-    const auto bytes = Bytes(at, column);
+    const std::string_view bytes = Bytes(at, column);
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < bytes.second; ++i)
-        if ((static_cast<unsigned char>(bytes.first[i]) & 0xC0) != 0x80)
+    for (const char byte : bytes)
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
             ++characters;
     return characters;
 }
@@ -267,8 +276,9 @@ long TransactionRows::FindOrdinal(const wxString& ordinal, std::size_t from) con
 {
     if (ordinal.empty())
         return -1;
+    const RowOrdinal wanted(ordinal);
     for (std::size_t i = from; i < rows.size(); ++i)
-        if (rows[i].ordinal == ordinal)
+        if (rows[i].ordinal == wanted)
             return static_cast<long>(i);
     return -1;
 }

@@ -16,15 +16,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// One cell's text handed to PackedTexts::Add: a wxString, or plain ASCII
-// bytes made on the spot (amounts).
+// One cell's text handed to PackedTexts::Add, as UTF-8 bytes.
 struct PackedCell
 {
-    const wxString* text = nullptr;
-    const char* ascii = nullptr;
+    const char* bytes = nullptr;
     std::size_t length = 0;
 };
 
@@ -37,7 +36,7 @@ public:
     std::size_t Size() const { return block.size(); }
     std::size_t Capacity() const { return block.capacity(); }
     // Adds a row of texts and gives where it starts; false when one of them
-    // cannot be packed (too long, or beyond Unicode), nothing added then.
+    // is too long to pack, nothing added then.
     bool Add(const PackedCell* cells, std::size_t count, std::uint32_t* at);
 
     std::size_t Count(std::uint32_t at) const { return static_cast<unsigned char>(block[at]); }
@@ -46,12 +45,76 @@ public:
     void CellInto(std::uint32_t at, std::size_t column, wxString* into) const;
     // In characters, as wxString::length() would give it.
     std::size_t Length(std::uint32_t at, std::size_t column) const;
+    // The cell's UTF-8 bytes.
+    std::string_view Bytes(std::uint32_t at, std::size_t column) const;
 
 private:
-    // The cell's bytes: start and length.
-    std::pair<const char*, std::size_t> Bytes(std::uint32_t at, std::size_t column) const;
 
     std::string block;
+};
+
+// The transaction number a row shows. Nearly all are plain numbers, kept as
+// one: a long list holds no text of its own for each. Anything else is kept
+// as given.
+class RowOrdinal
+{
+public:
+    RowOrdinal() = default;
+    RowOrdinal(const wxString& text);
+    RowOrdinal(const char* text) : RowOrdinal(wxString(text)) {}
+    // From UTF-8 bytes, without a wxString for a plain number.
+    static RowOrdinal OfBytes(std::string_view utf8);
+    RowOrdinal(const RowOrdinal& other);
+    RowOrdinal& operator=(const RowOrdinal& other);
+    RowOrdinal(RowOrdinal&& other) noexcept = default;
+    RowOrdinal& operator=(RowOrdinal&& other) noexcept = default;
+
+    bool empty() const { return number == none; }
+    wxString Text() const;
+    operator wxString() const { return Text(); }
+    bool operator==(const RowOrdinal& other) const;
+    bool operator!=(const RowOrdinal& other) const { return !(*this == other); }
+    void swap(RowOrdinal& other) noexcept
+    {
+        std::swap(number, other.number);
+        text.swap(other.text);
+    }
+
+private:
+    static constexpr std::int64_t none = -1;
+    static constexpr std::int64_t asText = -2;
+    std::int64_t number = none;
+    std::unique_ptr<wxString> text;
+};
+
+// A row's own colour in five bytes, where a wxColour holds a pointer to
+// shared data: a long list keeps two for every row. An invalid colour means
+// "the list's own".
+class RowColour
+{
+public:
+    RowColour() = default;
+    RowColour(const wxColour& colour)
+        : red(colour.IsOk() ? colour.Red() : 0), green(colour.IsOk() ? colour.Green() : 0),
+          blue(colour.IsOk() ? colour.Blue() : 0), alpha(colour.IsOk() ? colour.Alpha() : 0), ok(colour.IsOk())
+    {
+    }
+    operator wxColour() const { return ok ? wxColour(red, green, blue, alpha) : wxColour(); }
+    bool IsOk() const { return ok; }
+    bool operator==(const RowColour& other) const
+    {
+        return ok == other.ok && (!ok || (red == other.red && green == other.green && blue == other.blue &&
+                                          alpha == other.alpha));
+    }
+    bool operator!=(const RowColour& other) const { return !(*this == other); }
+    friend bool operator==(const RowColour& a, const wxColour& b) { return a == RowColour(b); }
+    friend bool operator==(const wxColour& a, const RowColour& b) { return RowColour(a) == b; }
+    friend bool operator!=(const RowColour& a, const wxColour& b) { return !(a == b); }
+    friend bool operator!=(const wxColour& a, const RowColour& b) { return !(a == b); }
+
+private:
+    unsigned char red = 0, green = 0, blue = 0, alpha = 0;
+    bool ok = false;
 };
 
 // One prepared row: its cell texts by column, the transaction number it shows
@@ -62,16 +125,16 @@ private:
 struct TransactionRow
 {
     std::vector<wxString> cells;
-    wxString ordinal;
-    wxColour background;
-    wxColour foreground;
+    RowOrdinal ordinal;
     wxFont font;
+    std::shared_ptr<const PackedTexts> packed;
+    std::uint64_t stamp = 0; // what the row held when its line was made
     // The filler's row it was made from, -1 for none: a re-sort moves the
     // line instead of making its texts again.
-    long source = -1;
-    std::uint64_t stamp = 0; // what the row held then
-    std::shared_ptr<const PackedTexts> packed;
+    std::int32_t source = -1;
     std::uint32_t packedAt = 0;
+    RowColour background;
+    RowColour foreground;
 
     TransactionRow() = default;
     TransactionRow(const TransactionRow&) = default;
@@ -96,8 +159,8 @@ struct TransactionRow
         packed.swap(other.packed);
         std::swap(packedAt, other.packedAt);
     }
-    explicit TransactionRow(std::vector<wxString> texts, wxString rowOrdinal = wxString())
-        : cells(std::move(texts)), ordinal(std::move(rowOrdinal))
+    explicit TransactionRow(std::vector<wxString> texts, const wxString& rowOrdinal = wxString())
+        : cells(std::move(texts)), ordinal(rowOrdinal)
     {
     }
 
@@ -148,7 +211,7 @@ public:
     // Replaces the cell texts of a row, keeping its number and colours.
     void SetCells(std::size_t row, std::vector<wxString> texts);
 
-    const wxString& Ordinal(std::size_t row) const { return rows.at(row).ordinal; }
+    wxString Ordinal(std::size_t row) const { return rows.at(row).ordinal.Text(); }
     void SetOrdinal(std::size_t row, const wxString& ordinal) { rows.at(row).ordinal = ordinal; }
     // The first row from `from` on that shows this transaction number, or -1.
     long FindOrdinal(const wxString& ordinal, std::size_t from = 0) const;

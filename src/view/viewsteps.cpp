@@ -9,6 +9,33 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+wxString AccountListQuery(const wxString& base, const wxString& accountSlot, const wxString& latestDate,
+                          const wxString& orderBy)
+{
+    wxString sql = base;
+    sql.Replace("%", accountSlot);
+    sql.Replace("LatestDate", OneQuoteToTwo(latestDate));
+    const int orderByAt = sql.Find("ORDER BY");
+    if (orderByAt != wxNOT_FOUND)
+        sql = sql.Left(static_cast<size_t>(orderByAt));
+    return sql + " ORDER BY " + orderBy;
+}
+
+wxString AccountRowsQuery(const wxString& base, const wxString& accountSlot, const wxString& latestDate)
+{
+    const wxString listed = AccountListQuery(base, accountSlot, latestDate, "Ordinal");
+    const int where = listed.Find("WHERE ");
+    const int orderBy = listed.Find(" ORDER BY ");
+    if (where == wxNOT_FOUND || orderBy == wxNOT_FOUND || orderBy < where)
+        return listed;
+    const wxString test = listed.Mid(static_cast<size_t>(where) + 6, static_cast<size_t>(orderBy - where) - 6);
+    // The index alone gives the numbers; "+( )" keeps the planner from
+    // reading the rows through it too.
+    return listed.Left(static_cast<size_t>(where)) + "WHERE Ordinal IN (SELECT Ordinal FROM Mouvements WHERE Compte='" +
+           accountSlot + "' AND DateOperation <= '" + OneQuoteToTwo(latestDate) + "') AND +(" + test +
+           ") ORDER BY Ordinal";
+}
+
 bool ListAccountInDateOrder(Accounts& frame, const wxString& account, const wxString& type)
 {
     frame.EnableControls();
@@ -72,7 +99,6 @@ FillOutputs MainListOutputs(Accounts& frame, wxString* toDateMarker)
     outputs.nTicked = &frame.nbRapprochesNonValides;
     outputs.nOther = &frame.nbMouvementsListed;
     outputs.nOpen = &frame.nbNonRapproches;
-    outputs.postingDates = &frame.listRowTexts;
     outputs.balanceToDate = &frame.soldeToDate;
     outputs.balanceTotal = &frame.soldeProjected;
     outputs.balanceReconciled = &frame.soldeReconciled;

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
@@ -559,21 +560,27 @@ TEST_F(FrameTest, PaintMeasuresCategoriesInTwoPartsAndThirdParties)
     EXPECT_EQ(frame->paintTextWidth2, width("A much longer third party") + 10);
 }
 
-TEST_F(FrameTest, PaintMeasuresOncePerDisplayedList)
+// Every category and third party is measured when a report asks, never at
+// a paint: a paint of the window measures nothing.
+TEST_F(FrameTest, ListTextsAreMeasuredForTheReportsNotAtEachPaint)
 {
-    frame->categoryNames.Add("Food");
+    frame->categoryNames.Add("Food and drinks:Bakery");
+    frame->tiers.Add("Shop");
     frame->Show();
     frame->firstPaint = true;
     frame->listFilled = true;
     frame->paintTextWidth = -1;
     frame->Refresh();
     frame->Update();
-    EXPECT_TRUE(testsupport::RunEventLoopUntil([&] { return !frame->listFilled; }));
-    EXPECT_GT(frame->paintTextWidth, 0);
-    // A second paint without a new list measures nothing.
-    frame->paintTextWidth = -1;
-    frame->Refresh();
-    frame->Update();
     testsupport::RunEventLoopUntil([] { return false; }, 200);
     EXPECT_EQ(frame->paintTextWidth, -1);
+
+    frame->MeasureListTexts();
+    const int byReport = frame->paintTextWidth;
+    const int lineHeight = frame->paintValue2;
+    wxClientDC dc(frame);
+    frame->MeasureListTexts(dc);
+    EXPECT_EQ(byReport, frame->paintTextWidth);
+    EXPECT_GT(byReport, 0);
+    EXPECT_EQ(frame->MeasureLineHeight(), lineHeight);
 }

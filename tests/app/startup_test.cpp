@@ -72,7 +72,7 @@ TEST_F(StartUpTest, FirstStartMakesAPrivateFolderAndOpensTheDatabases)
 
     EXPECT_TRUE(frame->firstRun);
     EXPECT_TRUE(welcome.text.StartsWith("Tallora in a nutshell.\n\n"));
-    EXPECT_TRUE(welcome.text.EndsWith("Full help is avialble under 'Help' menu."));
+    EXPECT_TRUE(welcome.text.EndsWith("Full help is available under 'Help' menu."));
     EXPECT_EQ(welcome.caption, "Message");
 
     EXPECT_EQ(frame->sortColumn, "DateOperation");

@@ -65,6 +65,10 @@ protected:
              "'SOCIÉTÉ GÉNÉRALE',10,123400,500,123.4,'','','',NULL)"});
     }
 
+    // The file as an older version of the program leaves it: it knows no
+    // mark of this version's upgrade.
+    void AsAnOlderVersionLeftIt() { Execute(Path(), {"PRAGMA user_version = 0"}); }
+
     wxSQLite3Database db;
     wxString log;
 };
@@ -100,6 +104,7 @@ TEST(SqlColumnExists, ComparesTheExactNameAndKnowsNoColumnOfAMissingTable)
 TEST_F(YearUpgrade, CurrentBaseIsLeftExactlyAsItWas)
 {
     CurrentBaseWithData();
+    AsAnOlderVersionLeftIt();
     const std::string before = Dump(Path());
 
     Upgrade();
@@ -109,10 +114,77 @@ TEST_F(YearUpgrade, CurrentBaseIsLeftExactlyAsItWas)
     EXPECT_EQ(Dump(Path()), before);
 
     // The latest year also drops prototypes of vanished third parties: here none.
+    AsAnOlderVersionLeftIt();
     Upgrade(true);
     EXPECT_EQ(log, "Executed 320");
     db.Close();
     EXPECT_EQ(Dump(Path()), before);
+}
+
+// Once upgraded, a file is only looked at: no step runs again, however many
+// times it is opened; the latest year still loses the prototypes of third
+// parties deleted since.
+TEST_F(YearUpgrade, AnUpgradedFileIsOnlyLookedAtAfterwards)
+{
+    CurrentBaseWithData();
+    Execute(Path(), {"INSERT INTO Tiers (Tier,InfoDivers,NCarte) VALUES ('Gone Ltd','','')",
+                     "INSERT INTO MouvementsType VALUES ('Gone Ltd','Check','Food','')"});
+    {
+        auto file = Open(Path());
+        EXPECT_EQ(YearFileVersion(*file), kYearFileVersion);
+        EXPECT_TRUE(HasListIndexes(*file));
+        // What the deletion of a third party leaves behind.
+        file->ExecuteUpdate("DELETE FROM Tiers WHERE Tier='Gone Ltd'");
+    }
+    const std::string before = Dump(Path());
+
+    Upgrade();
+    EXPECT_EQ(log, "") << "no step ran";
+    db.Close();
+    EXPECT_EQ(Dump(Path()), before);
+
+    Upgrade(true);
+    EXPECT_EQ(log, "") << "no step ran";
+    EXPECT_EQ(Rows(db, "SELECT Tier FROM MouvementsType"), (std::vector<std::string>{"L'Épicerie"}));
+}
+
+// A file this version upgraded, whose indexes a program rebuilding a table
+// dropped, or an older version's file, is upgraded (again) and gets them.
+TEST_F(YearUpgrade, AFileWithoutTheListIndexesOrTheMarkIsUpgraded)
+{
+    CurrentBaseWithData();
+    Execute(Path(), {"DROP INDEX MouvementsEnAttenteByAccount"});
+    Upgrade();
+    EXPECT_EQ(log, "Executed 310");
+    EXPECT_TRUE(HasListIndexes(db));
+    db.Close();
+
+    Execute(Path(), {"DROP INDEX MouvementsByAccount"});
+    AsAnOlderVersionLeftIt();
+    Upgrade();
+    EXPECT_EQ(log, "Executed 310");
+    EXPECT_TRUE(HasListIndexes(db));
+    EXPECT_EQ(YearFileVersion(db), kYearFileVersion);
+}
+
+// Every start looks at every year file: those this version upgraded are only
+// read, the others are upgraded.
+TEST_F(YearUpgrade, EveryYearFileIsUpgradedOnlyOnce)
+{
+    CurrentBaseWithData();
+    const wxString older = temp.File("Tallora2024.db");
+    ASSERT_TRUE(wxCopyFile(Path(), older));
+    Execute(older, {"DROP INDEX MouvementsByAccount", "PRAGMA user_version = 0"});
+    const std::string current = Dump(Path());
+
+    wxArrayString files;
+    files.Add(older);
+    files.Add(Path());
+    EXPECT_TRUE(UpgradeEveryYearFile(files, Settings(Path())).IsEmpty());
+    EXPECT_EQ(Dump(Path()), current);
+    auto upgraded = Open(older);
+    EXPECT_EQ(YearFileVersion(*upgraded), kYearFileVersion);
+    EXPECT_TRUE(HasListIndexes(*upgraded));
 }
 
 TEST_F(YearUpgrade, GlobalBaseIsNotTouched)
@@ -347,6 +419,8 @@ TEST_F(YearUpgrade, InstrumentsAddedBackHaveTheSeedValues)
         const std::string seed =
             Value(db, "SELECT * FROM Instruments WHERE Instrument=" + SqlText(name));
         db.ExecuteUpdate("DELETE FROM Instruments WHERE Instrument=" + SqlText(name));
+        db.Close();
+        AsAnOlderVersionLeftIt();
         Upgrade();
         EXPECT_EQ(Value(db, "SELECT * FROM Instruments WHERE Instrument=" + SqlText(name)), seed);
     }
@@ -370,6 +444,7 @@ TEST_F(YearUpgrade, OlderNamesMadeByHandGiveWayToTheirNewNames)
                      "('No-cost addition','mine'),('No-cost withdrawal','mine')",
                      "INSERT INTO Mouvements (Ordinal,Compte,Instrument) VALUES "
                      "(1,'A','Deposit check'),(2,'A','Deposit (Check, cash)')"});
+    AsAnOlderVersionLeftIt();
 
     Upgrade();
     EXPECT_EQ(log, "Executed 310");
@@ -406,6 +481,7 @@ TEST_F(YearUpgrade, EveryTableOfAnOlderHistoryGetsTier)
                      "ALTER TABLE MouvementsEnAttente RENAME COLUMN Tier TO Tiers",
                      "ALTER TABLE MouvementsType RENAME COLUMN Tier TO Tiers",
                      "ALTER TABLE Tiers DROP COLUMN NCarte"});
+    AsAnOlderVersionLeftIt();
     Upgrade(true);
     for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsType"})
     {
@@ -424,6 +500,7 @@ TEST_F(YearUpgrade, ABaseShortOfTheCurrentShapeIsReported)
 {
     CurrentBaseWithData();
     Execute(Path(), {"DROP TABLE PresentationReleve"});
+    AsAnOlderVersionLeftIt();
     log.clear();
     EXPECT_FALSE(OpenYearBase(db, Settings(Path()), "Tallora", log));
     EXPECT_TRUE(log.Contains("PresentationReleve")) << log;

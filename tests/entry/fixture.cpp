@@ -115,10 +115,14 @@ void FormTest::SetUp()
 
 void FormTest::TearDown()
 {
-    frame->timerRap.Stop();
-    frame->ReleaseResources();
-    frame->Destroy();
-    testsupport::RunPendingEvents();
+    // A test may have closed the window as a user does.
+    if (frame != nullptr)
+    {
+        frame->timerRap.Stop();
+        frame->ReleaseResources();
+        frame->Destroy();
+        testsupport::RunPendingEvents();
+    }
     DataFolderTest::TearDown();
 }
 

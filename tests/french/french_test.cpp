@@ -173,8 +173,12 @@ TEST_F(FrenchTest, FirstStartMenusDialogsAndMessagesInFrench)
     EXPECT_EQ(EnglishMenuTexts(frame->menuBar), std::set<std::string>());
     EXPECT_EQ(CommandsWithoutHelpPage(frame->menuBar, BuiltHelpBook("fr/fr_FR.zip")), std::vector<std::string>());
     EXPECT_EQ(EnglishTexts(frame), std::set<std::string>());
+    // The matching window, made when first asked for.
+    wxCommandEvent reconcile(wxEVT_MENU, ID_MENUITEM_GESTION_RECONCILE);
+    frame->ProcessWindowEvent(reconcile);
     ASSERT_NE(frame->dialogRapprochement, nullptr);
     EXPECT_EQ(EnglishTexts(frame->dialogRapprochement), std::set<std::string>());
+    frame->dialogRapprochement->Hide();
 
     // A dialog of each subsystem, and the boxes they raise, opened from the
     // main window as a user opens them.

@@ -15,6 +15,7 @@
 #include "categories/categories.h"
 #include "categories/category_edits.h"
 #include "database/fiscalyear.h"
+#include "foundation/amounts.h"
 #include "foundation/keyboard.h"
 #include "database/sqltext.h"
 #include "database/startupsteps.h"
@@ -41,6 +42,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -187,6 +189,11 @@ protected:
             const wxSize screen(1366, 768);
             EXPECT_LE(form->GetSize().x, screen.x) << "the form fits a 1366x768 screen";
             EXPECT_LE(form->GetSize().y, screen.y);
+            // Each instrument's name shown whole in its list.
+            wxListBox* instruments = form->listBoxMVInstrument;
+            const int room = instruments->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, instruments);
+            for (const wxString& name : instruments->GetStrings())
+                EXPECT_LE(instruments->GetTextExtent(name).x, room) << name.utf8_string();
             step(form);
         });
         AimKeys(frame->bitmapButtonNouveauMouvement);
@@ -246,6 +253,31 @@ protected:
             Press(WXK_DOWN);
         RunEventLoopUntil([&] { return list->GetItemState(row, wxLIST_STATE_SELECTED) != 0; });
         ASSERT_NE(list->GetItemState(row, wxLIST_STATE_SELECTED), 0) << "row " << row;
+        EXPECT_EQ(list->GetSelectedItemCount(), 1) << "Home and the arrows leave one row selected";
+    }
+
+    // The list's last lines: "Totals" with its count, then "Net" when there
+    // are debits and credits; they sum what the list shows now.
+    void ExpectFooterOfListedRows()
+    {
+        TransactionList* list = frame->listCtrlMouvements;
+        long transactions = 0, debits = 0, credits = 0;
+        long totalsRow = -1;
+        for (long r = 0; r < list->RowCount(); ++r)
+        {
+            if (list->Cell(r, colDate) == wxGetTranslation("Totals"))
+                totalsRow = r;
+            if (list->Cell(r, colOrdinal).empty())
+                continue;
+            ++transactions;
+            debits += EurosToLong(list->Cell(r, colDebit));
+            credits += EurosToLong(list->Cell(r, colCredit));
+        }
+        ASSERT_GE(totalsRow, 0);
+        EXPECT_TRUE(list->Cell(totalsRow, colOperation).EndsWith(wxString::Format(" %ld", transactions)))
+            << list->Cell(totalsRow, colOperation);
+        EXPECT_EQ(EurosToLong(list->Cell(totalsRow, colDebit)), debits);
+        EXPECT_EQ(EurosToLong(list->Cell(totalsRow, colCredit)), credits);
     }
 
     // The selected row's menu opened with the Menu key, its item chosen
@@ -383,10 +415,63 @@ TEST_P(Journey, AYearFromTheKeyboard)
         EXPECT_EQ(deletion.seen(ID_MOVEORDELETEMOVEMENT), 1);
     }
     EXPECT_TRUE(Stored("Tier = 'Bookshop'").empty());
+    ExpectFooterOfListedRows();
+    EXPECT_EQ(wxWindow::FindFocus(), frame->listCtrlMouvements) << "the keys stay on the list after Delete";
     AimKeys(frame->listCtrlMouvements);
     Press('Z', wxMOD_CONTROL);
     EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), before);
     ExpectLinkedRowsWhole(*frame->db);
+    ExpectFooterOfListedRows();
+    EXPECT_EQ(wxWindow::FindFocus(), frame->listCtrlMouvements) << "the keys stay on the list after Ctrl+Z";
+    SelectRow(payment);
+    // F6 from the list to the command zone and back.
+    Press(WXK_F6);
+    EXPECT_TRUE(RunEventLoopUntil([&] {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus != nullptr && focus != frame->listCtrlMouvements && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == frame;
+    }));
+    Press(WXK_F6);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return wxWindow::FindFocus() == frame->listCtrlMouvements; }));
+}
+
+// Ctrl+Q closes as the close box does: the question about marks not yet
+// validated first, whose Cancel keeps the program open.
+TEST_P(Journey, CtrlQClosesAsTheCloseBoxDoes)
+{
+    NewTransaction([&](MouvementCC* form) {
+        DayAndThirdParty(form, "Bookshop");
+        Instrument(form, "Check", 2);
+        Category(form, wxGetTranslation("Books"), 0);
+        Amount(form, "12,50");
+        Press(WXK_RETURN);
+    });
+    SelectRow(OrdinalOf("Bookshop"));
+    RowMenu(2);
+    ASSERT_EQ(frame->nbRapprochesNonValides, 1);
+
+    const wxString title = wxGetTranslation("Message");
+    {
+        TitledScript question(title, [](wxDialog*) { Press(WXK_ESCAPE); });
+        AimKeys(frame->listCtrlMouvements);
+        Press('Q', wxMOD_CONTROL);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return question.seen == 1 && ShownTitles().Index(title) == wxNOT_FOUND; }));
+        SettleKeys();
+    }
+    EXPECT_TRUE(frame->IsShown()) << "Cancel keeps the program open";
+    EXPECT_EQ(Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Tier = 'Bookshop'"), "r");
+
+    // "No": closed with the marks as they are.
+    const wxString file = frame->baseFile;
+    wxWeakRef<Accounts> window(frame);
+    // The toolkit's box: "No" by its mnemonic (the same letter in French).
+    TitledScript question(title, [](wxDialog*) { Press('N', wxMOD_ALT); });
+    AimKeys(frame->listCtrlMouvements);
+    Press('Q', wxMOD_CONTROL);
+    EXPECT_TRUE(RunEventLoopUntil([&] { RunPendingEvents(); return window.get() == nullptr; }));
+    EXPECT_EQ(question.seen, 1);
+    if (window.get() == nullptr)
+        frame = nullptr;
+    EXPECT_EQ(Rows(file, "SELECT Rapprochement FROM Mouvements WHERE Tier = 'Bookshop'"), std::vector<std::string>{"r"});
 }
 
 // A composite payment typed into its dialogs, then a report and a query read
@@ -483,8 +568,14 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
             Press(WXK_RETURN);
             EXPECT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults->RowCount() > 0; }, 10000));
             if (window->listCtrlResults->RowCount() > 0)
+            {
                 EXPECT_EQ(window->listCtrlResults->Cell(0, colTier), "Corner Shop");
+            }
+            // Delete deselects, as the hint says.
             AimKeys(window->listBoxTiers);
+            Press(WXK_DELETE);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return window->listBoxTiers->GetSelection() == wxNOT_FOUND; }));
+            EXPECT_EQ(window->listCtrlResults->RowCount(), 0);
             Press(WXK_ESCAPE);
             EXPECT_TRUE(RunEventLoopUntil([&] { return !window->IsModal(); }, 5000)) << "Escape closes the query";
         });
@@ -790,6 +881,14 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     EXPECT_EQ(grab(), nullptr) << "no menu left open to take the keys";
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
+    for (wxStaticText* balance : {frame->staticSoldeToDate, frame->staticSoldeProjected, frame->staticSoldeReconciled})
+    {
+        EXPECT_FALSE(balance->GetLabel().empty());
+        EXPECT_TRUE(balance->IsShownOnScreen());
+        EXPECT_GT(balance->GetSize().x, 0);
+    }
+    // The opening balances are those of the open year.
+    EXPECT_NE(frame->menuGestion->GetLabelText(ID_MENUITEM_NOUVELLE_ANNEE_GENERATION).Find(next), wxNOT_FOUND);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStart, ::testing::Values("en", "fr"));

@@ -255,17 +255,9 @@ TEST_F(DeletionTest, RowBelowTheTotalsToDateLine)
     const wxString early = Cell(0, colOrdinal);
 
     Delete(early, "");
-    // The line moved up with the rows: it is still the line, and the
-    // accounting dates still follow the transaction rows.
+    // The line moved up with the rows: it is still the line.
     EXPECT_EQ(frame->totalsToDateOrdinal, line - 1);
     EXPECT_TRUE(IsToDateLine(frame->listCtrlMouvements, frame->totalsToDateOrdinal));
-    std::vector<wxString> dates, stored;
-    for (long i = 0; i < frame->listCtrlMouvements->RowCount(); ++i)
-        if (!frame->listCtrlMouvements->RowOrdinal(i).empty())
-            dates.push_back(Cell(i, colAccountingDate));
-    for (const wxString& date : frame->listRowTexts)
-        stored.push_back(date);
-    EXPECT_EQ(stored, dates);
 
     // "Delete" on the line takes only the line.
     const auto yearBefore = YearDump();

@@ -31,8 +31,8 @@ std::vector<wxString> Summary(const Movements& rows)
 {
     std::vector<wxString> lines;
     for (const Movement& row : rows)
-        lines.push_back(row.dateOperation + " " + row.compte + " " + row.tier + " " +
-                        wxString::Format("%ld", row.montant));
+        lines.push_back(row.Text(Movement::dateOperation) + " " + row.Text(Movement::compte) + " " +
+                        row.Text(Movement::tier) + " " + wxString::Format("%ld", row.montant));
     return lines;
 }
 
@@ -72,10 +72,10 @@ TEST_F(QueryYears, PeriodsOverCalendarYearsWithAGapAndTwelveFiles)
     // "All years" over twelve files, merged by date.
     const Movements rows = Query(all, shop, AllYearsPeriod(all, 1, 12));
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_EQ(rows.front().dateOperation, "2013-12-20");
-    EXPECT_EQ(rows.back().dateOperation, "2025-12-20");
+    EXPECT_EQ(rows.front().Text(Movement::dateOperation), "2013-12-20");
+    EXPECT_EQ(rows.back().Text(Movement::dateOperation), "2025-12-20");
     for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_LT(rows[i - 1].dateOperation, rows[i].dateOperation);
+        EXPECT_LT(rows[i - 1].Bytes(Movement::dateOperation), rows[i].Bytes(Movement::dateOperation));
 
     // Between two dates across the missing year: skipped, never created.
     const wxArrayString range = FilesOfRange(all, "2015-11-15", "2017-02-10", 1);
@@ -225,7 +225,7 @@ TEST_F(QueryYears, CriteriaAreBoundAndGroupsAndElementsFound)
     {
         std::vector<wxString> tiers;
         for (const Movement& row : Query(files, c.criteria))
-            tiers.push_back(row.tier);
+            tiers.push_back(row.Text(Movement::tier));
         std::sort(tiers.begin(), tiers.end());
         std::vector<wxString> expected = c.tiers;
         std::sort(expected.begin(), expected.end());

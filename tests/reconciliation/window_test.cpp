@@ -89,11 +89,15 @@ protected:
 
 TEST_F(WindowTest, MadeOnceShownWithEachAccountAndYearOnce)
 {
-    Rapprochement* first = frame->dialogRapprochement;
+    // The start makes no window the user has not asked for.
+    EXPECT_EQ(frame->dialogRapprochement, nullptr);
+    EXPECT_EQ(WindowsOfMatching(), 0);
+    Rapprochement* first = OpenWindow();
     RapprochementDTX* dtx = frame->dtxRapprochement;
     ASSERT_NE(first, nullptr);
     ASSERT_NE(dtx, nullptr);
-    EXPECT_FALSE(first->IsShown());
+    EXPECT_TRUE(first->IsShown());
+    first->Close();
     StartUp(); // after an OK of the preferences
     EXPECT_EQ(frame->dialogRapprochement, first);
     EXPECT_EQ(frame->dtxRapprochement, dtx);
@@ -102,6 +106,7 @@ TEST_F(WindowTest, MadeOnceShownWithEachAccountAndYearOnce)
     EXPECT_EQ(dtx->Database, frame->db);
 
     Rapprochement* window = OpenWindow();
+    EXPECT_EQ(window, first);
     window->Close();
     window = OpenWindow();
     ASSERT_TRUE(window->IsShown());
@@ -357,6 +362,7 @@ TEST_F(WindowTest, ClosingValidatesTicksWithLastMonth)
     const wxString ticked = AddRow("Bank", "2025-02-05", "Check", "D", 100, "Shop", "Food", "r");
     const wxString other = AddRow("Other", "2025-02-05", "Check", "D", 100, "Shop", "Food", "r");
     Show("Bank");
+    OpenWindow()->Close();
     // Cancel keeps the program and the marks.
     wxTEST_DIALOG(frame->CloseApplication(), AnswerMessage(wxCANCEL));
     EXPECT_EQ(Mark(ticked), "r");

@@ -134,6 +134,8 @@ void BringToPreviousShape(const wxString& path)
     db.Open(path);
     for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsType"})
         db.ExecuteUpdate(wxString::Format("ALTER TABLE %s RENAME COLUMN Tier TO Tiers", table));
+    // The version of that shape knew no mark of this one's upgrade.
+    db.ExecuteUpdate("PRAGMA user_version = 0");
     db.Close();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/accounts.h"
 #include "update/newversion.h"
+#include "update/versioncheck.h"
 #include "update/sha256.h"
 
 #include <algorithm>
@@ -18,20 +19,24 @@ using namespace updatetest;
 namespace
 {
 
-NewVersion* MakeWindow(const wxString& version = "2.2122", const wxString& locale = "en_GB")
+VersionCheck* MakeCheck(const wxString& version = "2.2122", const wxString& locale = "en_GB")
+{
+    return new VersionCheck("Tallora", ".tar.gz", version, locale);
+}
+
+NewVersion* MakeWindow(const wxString& desktop)
 {
     return new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
-                          wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora",
-                          testsupport::TestHome(), *wxNORMAL_FONT, ".tar.gz", version, locale);
+                          wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora", desktop, *wxNORMAL_FONT,
+                          ".tar.gz", "2.2122");
 }
 
 // Runs the check to its end (bounded) and gives the result code.
-int Check(NewVersion* window)
+int Check(VersionCheck* check)
 {
-    window->CheckNewVersion();
-    testsupport::RunEventLoopUntil([&] { return window->resultCode != NewVersion::Pending; },
-                                   15000);
-    return window->resultCode;
+    check->CheckNewVersion();
+    testsupport::RunEventLoopUntil([&] { return check->resultCode != VersionCheck::Pending; }, 15000);
+    return check->resultCode;
 }
 
 } // namespace
@@ -50,58 +55,53 @@ TEST(VersionCheck, ListedVersionsAndAnswersOfTheSite)
     };
     const std::string digest = "\nSHA-256 " + std::string(64, 'a') + "\nWhat";
     const Case cases[] = {
-        {"same", "V=22122" + digest, HttpServer::Mode::Whole, NewVersion::UpToDate},
-        {"newer", "V=22123" + digest, HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"older", "V=22121" + digest, HttpServer::Mode::Whole, NewVersion::UpToDate},
-        {"3.0", "V=30" + digest, HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"not digits", "V=2.2123" + digest, HttpServer::Mode::Whole, NewVersion::UpToDate},
-        {"no =", "22123" + digest, HttpServer::Mode::Whole, NewVersion::NewerListed},
+        {"same", "V=22122" + digest, HttpServer::Mode::Whole, VersionCheck::UpToDate},
+        {"newer", "V=22123" + digest, HttpServer::Mode::Whole, VersionCheck::NewerListed},
+        {"older", "V=22121" + digest, HttpServer::Mode::Whole, VersionCheck::UpToDate},
+        {"3.0", "V=30" + digest, HttpServer::Mode::Whole, VersionCheck::NewerListed},
+        {"not digits", "V=2.2123" + digest, HttpServer::Mode::Whole, VersionCheck::UpToDate},
+        {"no =", "22123" + digest, HttpServer::Mode::Whole, VersionCheck::NewerListed},
         {"pieces", std::string(500, ' ') + "V=22123" + digest, HttpServer::Mode::Pieces,
-         NewVersion::NewerListed},
-        {"no length", "V=22123" + digest, HttpServer::Mode::NoLength, NewVersion::NewerListed},
-        {"stalled", "", HttpServer::Mode::Stall, NewVersion::Failed},
+         VersionCheck::NewerListed},
+        {"no length", "V=22123" + digest, HttpServer::Mode::NoLength, VersionCheck::NewerListed},
+        {"stalled", "", HttpServer::Mode::Stall, VersionCheck::Failed},
         // A newer version without the archive's digest is refused before
         // anything is downloaded.
-        {"no digest", "V=22123\nWhat", HttpServer::Mode::Whole, NewVersion::Failed},
-        {"no line feed", "V=22123", HttpServer::Mode::Whole, NewVersion::Failed},
-        {"older without digest", "V=22121\nWhat", HttpServer::Mode::Whole, NewVersion::UpToDate},
+        {"no digest", "V=22123\nWhat", HttpServer::Mode::Whole, VersionCheck::Failed},
+        {"no line feed", "V=22123", HttpServer::Mode::Whole, VersionCheck::Failed},
+        {"older without digest", "V=22121\nWhat", HttpServer::Mode::Whole, VersionCheck::UpToDate},
     };
     testsupport::FailOnAnyDialog noDialog;
     for (const Case& c : cases)
     {
         server.Serve(path, c.body, c.mode);
-        NewVersion* window = MakeWindow();
+        std::unique_ptr<VersionCheck> check(MakeCheck());
         wxStopWatch watch;
-        EXPECT_EQ(Check(window), c.result) << c.name;
+        EXPECT_EQ(Check(check.get()), c.result) << c.name;
         EXPECT_LT(watch.Time(), 10000) << c.name;
-        if (c.result == NewVersion::NewerListed)
+        if (c.result == VersionCheck::NewerListed)
         {
-            EXPECT_EQ(window->downloadUrl,
+            EXPECT_EQ(check->downloadUrl,
                       wxString::FromUTF8(server.Address()) + "/Tallora/Tallora" +
-                          window->latestDigits + ".tar.gz")
+                          check->latestDigits + ".tar.gz")
                 << c.name;
         }
-        EXPECT_FALSE(window->IsShown()) << c.name;
-        window->Destroy();
     }
     // A missing file and a refused connection fail without a word.
     server.Remove(path);
-    NewVersion* missing = MakeWindow();
-    EXPECT_EQ(Check(missing), NewVersion::Failed);
-    missing->Destroy();
+    std::unique_ptr<VersionCheck> missing(MakeCheck());
+    EXPECT_EQ(Check(missing.get()), VersionCheck::Failed);
     {
         ScopedSite refusing(HttpServer::RefusingAddress());
-        NewVersion* refused = MakeWindow();
-        EXPECT_EQ(Check(refused), NewVersion::Failed);
-        refused->Destroy();
+        std::unique_ptr<VersionCheck> refused(MakeCheck());
+        EXPECT_EQ(Check(refused.get()), VersionCheck::Failed);
     }
     // An empty site ends the check at once.
     {
         ScopedSite none("");
-        NewVersion* window = MakeWindow();
-        window->CheckNewVersion();
-        EXPECT_EQ(window->resultCode, NewVersion::UpToDate);
-        window->Destroy();
+        std::unique_ptr<VersionCheck> check(MakeCheck());
+        check->CheckNewVersion();
+        EXPECT_EQ(check->resultCode, VersionCheck::UpToDate);
     }
     testsupport::RunPendingEvents();
 }
@@ -113,32 +113,29 @@ TEST(VersionCheck, WhatIsNewInTheUserLanguageAndTheProbeAsksForHeadersOnly)
     server.Serve("/Tallora/TalloraLatestVersion", VersionFileText("22123", std::string(64, 'c')));
     server.Serve("/Tallora/Tallora22123.tar.gz", MakeArchive());
 
-    NewVersion* french = MakeWindow("2.2122", "fr_FR");
-    ASSERT_EQ(Check(french), NewVersion::NewerListed);
+    std::unique_ptr<VersionCheck> french(MakeCheck("2.2122", "fr_FR"));
+    ASSERT_EQ(Check(french.get()), VersionCheck::NewerListed);
     // No catalogue is loaded here: the marker is "What" itself.
     EXPECT_TRUE(french->whatsNew.StartsWith("What is new"));
     EXPECT_EQ(french->archiveSha256, std::string(64, 'c'));
 
     french->VerifyFileExists();
-    testsupport::RunEventLoopUntil([&] { return french->resultCode != NewVersion::Pending; }, 15000);
-    EXPECT_EQ(french->resultCode, NewVersion::ArchiveFound);
+    testsupport::RunEventLoopUntil([&] { return french->resultCode != VersionCheck::Pending; }, 15000);
+    EXPECT_EQ(french->resultCode, VersionCheck::ArchiveFound);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0], "GET /Tallora/TalloraLatestVersion");
     EXPECT_EQ(requests[1], "HEAD /Tallora/Tallora22123.tar.gz");
 
-    NewVersion* english = MakeWindow("2.2122", "en_GB");
-    ASSERT_EQ(Check(english), NewVersion::NewerListed);
+    std::unique_ptr<VersionCheck> english(MakeCheck("2.2122", "en_GB"));
+    ASSERT_EQ(Check(english.get()), VersionCheck::NewerListed);
     EXPECT_EQ(english->whatsNew, "What is new: faster reports.");
 
     // A probe of an archive that is not there fails.
     server.Remove("/Tallora/Tallora22123.tar.gz");
     english->VerifyFileExists();
-    testsupport::RunEventLoopUntil([&] { return english->resultCode != NewVersion::Pending; }, 15000);
-    EXPECT_EQ(english->resultCode, NewVersion::Failed);
-    french->Destroy();
-    english->Destroy();
-    testsupport::RunPendingEvents();
+    testsupport::RunEventLoopUntil([&] { return english->resultCode != VersionCheck::Pending; }, 15000);
+    EXPECT_EQ(english->resultCode, VersionCheck::Failed);
 }
 
 TEST(Download, CancelStopsItAndLeavesNothingBehind)
@@ -147,9 +144,7 @@ TEST(Download, CancelStopsItAndLeavesNothingBehind)
     ScopedSite site(server.Address(), 5000);
     server.Serve("/Tallora/Tallora22123.tar.gz", "", HttpServer::Mode::Stall);
     testsupport::TempDir desktop;
-    auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
-                                  wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora",
-                                  desktop.Path(), *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
+    NewVersion* window = MakeWindow(desktop.Path());
     window->latestDigits = "22123";
     window->downloadUrl = wxString::FromUTF8(server.Address()) + "/Tallora/Tallora22123.tar.gz";
     bool sawTemporaryFile = false;
@@ -235,29 +230,26 @@ TEST(VersionCheck, LargeVersionFilesAreRefusedWithoutStoppingTheWindow)
         int result;
     };
     const Case cases[] = {
-        {"64 KB", justUnder, HttpServer::Mode::Whole, NewVersion::NewerListed},
-        {"64 KB + 1", justOver, HttpServer::Mode::Whole, NewVersion::Failed},
-        {"64 KB + 1 without length", justOver, HttpServer::Mode::NoLength, NewVersion::Failed},
-        {"3 MB first line", longLine, HttpServer::Mode::Whole, NewVersion::Failed},
-        {"3 MB first line without length", longLine, HttpServer::Mode::NoLength, NewVersion::Failed},
-        {"3 MB description without length", longText, HttpServer::Mode::NoLength, NewVersion::Failed},
+        {"64 KB", justUnder, HttpServer::Mode::Whole, VersionCheck::NewerListed},
+        {"64 KB + 1", justOver, HttpServer::Mode::Whole, VersionCheck::Failed},
+        {"64 KB + 1 without length", justOver, HttpServer::Mode::NoLength, VersionCheck::Failed},
+        {"3 MB first line", longLine, HttpServer::Mode::Whole, VersionCheck::Failed},
+        {"3 MB first line without length", longLine, HttpServer::Mode::NoLength, VersionCheck::Failed},
+        {"3 MB description without length", longText, HttpServer::Mode::NoLength, VersionCheck::Failed},
     };
     testsupport::FailOnAnyDialog noDialog;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         server.Serve(path, c.body, c.mode);
-        auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
-                                      wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora", desktop.Path(),
-                                      *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
+        std::unique_ptr<VersionCheck> check(MakeCheck());
         Ticks ticks;
-        EXPECT_EQ(Check(window), c.result);
+        EXPECT_EQ(Check(check.get()), c.result);
         ticks.Stop();
         EXPECT_LT(ticks.longest, 1000) << "the loop stood still";
         EXPECT_GT(ticks.count, 0);
-        EXPECT_LE(window->bodyText.size(), 64u * 1024);
+        EXPECT_LE(check->bodyText.size(), 64u * 1024);
         EXPECT_TRUE(Entries(desktop.Path()).empty());
-        window->Destroy();
     }
     testsupport::RunPendingEvents();
 }
@@ -279,18 +271,18 @@ TEST(Download, AnArchiveOverTheBoundIsRefusedUnwritten)
     {
         SCOPED_TRACE(mode == HttpServer::Mode::Whole ? "announced" : "growing");
         server.Serve(archivePath, large, mode);
-        auto* window = new NewVersion(nullptr, wxID_ANY, "New version", wxDefaultPosition, wxDefaultSize,
-                                      wxCAPTION | wxTAB_TRAVERSAL | wxSTAY_ON_TOP, "Tallora", desktop.Path(),
-                                      *wxNORMAL_FONT, ".tar.gz", "2.2122", "en_GB");
-        window->latestDigits = "22123";
-        window->archiveSha256 = Sha256Hex(large);
-        window->downloadUrl = url;
+        VersionCheck check("Tallora", ".tar.gz", "2.2122", "en_GB");
+        check.latestDigits = "22123";
+        check.archiveSha256 = Sha256Hex(large);
+        check.downloadUrl = url;
 
         // The probe reads the length the server announces.
-        window->VerifyFileExists();
-        testsupport::RunEventLoopUntil([&] { return window->resultCode != NewVersion::Pending; }, 15000);
-        EXPECT_EQ(window->resultCode,
-                  mode == HttpServer::Mode::Whole ? NewVersion::Failed : NewVersion::ArchiveFound);
+        check.VerifyFileExists();
+        testsupport::RunEventLoopUntil([&] { return check.resultCode != VersionCheck::Pending; }, 15000);
+        EXPECT_EQ(check.resultCode,
+                  mode == HttpServer::Mode::Whole ? VersionCheck::Failed : VersionCheck::ArchiveFound);
+        NewVersion* window = MakeWindow(desktop.Path());
+        window->TakeCheck(check);
 
         // The download stops at the bound.
         Ticks ticks;

@@ -12,6 +12,7 @@
 #include "database/yearupgrade.h"
 #include "update/modaltracker.h"
 #include "update/newversion.h"
+#include "update/versioncheck.h"
 #include "update/sha256.h"
 
 #include <wx/app.h>
@@ -207,12 +208,13 @@ TEST_F(UpdateFrameTest, StartUpWithARefusingOrStallingSiteNeitherWaitsNorSpeaks)
         LaterStart();
         // The check is under way, not waited for.
         EXPECT_LT(watch.Time(), 5000);
-        ASSERT_NE(frame->newVersion, nullptr);
+        ASSERT_NE(frame->versionCheck, nullptr);
         testsupport::FailOnAnyDialog noDialog;
         EXPECT_TRUE(testsupport::RunEventLoopUntil(
             [&] { return !frame->timerNewVersion.IsRunning(); }, 15000));
-        EXPECT_EQ(frame->newVersion->resultCode, NewVersion::Failed);
-        EXPECT_FALSE(frame->newVersion->IsShown());
+        EXPECT_EQ(frame->versionCheck->resultCode, VersionCheck::Failed);
+        // No window is made for a check.
+        EXPECT_EQ(frame->newVersion, nullptr);
         Dispose();
     }
 }
@@ -236,7 +238,7 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
         EXPECT_TRUE(hook.texts[0].StartsWith("You are using version 2.2122 of Tallora. Version 2.2123 is available\n\nWhat is new"))
             << hook.texts[0];
         EXPECT_FALSE(frame->timerNewVersion.IsRunning());
-        EXPECT_FALSE(frame->newVersion->IsShown());
+        EXPECT_EQ(frame->newVersion, nullptr);
         EXPECT_EQ(hook.updateWindows, 0);
     }
     EXPECT_EQ(server.Requests().back(), "HEAD /Tallora/Tallora22123.tar.gz");
@@ -292,7 +294,7 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
         LaterStart();
         RoadHook hook({});
         EXPECT_TRUE(testsupport::RunEventLoopUntil(
-            [&] { return frame->newVersion != nullptr && frame->newVersion->resultCode == NewVersion::Failed; },
+            [&] { return frame->versionCheck != nullptr && frame->versionCheck->resultCode == VersionCheck::Failed; },
             25000));
         testsupport::RunPendingEvents();
         const auto requests = server.Requests();
@@ -313,7 +315,7 @@ TEST_F(UpdateFrameTest, TheWholeRoadThenItsFailures)
     LaterStart();
     testsupport::Exec(Global(), "ALTER TABLE Preferences DROP COLUMN CategorieCotisation;"
                                 "UPDATE Versions SET Version='2.2117'");
-    testsupport::Exec(Year(), "ALTER TABLE Budget DROP COLUMN Compte");
+    testsupport::Exec(Year(), "ALTER TABLE Budget DROP COLUMN Compte; PRAGMA user_version = 0");
     {
         RoadHook hook({wxID_YES, wxID_OK});
         // The frame may be gone by the time the loop looks again.
@@ -380,7 +382,7 @@ TEST_F(UpdateFrameTest, TheQuestionWaitsForADialogToClose)
     RoadHook hook({wxID_NO});
     bool found = false;
     wxStopWatch since;
-    When archiveFound([&] { return frame->newVersion->resultCode == NewVersion::ArchiveFound; },
+    When archiveFound([&] { return frame->versionCheck->resultCode == VersionCheck::ArchiveFound; },
                       [&] {
                           found = true;
                           since.Start();

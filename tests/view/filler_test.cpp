@@ -19,18 +19,18 @@ Movement Row(const wxString& ordinal, const wxString& date, const wxString& inst
              const wxString& nature = wxString(), const wxString& category = "Food")
 {
     Movement m;
-    m.ordinal = ordinal;
-    m.compte = "Current";
-    m.dateComptabilisation = date;
-    m.dateOperation = date;
-    m.instrument = instrument;
-    m.tier = "Shop";
-    m.debitCredit = sense;
+    m.Set({{Movement::ordinal, ordinal},
+           {Movement::compte, "Current"},
+           {Movement::dateComptabilisation, date},
+           {Movement::dateOperation, date},
+           {Movement::instrument, instrument},
+           {Movement::tier, "Shop"},
+           {Movement::debitCredit, sense},
+           {Movement::categorie, category},
+           {Movement::rapprochement, mark},
+           {Movement::note, note},
+           {Movement::nature, nature}});
     m.montant = cents;
-    m.categorie = category;
-    m.rapprochement = mark;
-    m.note = note;
-    m.nature = nature;
     return m;
 }
 
@@ -304,7 +304,7 @@ TEST_F(FillerTest, ResortShowsWhatAFreshFillShows)
         const wxString date = wxString::Format("2025-%02d-%02d", 1 + i % 6, 1 + i % 27);
         Movement m = Row(wxString::Format("%d", i + 1), date, i % 9 == 4 ? "Update value" : "Check",
                          i % 3 == 0 ? "C" : "D", 1000 + 37 * i, i % 4 == 0 ? "r" : "", wxString::Format("n%d", i));
-        m.tier = tiers[i % 5];
+        m.Set(Movement::tier, tiers[i % 5]);
         rows.push_back(std::move(m));
     }
     request.showTotalsToDate = true;
@@ -349,8 +349,8 @@ TEST_F(FillerTest, ResortShowsWhatAFreshFillShows)
 
     // A mark and a date changed in the rows alone: that row's line and the
     // balances' date order are made again.
-    rows[8].rapprochement = "R250301";
-    rows[5].dateOperation = "2025-06-30";
+    rows[8].Set(Movement::rapprochement, "R250301");
+    rows[5].Set(Movement::dateOperation, "2025-06-30");
     const std::vector<long> back = fill(list, SortedOrder(rows, byDate), true);
     EXPECT_EQ(back, fill(fresh, SortedOrder(rows, byDate), false));
     same("changed rows");
@@ -368,9 +368,9 @@ TEST_F(FillerTest, TextsReadBackAsFilled)
                       Row("2", "2025-01-06", "Deposit", "C", 5, "", huge),
                       Row("3", "2025-1-7", "Check", "D", 100, "", "odd date"),
                       Row("4", "", "Check", "D", 200)};
-    rows[0].tier = beyondPlane;
-    rows[1].tier = accents;
-    rows[2].categorie = wxString::FromUTF8("\xC3\x89pargne");
+    rows[0].Set(Movement::tier, beyondPlane);
+    rows[1].Set(Movement::tier, accents);
+    rows[2].Set(Movement::categorie, wxString::FromUTF8("\xC3\x89pargne"));
     for (int mode : {0, 1, 2})
     {
         request.dateMode = mode;
@@ -379,28 +379,29 @@ TEST_F(FillerTest, TextsReadBackAsFilled)
         for (std::size_t r = 0; r < rows.size(); ++r)
         {
             const Movement& m = rows[r];
-            const long line = list->FindOrdinal(m.ordinal);
+            const long line = list->FindOrdinal(m.Text(Movement::ordinal));
             ASSERT_GE(line, 0);
             const wxString amount = CentsText(m.montant, request.comma);
+            const wxString sense = m.Text(Movement::debitCredit);
             const struct
             {
                 long column;
                 wxString text;
-            } expected[] = {{colOrdinal, m.ordinal},
-                            {colDate, ConvertFromYMD(m.dateOperation, mode)},
-                            {colAccountingDate, ConvertFromYMD(m.dateComptabilisation, mode)},
-                            {colAccount, m.compte},
-                            {colOperation, m.instrument},
-                            {colTier, m.tier},
-                            {colDebit, m.debitCredit == "D" ? amount : wxString()},
-                            {colCredit, m.debitCredit == "C" ? amount : wxString()},
-                            {colRec, m.rapprochement},
-                            {colCategory, m.categorie},
-                            {colNote, m.note}};
+            } expected[] = {{colOrdinal, m.Text(Movement::ordinal)},
+                            {colDate, ConvertFromYMD(m.Text(Movement::dateOperation), mode)},
+                            {colAccountingDate, ConvertFromYMD(m.Text(Movement::dateComptabilisation), mode)},
+                            {colAccount, m.Text(Movement::compte)},
+                            {colOperation, m.Text(Movement::instrument)},
+                            {colTier, m.Text(Movement::tier)},
+                            {colDebit, sense == "D" ? amount : wxString()},
+                            {colCredit, sense == "C" ? amount : wxString()},
+                            {colRec, m.Text(Movement::rapprochement)},
+                            {colCategory, m.Text(Movement::categorie)},
+                            {colNote, m.Text(Movement::note)}};
             for (const auto& cell : expected)
                 EXPECT_EQ(Cell(line, cell.column), cell.text) << "mode " << mode << " row " << r << " column "
                                                                << cell.column;
-            EXPECT_EQ(list->Rows().CellLength(static_cast<std::size_t>(line), colTier), m.tier.length());
+            EXPECT_EQ(list->Rows().CellLength(static_cast<std::size_t>(line), colTier), m.Text(Movement::tier).length());
         }
     }
     // Changing one text of a line keeps the others.
@@ -433,7 +434,7 @@ TEST_F(FillerTest, PackedTextsAreMadeInOneBlockOfTheirSize)
             ASSERT_NE(line.packed, nullptr);
             if (block == nullptr)
                 block = line.packed.get();
-            EXPECT_EQ(line.packed.get(), block) << "row " << line.ordinal;
+            EXPECT_EQ(line.packed.get(), block) << "row " << line.ordinal.Text();
         }
     ASSERT_NE(block, nullptr);
     EXPECT_LE(block->Size(), block->Capacity());

@@ -64,14 +64,14 @@ std::vector<std::string> Keys(const Movements& rows, const std::vector<MovementS
         {
             switch (key.field)
             {
-            case MovementSortKey::dateOperation: line += m.dateOperation.utf8_string(); break;
+            case Movement::dateOperation: line += std::string(m.Bytes(Movement::dateOperation)); break;
             case MovementSortKey::montant: line += std::to_string(m.montant); break;
-            case MovementSortKey::instrument: line += m.instrument.utf8_string(); break;
-            case MovementSortKey::tier: line += m.tier.utf8_string(); break;
-            case MovementSortKey::categorie: line += m.categorie.utf8_string(); break;
-            case MovementSortKey::compte: line += m.compte.utf8_string(); break;
-            case MovementSortKey::rapprochement: line += m.rapprochement.utf8_string(); break;
-            case MovementSortKey::note: line += m.note.utf8_string(); break;
+            case Movement::instrument: line += std::string(m.Bytes(Movement::instrument)); break;
+            case Movement::tier: line += std::string(m.Bytes(Movement::tier)); break;
+            case Movement::categorie: line += std::string(m.Bytes(Movement::categorie)); break;
+            case Movement::compte: line += std::string(m.Bytes(Movement::compte)); break;
+            case Movement::rapprochement: line += std::string(m.Bytes(Movement::rapprochement)); break;
+            case Movement::note: line += std::string(m.Bytes(Movement::note)); break;
             default: line += "?"; break;
             }
             line += "|";

@@ -7,6 +7,7 @@
 #include "foundation/ordinal.h"
 #include "view/columnsets.h"
 #include "view/transactionlist.h"
+#include "view/viewsteps.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -56,6 +57,90 @@ TEST_F(ViewTest, RowsMoveAcrossTheHorizonKeepingTheirNumbers)
     Show("Current");
     EXPECT_EQ(frame->cutoffDate, "9999-99-99");
     EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM MouvementsEnAttente"), 0);
+}
+
+// A long account opens on the rows it shows: their numbers come from the
+// index of the account's rows alone, then the rows in the table's order,
+// neither reading the other accounts' rows nor sorting; a list whose order
+// cannot be sorted in memory is read in that order through the same index.
+TEST_F(ViewTest, AnAccountsListIsReadThroughItsIndex)
+{
+    AddAccount("Current", "Checking", 0);
+    AddAccount("Other", "Checking", 0);
+    AddRow("Current", "2025-01-05", "Check", "D", 100);
+    AddRow("Other", "2025-01-06", "Check", "D", 200);
+    const auto plan = [&](const wxString& sql) {
+        std::string text;
+        for (const std::string& row : testsupport::Rows(*frame->db, "EXPLAIN QUERY PLAN " + sql))
+            text += row + "\n";
+        return text;
+    };
+    const std::string byNumber = plan(AccountRowsQuery(frame->baseQuery, "Current", "2025-03-27"));
+    EXPECT_NE(byNumber.find("USING COVERING INDEX MouvementsByAccount (Compte=? AND DateOperation<?)"),
+              std::string::npos)
+        << byNumber;
+    EXPECT_NE(byNumber.find("SEARCH Mouvements USING INTEGER PRIMARY KEY (rowid=?)"), std::string::npos) << byNumber;
+    EXPECT_EQ(byNumber.find("TEMP B-TREE"), std::string::npos) << byNumber;
+
+    const std::string inOrder =
+        plan(AccountListQuery(frame->baseQuery, "Current", "2025-03-27", " DateOperation ASC, Montant ASC"));
+    EXPECT_NE(inOrder.find("USING INDEX MouvementsByAccount (Compte=? AND DateOperation<?)"), std::string::npos)
+        << inOrder;
+    EXPECT_EQ(inOrder.find("TEMP B-TREE"), std::string::npos) << inOrder;
+
+    // Both give the account's rows, and only them.
+    for (const wxString& sql : {AccountRowsQuery(frame->baseQuery, "Current", "2025-03-27"),
+                                AccountListQuery(frame->baseQuery, "Current", "2025-03-27", " Ordinal")})
+        EXPECT_EQ(testsupport::Rows(*frame->db, "SELECT Compte, DateOperation FROM (" + sql + ")"),
+                  std::vector<std::string>{"Current|2025-01-05"});
+}
+
+// The list keeps a row's texts as the file's bytes: what it shows, and shows
+// again after a sort, is what the file holds, for every kind of character
+// and for a note longer than a row's packed texts can hold.
+TEST_F(ViewTest, ListedTextsAreTheStoredOnes)
+{
+    AddAccount("Current", "Checking", 0);
+    const wxString accents = wxString::FromUTF8("Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x94 3 \xE2\x82\xAC, \xC3\xA9t\xC3\xA9");
+    const wxString beyondPlane = wxString::FromUTF8("Clef \xF0\x9D\x84\x9E fin");
+    const struct
+    {
+        wxString tier, category, note;
+    } cases[] = {
+        {wxString::FromUTF8("L'\xC3\x89picerie"), wxString::FromUTF8("\xC3\x89" "ducation:\xC3\x89" "cole"), accents},
+        {"Shop", "Food", beyondPlane},
+        {"Shop", "Food", wxString(wxUniChar(0xE9), 400) + "|" + accents},
+        {"Shop", "Food", wxString('x', 70000) + accents},
+        {"", "", ""},
+    };
+    std::vector<wxString> ordinals;
+    int day = 0;
+    for (const auto& c : cases)
+    {
+        ++day;
+        ordinals.push_back(AddRow("Current", wxString::Format("2025-01-%02d", day), "Check", "D", 100 * day, c.tier,
+                                  c.category, "", c.note));
+    }
+
+    const auto sameAsStored = [&](const char* when) {
+        for (const wxString& ordinal : ordinals)
+        {
+            const long line = frame->listCtrlMouvements->FindOrdinal(ordinal);
+            ASSERT_GE(line, 0) << when;
+            for (const auto& [column, field] : {std::pair<long, const char*>{colTier, "Tier"},
+                                                {colCategory, "Categorie"},
+                                                {colNote, "Note"}})
+                EXPECT_EQ(frame->listCtrlMouvements->Cell(line, column),
+                          testsupport::Scalar(*frame->db,
+                                              wxString("SELECT ") + field + " FROM Mouvements WHERE Ordinal=" + ordinal))
+                    << when << ", row " << ordinal << ", " << field;
+        }
+    };
+    Show("Current");
+    sameAsStored("listed");
+    frame->sortOrder = " Note DESC";
+    ASSERT_TRUE(frame->ResortListedMovements());
+    sameAsStored("sorted by note");
 }
 
 TEST_F(ViewTest, CardUseReachesLastYearsFileAndKeepsItsSign)

@@ -128,6 +128,24 @@ TEST_F(NewYearCommands, UpdateFindsNextYearInALaterRun)
     EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick), "Base of 2026 is up to date");
 }
 
+// Generation, chosen in the new year, says what it set.
+TEST_F(NewYearCommands, GenerationNamesTheBalancesItSet)
+{
+    ASSERT_EQ(CreateBaseForNextExercise(next, open, "2025", 1), NextYearCreation::Created);
+    AddRows(open, "Mouvements", {{2, "Main", "2025-12-20", "Check", "Shop", "D", 120, "Food"}});
+    Start();
+    frame->db->Close();
+    frame->db->Open(next);
+    frame->baseFile = next;
+    frame->exerciseLabel = "2026";
+    frame->baseFiles.Add(next);
+    frame->separatorComma = true;
+
+    EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick),
+              "The opening balances of 2026 are now the closing balances of 2025:\nMain: 3,80");
+    EXPECT_EQ(Rows(next, "SELECT Compte,SoldeInitial FROM ComptesCourants"), std::vector<std::string>{"Main|380"});
+}
+
 TEST_F(NewYearCommands, UpdateWithoutNextYearCreatesNothing)
 {
     Start();

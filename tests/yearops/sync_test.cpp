@@ -99,7 +99,8 @@ TEST_F(Synchronisation, CalendarYearMovesWhatIsDatedInTheNewYear)
 
     // Stays: the old year's row, an account that is not a current account,
     // the pending row of the old year, securities rows.
-    EXPECT_EQ(Rows(open, "SELECT Ordinal FROM Mouvements UNION ALL SELECT Ordinal FROM MouvementsEnAttente"),
+    EXPECT_EQ(Rows(open, "SELECT Ordinal FROM Mouvements UNION ALL SELECT Ordinal FROM MouvementsEnAttente "
+                         "ORDER BY 1"),
               (Lines{"1", "5", "6"}));
     EXPECT_EQ(Count(open, "SELECT COUNT(*) FROM MouvementsTitres"), 1);
     EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
