@@ -2,6 +2,7 @@
 
 #include "database/currentyear.h"
 #include "foundation/text.h"
+#include "foundation/utf8.h"
 
 #include <wx/datetime.h>
 
@@ -254,12 +255,6 @@ bool IsOpeningBalancePayee(const wxString& payee, const wxString& translated)
     wxString name = payee;
     name.Trim(true).Trim(false);
     return SameText(name, "Opening Balance") || (!translated.empty() && SameText(name, translated));
-}
-
-std::string Utf8Of(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
 }
 
 // Reads the lines of a file as they come, keeping only the records of the
