@@ -73,7 +73,7 @@ void CheckRecords(const std::vector<QifRecord>& records)
     {
         Check(record.IsTransaction(), "only transactions are kept");
         Check(record.montant >= 0, "an amount is kept without its sign");
-        Check(IsIsoDateFormat(record.dateOperation) && IsoToDateTime(record.dateOperation).IsValid(),
+        Check(IsIsoDateFormat(record.dateOperation.ToWx()) && IsoToDateTime(record.dateOperation.ToWx()).IsValid(),
               "a transaction date is a calendar date");
         Check(record.debitCredit == "D" || record.debitCredit == "C", "a transaction is a debit or a credit");
     }
@@ -211,8 +211,8 @@ void QifText(const uint8_t* data, size_t size)
     Check(file.result == QifLast || file.result == QifUnreadable, "a known outcome");
     if (!file.records.empty())
     {
-        FiscalYearLabelOfDate(file.records.front().dateOperation, 1, 12);
-        FiscalYearLabelOfDate(file.records.front().dateOperation, 10, 9);
+        FiscalYearLabelOfDate(file.records.front().dateOperation.ToWx(), 1, 12);
+        FiscalYearLabelOfDate(file.records.front().dateOperation.ToWx(), 10, 9);
     }
     CheckRecords(file.records);
     for (const bool answer : {true, false})
@@ -295,7 +295,7 @@ void StatementText(const uint8_t* data, size_t size)
     for (const ParsedStatementLine& line : run.lines)
     {
         Check(line.kind == StatementLineKind::transaction, "only transaction lines are kept");
-        Check(IsStatementDate(line.row.date), "a transaction line has its date");
+        Check(IsStatementDate(line.row.date.ToWx()), "a transaction line has its date");
         Check(line.sense == "D" || line.sense == "C", "a line is a debit or a credit");
     }
 
@@ -318,9 +318,9 @@ void StatementText(const uint8_t* data, size_t size)
             Check(index < candidates.size() && !taken[index], "a transaction goes to one line at most");
             taken[index] = true;
             const MatchCandidate& candidate = candidates[index];
-            Check(candidate.cents == run.lines[l].cents && candidate.sense == run.lines[l].sense,
+            Check(candidate.cents == run.lines[l].cents && run.lines[l].sense == candidate.sense,
                   "a match has the line's amount and sense");
-            Check(candidate.date.Mid(5, 2) == run.lines[l].row.date.Mid(3, 2), "a match is in the line's month");
+            Check(candidate.date.Mid(5, 2) == run.lines[l].row.date.ToWx().Mid(3, 2), "a match is in the line's month");
             if (candidate.mark != "r")
                 toTick.push_back(candidate.ordinal);
         }
@@ -339,8 +339,17 @@ void StatementText(const uint8_t* data, size_t size)
     rows.push_back(run.pendingRow);
     for (const StatementRow& row : rows)
     {
-        const std::vector<wxString> cells = {row.date, row.label, row.instrument, row.debit, row.credit, row.mark};
-        Check(ReadRecord(ResultsRecord(cells)) == cells, "a results row reads back as its cells");
+        const std::vector<wxString> cells = {row.date.ToWx(),  row.label.ToWx(),  row.instrument.ToWx(),
+                                             row.debit.ToWx(), row.credit.ToWx(), row.mark.ToWx()};
+        const std::vector<wxString> read = ReadRecord(ResultsRecord(cells));
+        Check(read.size() == cells.size(), "a results row reads back as six cells");
+        for (size_t i = 0; i < cells.size() && i < read.size(); ++i)
+        {
+            // A text a spreadsheet would run as a formula stands behind an apostrophe.
+            const bool guarded = !cells[i].empty() && read[i] == "'" + cells[i] &&
+                                 wxString("=+-@").Find(cells[i][0]) != wxNOT_FOUND;
+            Check(read[i] == cells[i] || guarded, "a results cell reads back as itself");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "database/bound.h"
 #include "database/globaldb.h"
 #include "database/startupsteps.h"
+#include "foundation/durablefile.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -144,18 +145,12 @@ wxArrayString FilesThatWouldBeReplaced(const wxArrayString& files, const wxStrin
 
 wxString CopyDatabaseFiles(const wxArrayString& files, const wxString& target)
 {
-    wxLogNull quiet; // the caller reports the failure in its own words
     for (const wxString& file : files)
     {
-        const wxString destination = WithTrailingSlash(target) + wxFileName(file).GetFullName();
-        // A copy that fails half-way must not cost the file it was to replace.
-        const wxString partial = destination + ".part";
-        if (!wxCopyFile(file, partial, true) || !wxRenameFile(partial, destination, true))
-        {
-            if (wxFileName::FileExists(partial))
-                wxRemoveFile(partial);
+        // Synced with its folder before the settings name the folder: the
+        // next start may remove the original.
+        if (!CopyFileDurably(file, WithTrailingSlash(target) + wxFileName(file).GetFullName()))
             return file;
-        }
     }
     return wxString();
 }
@@ -188,16 +183,20 @@ DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chose
 
     if (removeOriginals)
         move.purgeFolder = WithTrailingSlash(folderInUse);
-    if (!WriteSettingsFile(iniFile, move.newFolder, move.purgeFolder))
+    // The folders and the record of the copies in one write. Without the
+    // record the purge keeps every file: nothing is lost.
+    wxString earlier;
+    const bool written =
+        removeOriginals || ReadSettingsValue(iniFile, purgeCopiesKey, &earlier)
+            ? WriteSettingsFile(iniFile, move.newFolder, move.purgeFolder, purgeCopiesKey,
+                                removeOriginals ? copied : wxString())
+            : WriteSettingsFile(iniFile, move.newFolder, move.purgeFolder);
+    if (!written)
     {
         move.status = MoveStatus::SettingsFailed;
         move.purgeFolder.clear();
         return move;
     }
-    // Without this record the purge keeps every file: nothing is lost.
-    wxString earlier;
-    if (removeOriginals || ReadSettingsValue(iniFile, purgeCopiesKey, &earlier))
-        WriteSettingsValue(iniFile, purgeCopiesKey, removeOriginals ? copied : wxString());
     move.status = MoveStatus::Moved;
     return move;
 }

@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "foundation/durablefile.h"
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -47,7 +49,9 @@ bool ReadSettingsLines(const wxString& path, wxArrayString* lines)
 }
 
 // Writes the lines, dropping empty ones at the end (a file without keyed
-// lines and without a purge stays the one line it always was).
+// lines and without a purge stays the one line it always was). The text is
+// synced before it replaces the file: the file names the folder the next
+// start opens, and the folder whose files that start removes.
 bool WriteSettingsLines(const wxString& path, wxArrayString lines)
 {
     while (lines.size() > 1 && lines.Last().Strip(wxString::both).empty())
@@ -59,26 +63,8 @@ bool WriteSettingsLines(const wxString& path, wxArrayString lines)
     wxString text;
     for (const wxString& line : lines)
         text += line + "\n";
-    // Written beside the file and renamed over it, so that a failed write
-    // never leaves half a file.
-    const wxString temporary = path + ".new";
-    {
-        wxFFile out;
-        if (!out.Open(temporary, "w"))
-            return false;
-        chmod(temporary.fn_str(), 0600);
-        if (!out.Write(text, wxConvUTF8) || !out.Close())
-        {
-            wxRemoveFile(temporary);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temporary, path, true))
-    {
-        wxRemoveFile(temporary);
-        return false;
-    }
-    return true;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return ReplaceFileContent(path, utf8.data(), utf8.length(), 0600);
 }
 
 // The first two lines are folders, never "key=value" lines.
@@ -112,8 +98,11 @@ bool ReadSettingsFile(const wxString& path, wxString* dataFolder, wxString* purg
     return true;
 }
 
-bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
-                       const wxString& purgeFolder)
+namespace
+{
+
+// The lines of the file with the first two set to the folders.
+wxArrayString LinesWithFolders(const wxString& path, const wxString& dataFolder, const wxString& purgeFolder)
 {
     wxArrayString lines;
     ReadSettingsLines(path, &lines); // a missing file has no lines to keep
@@ -121,32 +110,15 @@ bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
         lines.Add(wxString());
     lines[0] = dataFolder;
     lines[1] = purgeFolder;
-    return WriteSettingsLines(path, lines);
+    return lines;
 }
 
-bool ReadSettingsValue(const wxString& path, const wxString& key, wxString* value)
-{
-    value->clear();
-    wxArrayString lines;
-    if (!IsUsableKey(key) || !ReadSettingsLines(path, &lines))
-        return false;
-    for (size_t i = kFirstKeyedLine; i < lines.size(); ++i)
-    {
-        if (IsLineOfKey(lines[i], key))
-        {
-            *value = lines[i].AfterFirst('=');
-            return true;
-        }
-    }
-    return false;
-}
-
-bool WriteSettingsValue(const wxString& path, const wxString& key, const wxString& value)
+// Sets the line "key=value" after the first two lines (one line per key);
+// false when the key or the value cannot be written.
+bool SetKeyedLine(wxArrayString& lines, const wxString& key, const wxString& value)
 {
     if (!IsUsableKey(key) || value.Contains("\n") || value.Contains("\r"))
         return false;
-    wxArrayString lines;
-    ReadSettingsLines(path, &lines);
     while (lines.size() < kFirstKeyedLine)
         lines.Add(wxString());
     const wxString line = key + "=" + value;
@@ -169,7 +141,46 @@ bool WriteSettingsValue(const wxString& path, const wxString& key, const wxStrin
     }
     if (!replaced)
         lines.Add(line);
-    return WriteSettingsLines(path, lines);
+    return true;
+}
+
+} // namespace
+
+bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
+                       const wxString& purgeFolder)
+{
+    return WriteSettingsLines(path, LinesWithFolders(path, dataFolder, purgeFolder));
+}
+
+bool WriteSettingsFile(const wxString& path, const wxString& dataFolder, const wxString& purgeFolder,
+                       const wxString& key, const wxString& value)
+{
+    wxArrayString lines = LinesWithFolders(path, dataFolder, purgeFolder);
+    return SetKeyedLine(lines, key, value) && WriteSettingsLines(path, lines);
+}
+
+bool ReadSettingsValue(const wxString& path, const wxString& key, wxString* value)
+{
+    value->clear();
+    wxArrayString lines;
+    if (!IsUsableKey(key) || !ReadSettingsLines(path, &lines))
+        return false;
+    for (size_t i = kFirstKeyedLine; i < lines.size(); ++i)
+    {
+        if (IsLineOfKey(lines[i], key))
+        {
+            *value = lines[i].AfterFirst('=');
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteSettingsValue(const wxString& path, const wxString& key, const wxString& value)
+{
+    wxArrayString lines;
+    ReadSettingsLines(path, &lines);
+    return SetKeyedLine(lines, key, value) && WriteSettingsLines(path, lines);
 }
 
 wxString CurrentUserName()

@@ -1,6 +1,9 @@
 #pragma once
 // The small settings file of the program and the folders around it.
 //
+// Every write replaces the whole file through a synced temporary file
+// (foundation/durablefile.h): a stop leaves the old file or the new one.
+//
 // The file lives in the user's own configuration folder (never under /etc,
 // where one user could name another user's folder for the purge). Its first
 // two lines are the chosen data folder and a folder whose database files are
@@ -31,6 +34,10 @@ bool ReadSettingsFile(const wxString& path, wxString* dataFolder, wxString* purg
 // False when the file could not be written.
 bool WriteSettingsFile(const wxString& path, const wxString& dataFolder,
                        const wxString& purgeFolder);
+// The same with the line "key=value" set (see WriteSettingsValue) in the
+// same write, so that no stop leaves one without the other.
+bool WriteSettingsFile(const wxString& path, const wxString& dataFolder, const wxString& purgeFolder,
+                       const wxString& key, const wxString& value);
 
 // The value of the line "key=value" after the first two lines. False, and
 // value empty, when the file or the line is absent.

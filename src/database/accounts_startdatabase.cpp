@@ -37,6 +37,16 @@ void Inform(wxWindow* parent, const wxString& text)
     wxMessageBox(text, _("Message"), wxOK | wxCENTRE, parent);
 }
 
+// A paragraph of the purge's message: the reason, then the files.
+void AddKept(wxString& text, const wxString& reason, const wxArrayString& files)
+{
+    if (files.empty())
+        return;
+    text += (text.empty() ? "" : "\n\n") + reason + "\n";
+    for (const wxString& name : files)
+        text += "\n" + name;
+}
+
 // What the purge left in the former folder, and why.
 void TellPurge(wxWindow* parent, const wxString& former, const PurgeReport& report)
 {
@@ -44,14 +54,18 @@ void TellPurge(wxWindow* parent, const wxString& former, const PurgeReport& repo
     if (report.copiesMissing)
         text = _("No file of the former data folder 'd*ataPath' was removed: the folder in use does not hold "
                  "a copy of each of them.");
-    else if (!report.kept.empty())
-    {
-        text = _("These files of the former data folder 'd*ataPath' were kept: they changed after they were "
-                 "copied to the folder in use, or were never copied there.");
-        text += "\n";
-        for (const wxString& name : report.kept)
-            text += "\n" + name;
-    }
+    AddKept(text,
+            _("These files of the former data folder 'd*ataPath' were kept: they changed after they were "
+              "copied to the folder in use, or were never copied there."),
+            report.kept);
+    AddKept(text,
+            _("These files of the former data folder 'd*ataPath' were kept: their copy in the folder in use is "
+              "shorter than they are (the copy was cut short)."),
+            report.copyShort);
+    AddKept(text,
+            _("These files of the former data folder 'd*ataPath' were kept: their copy in the folder in use "
+              "does not open as a sound database."),
+            report.copyUnsound);
     if (text.empty())
         return;
     text.Replace("d*ataPath", former);
@@ -78,8 +92,7 @@ bool Accounts::StartDataBase(wxString folder)
             wxString copies;
             ReadSettingsValue(iniFile, purgeCopiesKey, &copies);
             const PurgeReport report = PurgeDatabaseFiles(purgeFolder, folder, copies);
-            WriteSettingsFile(iniFile, chosen, wxString());
-            WriteSettingsValue(iniFile, purgeCopiesKey, wxString());
+            WriteSettingsFile(iniFile, chosen, wxString(), purgeCopiesKey, wxString());
             TellPurge(this, purgeFolder, report);
         }
         purgeFolder.clear();

@@ -73,6 +73,31 @@ wxString FileState(const wxString& path)
                             static_cast<long long>(info.st_mtim.tv_sec), static_cast<long>(info.st_mtim.tv_nsec));
 }
 
+long long FileSize(const wxString& path)
+{
+    struct stat info;
+    return stat(path.fn_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
+// The file opens as a database and passes SQLite's quick check.
+bool IsSoundDatabase(const wxString& path)
+{
+    try
+    {
+        wxSQLite3Database db;
+        db.Open(path, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        wxSQLite3ResultSet rows = db.ExecuteQuery("PRAGMA quick_check");
+        const bool sound = rows.NextRow() && rows.GetAsString(0) == "ok" && !rows.NextRow();
+        rows.Finalize();
+        db.Close();
+        return sound;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return false;
+    }
+}
+
 } // namespace
 
 wxString CopyRecordOf(const wxArrayString& files)
@@ -135,10 +160,16 @@ PurgeReport PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& fold
     if (report.copiesMissing)
         return report;
     for (const wxString& file : removable)
-        if (wxRemoveFile(folder + file))
+    {
+        if (FileSize(inUse + file) < FileSize(folder + file))
+            report.copyShort.Add(file);
+        else if (!IsSoundDatabase(inUse + file))
+            report.copyUnsound.Add(file);
+        else if (wxRemoveFile(folder + file))
             ++report.removed;
         else
             report.kept.Add(file);
+    }
     return report;
 }
 

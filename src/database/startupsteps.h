@@ -20,6 +20,8 @@ struct PurgeReport
 {
     int removed = -1;            // -1: refused (no folder, or the folder in use)
     wxArrayString kept;          // names changed since the copy, or never copied
+    wxArrayString copyShort;     // kept: the copy in use is shorter than the original
+    wxArrayString copyUnsound;   // kept: the copy in use does not open as a sound database
     bool copiesMissing = false;  // the folder in use lacks a copy: nothing removed
 };
 
@@ -28,8 +30,9 @@ struct PurgeReport
 // has moved away from, but only those that copyRecord lists as they still
 // are (same size and modification time) and only when folderInUse holds a
 // file of each one's name. A file changed since the copy, or not copied, is
-// kept. Refuses when purgeFolder is empty, is not a folder, or is the folder
-// in use.
+// kept; so is one whose copy is shorter than it (cut short by a power cut:
+// a copy only grows with use) or fails SQLite's quick check. Refuses when
+// purgeFolder is empty, is not a folder, or is the folder in use.
 PurgeReport PurgeDatabaseFiles(const wxString& purgeFolder, const wxString& folderInUse,
                                const wxString& copyRecord);
 

@@ -42,7 +42,8 @@ bool WriteThenRename(const wxString& temporary, const wxString& path, mode_t mod
     const int fd = ::open(temporary.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0)
         return false;
-    bool written = fill(fd) && ::fsync(fd) == 0;
+    // A temporary file left by an earlier stop keeps its own mode otherwise.
+    bool written = ::fchmod(fd, mode) == 0 && fill(fd) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.fn_str(), path.fn_str()) != 0)
     {
@@ -69,12 +70,12 @@ wxString FolderOf(const wxString& path)
     return wxFileName(path).GetPath();
 }
 
-bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size)
+bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size, int mode)
 {
-    // A replaced file keeps its permissions; a new one is the user's alone.
     struct stat old;
-    const mode_t mode = ::stat(path.fn_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
-    return WriteThenRename(path + ".new", path, mode,
+    if (mode < 0)
+        mode = ::stat(path.fn_str(), &old) == 0 ? static_cast<int>(old.st_mode & 07777) : 0600;
+    return WriteThenRename(path + ".new", path, static_cast<mode_t>(mode),
                            [&](int fd) { return WriteAll(fd, static_cast<const char*>(data), size); });
 }
 

@@ -21,8 +21,9 @@ wxString FolderOf(const wxString& path);
 // Writes size bytes as the whole new content of path: into a temporary file
 // of the same folder (path + ".new"), synced, renamed over path, the folder
 // synced. On any failure path is left as it was, the temporary file removed,
-// and false given.
-bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size);
+// and false given. The file gets the permissions mode, or, when mode is -1,
+// keeps its own (a new one is the user's alone).
+bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size, int mode = -1);
 
 // Copies from to `to` the same way: through to + ".part", synced and checked
 // to have the original's size before it takes its name; the folder synced.

@@ -6,6 +6,7 @@
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
 #include "foundation/dberror.h"
+#include "foundation/readprogress.h"
 #include "foundation/uihelpers.h"
 #include "qif/translatetransactioncodes.h"
 
@@ -151,10 +152,9 @@ bool ImportQuickenFile::IsYearLabelOfFolder(const wxString& label) const
 void ImportQuickenFile::ClearFile()
 {
     file = QifFile();
-    recordIndex = 0;
     fileLoaded = false;
     yearReady = false;
-    movement.destinationAccount.clear();
+    destinationAccount.clear();
     choiceQifAccount->Clear();
     choiceQifAccount->Enable(false);
     buttonProcess->Enable(false);
@@ -183,14 +183,31 @@ void ImportQuickenFile::OnTEXTCTRLQifFileTextUpdated(wxCommandEvent&)
     textCtrlQuickenAccountName->ChangeValue(wxFileName(path).GetName());
 
     // The file is read once, here: the import works on what it found.
-    wxBusyCursor busy;
-    wxString text;
-    if (!LoadQifFile(path, &text))
+    QifFile read;
+    FileRead outcome = FileRead::Done;
+    {
+        ReadProgressDialog progress(this, path, readProgressDelayMs);
+        progress.afterUpdate = duringRead;
+        outcome = LoadQifFile(path, todayYear, _("Opening balance"), _("Account to account transfer"),
+                              progress.Function(), &read);
+    }
+    if (outcome == FileRead::TooLarge)
+    {
+        const wxULongLong size = wxFileName::GetSize(path);
+        Inform(this, FileTooLargeMessage(static_cast<long long>(size.GetValue())));
+        ReadyForAnotherFile();
+        return;
+    }
+    if (outcome == FileRead::Cancelled)
+    {
+        ReadyForAnotherFile();
+        return;
+    }
+    if (outcome == FileRead::CannotRead)
     {
         Inform(this, _("The file cannot be read."));
         return;
     }
-    QifFile read = ReadQifFile(text, todayYear, _("Opening balance"), _("Account to account transfer"));
     if (read.result == QifUnreadable)
     {
         Inform(this, wxString::Format(_("Line %ld of the file cannot be read: its date or its amount is not "
@@ -206,7 +223,7 @@ void ImportQuickenFile::OnTEXTCTRLQifFileTextUpdated(wxCommandEvent&)
     file = std::move(read);
     fileLoaded = true;
     textCtrlQifYear->SetValue(
-        FiscalYearLabelOfDate(file.records.front().dateOperation, exerciseStartMonth, exerciseEndMonth));
+        FiscalYearLabelOfDate(file.records.front().dateOperation.ToWx(), exerciseStartMonth, exerciseEndMonth));
 }
 
 wxSQLite3Database* ImportQuickenFile::OpenReference(wxSQLite3Database& own)
@@ -228,7 +245,7 @@ void ImportQuickenFile::OnTEXTCTRLQifYearTextUpdated(wxCommandEvent&)
     choiceQifAccount->Clear();
     choiceQifAccount->Enable(false);
     buttonProcess->Enable(false);
-    movement.destinationAccount.clear();
+    destinationAccount.clear();
     wxString label = textCtrlQifYear->GetValue();
     label.Trim(true).Trim(false);
     // Only a whole label of the folder's form names a base: nothing is made
@@ -253,7 +270,7 @@ void ImportQuickenFile::OnCHOICEQifAccountSelected(wxCommandEvent&)
     const wxString account = choiceQifAccount->GetStringSelection();
     if (account.empty())
         return;
-    movement.destinationAccount = account;
+    destinationAccount = account;
     wxString label = textCtrlQifYear->GetValue();
     label.Trim(true).Trim(false);
     const wxString importFile = YearFilePath(dtx.DataFolder, dtx.AppName, label);
@@ -277,7 +294,7 @@ void ImportQuickenFile::OnCHOICEQifAccountSelected(wxCommandEvent&)
                        "this file?"),
                      _("Message"), wxYES_NO, this) != wxYES)
     {
-        movement.destinationAccount.clear();
+        destinationAccount.clear();
         choiceQifAccount->SetSelection(wxNOT_FOUND);
         buttonProcess->Enable(false);
         return;
@@ -329,14 +346,6 @@ wxSQLite3Database* ImportQuickenFile::OpenImportBase(const wxString& label, wxSQ
     return &own;
 }
 
-int ImportQuickenFile::GetRecord(mvt* record)
-{
-    if (recordIndex >= file.records.size())
-        return QifLast;
-    *record = file.records[recordIndex++];
-    return recordIndex < file.records.size() ? QifMore : QifLast;
-}
-
 QifImportOutcome ImportQuickenFile::RecordTransaction(wxSQLite3Database* database, const QifImportPlan& plan)
 {
     return RecordQifImport(database, globalDbQif, plan, [this](int recorded) {
@@ -351,7 +360,7 @@ QifImportOutcome ImportQuickenFile::RecordTransaction(wxSQLite3Database* databas
 
 void ImportQuickenFile::OnProcessClick(wxCommandEvent&)
 {
-    if (running || !fileLoaded || !yearReady || movement.destinationAccount.empty())
+    if (running || !fileLoaded || !yearReady || destinationAccount.empty())
         return;
     running = true;
     for (wxWindow* control : {static_cast<wxWindow*>(buttonBrowse), static_cast<wxWindow*>(textCtrlQifYear),
@@ -369,24 +378,25 @@ void ImportQuickenFile::Run()
 {
     wxString label = textCtrlQifYear->GetValue();
     label.Trim(true).Trim(false);
-    const wxString account = movement.destinationAccount;
+    const wxString account = destinationAccount;
 
     // A row belongs to the file of its fiscal year: a file that spans two
     // is refused before anything is asked or made.
-    wxString monthInYear; // "YYYY-MM" of the last month found in the year
+    std::int32_t monthInYear = 0; // YYYYMM of the last month found in the year
     for (const QifRecord& record : file.records)
     {
-        if (!monthInYear.empty() && record.dateOperation.StartsWith(monthInYear))
+        const std::int32_t month = record.dateOperation.Number() / 100;
+        if (month == monthInYear)
             continue;
-        if (FiscalYearLabelOfDate(record.dateOperation, exerciseStartMonth, exerciseEndMonth) == label)
+        if (FiscalYearLabelOfDate(record.dateOperation.ToWx(), exerciseStartMonth, exerciseEndMonth) == label)
         {
-            monthInYear = record.dateOperation.Left(7);
+            monthInYear = month;
             continue;
         }
         Inform(this, wxString::Format(_("Line %ld of the file is dated %s, outside the year %s.\n\nEvery "
                                         "transaction of a file must fall in the year it is imported into: "
                                         "nothing was imported."),
-                                      record.line, record.dateOperation, label));
+                                      static_cast<long>(record.line), record.dateOperation.ToWx(), label));
         ReadyForAnotherFile();
         return;
     }
@@ -435,8 +445,29 @@ void ImportQuickenFile::Run()
         plan.newCategories = reader.newCategories;
         plan.newTiers = reader.newTiers;
         plan.unspecified = _("Unspecified");
+        // The account keeps its closing balance in the earlier years too.
+        plan.yearFiles = ListBaseFiles(dtx.DataFolder);
+        plan.label = label;
+        // The reference base may be an earlier year: its connection would
+        // keep that year's change from committing.
+        CloseQuietly(&referenceOwn);
         QifImportOutcome outcome;
-        if (GuardDatabase(this, {importDb}, [&] { outcome = RecordTransaction(importDb, plan); }))
+        bool earlierYearsUnchanged = false;
+        const bool recorded = GuardDatabase(this, {importDb}, [&] {
+            try
+            {
+                outcome = RecordTransaction(importDb, plan);
+            }
+            catch (const QifEarlierYearsUnchanged&)
+            {
+                earlierYearsUnchanged = true;
+            }
+        });
+        if (earlierYearsUnchanged)
+            Inform(this, wxString::Format(_("The opening balance of account '%s' could not be changed in the "
+                                            "earlier years.\n\nNothing was imported."),
+                                          account));
+        else if (recorded)
         {
             dtx.ImportAccount = account;
             // xgettext:no-c-format
@@ -448,16 +479,7 @@ void ImportQuickenFile::Run()
             {
                 dtx.ImportedTotal = outcome.total;
                 dtx.ImportYear = label;
-                // The account keeps its closing balance in the earlier years too.
-                bool deferred = false;
-                CloseQuietly(&importOwn);
-                CloseQuietly(&referenceOwn);
-                if (!ShiftOpeningBalanceInEarlierYears(globalDbQif, ListBaseFiles(dtx.DataFolder), account, label,
-                                                       outcome.total, &deferred))
-                    report += "\n\n" + wxString::Format(_("The opening balance of account '%s' could not be "
-                                                          "changed in the earlier years."),
-                                                        account);
-                else if (deferred)
+                if (outcome.earlierYearsDeferred)
                     report += "\n\n" + wxString::Format(_("The opening balance of account '%s' will be changed "
                                                           "in some earlier years at the next start."),
                                                         account);

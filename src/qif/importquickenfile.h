@@ -36,8 +36,6 @@ class ImportQuickenFile : public DialogSkeleton<ImportQuickenFile>
     static wxSize DefaultSize() { return wxSize(400, 300); }
     static constexpr bool WithIcon = true;
 
-    using mvt = QifRecord;
-
     bool TransferDataToWindow() override;
 
     void OnBUTTONBrowseQifClick(wxCommandEvent& event);
@@ -48,14 +46,11 @@ class ImportQuickenFile : public DialogSkeleton<ImportQuickenFile>
     void OnCancelClick(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
-    // The next transaction of the loaded file into record (QifReadResult).
-    int GetRecord(mvt* record);
     // Records the transactions read, in one transaction of database, showing
     // the count as it goes.
     QifImportOutcome RecordTransaction(wxSQLite3Database* database, const QifImportPlan& plan);
 
     ImportQuickenFileDTX dtx;
-    mvt movement;
 
     wxButton* buttonBrowse = nullptr;
     wxTextCtrl* textCtrlQifFile = nullptr;
@@ -72,6 +67,10 @@ class ImportQuickenFile : public DialogSkeleton<ImportQuickenFile>
     long todayYear = wxDateTime::Today().GetYear();
     // Called between rows while a run writes (tests use it to act mid-run).
     std::function<void()> duringRun;
+    // The reading of a chosen file: its progress box shows after this long,
+    // and is handed to duringRead at each step (tests press Cancel there).
+    int readProgressDelayMs = 400;
+    std::function<void(wxWindow* box)> duringRead;
     bool IsRunning() const { return running; }
 
 private:
@@ -88,7 +87,7 @@ private:
     wxSQLite3Database* mainDb = nullptr;
     wxSQLite3Database* globalDbQif = nullptr;
     QifFile file;
-    size_t recordIndex = 0;
+    wxString destinationAccount;
     bool fileLoaded = false;
     bool yearReady = false;
     bool running = false;

@@ -9,7 +9,9 @@
 #include <wx/stopwatch.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -58,6 +60,194 @@ void OpenYear(YearConnection& year)
     year.db->Open(year.file, wxEmptyString, WXSQLITE_OPEN_READWRITE);
     year.db->SetBusyTimeout(2000);
 }
+
+bool HasColumn(wxSQLite3Database* db, const wxString& table, const wxString& column)
+{
+    wxSQLite3Statement info = db->PrepareStatement("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    info.Bind(1, table);
+    info.Bind(2, column);
+    wxSQLite3ResultSet rows = info.ExecuteQuery();
+    return rows.NextRow();
+}
+
+// The record of the targets: each file's new balance, and, for an import's
+// change, the import's year file and first row, which must be there for the
+// change to stand (an import stopped before its commit leaves neither).
+void MakePendingTable(wxSQLite3Database* globalDb)
+{
+    globalDb->ExecuteUpdate(wxString("CREATE TABLE IF NOT EXISTS ") + pendingTable +
+                            " (File TEXT, Compte TEXT, SoldeInitial INT, ImportFile TEXT, ImportOrdinal INT)");
+    // A record of an earlier version has the first three only.
+    if (!HasColumn(globalDb, pendingTable, "ImportFile"))
+    {
+        globalDb->ExecuteUpdate(wxString("ALTER TABLE ") + pendingTable + " ADD COLUMN ImportFile TEXT");
+        globalDb->ExecuteUpdate(wxString("ALTER TABLE ") + pendingTable + " ADD COLUMN ImportOrdinal INT");
+    }
+}
+
+// Whether the import a record waits for committed: its year file holds its
+// first row. Opened for writing, so that a commit cut short is rolled back
+// first.
+bool ImportCommitted(const wxString& file, long long ordinal)
+{
+    if (!wxFileName::FileExists(file))
+        return false;
+    YearConnection year{file, nullptr, false, 0};
+    OpenYear(year);
+    wxSQLite3Statement row = year.db->PrepareStatement("SELECT 1 FROM Mouvements WHERE Ordinal = ?");
+    row.Bind(1, wxLongLong(ordinal));
+    wxSQLite3ResultSet found = row.ExecuteQuery();
+    const bool there = found.NextRow();
+    found.Finalize();
+    row.Finalize();
+    year.db->Close();
+    return there;
+}
+
+// The account's opening balance lowered in the year files before the
+// import's: each file in a transaction of its own connection, held until
+// every file has the change, then all commit. Nothing is attached, so there
+// is no limit on the number of years.
+class EarlierYears
+{
+public:
+    ~EarlierYears() { CloseAll(years); }
+
+    // Changes every year file of the list before importLabel that holds the
+    // account and records the targets in the global base (committed there),
+    // with the import's condition when importFile is given. Throws after
+    // closing everything; nothing is then recorded.
+    void Prepare(wxSQLite3Database* globalDb, const wxArrayString& files, const wxString& account,
+                 const wxString& importLabel, long total, const wxString& importFile = wxString(),
+                 long long importOrdinal = 0)
+    {
+        try
+        {
+            const wxString importYear = FirstYearOfLabel(importLabel);
+            for (const wxString& file : YearFilesOf(files))
+            {
+                if (FirstYearOfLabel(YearLabelOfFile(file)) >= importYear)
+                    continue;
+                years.push_back(YearConnection{file, nullptr, false, 0});
+                YearConnection& year = years.back();
+                OpenYear(year);
+                year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
+                year.inTransaction = true;
+            }
+            std::vector<YearConnection*> changed;
+            for (YearConnection& year : years)
+            {
+                wxSQLite3ResultSet rows =
+                    Query(year.db.get(), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = ?", account);
+                if (!rows.NextRow())
+                    continue;
+                const long stored = rows.IsNull(0) ? 0 : static_cast<long>(rows.GetInt64(0).GetValue());
+                rows.Finalize();
+                year.target = stored - total;
+                wxSQLite3Statement update =
+                    year.db->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
+                update.Bind(1, wxLongLong(year.target));
+                update.Bind(2, account);
+                update.ExecuteUpdate();
+                changed.push_back(&year);
+            }
+            if (changed.empty())
+                return;
+            // What each file must end with, kept until every file has it.
+            DbTransaction journal(globalDb);
+            MakePendingTable(globalDb);
+            wxSQLite3Statement insert = globalDb->PrepareStatement(
+                wxString("INSERT INTO ") + pendingTable +
+                " (File, Compte, SoldeInitial, ImportFile, ImportOrdinal) VALUES (?, ?, ?, ?, ?)");
+            for (YearConnection* year : changed)
+            {
+                insert.Reset();
+                insert.Bind(1, year->file);
+                insert.Bind(2, account);
+                insert.Bind(3, wxLongLong(year->target));
+                if (importFile.empty())
+                {
+                    insert.BindNull(4);
+                    insert.BindNull(5);
+                }
+                else
+                {
+                    insert.Bind(4, importFile);
+                    insert.Bind(5, wxLongLong(importOrdinal));
+                }
+                insert.ExecuteUpdate();
+            }
+            insert.Finalize();
+            journal.Commit();
+            recordedFile = importFile;
+            recordedOrdinal = importOrdinal;
+            recorded = true;
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            CloseAll(years);
+            years.clear();
+            throw;
+        }
+    }
+
+    // Commits every file (stopAfter, when not negative, ends the work after
+    // that many commits, as a stop would), then finishes and clears the
+    // record. False when some files wait for the next start.
+    bool Commit(wxSQLite3Database* globalDb, long stopAfter = -1)
+    {
+        bool all = true;
+        long commits = 0;
+        for (YearConnection& year : years)
+        {
+            if (stopAfter >= 0 && commits++ >= stopAfter)
+            {
+                all = false;
+                break;
+            }
+            try
+            {
+                year.db->Commit();
+                year.inTransaction = false;
+            }
+            catch (const wxSQLite3Exception&)
+            {
+                all = false;
+            }
+        }
+        CloseAll(years);
+        years.clear();
+        return all && FinishPendingOpeningBalances(globalDb);
+    }
+
+    // The import the change waited for did not commit: the files roll back
+    // and the record goes (a record left behind is dropped by the next start,
+    // the import's row not being there).
+    void Abandon(wxSQLite3Database* globalDb)
+    {
+        CloseAll(years);
+        years.clear();
+        if (!recorded)
+            return;
+        try
+        {
+            wxSQLite3Statement forget = globalDb->PrepareStatement(
+                wxString("DELETE FROM ") + pendingTable + " WHERE ImportFile = ? AND ImportOrdinal = ?");
+            forget.Bind(1, recordedFile);
+            forget.Bind(2, wxLongLong(recordedOrdinal));
+            forget.ExecuteUpdate();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }
+
+private:
+    std::vector<YearConnection> years;
+    bool recorded = false;
+    wxString recordedFile;
+    long long recordedOrdinal = 0;
+};
 
 } // namespace
 
@@ -141,22 +331,28 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
         "INSERT INTO Mouvements (Ordinal, Compte, DateComptabilisation, DateOperation, Instrument, Tier,"
         " DebitCredit, Montant, Categorie, Rapprochement, Note, Nature)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')");
+    // The records' texts are UTF-8 already: bound as they are.
+    const wxScopedCharBuffer account = plan.account.utf8_str();
+    const wxScopedCharBuffer unspecified = plan.unspecified.utf8_str();
+    const auto orUnspecified = [&](const CompactText& text) {
+        return text.empty() ? unspecified.data() : text.c_str();
+    };
     wxStopWatch clock;
     long lastShown = 0;
     for (const QifRecord& record : plan.records)
     {
         insert.Reset();
         insert.Bind(1, wxLongLong(first + outcome.recorded));
-        insert.Bind(2, plan.account);
-        insert.Bind(3, record.dateComptabilisation);
-        insert.Bind(4, record.dateOperation);
-        insert.Bind(5, record.instrument.empty() ? wxString("Unspecified") : record.instrument);
-        insert.Bind(6, record.tier.empty() ? plan.unspecified : record.tier);
-        insert.Bind(7, record.debitCredit);
+        insert.Bind(2, account.data());
+        insert.Bind(3, record.dateComptabilisation.ToText().c_str());
+        insert.Bind(4, record.dateOperation.ToText().c_str());
+        insert.Bind(5, record.instrument.empty() ? "Unspecified" : record.instrument.c_str());
+        insert.Bind(6, orUnspecified(record.tier));
+        insert.Bind(7, record.debitCredit.c_str());
         insert.Bind(8, wxLongLong(record.montant));
-        insert.Bind(9, record.categorie.empty() ? plan.unspecified : record.categorie);
-        insert.Bind(10, record.rapprochement);
-        insert.Bind(11, record.note);
+        insert.Bind(9, orUnspecified(record.categorie));
+        insert.Bind(10, QifRecord::rapprochement.data());
+        insert.Bind(11, record.note.c_str());
         insert.ExecuteUpdate();
         ++outcome.recorded;
         outcome.total += record.debitCredit == "C" ? record.montant : -record.montant;
@@ -213,7 +409,36 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
 
     InsertNames(importDb, "INSERT OR IGNORE INTO Categories (Categorie) VALUES (?)", plan.newCategories);
     InsertNames(importDb, "INSERT OR IGNORE INTO Tiers (Tier) VALUES (?)", plan.newTiers);
-    transaction.Commit();
+
+    // The earlier years' change is made and recorded before this commit: a
+    // stop after it leaves the record for the next start to finish, a stop
+    // before it leaves a record that the next start drops, the import's first
+    // row not being there.
+    EarlierYears earlier;
+    const bool shifts = outcome.balanceLowered && outcome.total != 0 && !plan.yearFiles.empty();
+    if (shifts)
+    {
+        try
+        {
+            earlier.Prepare(globalDb, plan.yearFiles, plan.account, plan.label, outcome.total,
+                            importDb->GetDatabaseFilename("main"), first);
+        }
+        catch (const wxSQLite3Exception& failure)
+        {
+            throw QifEarlierYearsUnchanged(failure.GetErrorCode(), failure.GetMessage());
+        }
+    }
+    try
+    {
+        transaction.Commit();
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        earlier.Abandon(globalDb);
+        throw;
+    }
+    if (shifts)
+        outcome.earlierYearsDeferred = !earlier.Commit(globalDb);
     return outcome;
 }
 
@@ -241,86 +466,16 @@ bool ShiftOpeningBalanceInEarlierYears(wxSQLite3Database* globalDb, const wxArra
 {
     if (deferred != nullptr)
         *deferred = false;
-    const wxString importYear = FirstYearOfLabel(importLabel);
-    std::vector<YearConnection> years;
+    EarlierYears earlier;
     try
     {
-        for (const wxString& file : YearFilesOf(files))
-        {
-            if (FirstYearOfLabel(YearLabelOfFile(file)) >= importYear)
-                continue;
-            years.push_back(YearConnection{file, nullptr, false, 0});
-            YearConnection& year = years.back();
-            OpenYear(year);
-            year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
-            year.inTransaction = true;
-        }
-        std::vector<YearConnection*> changed;
-        for (YearConnection& year : years)
-        {
-            wxSQLite3ResultSet rows =
-                Query(year.db.get(), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = ?", account);
-            if (!rows.NextRow())
-                continue;
-            const long stored = rows.IsNull(0) ? 0 : static_cast<long>(rows.GetInt64(0).GetValue());
-            rows.Finalize();
-            year.target = stored - total;
-            wxSQLite3Statement update =
-                year.db->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
-            update.Bind(1, wxLongLong(year.target));
-            update.Bind(2, account);
-            update.ExecuteUpdate();
-            changed.push_back(&year);
-        }
-        if (!changed.empty())
-        {
-            // What each file must end with, kept until every file has it.
-            DbTransaction journal(globalDb);
-            globalDb->ExecuteUpdate(wxString("CREATE TABLE IF NOT EXISTS ") + pendingTable +
-                                    " (File TEXT, Compte TEXT, SoldeInitial INT)");
-            wxSQLite3Statement insert = globalDb->PrepareStatement(
-                wxString("INSERT INTO ") + pendingTable + " (File, Compte, SoldeInitial) VALUES (?, ?, ?)");
-            for (YearConnection* year : changed)
-            {
-                insert.Reset();
-                insert.Bind(1, year->file);
-                insert.Bind(2, account);
-                insert.Bind(3, wxLongLong(year->target));
-                insert.ExecuteUpdate();
-            }
-            insert.Finalize();
-            journal.Commit();
-        }
+        earlier.Prepare(globalDb, files, account, importLabel, total);
     }
     catch (const wxSQLite3Exception&)
     {
-        CloseAll(years);
         return false;
     }
-
-    bool all = true;
-    long commits = 0;
-    for (YearConnection& year : years)
-    {
-        if (stopAfter >= 0 && commits++ >= stopAfter)
-        {
-            all = false;
-            break;
-        }
-        try
-        {
-            year.db->Commit();
-            year.inTransaction = false;
-        }
-        catch (const wxSQLite3Exception&)
-        {
-            all = false;
-        }
-    }
-    CloseAll(years);
-    if (all)
-        all = FinishPendingOpeningBalances(globalDb);
-    if (!all && deferred != nullptr)
+    if (!earlier.Commit(globalDb, stopAfter) && deferred != nullptr)
         *deferred = true;
     return true;
 }
@@ -335,18 +490,35 @@ bool FinishPendingOpeningBalances(wxSQLite3Database* globalDb)
         {
             wxString file, account;
             long target;
+            wxString importFile;
+            long long importOrdinal;
         };
         std::vector<Pending> pending;
-        wxSQLite3ResultSet rows =
-            globalDb->ExecuteQuery(wxString("SELECT File, Compte, SoldeInitial FROM ") + pendingTable);
+        const bool conditional = HasColumn(globalDb, pendingTable, "ImportFile");
+        wxSQLite3ResultSet rows = globalDb->ExecuteQuery(
+            wxString("SELECT File, Compte, SoldeInitial, ") +
+            (conditional ? "ImportFile, ImportOrdinal" : "NULL, NULL") + " FROM " + pendingTable);
         while (rows.NextRow())
-            pending.push_back({rows.GetAsString(0), rows.GetAsString(1), static_cast<long>(rows.GetInt64(2).GetValue())});
+            pending.push_back({rows.GetAsString(0), rows.GetAsString(1),
+                               static_cast<long>(rows.GetInt64(2).GetValue()),
+                               rows.IsNull(3) ? wxString() : rows.GetAsString(3),
+                               rows.IsNull(4) ? 0 : rows.GetInt64(4).GetValue()});
         rows.Finalize();
 
         // Writing a target twice gives the same file: files that took it
         // before the stop are simply written again.
+        std::map<std::pair<wxString, long long>, bool> committed;
         for (const Pending& entry : pending)
         {
+            if (!entry.importFile.empty())
+            {
+                const auto key = std::make_pair(entry.importFile, entry.importOrdinal);
+                auto known = committed.find(key);
+                if (known == committed.end())
+                    known = committed.emplace(key, ImportCommitted(entry.importFile, entry.importOrdinal)).first;
+                if (!known->second)
+                    continue;
+            }
             if (!wxFileName::FileExists(entry.file))
                 continue;
             YearConnection year{entry.file, nullptr, false, entry.target};

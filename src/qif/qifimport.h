@@ -44,6 +44,12 @@ struct QifImportPlan
     wxArrayString newCategories;
     wxArrayString newTiers;
     wxString unspecified; // the translated "Unspecified"
+    // The folder's files and the import year's label: when the import lowers
+    // the opening balance of an account that had rows, the years before it
+    // in the list take the change too (see RecordQifImport). Empty: the
+    // import year alone.
+    wxArrayString yearFiles;
+    wxString label;
 };
 
 struct QifImportOutcome
@@ -52,6 +58,15 @@ struct QifImportOutcome
     long total = 0;               // signed: credits minus debits
     bool accountExisted = false;
     bool balanceLowered = false;  // the account had rows: its opening balance was lowered by total
+    bool earlierYearsDeferred = false; // some earlier years take the change at the next start
+};
+
+// The earlier years could not take the change of the opening balance: the
+// import was rolled back with them.
+class QifEarlierYearsUnchanged : public wxSQLite3Exception
+{
+public:
+    using wxSQLite3Exception::wxSQLite3Exception;
 };
 
 // Called at most every 100 ms while rows are written, with the count so far.
@@ -61,7 +76,13 @@ using QifProgress = std::function<void(int recorded)>;
 // in one batch from the global counter), the account's opening balance
 // (lowered by the imported total when it had rows before, else the file's
 // opening balance when the file has one) or the account itself when the
-// year lacks it, then the new categories and third parties. A database error throws after the rollback;
+// year lacks it, then the new categories and third parties. A lowered
+// balance is lowered in the earlier years of plan.yearFiles too: their
+// change is made and recorded in the global base before the import commits
+// (conditioned on the import's first row), and committed after it, so that
+// whatever stop comes, FinishPendingOpeningBalances at the next start leaves
+// the balances agreeing across the years. A database error throws after
+// the rollback (QifEarlierYearsUnchanged when the earlier years failed);
 // numbers reserved are not given back.
 QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database* globalDb,
                                  const QifImportPlan& plan, const QifProgress& progress = QifProgress());
@@ -84,5 +105,6 @@ bool ShiftOpeningBalanceInEarlierYears(wxSQLite3Database* globalDb, const wxArra
                                        bool* deferred = nullptr, long stopAfter = -1);
 
 // Finishes the opening balances an interrupted shift left recorded in the
-// global base. Gives false when some are still waiting.
+// global base; those of an import that did not commit are dropped. Gives
+// false when some are still waiting.
 bool FinishPendingOpeningBalances(wxSQLite3Database* globalDb);

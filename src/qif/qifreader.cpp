@@ -2,96 +2,102 @@
 
 #include "database/currentyear.h"
 #include "foundation/text.h"
+#include "foundation/utf8.h"
 
 #include <wx/datetime.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace
 {
 
-// A part of the file's text, seen in place: reading never copies a line.
-struct Piece
-{
-    const wchar_t* text = nullptr;
-    size_t length = 0;
+// A line of the file, or a part of one: UTF-8 bytes seen in place.
+using Text = std::string_view;
 
-    wchar_t operator[](size_t i) const { return text[i]; }
-    bool empty() const { return length == 0; }
-    Piece Rest(size_t from) const { return from >= length ? Piece{text + length, 0} : Piece{text + from, length - from}; }
-    wxString Str() const { return wxString(text, length); }
-};
-
-Piece PieceOf(const wxString& value)
-{
-    return Piece{value.wc_str(), value.length()};
-}
-
-bool IsDigit(wchar_t c)
+bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool IsBlank(wchar_t c)
+// The length of the blank at i: a space, or the no-break (U+00A0) and narrow
+// no-break (U+202F) spaces some programs group digits with; 0 when none.
+std::size_t BlankAt(Text text, std::size_t i)
 {
-    return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x202F;
+    const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned char c = byte(i);
+    if (c == ' ' || c == '\t')
+        return 1;
+    if (c == 0xC2 && byte(i + 1) == 0xA0)
+        return 2;
+    if (c == 0xE2 && byte(i + 1) == 0x80 && byte(i + 2) == 0xAF)
+        return 3;
+    return 0;
 }
 
-// Whether the piece, from its first character that is not a blank when
+// Whether the text, from its first character that is not a blank when
 // skipBlanks, starts with prefix (lower-case ASCII) in any case.
-bool StartsNoCase(Piece line, const char* prefix, bool skipBlanks = false)
+bool StartsNoCase(Text line, const char* prefix, bool skipBlanks = false)
 {
-    size_t i = 0;
-    while (skipBlanks && i < line.length && IsBlank(line[i]))
-        ++i;
+    std::size_t i = 0;
+    for (std::size_t blank = 0; skipBlanks && (blank = BlankAt(line, i)) > 0;)
+        i += blank;
     for (; *prefix != '\0'; ++prefix, ++i)
     {
-        if (i >= line.length)
+        if (i >= line.size())
             return false;
-        wchar_t c = line[i];
+        char c = line[i];
         if (c >= 'A' && c <= 'Z')
-            c = static_cast<wchar_t>(c - 'A' + 'a');
-        if (c != static_cast<wchar_t>(*prefix))
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != *prefix)
             return false;
     }
     return true;
 }
 
 // A header line names a section; settings lines do not.
-bool IsSetting(Piece line)
+bool IsSetting(Text line)
 {
     return StartsNoCase(line, "!option:") || StartsNoCase(line, "!clear:");
 }
 
-bool IsHeader(Piece line)
+bool IsHeader(Text line)
 {
     return !line.empty() && line[0] == '!' && !IsSetting(line);
 }
 
-bool IsReadSection(Piece line)
+bool IsReadSection(Text line)
 {
     return StartsNoCase(line, "!type:bank", true) || StartsNoCase(line, "!type:cash", true) ||
            StartsNoCase(line, "!type:ccard", true);
 }
 
 // The numbers of a date value and the length of each.
-bool DateParts(Piece value, long part[3], size_t length[3])
+struct DateParts
+{
+    long part[3] = {0, 0, 0};
+    std::size_t length[3] = {0, 0, 0};
+};
+
+bool ReadDateParts(Text value, DateParts* parts)
 {
     int count = 0;
-    size_t i = 0;
-    const size_t n = value.length;
+    std::size_t i = 0;
+    const std::size_t n = value.size();
     while (i < n)
     {
-        const wchar_t c = value[i];
-        if (IsBlank(c))
+        if (const std::size_t blank = BlankAt(value, i))
         {
-            ++i;
+            i += blank;
             continue;
         }
+        const char c = value[i];
         if (IsDigit(c))
         {
             if (count == 3)
                 return false;
             long number = 0;
-            size_t digits = 0;
+            std::size_t digits = 0;
             while (i < n && IsDigit(value[i]))
             {
                 if (digits < 6)
@@ -99,8 +105,8 @@ bool DateParts(Piece value, long part[3], size_t length[3])
                 ++digits;
                 ++i;
             }
-            part[count] = number;
-            length[count] = digits;
+            parts->part[count] = number;
+            parts->length[count] = digits;
             ++count;
             continue;
         }
@@ -128,42 +134,115 @@ bool ValidDate(long year, long month, long day)
     return day <= wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), static_cast<int>(year));
 }
 
-// Month and day of a date value in one order; false when they make no date.
-bool ReadDate(Piece value, bool dayFirst, long todayYear, long* year, long* month, long* day)
+// The date of the parts in one order, as YYYYMMDD; 0 when they make no date.
+std::int32_t ResolveDate(const DateParts& parts, bool dayFirst, long todayYear)
 {
-    long part[3] = {0, 0, 0};
-    size_t length[3] = {0, 0, 0};
-    if (!DateParts(value, part, length))
-        return false;
+    const long* part = parts.part;
+    const std::size_t* length = parts.length;
+    long year = 0, month = 0, day = 0;
     if (length[0] == 4)
     {
-        *year = part[0];
-        *month = part[1];
-        *day = part[2];
-        return length[1] <= 2 && length[2] <= 2 && ValidDate(*year, *month, *day);
+        year = part[0];
+        month = part[1];
+        day = part[2];
+        if (length[1] > 2 || length[2] > 2)
+            return 0;
     }
-    if (length[0] > 2 || length[1] > 2)
-        return false;
-    if (length[2] == 4)
-        *year = part[2];
-    else if (length[2] <= 2)
-        *year = NearestCentury(part[2], todayYear);
     else
-        return false;
-    *month = dayFirst ? part[1] : part[0];
-    *day = dayFirst ? part[0] : part[1];
-    return ValidDate(*year, *month, *day);
+    {
+        if (length[0] > 2 || length[1] > 2)
+            return 0;
+        if (length[2] == 4)
+            year = part[2];
+        else if (length[2] <= 2)
+            year = NearestCentury(part[2], todayYear);
+        else
+            return 0;
+        month = dayFirst ? part[1] : part[0];
+        day = dayFirst ? part[0] : part[1];
+    }
+    if (!ValidDate(year, month, day))
+        return 0;
+    return static_cast<std::int32_t>(year * 10000 + month * 100 + day);
 }
 
-wxString Iso(long year, long month, long day)
+std::int32_t ReadDate(Text value, bool dayFirst, long todayYear)
 {
-    const wchar_t text[] = {static_cast<wchar_t>('0' + year / 1000 % 10), static_cast<wchar_t>('0' + year / 100 % 10),
-                            static_cast<wchar_t>('0' + year / 10 % 10),   static_cast<wchar_t>('0' + year % 10),
-                            '-',
-                            static_cast<wchar_t>('0' + month / 10),       static_cast<wchar_t>('0' + month % 10),
-                            '-',
-                            static_cast<wchar_t>('0' + day / 10),         static_cast<wchar_t>('0' + day % 10)};
-    return wxString(text, 10);
+    DateParts parts;
+    return ReadDateParts(value, &parts) ? ResolveDate(parts, dayFirst, todayYear) : 0;
+}
+
+// A "T" or "U" value as signed cents (see ParseQifAmount).
+bool ReadAmount(Text value, long* cents)
+{
+    bool negative = false;
+    std::size_t i = 0;
+    const auto skip = [&] {
+        for (;;)
+        {
+            if (const std::size_t blank = BlankAt(value, i))
+                i += blank;
+            else if (i < value.size() && value[i] == '\'')
+                ++i;
+            else
+                return;
+        }
+    };
+    skip();
+    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
+        negative = value[i++] == '-';
+    // The kept characters: digits and marks, blanks and apostrophes left out.
+    char kept[64];
+    std::size_t count = 0;
+    std::size_t mark = static_cast<std::size_t>(-1);
+    bool digits = false;
+    while (i < value.size())
+    {
+        if (const std::size_t blank = BlankAt(value, i))
+        {
+            i += blank;
+            continue;
+        }
+        const char c = value[i++];
+        if (c == '\'')
+            continue;
+        if (c == ',' || c == '.')
+            mark = count;
+        else if (IsDigit(c))
+            digits = true;
+        else
+            return false;
+        if (count == sizeof kept)
+            return false;
+        kept[count++] = c;
+    }
+    if (!digits)
+        return false;
+    const std::size_t decimals = mark == static_cast<std::size_t>(-1) ? 0 : count - mark - 1;
+    const bool decimalMark = decimals == 1 || decimals == 2;
+
+    long units = 0;
+    int unitDigits = 0;
+    const std::size_t unitsEnd = decimalMark ? mark : count;
+    for (std::size_t k = 0; k < unitsEnd; ++k)
+    {
+        if (!IsDigit(kept[k]))
+            continue;
+        if (units == 0 && kept[k] == '0')
+            continue;
+        if (++unitDigits > 15)
+            return false;
+        units = units * 10 + (kept[k] - '0');
+    }
+    long fraction = 0;
+    if (decimalMark)
+    {
+        fraction = kept[mark + 1] - '0';
+        fraction = fraction * 10 + (decimals == 2 ? kept[mark + 2] - '0' : 0);
+    }
+    const long total = units * 100 + fraction;
+    *cents = negative ? -total : total;
+    return true;
 }
 
 bool SameText(const wxString& a, const wxString& b)
@@ -177,6 +256,240 @@ bool IsOpeningBalancePayee(const wxString& payee, const wxString& translated)
     name.Trim(true).Trim(false);
     return SameText(name, "Opening Balance") || (!translated.empty() && SameText(name, translated));
 }
+
+// Reads the lines of a file as they come, keeping only the records of the
+// section read. Whether a section's dates are day first is known only at its
+// end: until then each record holds its date read month first (as its
+// operation date) and day first (as its accounting date).
+class QifParser
+{
+public:
+    QifParser(long todayYear, const wxString& openingBalancePhrase, const wxString& transferCategory,
+              long long dateLines)
+        : todayYear(todayYear), openingBalancePhrase(openingBalancePhrase),
+          transferCategory(Utf8Of(transferCategory)), dateLines(dateLines)
+    {
+    }
+
+    void Line(Text line, long number)
+    {
+        if (state != State::Outside)
+        {
+            if (!IsHeader(line))
+            {
+                if (state == State::Reading)
+                    SectionLine(line, number);
+                else if (!line.empty() && line[0] == 'D')
+                    holdsDates = true;
+                return;
+            }
+            EndSection();
+        }
+        if (!IsReadSection(line))
+            return;
+        state = read ? State::Counting : State::Reading;
+        holdsDates = false;
+        section = QifFile();
+        NewRecord();
+        dayFirstEvidence = false;
+        firstMonthFirstFault = firstDayFirstFault = firstAmountFault = 0;
+    }
+
+    QifFile Finish()
+    {
+        if (state != State::Outside)
+            EndSection();
+        return std::move(file);
+    }
+
+private:
+    enum class State
+    {
+        Outside,
+        Reading,  // the section that may be the one read
+        Counting, // a section after it
+    };
+
+    void NewRecord()
+    {
+        record = QifRecord();
+        signedAmount = 0;
+        transfer = false;
+    }
+
+    void SectionLine(Text line, long number)
+    {
+        if (line.empty())
+            return;
+        const char letter = line[0];
+        if (letter == '^')
+        {
+            EndRecord();
+            return;
+        }
+        const Text value = line.substr(1);
+        bool field = true;
+        switch (letter)
+        {
+        case 'D':
+        {
+            // Day first when some date cannot be month first but can be day first.
+            DateParts parts;
+            const bool split = ReadDateParts(value, &parts);
+            if (split && !ResolveDate(parts, false, 2000) && ResolveDate(parts, true, 2000))
+                dayFirstEvidence = true;
+            const std::int32_t monthFirst = split ? ResolveDate(parts, false, todayYear) : 0;
+            const std::int32_t dayFirst = split ? ResolveDate(parts, true, todayYear) : 0;
+            if (monthFirst == 0 && firstMonthFirstFault == 0)
+                firstMonthFirstFault = number;
+            if (dayFirst == 0 && firstDayFirstFault == 0)
+                firstDayFirstFault = number;
+            record.dateOperation = CompactDate(monthFirst);
+            record.dateComptabilisation = CompactDate(dayFirst);
+            record.hasDate = monthFirst != 0 || dayFirst != 0;
+            break;
+        }
+        case 'T':
+        case 'U':
+            if (!ReadAmount(value, &signedAmount))
+            {
+                if (firstAmountFault == 0)
+                    firstAmountFault = number;
+                break;
+            }
+            record.hasAmount = true;
+            break;
+        case 'P':
+            record.tier = value;
+            break;
+        case 'L':
+        {
+            const std::size_t close = value.find(']');
+            if (!value.empty() && value[0] == '[' && close != Text::npos)
+            {
+                transfer = true;
+                record.categorie = value.substr(1, close - 1);
+            }
+            else
+            {
+                transfer = false;
+                record.categorie = value;
+            }
+            break;
+        }
+        case 'M':
+            record.note = value;
+            break;
+        case 'N':
+            record.code = value;
+            break;
+        default:
+            field = false; // C, splits (S, E, $), addresses, settings and the like
+            break;
+        }
+        if (field && !record.hasContent)
+        {
+            record.hasContent = true;
+            record.line = static_cast<int>(number);
+        }
+    }
+
+    void EndRecord()
+    {
+        if (record.hasAmount)
+        {
+            record.debitCredit = signedAmount < 0 ? "D" : "C";
+            record.montant = signedAmount < 0 ? -signedAmount : signedAmount;
+            record.montantEnCentimes = record.montant;
+        }
+        if (transfer && IsOpeningBalancePayee(record.tier.ToWx(), openingBalancePhrase))
+        {
+            record.openingBalance = true;
+            if (!section.hasOpeningBalance)
+            {
+                section.hasOpeningBalance = true;
+                section.openingBalance = signedAmount;
+            }
+        }
+        else if (transfer)
+        {
+            // A transfer: the other account is the third party.
+            record.tier = std::move(record.categorie);
+            record.categorie = transferCategory;
+        }
+        // Nothing after a fault is kept: the file will not be imported.
+        if (firstAmountFault == 0)
+        {
+            if (record.IsTransaction())
+            {
+                if (section.records.empty())
+                    ReserveRoom(section.records, dateLines);
+                section.records.push_back(std::move(record));
+            }
+            else if (!record.openingBalance && (record.hasDate || record.hasAmount))
+                section.skippedLines.push_back(record.line);
+        }
+        NewRecord();
+    }
+
+    void EndSection()
+    {
+        const State ended = state;
+        state = State::Outside;
+        if (ended == State::Counting)
+        {
+            if (holdsDates)
+                ++file.sectionsLeft;
+            return;
+        }
+        EndRecord(); // a last record without its "^"
+        section.dayFirst = dayFirstEvidence;
+        const long dateFault = section.dayFirst ? firstDayFirstFault : firstMonthFirstFault;
+        long fault = dateFault;
+        if (firstAmountFault != 0 && (fault == 0 || firstAmountFault < fault))
+            fault = firstAmountFault;
+        if (fault != 0)
+        {
+            section.result = QifUnreadable;
+            section.errorLine = fault;
+            section.records.clear();
+            section.skippedLines.clear();
+            section.openingBalance = 0;
+            section.hasOpeningBalance = false;
+        }
+        for (QifRecord& kept : section.records)
+        {
+            if (section.dayFirst)
+                kept.dateOperation = kept.dateComptabilisation;
+            else
+                kept.dateComptabilisation = kept.dateOperation;
+        }
+        read = section.result == QifUnreadable || !section.records.empty();
+        if (read || !file.found)
+            file = std::move(section);
+        file.found = true;
+    }
+
+    const long todayYear;
+    const wxString openingBalancePhrase;
+    const std::string transferCategory;
+    const long long dateLines; // no more transactions than this; -1 unknown
+
+    QifFile file;
+    bool read = false;
+    State state = State::Outside;
+    bool holdsDates = false;
+
+    QifFile section;
+    bool dayFirstEvidence = false;
+    long firstMonthFirstFault = 0;
+    long firstDayFirstFault = 0;
+    long firstAmountFault = 0;
+
+    QifRecord record;
+    long signedAmount = 0;
+    bool transfer = false;
+};
 
 std::wstring CodeKey(const wxString& code)
 {
@@ -220,271 +533,30 @@ bool TranslateCode(QifReader& reader, const wxString& code, wxString* instrument
     return true;
 }
 
-// A name as the lists know it, or a new one.
-void Settle(QifNameSet& known, wxArrayString& added, wxString& name)
+// A name as the lists know it, or a new one. settled keeps what each
+// spelling of the file became: a file names the same few parties over and
+// over.
+void Settle(QifNameSet& known, wxArrayString& added, CompactText& name,
+            std::unordered_map<std::string, CompactText>& settled)
 {
     if (name.empty())
         return;
-    if (const wxString* stored = known.Find(name))
-        name = *stored;
+    std::string spelling(name.View());
+    const auto done = settled.find(spelling);
+    if (done != settled.end())
+    {
+        name = done->second;
+        return;
+    }
+    const wxString text = name.ToWx();
+    if (const wxString* stored = known.Find(text))
+        name = CompactText(*stored);
     else
     {
-        known.Add(name);
-        added.Add(name);
+        known.Add(text);
+        added.Add(text);
     }
-}
-
-using Lines = std::vector<Piece>;
-
-bool DatesAreDayFirst(const Lines& lines, size_t begin, size_t end)
-{
-    for (size_t i = begin; i < end; ++i)
-    {
-        const Piece line = lines[i];
-        if (line.empty() || line[0] != 'D')
-            continue;
-        long year = 0, month = 0, day = 0;
-        if (!ReadDate(line.Rest(1), false, 2000, &year, &month, &day) &&
-            ReadDate(line.Rest(1), true, 2000, &year, &month, &day))
-            return true;
-    }
-    return false;
-}
-
-// A "T" or "U" value as signed cents (see ParseQifAmount).
-bool ReadAmount(Piece value, long* cents)
-{
-    bool negative = false;
-    size_t i = 0;
-    const auto skip = [&] {
-        while (i < value.length && (IsBlank(value[i]) || value[i] == '\''))
-            ++i;
-    };
-    skip();
-    if (i < value.length && (value[i] == '-' || value[i] == '+'))
-        negative = value[i++] == '-';
-    // The kept characters: digits and marks, blanks and apostrophes left out.
-    wchar_t kept[64];
-    size_t count = 0;
-    size_t mark = static_cast<size_t>(-1);
-    bool digits = false;
-    for (; i < value.length; ++i)
-    {
-        const wchar_t c = value[i];
-        if (IsBlank(c) || c == '\'')
-            continue;
-        if (c == ',' || c == '.')
-            mark = count;
-        else if (IsDigit(c))
-            digits = true;
-        else
-            return false;
-        if (count == sizeof kept / sizeof kept[0])
-            return false;
-        kept[count++] = c;
-    }
-    if (!digits)
-        return false;
-    const size_t decimals = mark == static_cast<size_t>(-1) ? 0 : count - mark - 1;
-    const bool decimalMark = decimals == 1 || decimals == 2;
-
-    long units = 0;
-    int unitDigits = 0;
-    const size_t unitsEnd = decimalMark ? mark : count;
-    for (size_t k = 0; k < unitsEnd; ++k)
-    {
-        if (!IsDigit(kept[k]))
-            continue;
-        if (units == 0 && kept[k] == '0')
-            continue;
-        if (++unitDigits > 15)
-            return false;
-        units = units * 10 + (kept[k] - '0');
-    }
-    long fraction = 0;
-    if (decimalMark)
-    {
-        fraction = kept[mark + 1] - '0';
-        fraction = fraction * 10 + (decimals == 2 ? kept[mark + 2] - '0' : 0);
-    }
-    const long total = units * 100 + fraction;
-    *cents = negative ? -total : total;
-    return true;
-}
-
-// One reading of a section's lines.
-struct SectionReader
-{
-    const Lines& lines;
-    size_t at;
-    size_t end;
-    long todayYear;
-    bool dayFirst;
-    const wxString& openingBalancePhrase;
-    const wxString& transferCategory;
-    long errorLine = 0;
-};
-
-// Reads the record from reader.at to its "^" or the end of the section.
-int ReadRecord(SectionReader& reader, QifFile& file, QifRecord& record)
-{
-    record.rapprochement = "R";
-    long signedAmount = 0;
-    bool transfer = false;
-    while (reader.at < reader.end)
-    {
-        const Piece line = reader.lines[reader.at];
-        const long lineNumber = static_cast<long>(reader.at) + 1;
-        ++reader.at;
-        if (line.empty())
-            continue;
-        const wchar_t letter = line[0];
-        if (letter == '^')
-            break;
-        const Piece value = line.Rest(1);
-        bool field = true;
-        switch (letter)
-        {
-        case 'D':
-        {
-            long year = 0, month = 0, day = 0;
-            if (!ReadDate(value, reader.dayFirst, reader.todayYear, &year, &month, &day))
-            {
-                reader.errorLine = lineNumber;
-                return QifUnreadable;
-            }
-            record.dateOperation = Iso(year, month, day);
-            record.dateComptabilisation = record.dateOperation;
-            record.hasDate = true;
-            break;
-        }
-        case 'T':
-        case 'U':
-            if (!ReadAmount(value, &signedAmount))
-            {
-                reader.errorLine = lineNumber;
-                return QifUnreadable;
-            }
-            record.hasAmount = true;
-            break;
-        case 'P':
-            record.tier = value.Str();
-            break;
-        case 'L':
-        {
-            size_t close = 0;
-            while (close < value.length && value[close] != ']')
-                ++close;
-            if (!value.empty() && value[0] == '[' && close < value.length)
-            {
-                transfer = true;
-                record.categorie = wxString(value.text + 1, close - 1);
-            }
-            else
-            {
-                transfer = false;
-                record.categorie = value.Str();
-            }
-            break;
-        }
-        case 'M':
-            record.note = value.Str();
-            break;
-        case 'N':
-            record.code = value.Str();
-            break;
-        default:
-            field = false; // C, splits (S, E, $), addresses, settings and the like
-            break;
-        }
-        if (field && !record.hasContent)
-        {
-            record.hasContent = true;
-            record.line = lineNumber;
-        }
-    }
-
-    if (record.hasAmount)
-    {
-        record.debitCredit = signedAmount < 0 ? "D" : "C";
-        record.montant = signedAmount < 0 ? -signedAmount : signedAmount;
-        record.montantEnCentimes = std::to_wstring(record.montant);
-    }
-    if (transfer && IsOpeningBalancePayee(record.tier, reader.openingBalancePhrase))
-    {
-        record.openingBalance = true;
-        if (!file.hasOpeningBalance)
-        {
-            file.hasOpeningBalance = true;
-            file.openingBalance = signedAmount;
-        }
-    }
-    else if (transfer)
-    {
-        // A transfer: the other account is the third party.
-        record.tier = record.categorie;
-        record.categorie = reader.transferCategory;
-    }
-    return reader.at < reader.end ? QifMore : QifLast;
-}
-
-// Reads the lines from begin to end (a section's) into file.
-void ReadSection(const Lines& lines, size_t begin, size_t end, long todayYear,
-                 const wxString& openingBalancePhrase, const wxString& transferCategory, QifFile& file)
-{
-    file.dayFirst = DatesAreDayFirst(lines, begin, end);
-    size_t ends = 0;
-    for (size_t i = begin; i < end; ++i)
-        if (!lines[i].empty() && lines[i][0] == '^')
-            ++ends;
-    file.records.reserve(ends + 1);
-    SectionReader reader{lines, begin, end, todayYear, file.dayFirst, openingBalancePhrase, transferCategory};
-    while (reader.at < reader.end)
-    {
-        QifRecord record;
-        const int result = ReadRecord(reader, file, record);
-        if (result == QifUnreadable)
-        {
-            file.result = QifUnreadable;
-            file.errorLine = reader.errorLine;
-            return;
-        }
-        if (record.IsTransaction())
-            file.records.push_back(std::move(record));
-        else if (!record.openingBalance && (record.hasDate || record.hasAmount))
-            file.skippedLines.push_back(record.line);
-    }
-}
-
-bool HoldsDates(const Lines& lines, size_t begin, size_t end)
-{
-    for (size_t i = begin; i < end; ++i)
-        if (!lines[i].empty() && lines[i][0] == 'D')
-            return true;
-    return false;
-}
-
-// The lines of the text where they stand; ends of line "\r\n", "\n" or "\r".
-Lines LinesOf(const std::wstring& text)
-{
-    Lines lines;
-    lines.reserve(text.length() / 8 + 1);
-    const wchar_t* data = text.data();
-    const size_t n = text.length();
-    size_t start = 0;
-    for (size_t at = 0; at < n; ++at)
-    {
-        const wchar_t c = data[at];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.push_back(Piece{data + start, at - start});
-        if (c == '\r' && at + 1 < n && data[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    if (start < n)
-        lines.push_back(Piece{data + start, n - start});
-    return lines;
+    settled.emplace(std::move(spelling), name);
 }
 
 } // namespace
@@ -502,76 +574,68 @@ wxString DecodeQifText(const std::string& bytes)
     return DecodeTextBytes(bytes);
 }
 
-bool LoadQifFile(const wxString& path, wxString* text)
+QifFile ReadQifLines(TextLines& lines, long todayYear, const wxString& openingBalancePhrase,
+                     const wxString& transferCategory)
 {
-    std::string bytes;
-    if (!ReadFileBytes(path, &bytes))
-        return false;
-    *text = DecodeQifText(bytes);
-    return true;
+    // A transaction takes a "D" line, and 12 bytes at the least.
+    QifParser parser(todayYear, openingBalancePhrase, transferCategory,
+                     std::min<long long>(lines.Counted(), lines.Size() / 12 + 1));
+    Text line;
+    long number = 0;
+    while (lines.Next(&line))
+        parser.Line(line, ++number);
+    return parser.Finish();
 }
 
 QifFile ReadQifFile(const wxString& text, long todayYear, const wxString& openingBalancePhrase,
                     const wxString& transferCategory)
 {
-    const std::wstring wide = text.ToStdWstring();
-    const Lines lines = LinesOf(wide);
-    QifFile file;
-    bool read = false;
-    size_t i = 0;
-    const size_t n = lines.size();
-    while (i < n)
-    {
-        if (!IsReadSection(lines[i]))
-        {
-            ++i;
-            continue;
-        }
-        const size_t begin = i + 1;
-        size_t end = begin;
-        while (end < n && !IsHeader(lines[end]))
-            ++end;
-        if (read)
-        {
-            if (HoldsDates(lines, begin, end))
-                ++file.sectionsLeft;
-        }
-        else
-        {
-            QifFile section;
-            ReadSection(lines, begin, end, todayYear, openingBalancePhrase, transferCategory, section);
-            read = section.result == QifUnreadable || !section.records.empty();
-            if (read || !file.found)
-                file = std::move(section);
-            file.found = true;
-        }
-        i = end;
-    }
-    return file;
+    TextLines lines;
+    lines.OpenBytes(Utf8Of(text), 'D');
+    return ReadQifLines(lines, todayYear, openingBalancePhrase, transferCategory);
+}
+
+FileRead LoadQifFile(const wxString& path, long todayYear, const wxString& openingBalancePhrase,
+                     const wxString& transferCategory, const ReadProgress& progress, QifFile* file)
+{
+    TextLines lines;
+    const FileRead opened = lines.OpenFile(path, 'D', progress);
+    if (opened != FileRead::Done)
+        return opened;
+    QifFile read = ReadQifLines(lines, todayYear, openingBalancePhrase, transferCategory);
+    if (lines.Outcome() == FileRead::Done)
+        *file = std::move(read);
+    return lines.Outcome();
 }
 
 bool ParseQifDate(const wxString& value, bool dayFirst, long todayYear, wxString* iso)
 {
-    long year = 0, month = 0, day = 0;
-    if (!ReadDate(PieceOf(value), dayFirst, todayYear, &year, &month, &day))
+    const std::int32_t date = ReadDate(Utf8Of(value), dayFirst, todayYear);
+    if (date == 0)
         return false;
-    *iso = Iso(year, month, day);
+    *iso = CompactDate(date).ToWx();
     return true;
 }
 
 bool ParseQifAmount(const wxString& value, long* cents)
 {
-    return ReadAmount(PieceOf(value), cents);
+    return ReadAmount(Utf8Of(value), cents);
 }
 
 int SettleQifRecords(QifReader& reader, std::vector<QifRecord>& records)
 {
+    std::unordered_map<std::string, CompactText> tiers, categories;
     for (QifRecord& record : records)
     {
-        if (!record.code.empty() && !TranslateCode(reader, record.code, &record.instrument))
-            return QifRefused;
-        Settle(reader.knownTiers, reader.newTiers, record.tier);
-        Settle(reader.knownCategories, reader.newCategories, record.categorie);
+        if (!record.code.empty())
+        {
+            wxString instrument;
+            if (!TranslateCode(reader, record.code.ToWx(), &instrument))
+                return QifRefused;
+            record.instrument = CompactText(instrument);
+        }
+        Settle(reader.knownTiers, reader.newTiers, record.tier, tiers);
+        Settle(reader.knownCategories, reader.newCategories, record.categorie, categories);
     }
     return QifLast;
 }

@@ -2,50 +2,53 @@
 // Reading QIF bank files as banks and personal-finance programs write them:
 // the text in any of the usual encodings and line ends, the first bank, cash
 // or card section that holds transactions, and its records, all read in one
-// pass when the file is chosen. The transaction codes and the names are
-// settled at the import, against the import year's lists: the question about
-// an unknown code goes through a callback, so nothing here opens a window.
+// pass when the file is chosen. The file is read line by line into compact
+// records (never held whole), within kLargestImportedFile. The transaction
+// codes and the names are settled at the import, against the import year's
+// lists: the question about an unknown code goes through a callback, so
+// nothing here opens a window.
+
+#include "foundation/compacttext.h"
+#include "foundation/textlines.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// One transaction as read. Texts are kept as the file wrote them (no SQL
-// quoting): every value reaches the base bound.
+// One transaction as read, its texts the UTF-8 of the file as written (no
+// SQL quoting, control characters removed): every value reaches the base
+// bound as it stands.
 struct QifRecord
 {
-    wxString ordinal;            // given when the row is recorded
-    wxString destinationAccount; // the account chosen in the dialog
-    wxString dateComptabilisation;
-    wxString dateOperation; // "YYYY-MM-DD"
-    wxString code;          // the "N" value as written
-    wxString instrument;    // the translated code; empty without "N" line
-    wxString tier;
-    wxString debitCredit; // "D" or "C"; empty without amount
-    wxString montantEnCentimes;
+    CompactDate dateComptabilisation;
+    CompactDate dateOperation; // "YYYY-MM-DD"
+    int line = 0;              // file line of the record's first field (1-based)
+    FixedText<1> debitCredit;  // "D" or "C"; empty without amount
+    bool hasDate : 1;
+    bool hasAmount : 1;
+    bool hasContent : 1;     // any field that a transaction carries
+    bool openingBalance : 1; // the file's opening-balance record
+    CompactText code;        // the "N" value as written
+    CompactText instrument;  // the translated code; empty without "N" line
+    CompactText tier;
+    CompactText categorie;
+    CompactText note;
+    NumberText montantEnCentimes;
     long montant = 0; // cents, never negative
-    wxString categorie;
-    wxString rapprochement; // always "R"
-    wxString note;
+    static constexpr std::string_view rapprochement = "R"; // every imported row is validated
 
-    long line = 0; // file line of the record's first field (1-based)
-    bool hasDate = false;
-    bool hasAmount = false;
-    bool hasContent = false;    // any field that a transaction carries
-    bool openingBalance = false; // the file's opening-balance record
-
+    QifRecord() : hasDate(false), hasAmount(false), hasContent(false), openingBalance(false) {}
     // A transaction to record: dated, with an amount, not the opening balance.
     bool IsTransaction() const { return hasDate && hasAmount && !openingBalance; }
 };
 
 // The text of a file's bytes (see DecodeTextBytes).
 wxString DecodeQifText(const std::string& bytes);
-// The same from a file; false when it cannot be read.
-bool LoadQifFile(const wxString& path, wxString* text);
 
 // A "D" value as an ISO date: month first (day first when dayFirst), the
 // parts separated by "/", "-", "." or the apostrophe that marks newer years,
@@ -91,6 +94,13 @@ struct QifFile
 // recognised in English in any case); a transfer gets transferCategory.
 QifFile ReadQifFile(const wxString& text, long todayYear, const wxString& openingBalancePhrase,
                     const wxString& transferCategory);
+// The same from the lines of an opened text.
+QifFile ReadQifLines(TextLines& lines, long todayYear, const wxString& openingBalancePhrase,
+                     const wxString& transferCategory);
+// The same from a file, refused over kLargestImportedFile before anything
+// is read; progress hears how far it has gone and may cancel.
+FileRead LoadQifFile(const wxString& path, long todayYear, const wxString& openingBalancePhrase,
+                     const wxString& transferCategory, const ReadProgress& progress, QifFile* file);
 
 // Answers the question about a code that is neither known nor an instrument:
 // true with the instrument (or the code kept), false when the user refuses.

@@ -1,6 +1,7 @@
 #include "reconciliation/rapprochement.h"
 
 #include "foundation/dberror.h"
+#include "foundation/readprogress.h"
 #include "foundation/uihelpers.h"
 #include "reconciliation/marks.h"
 
@@ -13,6 +14,11 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Rapprochement, wxDialog);
 
@@ -31,15 +37,90 @@ namespace
 
 const char* const columnLabels[] = {"Date", "Tiers", "Instrument", "Debit", "Credit", "Rap"};
 
-void FillRow(wxGrid* grid, int row, const StatementRow& cells)
+// The grid's cells are the run's rows where they stand: a statement of any
+// length costs its compact rows once, not six texts a row again.
+class StatementTable : public wxGridTableBase
 {
-    grid->SetCellValue(row, 0, cells.date);
-    grid->SetCellValue(row, 1, cells.label);
-    grid->SetCellValue(row, 2, cells.instrument);
-    grid->SetCellValue(row, 3, cells.debit);
-    grid->SetCellValue(row, 4, cells.credit);
-    grid->SetCellValue(row, 5, cells.mark);
-}
+public:
+    explicit StatementTable(StatementRun& run) : run(run) {}
+
+    int GetNumberRows() override
+    {
+        return only.empty() ? static_cast<int>(run.lines.size()) + 1 : static_cast<int>(only.size());
+    }
+    int GetNumberCols() override { return 6; }
+    wxString GetValue(int row, int col) override { return Cell(row, col).ToWx(); }
+    void SetValue(int row, int col, const wxString& value) override { Cell(row, col) = CompactText(value); }
+    bool IsEmptyCell(int row, int col) override { return Cell(row, col).empty(); }
+    wxString GetColLabelValue(int col) override { return columnLabels[col]; }
+
+    // Measuring every cell of a statement of any length would freeze the
+    // window: the columns are fitted to the first rows, and to the longest
+    // texts of each column further down (a text's width follows its length).
+    void FitColumns()
+    {
+        constexpr size_t kFirstRows = 2000;
+        constexpr size_t kLongest = 50;
+        const size_t rows = run.lines.size() + 1;
+        std::vector<int> measured;
+        for (size_t row = 0; row < std::min(rows, kFirstRows); ++row)
+            measured.push_back(static_cast<int>(row));
+        for (int col = 0; col < 6 && rows > kFirstRows; ++col)
+        {
+            std::vector<std::pair<size_t, int>> longest; // (length, row), a heap of the shortest first
+            for (size_t row = kFirstRows; row < rows; ++row)
+            {
+                const std::pair<size_t, int> entry(Cell(static_cast<int>(row), col).size(), static_cast<int>(row));
+                if (longest.size() < kLongest || entry.first > longest.front().first)
+                {
+                    longest.push_back(entry);
+                    std::push_heap(longest.begin(), longest.end(), std::greater<>());
+                    if (longest.size() > kLongest)
+                    {
+                        std::pop_heap(longest.begin(), longest.end(), std::greater<>());
+                        longest.pop_back();
+                    }
+                }
+            }
+            for (const auto& entry : longest)
+                measured.push_back(entry.second);
+        }
+        const int before = GetNumberRows();
+        only = measured;
+        Resized(before);
+        GetView()->AutoSizeColumns(false);
+        only.clear();
+        Resized(static_cast<int>(measured.size()));
+    }
+
+    // Tells the grid that the run now has GetNumberRows() rows (the row
+    // left to fill included), before before.
+    void Resized(int before)
+    {
+        if (GetView() == nullptr)
+            return;
+        wxGridTableMessage removed(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, before);
+        GetView()->ProcessTableMessage(removed);
+        wxGridTableMessage added(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, GetNumberRows());
+        GetView()->ProcessTableMessage(added);
+    }
+
+private:
+    // The last row is the one left to fill.
+    CompactText& Cell(int row, int col)
+    {
+        if (!only.empty())
+            row = only[static_cast<size_t>(row)];
+        StatementRow& cells = static_cast<size_t>(row) < run.lines.size() ? run.lines[static_cast<size_t>(row)].row
+                                                                          : run.pendingRow;
+        CompactText* columns[] = {&cells.date, &cells.label, &cells.instrument, &cells.debit, &cells.credit,
+                                  &cells.mark};
+        return *columns[col];
+    }
+
+    StatementRun& run;
+    std::vector<int> only; // while the columns are fitted: the rows shown
+};
 
 } // namespace
 
@@ -84,10 +165,8 @@ void Rapprochement::CreateControls()
     gridRap->SetDefaultRowSize(25);
     gridRap->SetColLabelSize(25);
     gridRap->SetRowLabelSize(50);
-    gridRap->CreateGrid(1, 6, wxGrid::wxGridSelectCells);
+    gridRap->SetTable(new StatementTable(run), true, wxGrid::wxGridSelectCells);
     gridRap->EnableEditing(false);
-    for (int column = 0; column < 6; ++column)
-        gridRap->SetColLabelValue(column, columnLabels[column]);
     // Amounts to the right and the mark centred, on every row to come.
     for (int column = 3; column < 6; ++column)
     {
@@ -199,35 +278,39 @@ bool Rapprochement::IsDate(const wxString& text)
     return IsStatementDate(text);
 }
 
-bool Rapprochement::ProcessLine(const wxString& line)
-{
-    return ProcessStatementLine(line, statementLines, statementCursor, currentInstrument, run);
-}
-
 bool Rapprochement::ProcessStatement()
 {
     MoveToRightEdge();
     if (!ChooseYear(yearLabel))
         return false;
-    run = StatementRun();
-    statementLines.clear();
-    if (!ReadStatementFile(statementFile, &statementLines))
+    const int rowsBefore = gridRap->GetNumberRows();
+    FileRead outcome = FileRead::Done;
+    {
+        ReadProgressDialog progress(this, statementFile, readProgressDelayMs);
+        progress.afterUpdate = duringRead;
+        StatementRun read;
+        outcome = LoadStatementRun(statementFile, currentInstrument, progress.Function(), &read);
+        // A new run starts from an empty grid, whatever the file gave.
+        run = std::move(read);
+    }
+    if (outcome == FileRead::TooLarge)
+    {
+        const wxULongLong size = wxFileName::GetSize(statementFile);
+        wxMessageBox(FileTooLargeMessage(static_cast<long long>(size.GetValue())), _("Message"), wxOK | wxCENTRE,
+                     this);
+    }
+    else if (outcome == FileRead::CannotRead)
     {
         wxString message = _("The file 'f*ile' cannot be opened");
         message.Replace("f*ile", statementFile);
         wxMessageBox(message, _("Message"), wxOK | wxCENTRE, this);
     }
-    // The first line is the statement's heading.
-    statementCursor = 1;
-    while (statementCursor < statementLines.size())
-    {
-        const wxString line = statementLines[statementCursor++];
-        ProcessLine(line);
-    }
 
     // The account's rows read once, matched in memory, ticked in one go.
     std::vector<long> chosen(run.lines.size(), -1);
     const bool ticked = GuardDatabase(this, {&yearDb}, [&] {
+        if (run.lines.empty())
+            return;
         const std::vector<MatchCandidate> candidates = ReadMatchCandidates(&yearDb, accountName);
         const std::vector<long> found =
             MatchStatement(run.lines, candidates, yearLabel, FirstMonthOfYear(&yearDb, accountName));
@@ -243,18 +326,14 @@ bool Rapprochement::ProcessStatement()
         run.lines[i].row.mark = chosen[i] >= 0 ? "r" : "";
 
     gridRap->BeginBatch();
-    if (gridRap->GetNumberRows() > 0)
-        gridRap->DeleteRows(0, gridRap->GetNumberRows());
-    gridRap->AppendRows(static_cast<int>(run.lines.size()) + 1);
-    for (size_t i = 0; i < run.lines.size(); ++i)
-        FillRow(gridRap, static_cast<int>(i), run.lines[i].row);
+    auto* table = static_cast<StatementTable*>(gridRap->GetTable());
+    table->Resized(rowsBefore);
+    table->FitColumns();
     currentRow = gridRap->GetNumberRows() - 1;
-    FillRow(gridRap, currentRow, run.pendingRow);
     gridRap->EndBatch();
-    gridRap->AutoSizeColumns(false);
     Layout();
     MoveToRightEdge();
-    return ticked;
+    return ticked && outcome == FileRead::Done;
 }
 
 void Rapprochement::OnBUTTONRapProcessClick(wxCommandEvent&)
@@ -279,7 +358,7 @@ bool Rapprochement::WriteResults()
     wxString title = wxFileName(statementFile).GetFullName();
     if (!run.lines.empty())
     {
-        const wxString lastDate = run.lines.back().row.date;
+        const wxString lastDate = run.lines.back().row.date.ToWx();
         long month = 0, firstMonth = 1;
         lastDate.Mid(3, 2).ToLong(&month);
         if (yearDb.IsOpen())

@@ -10,6 +10,7 @@
 
 #include <wx/wxsqlite3.h>
 
+#include <functional>
 #include <vector>
 
 class wxButton;
@@ -52,17 +53,16 @@ class Rapprochement : public DialogSkeleton<Rapprochement>
 
     // Appends one row to the grid and gives its index.
     int AppendNewRow(wxGrid* grid);
-    // Reads one statement line into the rows of the run; true for a
-    // transaction line with an amount (the next line then starts a row).
-    bool ProcessLine(const wxString& line);
     bool IsDate(const wxString& text);
 
     // The steps of the handlers, for the handlers and the tests.
     void SetStatementFile(const wxString& path);
     // Opens the year's file (never made when missing); false when it failed.
     bool ChooseYear(const wxString& label);
-    // Reads the statement, ticks the matched transactions in one
-    // transaction and lists the lines; false when the base failed.
+    // Reads the statement (refused over the size an import reads, with a
+    // progress box that can cancel a long read), ticks the matched
+    // transactions in one transaction and lists the lines; false when the
+    // file was not read whole or the base failed.
     bool ProcessStatement();
     // Appends the grid to the results file; false when it cannot be written.
     bool WriteResults();
@@ -83,11 +83,13 @@ class Rapprochement : public DialogSkeleton<Rapprochement>
     wxString yearLabel;
     wxString yearBaseFile;
     wxSQLite3Database yearDb;
-    std::vector<wxString> statementLines;
-    size_t statementCursor = 0;
     int currentRow = 0;
     wxString currentInstrument;
     wxString resultFile;
+    // The reading of a statement: its progress box shows after this long,
+    // and is handed to duringRead at each step (tests press Cancel there).
+    int readProgressDelayMs = 400;
+    std::function<void(wxWindow* box)> duringRead;
 
 private:
     void MoveToRightEdge();

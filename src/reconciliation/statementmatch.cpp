@@ -1,6 +1,8 @@
 #include "reconciliation/statementmatch.h"
 
+#include "foundation/durablefile.h"
 #include "foundation/text.h"
+#include "printing/exportfiles.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
@@ -8,6 +10,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <new>
 #include <map>
 #include <utility>
 
@@ -120,8 +123,8 @@ ParsedStatementLine ParseStatementLine(const wxString& rawLine, wxString& curren
         return parsed;
 
     parsed.kind = StatementLineKind::transaction;
-    parsed.row.date = rawLine.Mid(0, 5);
-    parsed.row.instrument = currentInstrument;
+    parsed.row.date = CompactText(rawLine.Mid(0, 5));
+    parsed.row.instrument = CompactText(currentInstrument);
 
     // Text taken from a PDF groups digits with no-break spaces.
     wxString line = PlainSpaces(rawLine);
@@ -184,8 +187,8 @@ ParsedStatementLine ParseStatementLine(const wxString& rawLine, wxString& curren
         label = Between(line, FindIn(line, "/DE") + 4, amountStart);
     label.Trim(true).Trim(false);
 
-    parsed.row.label = label;
-    (credit ? parsed.row.credit : parsed.row.debit) = amount;
+    parsed.row.label = CompactText(label);
+    (credit ? parsed.row.credit : parsed.row.debit) = CompactText(amount);
     parsed.sense = parsed.row.debit.empty() ? "C" : "D";
     wxString digits = amount;
     digits.Replace(",", "");
@@ -195,31 +198,61 @@ ParsedStatementLine ParseStatementLine(const wxString& rawLine, wxString& curren
     return parsed;
 }
 
-bool ProcessStatementLine(const wxString& line, const std::vector<wxString>& lines, size_t& cursor,
-                          wxString& currentInstrument, StatementRun& run)
+namespace
 {
-    const wxString* next = cursor < lines.size() ? &lines[cursor] : nullptr;
+
+// One line of a run, next the line after it (null at the end). True when
+// the line took next along.
+bool TakeStatementLine(const wxString& line, const wxString* next, wxString& currentInstrument,
+                       StatementRun& run)
+{
     ParsedStatementLine parsed = ParseStatementLine(line, currentInstrument, next);
-    if (parsed.usedNextLine)
-        ++cursor;
+    const bool tookNext = parsed.usedNextLine;
     if (parsed.kind == StatementLineKind::incomplete)
         run.pendingRow = parsed.row;
-    if (parsed.kind != StatementLineKind::transaction)
-        return false;
-    run.lines.push_back(std::move(parsed));
-    run.pendingRow = StatementRow();
-    return true;
+    if (parsed.kind == StatementLineKind::transaction)
+    {
+        run.lines.push_back(std::move(parsed));
+        run.pendingRow = StatementRow();
+    }
+    return tookNext;
+}
+
+} // namespace
+
+void StatementRunReader::Add(const wxString& line)
+{
+    if (!headingRead)
+    {
+        headingRead = true;
+        return;
+    }
+    if (!holding)
+    {
+        held = line;
+        holding = true;
+        return;
+    }
+    if (TakeStatementLine(held, &line, currentInstrument, run))
+        holding = false;
+    else
+        held = line;
+}
+
+void StatementRunReader::End()
+{
+    if (holding)
+        TakeStatementLine(held, nullptr, currentInstrument, run);
+    holding = false;
 }
 
 StatementRun ReadStatementRun(const std::vector<wxString>& lines, wxString& currentInstrument)
 {
     StatementRun run;
-    size_t cursor = 1;
-    while (cursor < lines.size())
-    {
-        const size_t at = cursor++;
-        ProcessStatementLine(lines[at], lines, cursor, currentInstrument, run);
-    }
+    StatementRunReader reader(currentInstrument, run);
+    for (const wxString& line : lines)
+        reader.Add(line);
+    reader.End();
     return run;
 }
 
@@ -230,26 +263,37 @@ wxString DecodeStatementBytes(const std::string& bytes)
 
 std::vector<wxString> DecodeStatementText(const std::string& bytes)
 {
-    return SplitTextLines(DecodeStatementBytes(bytes));
+    TextLines text;
+    text.OpenBytes(bytes);
+    std::vector<wxString> lines;
+    std::string_view line;
+    while (text.Next(&line))
+        lines.push_back(wxString::FromUTF8(line.data(), line.size()));
+    return lines;
 }
 
-namespace
+FileRead LoadStatementRun(const wxString& path, wxString& currentInstrument, const ReadProgress& progress,
+                          StatementRun* run)
 {
-
-bool ReadBytes(const wxString& path, std::string* bytes)
-{
-    return ReadFileBytes(path, bytes);
-}
-
-} // namespace
-
-bool ReadStatementFile(const wxString& path, std::vector<wxString>* lines)
-{
-    std::string bytes;
-    if (!ReadBytes(path, &bytes))
-        return false;
-    *lines = DecodeStatementText(bytes);
-    return true;
+    TextLines text;
+    const FileRead opened = text.OpenFile(path, '\0', progress);
+    if (opened != FileRead::Done)
+        return opened;
+    StatementRun read;
+    // Room for every line that can be a transaction (room never written
+    // costs no memory): no copy of the rows as they grow.
+    ReserveRoom(read.lines, std::min<long long>(text.LineCount(), text.Size() / 12 + 1));
+    wxString instrument = currentInstrument;
+    StatementRunReader reader(instrument, read);
+    std::string_view line;
+    while (text.Next(&line))
+        reader.Add(wxString::FromUTF8(line.data(), line.size()));
+    reader.End();
+    if (text.Outcome() != FileRead::Done)
+        return text.Outcome();
+    *run = std::move(read);
+    currentInstrument = instrument;
+    return FileRead::Done;
 }
 
 wxString StatementYear(const wxString& yearLabel, long month, long firstMonth)
@@ -319,13 +363,14 @@ std::vector<long> MatchStatement(const std::vector<ParsedStatementLine>& lines,
         const ParsedStatementLine& line = lines[l];
         if (line.kind != StatementLineKind::transaction || line.cents < 0)
             continue;
-        const auto found = byAmount.find({line.cents, line.sense});
+        const auto found = byAmount.find({line.cents, line.sense.ToWx()});
         if (found == byAmount.end())
             continue;
+        const wxString date = line.row.date.ToWx();
         long day = 0, month = 0;
-        line.row.date.Mid(0, 2).ToLong(&day);
-        line.row.date.Mid(3, 2).ToLong(&month);
-        const wxString prefix = StatementYear(yearLabel, month, firstMonth) + "-" + line.row.date.Mid(3, 2) + "-";
+        date.Mid(0, 2).ToLong(&day);
+        date.Mid(3, 2).ToLong(&month);
+        const wxString prefix = StatementYear(yearLabel, month, firstMonth) + "-" + date.Mid(3, 2) + "-";
         const wxString lower = prefix + wxString::Format("%02ld", day - 1);
         const wxString upper = prefix + wxString::Format("%02ld", day + 1);
         for (long index : found->second)
@@ -345,17 +390,7 @@ wxString ResultsRecord(const std::vector<wxString>& fields)
 {
     wxString record;
     for (size_t i = 0; i < fields.size(); ++i)
-    {
-        if (i > 0)
-            record += ";";
-        wxString field = fields[i];
-        if (field.find_first_of(";\"\r\n") != wxString::npos)
-        {
-            field.Replace("\"", "\"\"");
-            field = "\"" + field + "\"";
-        }
-        record += field;
-    }
+        record += (i > 0 ? ";" : "") + CsvField(fields[i]);
     return record;
 }
 
@@ -369,7 +404,7 @@ bool AppendResultLines(const wxString& path, const wxString& lines)
     if (name.FileExists())
     {
         std::string bytes;
-        if (!ReadBytes(path, &bytes))
+        if (!ReadFileBytes(path, &bytes))
             return false;
         text = DecodeStatementBytes(bytes);
         if (!text.empty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
@@ -377,9 +412,5 @@ bool AppendResultLines(const wxString& path, const wxString& lines)
     }
     text += lines;
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    wxFFile file(path, "wb");
-    if (!file.IsOpened())
-        return false;
-    const bool written = file.Write(utf8.data(), utf8.length()) == utf8.length();
-    return file.Close() && written;
+    return ReplaceFileContent(path, utf8.data(), utf8.length());
 }

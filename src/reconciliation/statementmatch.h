@@ -2,7 +2,11 @@
 // Reading a bank statement converted to text (one bank's layout), matching
 // its transaction lines with the transactions of an account, and the block
 // of results the matching window appends to its ';'-separated file. No
-// window here: the matching window hands over lines and a connection.
+// window here: the matching window hands over lines and a connection. A
+// statement file is read line by line into compact rows, never whole.
+
+#include "foundation/compacttext.h"
+#include "foundation/textlines.h"
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -14,15 +18,15 @@
 // term, debit, credit (as 1234,56), and "r" when a transaction was ticked.
 struct StatementRow
 {
-    wxString date;
-    wxString label;
-    wxString instrument;
-    wxString debit;
-    wxString credit;
-    wxString mark;
+    CompactText date;
+    CompactText label;
+    CompactText instrument;
+    CompactText debit;
+    CompactText credit;
+    CompactText mark;
 };
 
-enum class StatementLineKind
+enum class StatementLineKind : unsigned char
 {
     other,      // empty, title, or anything else
     incomplete, // dates, but no amount that passes the cents test
@@ -31,10 +35,10 @@ enum class StatementLineKind
 
 struct ParsedStatementLine
 {
-    StatementLineKind kind = StatementLineKind::other;
-    StatementRow row;       // date and instrument only when incomplete
-    wxString sense;         // "D" or "C"
     long long cents = -1;   // -1: no readable amount
+    StatementRow row;       // date and instrument only when incomplete
+    StatementLineKind kind = StatementLineKind::other;
+    FixedText<1> sense;     // "D" or "C"
     bool usedNextLine = false;
 };
 
@@ -54,26 +58,47 @@ struct StatementRun
     StatementRow pendingRow;
 };
 
-// One line of a run: lines[cursor] is the line after it, which an instant
-// transfer takes along (the cursor then moves past it). True for a
-// transaction line, then added to the run.
-bool ProcessStatementLine(const wxString& line, const std::vector<wxString>& lines, size_t& cursor,
-                          wxString& currentInstrument, StatementRun& run);
 // Every line of a statement after its heading, as the matching window reads them.
 StatementRun ReadStatementRun(const std::vector<wxString>& lines, wxString& currentInstrument);
+
+// The same, handed the lines as they are read: the first (the heading) is
+// passed over, each waits for the next, which an instant transfer takes
+// along.
+class StatementRunReader
+{
+public:
+    StatementRunReader(wxString& currentInstrument, StatementRun& run)
+        : currentInstrument(currentInstrument), run(run)
+    {
+    }
+    void Add(const wxString& line);
+    // After the last line.
+    void End();
+
+private:
+    wxString& currentInstrument;
+    StatementRun& run;
+    bool headingRead = false;
+    bool holding = false;
+    wxString held;
+};
 
 // The amount text of a line from its amount start: the cheque number or the
 // card date's month in front of the amount dropped (afterSlash: the text
 // follows a '/'), blanks removed.
 wxString StatementAmountText(wxString text, bool afterSlash);
 
-// The lines of a file's bytes: the encoding from a byte-order mark (UTF-8,
-// UTF-16, UTF-32), else UTF-8, else ISO 8859-1; lines end with LF, CR LF or CR.
+// The lines of a file's bytes, read as TextLines reads them (control
+// characters removed).
 std::vector<wxString> DecodeStatementText(const std::string& bytes);
 // The text of the bytes, line ends kept.
 wxString DecodeStatementBytes(const std::string& bytes);
-// False when the file cannot be read.
-bool ReadStatementFile(const wxString& path, std::vector<wxString>* lines);
+// Reads a statement file into run (see StatementRunReader), refused over
+// kLargestImportedFile before anything is read; progress hears how far it
+// has gone and may cancel. currentInstrument and run change only when the
+// file was read whole.
+FileRead LoadStatementRun(const wxString& path, wxString& currentInstrument, const ReadProgress& progress,
+                          StatementRun* run);
 
 // The calendar year of a statement month in the fiscal year labelled
 // yearLabel ("2025", or "2024-2025" for a year over two calendar years
@@ -106,10 +131,12 @@ std::vector<long> MatchStatement(const std::vector<ParsedStatementLine>& lines,
                                  const std::vector<MatchCandidate>& candidates, const wxString& yearLabel,
                                  long firstMonth);
 
-// One ';'-separated record; a field holding ';', a quote or a line break is
-// quoted.
+// One ';'-separated record, each field written as the exports write theirs
+// (CsvField: no formula for a spreadsheet, quoted when it must be).
 wxString ResultsRecord(const std::vector<wxString>& fields);
 // Appends lines (each ending with a line feed) to the results file, made
 // with its folder when missing; the file is written back in UTF-8, earlier
-// lines keeping their ends. False when it cannot be written.
+// lines keeping their ends, through a synced temporary file that replaces
+// it whole: a full disk or a stop leaves the earlier results as they were.
+// False when it cannot be written.
 bool AppendResultLines(const wxString& path, const wxString& lines);

@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <unistd.h>
 
 using namespace qiftest;
 using namespace testsupport;
@@ -469,6 +470,73 @@ wxString Crlf(wxString text)
 }
 
 } // namespace
+
+// An earlier year that cannot take the change of the opening balance: the
+// import is undone with it, and the user is told.
+TEST_F(ImportDialog, AnEarlierYearThatCannotChangeUndoesTheImport)
+{
+    const wxString earlier = MakeYear("2024");
+    AddAccount(earlier, "Main", "400.00");
+    ExecOne(earlier, "CREATE TRIGGER fail BEFORE UPDATE ON ComptesCourants BEGIN SELECT RAISE(ABORT, 'no'); END");
+    AddRow(open, 1, "Main", "2025-01-05", "C", 700);
+    year.Close();
+    const std::vector<std::string> before = Dump(open), beforeEarlier = Dump(earlier);
+    year.Open(open);
+
+    ImportQuickenFile& d = Make();
+    d.textCtrlQifFile->SetValue(QifFile(threeDebits));
+    wxTEST_DIALOG(Choose(d.choiceQifAccount, "Main"), AnswerMessage(wxYES));
+    EXPECT_EQ(Process(), "The opening balance of account 'Main' could not be changed in the earlier years.\n\n"
+                         "Nothing was imported.");
+    EXPECT_EQ(d.dtx.ImportedTotal, 0);
+    year.Close();
+    EXPECT_EQ(Dump(open), before);
+    EXPECT_EQ(Dump(earlier), beforeEarlier);
+    EXPECT_FALSE(global.TableExists("PendingOpeningBalances") &&
+                 Count(global, "SELECT COUNT(*) FROM PendingOpeningBalances") > 0);
+    year.Open(open);
+}
+
+// A file over the size an import reads is refused before it is read; a
+// long read shows its progress, and Cancel stops it with nothing loaded.
+TEST_F(ImportDialog, ALargeFileIsRefusedAndALongReadCanBeCancelled)
+{
+    ImportQuickenFile& d = Make();
+    d.Show();
+    // Sparse: only its size counts.
+    const wxString huge = QifFile(threeDebits, "huge.qif");
+    ASSERT_EQ(truncate(huge.fn_str(), kLargestImportedFile + 1), 0);
+    wxTEST_DIALOG(d.textCtrlQifFile->SetValue(huge), ExpectMessage("This file is too large to import (101 MB)"));
+    EXPECT_EQ(d.textCtrlQifFile->GetValue(), "");
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "");
+    EXPECT_FALSE(d.choiceQifAccount->IsEnabled());
+
+    wxString records = "!Type:Bank\n";
+    for (int i = 0; i < 60000; ++i)
+        records += wxString::Format("D3/%d/25\nT-%d.00\nPShop %d\nLFood\n^\n", i % 28 + 1, i % 90 + 1, i % 50);
+    const wxString path = QifFile(records, "long.qif");
+    d.readProgressDelayMs = 0;
+    int shown = 0;
+    d.duringRead = [&](wxWindow* box) {
+        if (box == nullptr || shown++ > 0)
+            return;
+        EXPECT_TRUE(box->IsShown());
+        ExpectNothingCutOff(box);
+        ClickButton(box, wxID_CANCEL);
+    };
+    d.textCtrlQifFile->SetValue(path);
+    EXPECT_EQ(shown, 1) << "the read stops at the Cancel";
+    EXPECT_EQ(d.textCtrlQifFile->GetValue(), "");
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "");
+    EXPECT_FALSE(d.choiceQifAccount->IsEnabled());
+    EXPECT_TRUE(d.IsEnabled());
+
+    // Read whole when left to run.
+    d.duringRead = nullptr;
+    d.textCtrlQifFile->SetValue(path);
+    EXPECT_EQ(d.textCtrlQifYear->GetValue(), "2025");
+    EXPECT_TRUE(d.choiceQifAccount->IsEnabled());
+}
 
 TEST_F(ImportDialog, RealFilesThroughTheDialogsOwnRun)
 {

@@ -4,7 +4,13 @@
 #include "fixture.h"
 
 #include "database/globaldb.h"
+#include "database/openingbalances.h"
+#include "database/yearfiles.h"
+#include "diskfaults.h"
 #include "foundation/ordinal.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 using namespace qiftest;
 
@@ -14,15 +20,30 @@ namespace
 class ImportRun : public QifFolder
 {
 protected:
-    // Reads text and writes it into the account of the file, as the run does.
+    // Reads text and writes it into the account of the file, as the run does;
+    // with earlierYears, the folder's earlier years take the change of the
+    // opening balance too. A closed global base is opened for the import.
     QifImportOutcome Import(const wxString& file, const wxString& account, const wxString& text,
-                            const wxString& referenceFile = wxString())
+                            const wxString& referenceFile = wxString(), bool earlierYears = false)
+    {
+        return Import(file, account, ReadQifFile(text, 2025, "Opening balance", "Account to account transfer"),
+                      referenceFile, earlierYears);
+    }
+    // The same with what the reader found.
+    QifImportOutcome Import(const wxString& file, const wxString& account, const QifFile& read,
+                            const wxString& referenceFile = wxString(), bool earlierYears = false)
     {
         Reading reading;
-        wxSQLite3Database year, reference;
+        wxSQLite3Database year, reference, ownGlobal;
+        wxSQLite3Database* globalDb = &global;
+        if (!global.IsOpen())
+        {
+            ownGlobal.Open(globalFile);
+            globalDb = &ownGlobal;
+        }
         year.Open(file);
         reference.Open(referenceFile.empty() ? file : referenceFile);
-        reading.file = ReadQifFile(text, 2025, "Opening balance", "Account to account transfer");
+        reading.file = read;
         LoadQifReferences(reading.reader, &reference, &year);
         reading.records = reading.file.records;
         EXPECT_EQ(SettleQifRecords(reading.reader, reading.records), QifLast);
@@ -35,10 +56,15 @@ protected:
         plan.newCategories = reading.reader.newCategories;
         plan.newTiers = reading.reader.newTiers;
         plan.unspecified = "Unspecified";
+        if (earlierYears)
+        {
+            plan.yearFiles = ListBaseFiles(Folder());
+            plan.label = YearLabelOfFile(file);
+        }
         QifImportOutcome outcome;
         try
         {
-            outcome = RecordQifImport(&year, &global, plan);
+            outcome = RecordQifImport(&year, globalDb, plan);
         }
         catch (const wxSQLite3Exception&)
         {
@@ -185,6 +211,146 @@ TEST_F(ImportRun, EarlierYearsChangeAllOrNoneAndAStopIsFinishedLater)
         EXPECT_EQ(Count(files[i], "SELECT SoldeInitial FROM ComptesCourants"), 3100) << files[i];
     EXPECT_EQ(Count(files[15], "SELECT SoldeInitial FROM ComptesCourants"), 100); // the import year itself
     EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+}
+
+// An import into an account with rows, stopped at each sync (a crash or a
+// power cut) and followed by what the next start runs: the rows are all
+// there or none, and the account's balance agrees from each year to the
+// next.
+TEST_F(ImportRun, AStopAnywhereLeavesTheBalancesAgreeingAcrossTheYears)
+{
+    const wxString y2023 = MakeYear("2023"), y2024 = MakeYear("2024"), y2025 = MakeYear("2025");
+    AddAccount(y2023, "Main", "100.00");
+    AddAccount(y2024, "Main", "100.00");
+    AddRow(y2024, 1, "Main", "2024-05-10", "C", 2000);
+    AddAccount(y2025, "Main", "120.00");
+    AddRow(y2025, 2, "Main", "2025-01-10", "C", 2000);
+    global.Close();
+    testsupport::TempDir pristine;
+    const wxArrayString files = ListBaseFiles(Folder());
+    for (const wxString& file : files)
+        ASSERT_TRUE(wxCopyFile(file, pristine.Path() + wxFileName(file).GetFullName()));
+
+    const auto balance = [](const wxString& file) {
+        return Count(file, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'");
+    };
+    const auto closing = [](const wxString& file) {
+        wxSQLite3Database db;
+        db.Open(file);
+        const long cents = ClosingBalance(&db, "Main");
+        db.Close();
+        return cents;
+    };
+    testsupport::AtEverySync(
+        [&] {
+            for (const wxString& file : files)
+            {
+                if (wxFileName::FileExists(file + "-journal")) // a stopped commit's, of the file replaced
+                    wxRemoveFile(file + "-journal");
+                ASSERT_TRUE(wxCopyFile(pristine.Path() + wxFileName(file).GetFullName(), file));
+            }
+        },
+        [&] { Import(y2025, "Main", Debits(3), wxString(), true); },
+        [&](int n) {
+            {
+                // The next start: the record finished, then every year opened
+                // (a commit cut short rolled back).
+                wxSQLite3Database next;
+                next.Open(globalFile);
+                EXPECT_TRUE(FinishPendingOpeningBalances(&next));
+                for (const wxString& file : files)
+                {
+                    wxSQLite3Database year;
+                    year.Open(file);
+                    year.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master");
+                    year.Close();
+                }
+                if (next.TableExists("PendingOpeningBalances"))
+                {
+                    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+                }
+                next.Close();
+            }
+            const long imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") - 1;
+            EXPECT_TRUE(imported == 0 || imported == 3) << imported;
+            if (n == 0)
+            {
+                EXPECT_EQ(imported, 3);
+            }
+            EXPECT_EQ(balance(y2025), imported == 3 ? 15000 : 12000);
+            EXPECT_EQ(closing(y2023), balance(y2024));
+            EXPECT_EQ(closing(y2024), balance(y2025));
+            for (const wxString& file : {y2023, y2024, y2025})
+            {
+                wxSQLite3Database db;
+                db.Open(file);
+                testsupport::ExpectLinkedRowsWhole(db);
+                db.Close();
+            }
+        });
+}
+
+// A control character in a name is dropped where the file is read: a NUL
+// once ended the name where SQLite read it ("Ac\0me" stored "Ac", and
+// "Ac\0ro" merged with it). A tab is a blank.
+TEST_F(ImportRun, ControlCharactersInNamesAreDroppedWhereTheFileIsRead)
+{
+    struct Case
+    {
+        const char* what;
+        std::string control;
+        const char* payees; // "|"-joined
+        bool utf16 = false;
+        const char* categoriesAndNotes = "Food,Note|Food,";
+    };
+    const Case cases[] = {
+        {"NUL", std::string(1, '\0'), "Acme|Acro"},
+        {"bell", "\x07", "Acme|Acro"},
+        {"backspace", "\x08", "Acme|Acro"},
+        {"vertical tab", "\x0B", "Acme|Acro"},
+        {"form feed", "\x0C", "Acme|Acro"},
+        {"escape", "\x1B", "Acme|Acro"},
+        {"unit separator", "\x1F", "Acme|Acro"},
+        {"delete", "\x7F", "Acme|Acro"},
+        {"U+0085 in UTF-8", "\xC2\x85", "Acme|Acro"},
+        {"U+009F in UTF-8", "\xC2\x9F", "Acme|Acro"},
+        {"U+0081 of an ISO 8859-1 file", "\x81", "Acme|Acro"},
+        {"NUL in UTF-16", std::string(1, '\0'), "Acme|Acro", true},
+        {"tab", "\t", "Ac me|Ac ro", false, "Fo od,No te|Fo od,"},
+    };
+    const wxString year = MakeYear("2025");
+    int number = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const wxString account = wxString::Format("Account %d", ++number);
+        AddAccount(year, account, "0");
+        const std::string& k = c.control;
+        std::string text = "!Type:Bank\nD1/2/25\nT-1\nPAc" + k + "me\nLFo" + k + "od\nMNo" + k + "te\n^\n" +
+                           "D1/3/25\nT-2\nPAc" + k + "ro\nLFo" + k + "od\n^\n";
+        if (c.utf16)
+        {
+            std::string wide = "\xFF\xFE";
+            for (const char byte : text)
+                wide += std::string{byte, '\0'};
+            text = wide;
+        }
+        const wxString path = Folder() + "controls.qif";
+        WriteFile(path, text);
+        QifFile read;
+        ASSERT_EQ(LoadQifFile(path, 2025, "Opening balance", "Transfer", ReadProgress(), &read), FileRead::Done);
+        Import(year, account, read);
+        const wxString where = " FROM Mouvements WHERE Compte = '" + account + "' ORDER BY Ordinal";
+        EXPECT_EQ(Scalar(year, "SELECT GROUP_CONCAT(Tier, '|') FROM (SELECT Tier" + where + ")"), c.payees);
+        EXPECT_EQ(Scalar(year, "SELECT GROUP_CONCAT(Categorie || ',' || Note, '|') FROM (SELECT Categorie, Note" +
+                                   where + ")"),
+                  c.categoriesAndNotes);
+        for (const wxString& payee : wxSplit(c.payees, '|'))
+            EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Tiers WHERE Tier = '" + payee + "'"), 1) << payee;
+    }
+    EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM Tiers WHERE Tier GLOB '*[^ -~]*' OR Tier GLOB 'Ac'"), 0);
+    EXPECT_EQ(Rows(year, "SELECT Categorie FROM Categories WHERE Categorie LIKE 'Fo%' ORDER BY 1"),
+              (std::vector<std::string>{"Fo od", "Food"}));
 }
 
 TEST_F(ImportRun, CodeTranslationsAreStoredOnce)

@@ -4,6 +4,12 @@
 #include "fixture.h"
 
 #include "foundation/text.h"
+#include "memorypeak.h"
+
+#include <wx/filename.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace qiftest;
 
@@ -280,4 +286,32 @@ TEST(QifYears, LabelOfTheFolderForm)
     EXPECT_EQ(FiscalYearLabelOfDate("2024-11-05", 10, 9), "2024-2025");
     EXPECT_EQ(FiscalYearLabelOfDate("2025-09-30", 10, 9), "2024-2025");
     EXPECT_EQ(FiscalYearLabelOfDate("2025-10-01", 10, 9), "2025-2026");
+}
+
+// A file of a million records is read line by line into compact records:
+// the reading's peak stays within three times the file's size (the records
+// themselves, the read's few blocks), where the whole text and a string per
+// line once took fifty.
+TEST(QifFiles, AMillionRecordsAreReadWithinThreeTimesTheFilesSize)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("bank.qif");
+    {
+        std::string text = "!Type:Bank\n";
+        char record[128];
+        for (int i = 0; i < 1000000; ++i)
+        {
+            const int length = snprintf(record, sizeof record, "D%d/%d/25\nT-%d.%02d\nPPayee %d\nLFood:Shop %d\n^\n",
+                                        i % 12 + 1, i % 28 + 1, i % 500, i % 100, i % 700, i % 40);
+            text.append(record, static_cast<size_t>(length));
+        }
+        WriteFile(path, text);
+    }
+    testsupport::ExpectReadWithin(path, 3, [&] {
+        QifFile file;
+        if (LoadQifFile(path, 2025, "Opening balance", "Transfer", ReadProgress(), &file) != FileRead::Done ||
+            file.records.size() != 1000000 || file.records.back().tier != "Payee 399" ||
+            file.records.back().dateOperation != "2025-04-08" || file.records.back().montant != 49999)
+            _exit(2);
+    });
 }

@@ -2,12 +2,19 @@
 // with transactions and the results file.
 
 #include "dbhelpers.h"
+#include "diskfaults.h"
+#include "memorypeak.h"
 #include "harness.h"
 
 #include "foundation/ordinal.h"
+#include "foundation/text.h"
 #include "reconciliation/statementmatch.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace
 {
@@ -182,6 +189,31 @@ TEST(StatementFiles, EncodingsAndLineEnds)
               expected);
 }
 
+// Control characters never reach a label: a NUL would cut it short where
+// it is written, the others are no part of a name.
+TEST(StatementFiles, ControlCharactersAreDroppedWhereTheFileIsRead)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("statement.txt");
+    for (const std::string& control : {std::string(1, '\0'), std::string("\x1B"), std::string("\x7F"),
+                                      std::string("\xC2\x85")})
+    {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(control[0])));
+        const std::string text = "RELEVE\nPRELEVEMENTS/AMORTISSEMENTS DE PRETS\n07.02 07.02 PRELEVEMENT SEPA ED" +
+                                 control + "F CLI" + control + "ENT 12,00\n";
+        {
+            wxFFile file(path, "wb");
+            file.Write(text.data(), text.size());
+        }
+        wxString instrument;
+        StatementRun run;
+        ASSERT_EQ(LoadStatementRun(path, instrument, ReadProgress(), &run), FileRead::Done);
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_EQ(run.lines[0].row.label, "EDF CLIENT");
+        EXPECT_EQ(run.lines[0].cents, 1200);
+    }
+}
+
 TEST(StatementMatching, YearOfAStatementMonth)
 {
     EXPECT_EQ(StatementYear("2025", 3, 1), "2025");
@@ -291,6 +323,80 @@ TEST(ResultsFile, RecordsAreQuotedAndAppended)
         file.Read(&bytes[0], bytes.size());
     }
     EXPECT_EQ(bytes, "caf\xC3\xA9\r\nold\nb;c\n");
+}
+
+// Earlier results of the year are never lost: a full disk at any point of
+// the write, or a stop (a crash or a power cut) at any sync, leaves the file
+// as it was or with the new block whole after it.
+TEST(ResultsFile, EarlierResultsSurviveAFullDiskAndEveryStop)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("ExcelDir/Rapprochement-2025.csv");
+    wxString earlier;
+    for (int row = 1; row <= 1000; ++row)
+        earlier += ResultsRecord({"05.02", wxString::Format("LABEL %d", row), "Check", "12,00", "", "r"}) + "\n";
+    const wxString block = ResultsRecord({"statement.txt 2025-03"}) + "\n" +
+                           ResultsRecord({"20.03", "NEW", "Check", "99,00", "", "r"}) + "\n";
+    const auto prepare = [&] {
+        if (wxFileName::FileExists(path))
+            wxRemoveFile(path);
+        ASSERT_TRUE(AppendResultLines(path, earlier));
+    };
+    const auto read = [&] {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(path, &bytes));
+        return wxString::FromUTF8(bytes.data(), bytes.size());
+    };
+    prepare();
+    const long long size = static_cast<long long>(read().utf8_string().size());
+    ASSERT_GT(size, 20000);
+    for (const long long budget : {0LL, 4096LL, size / 2, size})
+    {
+        SCOPED_TRACE(budget);
+        prepare();
+        EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, [&] {
+            if (AppendResultLines(path, block))
+                _exit(1);
+        }));
+        EXPECT_EQ(read(), earlier);
+    }
+    const int syncs = testsupport::AtEverySync(prepare, [&] { AppendResultLines(path, block); }, [&](int n) {
+        const wxString now = read();
+        EXPECT_TRUE(now == earlier || now == earlier + block) << now.length();
+        if (n == 0)
+        {
+            EXPECT_EQ(now, earlier + block);
+        }
+    });
+    EXPECT_EQ(syncs, 2) << "the new file, then its folder";
+}
+
+// A statement of a million transaction lines is read line by line into
+// compact rows: the reading's peak stays within three times the file's size.
+TEST(StatementFiles, AMillionLinesAreReadWithinThreeTimesTheFilesSize)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("statement.txt");
+    {
+        std::string text = "RELEVE DE COMPTE\nPRELEVEMENTS/AMORTISSEMENTS DE PRETS\n";
+        char line[128];
+        for (int i = 0; i < 1000000; ++i)
+        {
+            const int length = snprintf(line, sizeof line, "%02d.%02d %02d.%02d PRELEVEMENT SEPA %d EDF CLIENT %d,%02d\n",
+                                        i % 28 + 1, i % 12 + 1, i % 28 + 1, i % 12 + 1, i % 9000, i % 700, i % 100);
+            text.append(line, static_cast<size_t>(length));
+        }
+        wxFFile file(path, "wb");
+        file.Write(text.data(), text.size());
+    }
+    testsupport::ExpectReadWithin(path, 3, [&] {
+        wxString instrument;
+        StatementRun run;
+        if (LoadStatementRun(path, instrument, ReadProgress(), &run) != FileRead::Done ||
+            run.lines.size() != 1000000 || run.lines.back().cents != 39999 ||
+            run.lines.back().row.label != "999 EDF CLIENT")
+            _exit(2);
+    });
 }
 
 } // namespace

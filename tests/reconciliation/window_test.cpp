@@ -5,6 +5,7 @@
 #include "../view/viewfixture.h"
 
 #include "app/settings.h"
+#include "csv.h"
 #include "dbhelpers.h"
 #include "recorder.h"
 #include "foundation/ordinal.h"
@@ -16,6 +17,8 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
+
+#include <unistd.h>
 
 namespace
 {
@@ -229,6 +232,98 @@ TEST_F(WindowTest, AMatchedRemittanceIsReconciledWithItsElements)
     testsupport::ExpectLinkedRowsWhole(*frame->db);
     Show("Bank");
     EXPECT_FALSE(frame->checkBoxPresentationReleve->IsEnabled()) << "nothing of February is left to present";
+}
+
+// A creditor's name from the statement never reaches a spreadsheet as a
+// formula: each cell of the results file reads back as the window showed it,
+// a text that would run as a formula behind an apostrophe.
+TEST_F(WindowTest, TheResultsFileHoldsNoFormula)
+{
+    const wxString statement = temp.File("statement.txt");
+    WriteBytes(statement, "heading\nPRELEVEMENTS/AMORTISSEMENTS DE PRETS\n"
+                          "07.02 07.02 PRELEVEMENT SEPA =2+3 EDF 12,00\n"
+                          "07.02 07.02 PRELEVEMENT SEPA +33 TELECOM 13,00\n"
+                          "07.02 07.02 PRELEVEMENT SEPA -CMD- SHOP 14,00\n"
+                          "07.02 07.02 PRELEVEMENT SEPA @HOME; \"NET\" SARL 15,00\n"
+                          "07.02 07.02 PRELEVEMENT SEPA PLAIN 16,00\n");
+    Rapprochement* window = OpenWindow();
+    window->SetStatementFile(statement);
+    ASSERT_TRUE(window->ChooseYear("2025"));
+    ASSERT_TRUE(window->ProcessStatement());
+    wxGrid* grid = window->gridRap;
+    ASSERT_EQ(grid->GetNumberRows(), 6);
+    window->Close();
+
+    const wxString text = wxString::FromUTF8(ReadBytes(temp.File("ExcelDir/Rapprochement-2025.csv")).c_str());
+    const testsupport::CsvRecords records = testsupport::ReadCsv(text);
+    ASSERT_EQ(records.size(), 2u + 6u) << text;
+    const struct
+    {
+        const char* label;
+        const char* cell;
+    } expected[] = {{"=2+3 EDF", "'=2+3 EDF"}, {"+33 TELECOM", "'+33 TELECOM"}, {"-CMD- SHOP", "'-CMD- SHOP"},
+                    {"@HOME; \"NET\" SARL", "'@HOME; \"NET\" SARL"}, {"PLAIN", "PLAIN"}};
+    for (size_t row = 0; row < 6; ++row)
+    {
+        const std::vector<wxString>& cells = records[row + 2];
+        ASSERT_EQ(cells.size(), 6u) << text;
+        for (int column = 0; column < 6; ++column)
+        {
+            const wxString shown = grid->GetCellValue(static_cast<int>(row), column);
+            EXPECT_TRUE(cells[column] == shown || cells[column] == "'" + shown) << row << " " << column;
+            EXPECT_FALSE(cells[column].StartsWith("=") || cells[column].StartsWith("+") ||
+                         cells[column].StartsWith("-") || cells[column].StartsWith("@"))
+                << cells[column];
+        }
+        if (row < 5)
+        {
+            EXPECT_EQ(grid->GetCellValue(static_cast<int>(row), 1), expected[row].label);
+            EXPECT_EQ(cells[1], expected[row].cell);
+        }
+    }
+}
+
+// A statement over the size an import reads is refused before it is read;
+// a long read shows its progress, and Cancel stops it with nothing ticked.
+TEST_F(WindowTest, ALargeStatementIsRefusedAndALongReadCanBeCancelled)
+{
+    const wxString cheque = AddRow("Bank", "2025-02-09", "Check", "D", 4500);
+    Rapprochement* window = OpenWindow();
+    ASSERT_TRUE(window->ChooseYear("2025"));
+    const wxString huge = temp.File("huge.txt");
+    WriteBytes(huge, "heading\nCHEQUES EMIS\n09.02 09.02 CHEQUE 1 45,00\n");
+    ASSERT_EQ(truncate(huge.fn_str(), kLargestImportedFile + 1), 0);
+    window->SetStatementFile(huge);
+    wxTEST_DIALOG(EXPECT_FALSE(window->ProcessStatement()),
+                  ExpectMessage("This file is too large to import (101 MB)"));
+    EXPECT_EQ(Mark(cheque), "");
+    EXPECT_EQ(window->gridRap->GetNumberRows(), 1);
+
+    std::string lines = "heading\nCHEQUES EMIS\n";
+    for (int i = 0; i < 60000; ++i)
+        lines += "09.02 09.02 CHEQUE 1234567 45,00\n";
+    const wxString statement = temp.File("long.txt");
+    WriteBytes(statement, lines);
+    window->SetStatementFile(statement);
+    window->readProgressDelayMs = 0;
+    int shown = 0;
+    window->duringRead = [&](wxWindow* box) {
+        if (box == nullptr || shown++ > 0)
+            return;
+        EXPECT_TRUE(box->IsShown());
+        testsupport::ExpectNothingCutOff(box);
+        testsupport::ClickButton(box, wxID_CANCEL);
+    };
+    EXPECT_FALSE(window->ProcessStatement());
+    EXPECT_EQ(shown, 1) << "the read stops at the Cancel";
+    EXPECT_EQ(Mark(cheque), "");
+    EXPECT_EQ(window->gridRap->GetNumberRows(), 1);
+
+    window->duringRead = nullptr;
+    EXPECT_TRUE(window->ProcessStatement());
+    EXPECT_EQ(Mark(cheque), "r");
+    EXPECT_EQ(window->gridRap->GetNumberRows(), 60001);
+    window->Hide();
 }
 
 TEST_F(WindowTest, RefreshTickReloadsOnlyOnAnotherConnectionsWrite)

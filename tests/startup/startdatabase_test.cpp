@@ -2,6 +2,7 @@
 // folder, the next start, the start of a new calendar year, failures, and
 // the year chooser.
 
+#include "diskfaults.h"
 #include "harness.h"
 #include "messages.h"
 
@@ -29,6 +30,9 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+
+#include <map>
+#include <unistd.h>
 
 using namespace startup;
 using testsupport::AnswerMessage;
@@ -474,6 +478,156 @@ TEST_F(OpenedFolderTest, PurgeOfTheFolderLeftInThePreferences)
         EXPECT_EQ(copies, "");
     }
     wxRemoveFile(settings);
+}
+
+namespace
+{
+
+// What a year or global file holds that a user would miss: its accounts and
+// their opening balances, its rows, its fiscal-year months.
+std::vector<std::string> Holdings(const wxString& file)
+{
+    if (!wxFileName::FileExists(file))
+        return {"<missing>"};
+    try
+    {
+        wxSQLite3Database db;
+        db.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+        std::vector<std::string> rows;
+        const std::pair<const char*, const char*> queries[] = {
+            {"ComptesCourants", "SELECT Compte, SoldeInitial FROM ComptesCourants ORDER BY Compte"},
+            {"Mouvements", "SELECT Ordinal, Compte, Montant FROM Mouvements ORDER BY Ordinal"},
+            {"ExerciseDates", "SELECT MonthStartOfExercise, MonthEndOfExercise FROM ExerciseDates"}};
+        for (const auto& [table, sql] : queries)
+            if (db.TableExists(table))
+                for (const std::string& row : Rows(db, sql))
+                    rows.push_back(row);
+        db.Close();
+        return rows;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        return {"<unreadable>"};
+    }
+}
+
+// The user's files in a folder of their own, moved to another disk by the
+// preferences with "Remove original files", then the next start.
+class MovedFolderTest : public OpenedFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenedFolderTest::SetUp();
+        testsupport::MakeYearFile(Year("2024"));
+        AddAccount(Year("2024"), "Main", "Checking", 0);
+        ASSERT_TRUE(wxFileName::Mkdir(pristine));
+        ASSERT_EQ(CopyDatabaseFiles(ListBaseFiles(Folder()), pristine), "");
+        for (const wxString& file : ListBaseFiles(pristine))
+            held[wxFileName(file).GetFullName()] = Holdings(file);
+        ASSERT_EQ(held.size(), 3u);
+    }
+    void TearDown() override
+    {
+        wxRemoveFile(settings);
+        OpenedFolderTest::TearDown();
+    }
+    // The former folder as it was, nothing moved yet.
+    void Reset()
+    {
+        for (const wxString& folder : {former, moved})
+        {
+            wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+            ASSERT_TRUE(wxFileName::Mkdir(folder));
+        }
+        ASSERT_EQ(CopyDatabaseFiles(ListBaseFiles(pristine), former), "");
+        ASSERT_TRUE(WriteSettingsFile(settings, former, wxString()));
+    }
+    void Move() { MoveDataFolder(former, moved, true, settings, [](const wxArrayString&) { return true; }); }
+    // The next start; gives the folder it opened.
+    wxString NextStart(SeenMessage* said = nullptr)
+    {
+        NewFrame(2025, 3, 16);
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, said).Optional(), AnswerMessage().Optional(),
+                      AnswerMessage().Optional());
+        const wxString opened = frame->dataFolder;
+        Dispose();
+        return opened;
+    }
+
+    testsupport::TempDir parent;
+    const wxString former = parent.File("former/");
+    const wxString moved = parent.File("moved/");
+    const wxString pristine = parent.File("pristine/");
+    const wxString settings = SettingsFilePath("Tallora");
+    std::map<wxString, std::vector<std::string>> held;
+};
+
+} // namespace
+
+// Stopped at each sync, by a crash or a power cut: the next start opens the
+// former folder or the new one, finds every year whole there, and no
+// original goes before its copy is whole.
+TEST_F(MovedFolderTest, AMoveStoppedAtEverySyncLosesNoYear)
+{
+    const int syncs = testsupport::AtEverySync([&] { Reset(); }, [&] { Move(); }, [&](int n) {
+        const wxString opened = NextStart();
+        EXPECT_TRUE(opened == former || opened == moved) << opened;
+        if (n == 0)
+        {
+            EXPECT_EQ(opened, moved);
+        }
+        for (const auto& [name, holdings] : held)
+        {
+            EXPECT_EQ(Holdings(opened + name), holdings) << name;
+            if (!wxFileName::FileExists(former + name))
+            {
+                EXPECT_EQ(Holdings(moved + name), holdings) << name << " removed, its copy torn";
+            }
+        }
+    });
+    EXPECT_GE(syncs, 8) << "each copy and the settings, then their folders";
+}
+
+// A move whose copies a power cut left short, or damaged: the start keeps
+// those originals, says which and why, and removes the others.
+TEST_F(MovedFolderTest, APurgeKeepsEveryOriginalWhoseCopyIsNotWhole)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const wxString& copy)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut to nothing", [](const wxString& copy) { ASSERT_EQ(truncate(copy.fn_str(), 0), 0); },
+         "is shorter than they are"},
+        {"cut to its first 4,096 bytes", [](const wxString& copy) { ASSERT_EQ(truncate(copy.fn_str(), 4096), 0); },
+         "is shorter than they are"},
+        {"whole but not a database",
+         [](const wxString& copy) {
+             wxFFile file(copy, "r+b");
+             file.Write("not a database any more", 23);
+         },
+         "does not open as a sound database"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Move();
+        c.damage(moved + "Tallora2024.db");
+        SeenMessage said;
+        EXPECT_EQ(NextStart(&said), moved);
+        EXPECT_TRUE(said.text.Contains(c.reason)) << said.text;
+        EXPECT_TRUE(said.text.Contains("\nTallora2024.db")) << said.text;
+        EXPECT_EQ(Holdings(former + "Tallora2024.db"), held["Tallora2024.db"]);
+        for (const char* name : {"Tallora.db", "Tallora2025.db"})
+        {
+            EXPECT_FALSE(wxFileName::FileExists(former + name)) << name;
+            EXPECT_EQ(Holdings(moved + name), held[name]) << name;
+        }
+    }
 }
 
 namespace

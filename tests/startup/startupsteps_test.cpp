@@ -94,9 +94,11 @@ TEST(PurgeDatabaseFiles, RemovesOnlyWhatTheMoveCopiedUnchanged)
         SCOPED_TRACE(c.what);
         testsupport::TempDir former;
         testsupport::TempDir inUse;
-        for (const char* name : {"Tallora.db", "Tallora2024.db", ".hidden.db", "notes.txt"})
+        // Year files as the program makes them: a copy must open as one to count.
+        for (const char* name : {"Tallora.db", "Tallora2024.db"})
+            testsupport::MakeYearFile(former.File(name));
+        for (const char* name : {".hidden.db", "notes.txt"})
             Touch(former.File(name));
-        wxFFile(former.File("Tallora2024.db"), "w").Write(wxString("year"));
         wxMkdir(former.File("sub"));
         Touch(former.File("sub/Tallora2023.db"));
         const wxArrayString files = ListBaseFiles(former.Path());

@@ -1,11 +1,17 @@
 #pragma once
 // Stand-ins for the system calls by which data reaches the disk, linked into
 // a test program in place of the C library's: fsync and fdatasync (the
-// program's own and SQLite's commits), write and pwrite64.
+// program's own and SQLite's commits), write and pwrite64, and fopen, whose
+// streams write through the C library's own calls.
 //
-// - A power cut: the work runs in a forked child that ends at once when it
+// - A stop: the work runs in a forked child that ends at once when it
 //   reaches its n-th sync, before that sync. Taking n = 1, 2, ... in turn
-//   stops the work at every point where it relies on the disk.
+//   stops the work at every point where it relies on the disk. A stop is
+//   tried twice: as a crash, where the system keeps every byte written, and
+//   as a power cut, where what was added to a file since its last sync is
+//   lost (as ext4 can leave a file written and renamed without a sync: short
+//   or empty; a file truncated by opening it for writing loses its content).
+//   Renames are not undone.
 // - A full disk: writes to regular files fail with ENOSPC once a budget of
 //   bytes is spent.
 //
@@ -16,23 +22,27 @@
 namespace testsupport
 {
 
-// Runs work in a forked child stopped at its n-th sync (n >= 1). True when
-// the stop came; false when work ended before it (it has fewer than n
-// syncs). A child that fails otherwise (a crash, an uncaught exception) is a
-// test failure.
-bool StopsAtSync(int n, const std::function<void()>& work);
+// Runs work in a forked child stopped at its n-th sync (n >= 1), and, with
+// powerCut, loses what was not synced. True when the stop came; false when
+// work ended before it (it has fewer than n syncs): a power cut then comes
+// right after the work. A child that fails otherwise (a crash, an uncaught
+// exception) is a test failure.
+bool StopsAtSync(int n, const std::function<void()>& work, bool powerCut = false);
 
-// The whole sweep: for n = 1, 2, ... prepare() makes the starting files,
-// work runs in a child stopped at its n-th sync and check(n) looks at what
-// it left (the next start's recovery included). Ends after the first n the
-// work outruns, which is checked as check(0) (the work whole). Gives the
-// number of syncs seen; fails the test past limit.
+// The whole sweep: for n = 1, 2, ... and each kind of stop, prepare() makes
+// the starting files, work runs in a child stopped at its n-th sync and
+// check(n) looks at what it left (the next start's recovery included). Ends
+// after the first n the work outruns, which is checked as check(0) (the work
+// whole, then a power cut: nothing the work had finished may be lost). Gives
+// the number of syncs seen; fails the test past limit.
 int AtEverySync(const std::function<void()>& prepare, const std::function<void()>& work,
                 const std::function<void(int n)>& check, int limit = 400);
 
 // Runs work in a forked child whose writes to regular files fail with
-// ENOSPC once budget bytes have been written. True when work ended normally
-// (whatever it reported), false when it crashed or threw.
+// ENOSPC once budget bytes have been written; a file cannot grow past budget
+// bytes either, which also stops the writes of the C library's streams. True
+// when work ended normally (whatever it reported), false when it crashed or
+// threw.
 bool RunWithDiskBudget(long long budget, const std::function<void()>& work);
 
 // The syncs this process has made so far.
