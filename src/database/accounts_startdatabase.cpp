@@ -125,7 +125,7 @@ bool Accounts::StartDataBase(wxString folder)
     {
         // A creation of next year's file that a stop cut short is finished,
         // or undone, before the folder's files are listed.
-        FinishYearCreations(dataFolder);
+        const wxArrayString lookedAt = FinishYearCreations(dataFolder);
         globalBaseFile = GlobalFilePath(dataFolder, appName);
         baseFileForQuery = dataFolder + appName;
         const bool globalExisted = wxFileName::FileExists(globalBaseFile);
@@ -145,7 +145,7 @@ bool Accounts::StartDataBase(wxString folder)
         {
             YearUpgradeSettings settings;
             settings.principalCurrency = principalCurrency;
-            const wxArrayString older = UpgradeEveryYearFile(baseFiles, settings);
+            const wxArrayString older = UpgradeEveryYearFile(baseFiles, settings, lookedAt);
             if (!older.IsEmpty())
                 Inform(this, wxString::Format(_("These year files could not be brought to this version's shape:"
                                                 "\n\n%s\n\nWhat works over every year will name them when it "

@@ -17,6 +17,26 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
+namespace
+{
+
+// Whether db is open on file and on it alone: the start opened this year
+// already, and a reopening would only read its schema again. A file left
+// attached by a failed step is dropped by reopening.
+bool OpenOnFileAlone(wxSQLite3Database& db, const wxString& file)
+{
+    if (!db.IsOpen())
+        return false;
+    wxArrayString names, files;
+    db.GetDatabaseList(names, files);
+    for (const wxString& name : names)
+        if (name != "main" && name != "temp")
+            return false;
+    return wxFileName(db.GetDatabaseFilename("main")).SameAs(wxFileName(file));
+}
+
+} // namespace
+
 void Accounts::LoadTables(wxSQLite3Database* yearDb)
 {
     ReferenceLists lists;
@@ -43,9 +63,12 @@ bool Accounts::ProcessExercise(wxString, wxString file, wxString account)
 {
     if (staticHeader3)
         staticHeader3->SetLabel(account);
-    if (db->IsOpen())
-        db->Close();
-    OpenDatabase(*db, file);
+    if (!OpenOnFileAlone(*db, file))
+    {
+        if (db->IsOpen())
+            db->Close();
+        OpenDatabase(*db, file);
+    }
     baseIndex = BaseIndexOf(baseFiles, file);
     LoadTables(db);
 

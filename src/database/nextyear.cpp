@@ -3,6 +3,7 @@
 #include "database/transaction.h"
 #include "database/linkedrows.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
 #include "foundation/durablefile.h"
 
 #include <wx/dir.h>
@@ -175,13 +176,15 @@ void FinishYearCreation(const wxString& newFile, const wxString& sourceFile)
 namespace
 {
 
-// The new files a year file records as being created from it.
-wxArrayString RecordedCreations(const wxString& yearFile)
+// The new files a year file records as being created from it, and whether
+// the file is in this version's shape.
+wxArrayString RecordedCreations(const wxString& yearFile, bool* current)
 {
     wxArrayString names;
     // Read-write: a stop may have left a journal to roll back first.
     wxSQLite3Database source;
     OpenDatabase(source, yearFile, WXSQLITE_OPEN_READWRITE);
+    *current = YearFileVersion(source) == kYearFileVersion;
     if (!source.TableExists(creationTable))
         return names;
     wxSQLite3ResultSet rows = source.ExecuteQuery(wxString("SELECT NewFile FROM ") + creationTable);
@@ -192,8 +195,9 @@ wxArrayString RecordedCreations(const wxString& yearFile)
 
 } // namespace
 
-void FinishYearCreations(const wxString& folder)
+wxArrayString FinishYearCreations(const wxString& folder)
 {
+    wxArrayString current;
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
     const wxArrayString years = YearFilesOf(files);
@@ -202,8 +206,11 @@ void FinishYearCreations(const wxString& folder)
     {
         try
         {
-            for (const wxString& name : RecordedCreations(source))
+            bool shaped = false;
+            for (const wxString& name : RecordedCreations(source, &shaped))
                 FinishYearCreation(wxFileName(source).GetPathWithSep() + name, source);
+            if (shaped)
+                current.Add(source);
         }
         catch (const wxSQLite3Exception&)
         {
@@ -228,6 +235,7 @@ void FinishYearCreations(const wxString& folder)
         {
         }
     }
+    return current;
 }
 
 wxString NextYearCreationReport(const wxString& newLabel, const wxString& sourceLabel, bool ask)

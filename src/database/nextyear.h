@@ -37,7 +37,9 @@ void FinishYearCreation(const wxString& newFile, const wxString& sourceFile);
 
 // The same for every creation left unfinished in the data folder, each from
 // the latest year file before it; run at the start before any year is read.
-void FinishYearCreations(const wxString& folder);
+// Gives the year files it found already in this version's shape: each file
+// is opened once at a start, and the upgrade's look reuses this one.
+wxArrayString FinishYearCreations(const wxString& folder);
 
 // The report of a creation (ask: the question asked before one), translated,
 // with the new label in every "*" and the source label in every "%".

@@ -834,13 +834,14 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
     return UpgradeYearBase(db, settings, log);
 }
 
-wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings)
+wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings,
+                                   const wxArrayString& lookedAt)
 {
     wxArrayString failed;
     const wxArrayString years = YearFilesOf(files);
     for (const wxString& file : years)
     {
-        if (!wxFileName::FileExists(file))
+        if (lookedAt.Index(file) != wxNOT_FOUND || !wxFileName::FileExists(file))
             continue;
         YearUpgradeSettings own = settings;
         own.yearFile = file;

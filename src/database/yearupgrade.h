@@ -59,5 +59,7 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
 // each upgraded as OpenYearBase does; a file this version has upgraded is
 // only looked at (its user_version). Gives the files that could not be
 // upgraded (a file held by another program is left for whatever opens it
-// next).
-wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings);
+// next). The files of lookedAt were seen in the current shape by this start
+// already and are not opened again.
+wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings,
+                                   const wxArrayString& lookedAt = wxArrayString());

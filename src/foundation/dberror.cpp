@@ -53,6 +53,8 @@ void EndQuietly(wxSQLite3Database* db, bool* inTransaction)
 
 void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
 {
-    db.Open(file, wxString(), flags);
+    // Each connection is used by the main thread alone: SQLite need not lock
+    // around every call (a long list reads a million column values).
+    db.Open(file, wxString(), flags | WXSQLITE_OPEN_NOMUTEX);
     db.SetBusyTimeout(kBusyWaitMs);
 }
