@@ -274,7 +274,9 @@ TEST_F(PositionTest, EverySequenceLeavesWhatARecountGives)
             ExpectRecounted(share, where);
         }
         if (c.position)
+        {
             EXPECT_EQ(Position(share), c.position);
+        }
         // The recount at start and the migration's give the same.
         const std::string recorded_position = Position(share);
         wxArrayString files;
