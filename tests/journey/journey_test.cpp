@@ -811,6 +811,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 class FirstStart : public ::testing::TestWithParam<const char*>
 {
 protected:
+    // The fiscal-year question answered by Enter.
+    static void FiscalYearByEnter(wxDialog* dialog)
+    {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_RETURN);
+    }
+
+    // The first account's form: a checking account chosen with the arrows,
+    // then each field typed over.
+    static void TypeCheckingAccount(Compte* form, const std::vector<std::pair<int, const char*>>& typed)
+    {
+        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+        for (int i = 0; i < 10 && form->dtx.Type != "Checking"; ++i)
+            Press(WXK_DOWN);
+        EXPECT_EQ(form->dtx.Type, "Checking");
+        for (const auto& [id, text] : typed)
+        {
+            AimKeys(form->FindWindow(id));
+            Press('A', wxMOD_CONTROL);
+            Type(text);
+        }
+    }
+
     void SetUp() override
     {
         if (wxString(GetParam()) == "fr")
@@ -846,30 +869,14 @@ protected:
 
 TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
 {
-    Start(
-        [](wxDialog* dialog) {
-            ASSERT_TRUE(GiveKeyboard(dialog));
-            Press(WXK_RETURN);
-        },
-        [](wxDialog* dialog) {
+    Start(FiscalYearByEnter, [](wxDialog* dialog) {
             auto* form = static_cast<Compte*>(dialog);
-            // The type chosen with the arrows, as a user of the keyboard does.
-            AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
-            for (int i = 0; i < 10 && form->dtx.Type != "Checking"; ++i)
-                Press(WXK_DOWN);
-            EXPECT_EQ(form->dtx.Type, "Checking");
-            const std::pair<int, const char*> typed[] = {
-                {ID_TEXTCTRL_NAME, "main"},          {ID_TEXTCTRL_SOLDE, "250"},
-                {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"}, {ID_TEXTCTRL_DATE_COMPTA_CARTES, "5"},
-                {ID_TEXTCTRL_JOUR_RELEVE, "28"},     {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"},
-            };
-            for (const auto& [id, text] : typed)
-            {
-                auto* field = dynamic_cast<wxTextCtrl*>(form->FindWindow(id));
-                AimKeys(field);
-                Press('A', wxMOD_CONTROL);
-                Type(text);
-            }
+            TypeCheckingAccount(form, {{ID_TEXTCTRL_NAME, "main"},
+                                       {ID_TEXTCTRL_SOLDE, "250"},
+                                       {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
+                                       {ID_TEXTCTRL_DATE_COMPTA_CARTES, "5"},
+                                       {ID_TEXTCTRL_JOUR_RELEVE, "28"},
+                                       {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"}});
             ExpectNothingCutOff(form);
             Press(WXK_RETURN);
         });
@@ -927,27 +934,12 @@ int DrawnHeight(wxWindow* label)
 TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
 {
     ToolkitWarnings warnings;
-    Start(
-        [](wxDialog* dialog) {
-            ASSERT_TRUE(GiveKeyboard(dialog));
-            Press(WXK_RETURN);
-        },
-        [](wxDialog* dialog) {
-            auto* form = static_cast<Compte*>(dialog);
-            AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
-            for (int i = 0; i < 10 && form->dtx.Type != "Checking"; ++i)
-                Press(WXK_DOWN);
-            const std::pair<int, const char*> typed[] = {{ID_TEXTCTRL_NAME, "main"},
-                                                         {ID_TEXTCTRL_SOLDE, "250"},
-                                                         {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
-                                                         {ID_TEXTCTRL_JOUR_RELEVE, "28"},
-                                                         {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"}};
-            for (const auto& [id, text] : typed)
-            {
-                AimKeys(form->FindWindow(id));
-                Press('A', wxMOD_CONTROL);
-                Type(text);
-            }
+    Start(FiscalYearByEnter, [](wxDialog* dialog) {
+            TypeCheckingAccount(static_cast<Compte*>(dialog), {{ID_TEXTCTRL_NAME, "main"},
+                                                               {ID_TEXTCTRL_SOLDE, "250"},
+                                                               {ID_TEXTCTRL_DATE_LIMITE_CARTES, "0"},
+                                                               {ID_TEXTCTRL_JOUR_RELEVE, "28"},
+                                                               {ID_TEXTCTRL_ETABLISSEMENT, "Post Bank"}});
             Press(WXK_RETURN);
         });
     ASSERT_NE(frame, nullptr);

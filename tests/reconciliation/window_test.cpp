@@ -74,6 +74,15 @@ protected:
         testsupport::RunPendingEvents();
         return frame->dialogRapprochement;
     }
+    // The window opened on a statement of 2025, matched as "Process" does.
+    Rapprochement* ProcessedWindow(const wxString& statement)
+    {
+        Rapprochement* window = OpenWindow();
+        window->SetStatementFile(statement);
+        EXPECT_TRUE(window->ChooseYear("2025"));
+        EXPECT_TRUE(window->ProcessStatement());
+        return window;
+    }
     wxString Mark(const wxString& ordinal)
     {
         return testsupport::Scalar(*frame->db, "SELECT Rapprochement FROM Mouvements WHERE Ordinal=" + ordinal);
@@ -162,10 +171,8 @@ TEST_F(WindowTest, ProcessTicksTheStatementAndClosingAppendsBlocks)
                           "PAIEMENTS PAR CARTE\r\n"
                           "11.02 11.02 FACTURE CARTE DU 10/02 CAF\xC9 12,34\r\n"
                           "12.02 12.02 NO AMOUNT HERE\r\n");
-    Rapprochement* window = OpenWindow();
-    window->SetStatementFile(statement);
-    ASSERT_TRUE(window->ChooseYear("2025"));
-    ASSERT_TRUE(window->ProcessStatement());
+    Rapprochement* window = ProcessedWindow(statement);
+    ASSERT_FALSE(HasFailure());
     for (const wxString& ordinal : {salary, cheque1, cheque2, card})
         EXPECT_EQ(Mark(ordinal), "r") << ordinal;
     EXPECT_EQ(Mark(otherAccount), "");
@@ -216,10 +223,8 @@ TEST_F(WindowTest, AMatchedRemittanceIsReconciledWithItsElements)
     ASSERT_EQ(testsupport::Rows(*frame->db, lines), (std::vector<std::string>{"Global:", "Detail:", "Detail:"}));
     const wxString statement = temp.File("statement.txt");
     WriteBytes(statement, "heading\nDEPOT CHEQUES\n12.02 12.02 REMISE 2 CHEQUES 100,00\n");
-    Rapprochement* window = OpenWindow();
-    window->SetStatementFile(statement);
-    ASSERT_TRUE(window->ChooseYear("2025"));
-    ASSERT_TRUE(window->ProcessStatement());
+    Rapprochement* window = ProcessedWindow(statement);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(Mark(remittance), "r");
     EXPECT_EQ(testsupport::Rows(*frame->db, lines), (std::vector<std::string>{"Global:r", "Detail:r", "Detail:r"}));
     window->Hide();
@@ -246,10 +251,8 @@ TEST_F(WindowTest, TheResultsFileHoldsNoFormula)
                           "07.02 07.02 PRELEVEMENT SEPA -CMD- SHOP 14,00\n"
                           "07.02 07.02 PRELEVEMENT SEPA @HOME; \"NET\" SARL 15,00\n"
                           "07.02 07.02 PRELEVEMENT SEPA PLAIN 16,00\n");
-    Rapprochement* window = OpenWindow();
-    window->SetStatementFile(statement);
-    ASSERT_TRUE(window->ChooseYear("2025"));
-    ASSERT_TRUE(window->ProcessStatement());
+    Rapprochement* window = ProcessedWindow(statement);
+    ASSERT_FALSE(HasFailure());
     wxGrid* grid = window->gridRap;
     ASSERT_EQ(grid->GetNumberRows(), 6);
     window->Close();
