@@ -213,6 +213,68 @@ TEST_F(ImportRun, EarlierYearsChangeAllOrNoneAndAStopIsFinishedLater)
     EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
 }
 
+// An earlier year that does not hold the account is read by another
+// program: the import neither waits for it nor is refused, since that year
+// does not change. The years that hold the account take the change.
+TEST_F(ImportRun, AnEarlierYearWithoutTheAccountIsNotLocked)
+{
+    const wxString y2023 = MakeYear("2023"), y2024 = MakeYear("2024"), y2025 = MakeYear("2025");
+    AddAccount(y2024, "Main", "100.00");
+    AddAccount(y2025, "Main", "120.00");
+    AddRow(y2025, 2, "Main", "2025-01-10", "C", 2000);
+    const std::vector<std::string> untouched = Dump(y2023);
+    wxSQLite3Database reader;
+    reader.Open(y2023);
+    reader.Begin();
+    reader.ExecuteScalar("SELECT COUNT(*) FROM Mouvements"); // holds its lock until the end
+    const wxLongLong start = wxGetLocalTimeMillis();
+    const QifImportOutcome outcome = Import(y2025, "Main", Debits(3), wxString(), true);
+    EXPECT_LT((wxGetLocalTimeMillis() - start).GetValue(), 2000) << "it waited for the reader";
+    reader.Commit();
+    reader.Close();
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(outcome.earlierYearsDeferred);
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Mouvements"), 4);
+    EXPECT_EQ(Count(y2024, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), 13000);
+    EXPECT_EQ(Dump(y2023), untouched);
+}
+
+// A change of the earlier years cut short leaves the rest to the next start.
+// The data folder is then opened in another place (copied to a new disk):
+// the record still finds its files there.
+TEST_F(ImportRun, AChangeLeftForTheNextStartIsFinishedWhereverTheFolderIsOpened)
+{
+    wxArrayString files;
+    for (const char* label : {"2022", "2023", "2024", "2025"})
+    {
+        files.Add(MakeYear(label));
+        AddAccount(files.Last(), "Main", "1.00");
+    }
+    files.Add(globalFile);
+    bool deferred = false;
+    EXPECT_TRUE(ShiftOpeningBalanceInEarlierYears(&global, files, "Main", "2025", -3000, &deferred, 1));
+    ASSERT_TRUE(deferred);
+    global.Close();
+
+    testsupport::TempDir elsewhere;
+    for (const wxString& file : ListBaseFiles(Folder()))
+    {
+        ASSERT_TRUE(wxCopyFile(file, elsewhere.Path() + wxFileName(file).GetFullName()));
+        ASSERT_TRUE(wxRemoveFile(file));
+    }
+    wxSQLite3Database moved;
+    moved.Open(elsewhere.Path() + "Tallora.db");
+    ASSERT_GT(Count(moved, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+    EXPECT_TRUE(FinishPendingOpeningBalances(&moved));
+    EXPECT_EQ(Count(moved, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+    moved.Close();
+    for (const char* label : {"2022", "2023", "2024"})
+        EXPECT_EQ(Count(elsewhere.Path() + "Tallora" + label + ".db", "SELECT SoldeInitial FROM ComptesCourants"),
+                  3100)
+            << label;
+    EXPECT_EQ(Count(elsewhere.Path() + "Tallora2025.db", "SELECT SoldeInitial FROM ComptesCourants"), 100);
+}
+
 // An import into an account with rows, stopped at each sync (a crash or a
 // power cut) and followed by what the next start runs: the rows are all
 // there or none, and the account's balance agrees from each year to the
