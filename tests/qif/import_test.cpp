@@ -303,53 +303,65 @@ TEST_F(ImportRun, AStopAnywhereLeavesTheBalancesAgreeingAcrossTheYears)
         db.Close();
         return cents;
     };
-    testsupport::AtEverySync(
-        [&] {
+    const auto prepare = [&] {
+        for (const wxString& file : files)
+        {
+            if (wxFileName::FileExists(file + "-journal")) // a stopped commit's, of the file replaced
+                wxRemoveFile(file + "-journal");
+            ASSERT_TRUE(wxCopyFile(pristine.Path() + wxFileName(file).GetFullName(), file));
+        }
+    };
+    const auto work = [&] { Import(y2025, "Main", Debits(3), wxString(), true); };
+    // n: the stop (0 after the whole work, -1 a full disk).
+    const auto check = [&](int n) {
+        {
+            // The next start: the record finished, then every year opened
+            // (a commit cut short rolled back).
+            wxSQLite3Database next;
+            next.Open(globalFile);
+            EXPECT_TRUE(FinishPendingOpeningBalances(&next));
             for (const wxString& file : files)
             {
-                if (wxFileName::FileExists(file + "-journal")) // a stopped commit's, of the file replaced
-                    wxRemoveFile(file + "-journal");
-                ASSERT_TRUE(wxCopyFile(pristine.Path() + wxFileName(file).GetFullName(), file));
+                wxSQLite3Database year;
+                year.Open(file);
+                year.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master");
+                year.Close();
             }
-        },
-        [&] { Import(y2025, "Main", Debits(3), wxString(), true); },
-        [&](int n) {
+            if (next.TableExists("PendingOpeningBalances"))
             {
-                // The next start: the record finished, then every year opened
-                // (a commit cut short rolled back).
-                wxSQLite3Database next;
-                next.Open(globalFile);
-                EXPECT_TRUE(FinishPendingOpeningBalances(&next));
-                for (const wxString& file : files)
-                {
-                    wxSQLite3Database year;
-                    year.Open(file);
-                    year.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master");
-                    year.Close();
-                }
-                if (next.TableExists("PendingOpeningBalances"))
-                {
-                    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
-                }
-                next.Close();
+                EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
             }
-            const long imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") - 1;
-            EXPECT_TRUE(imported == 0 || imported == 3) << imported;
-            if (n == 0)
-            {
-                EXPECT_EQ(imported, 3);
-            }
-            EXPECT_EQ(balance(y2025), imported == 3 ? 15000 : 12000);
-            EXPECT_EQ(closing(y2023), balance(y2024));
-            EXPECT_EQ(closing(y2024), balance(y2025));
-            for (const wxString& file : {y2023, y2024, y2025})
-            {
-                wxSQLite3Database db;
-                db.Open(file);
-                testsupport::ExpectLinkedRowsWhole(db);
-                db.Close();
-            }
-        });
+            next.Close();
+        }
+        const long imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") - 1;
+        EXPECT_TRUE(imported == 0 || imported == 3) << imported;
+        if (n == 0)
+        {
+            EXPECT_EQ(imported, 3);
+        }
+        EXPECT_EQ(balance(y2025), imported == 3 ? 15000 : 12000);
+        EXPECT_EQ(closing(y2023), balance(y2024));
+        EXPECT_EQ(closing(y2024), balance(y2025));
+        for (const wxString& file : {y2023, y2024, y2025})
+        {
+            wxSQLite3Database db;
+            db.Open(file);
+            testsupport::ExpectLinkedRowsWhole(db);
+            db.Close();
+        }
+    };
+    testsupport::AtEverySync(prepare, work, check);
+    // A full disk at any point: the same, and some budget is short.
+    bool imported = false;
+    for (long long budget = 0; !imported; budget += 2048)
+    {
+        SCOPED_TRACE(testing::Message() << "budget " << budget);
+        ASSERT_LT(budget, 4 << 20);
+        prepare();
+        EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, work));
+        check(-1); // which opens every file for writing first, as the next start does
+        imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") == 4;
+    }
 }
 
 // A control character in a name is dropped where the file is read: a NUL
