@@ -580,24 +580,23 @@ bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table
 {
     files->Sort();
     wxString failedFile;
+    const auto tell = [](const wxString& text) { wxMessageBox(text, _("Message"), wxOK | wxCENTRE); };
     switch (RenameInEveryYear(*files, table, column, oldName, newName, mode, &failedFile))
     {
     case RenameOutcome::Done:
         return true;
     case RenameOutcome::NameExists:
-        wxMessageBox(_("Value already exists. Modification not possible"), _("Message"), wxOK | wxCENTRE);
+        tell(_("Value already exists. Modification not possible"));
         return false;
     case RenameOutcome::Deferred:
-        wxMessageBox(wxString::Format(_("The change was made in some years; the file %s could not take it yet. "
-                                        "It will be finished in the other years at the next start."),
-                                      failedFile),
-                     _("Message"), wxOK | wxCENTRE);
+        tell(wxString::Format(_("The change was made in some years; the file %s could not take it yet. "
+                                "It will be finished in the other years at the next start."),
+                              failedFile));
         return true;
     case RenameOutcome::AtNextStart:
-        wxMessageBox(wxString::Format(_("The change could not be made now: the file %s could not take it. "
-                                        "It will be made in every year at the next start."),
-                                      failedFile),
-                     _("Message"), wxOK | wxCENTRE);
+        tell(wxString::Format(_("The change could not be made now: the file %s could not take it. "
+                                "It will be made in every year at the next start."),
+                              failedFile));
         return false;
     case RenameOutcome::Failed:
         break;
@@ -605,6 +604,6 @@ bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table
     wxString text = _("Operation failed. Nothing was changed");
     if (!failedFile.empty())
         text += "\n\n" + wxString::Format(_("The file %s could not be changed."), failedFile);
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
+    tell(text);
     return false;
 }

@@ -20,6 +20,7 @@
 #include <climits>
 #include <cstdarg>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -114,6 +115,10 @@ enum class NameChange
 };
 struct Unsettled
 {
+    Unsettled(NameChange change, std::string path, std::string to = std::string())
+        : change(change), path(std::move(path)), to(std::move(to))
+    {
+    }
     NameChange change;
     std::string path;         // absolute
     std::string to;           // Renamed: the new name
@@ -539,42 +544,24 @@ mode_t ModeArgument(int flags, va_list arguments)
 }
 } // namespace
 
-extern "C" int StandInOpen(const char* path, int flags, ...) __asm__("open");
-extern "C" int StandInOpen(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    return Opened(AT_FDCWD, path, flags, mode);
-}
-extern "C" int StandInOpen64(const char* path, int flags, ...) __asm__("open64");
-extern "C" int StandInOpen64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    return Opened(AT_FDCWD, path, flags, mode);
-}
-extern "C" int StandInOpenat(int dirfd, const char* path, int flags, ...) __asm__("openat");
-extern "C" int StandInOpenat(int dirfd, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    return Opened(dirfd, path, flags, mode);
-}
-extern "C" int StandInOpenat64(int dirfd, const char* path, int flags, ...) __asm__("openat64");
-extern "C" int StandInOpenat64(int dirfd, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    return Opened(dirfd, path, flags, mode);
-}
+// open, open64, openat and openat64: each reads its mode only when its
+// flags ask for one. The parameters before the path (the folder's, for the
+// "at" forms) follow the symbol.
+#define TALLORA_STAND_IN_OPEN(name, symbol, folder, ...)                                    \
+    extern "C" int name(__VA_ARGS__ const char* path, int flags, ...) __asm__(symbol);      \
+    extern "C" int name(__VA_ARGS__ const char* path, int flags, ...)                       \
+    {                                                                                      \
+        va_list arguments;                                                                 \
+        va_start(arguments, flags);                                                        \
+        const mode_t mode = ModeArgument(flags, arguments);                                \
+        va_end(arguments);                                                                 \
+        return Opened(folder, path, flags, mode);                                          \
+    }
+TALLORA_STAND_IN_OPEN(StandInOpen, "open", AT_FDCWD)
+TALLORA_STAND_IN_OPEN(StandInOpen64, "open64", AT_FDCWD)
+TALLORA_STAND_IN_OPEN(StandInOpenat, "openat", dirfd, int dirfd,)
+TALLORA_STAND_IN_OPEN(StandInOpenat64, "openat64", dirfd, int dirfd,)
+#undef TALLORA_STAND_IN_OPEN
 extern "C" int StandInCreat(const char* path, mode_t mode) __asm__("creat");
 extern "C" int StandInCreat(const char* path, mode_t mode)
 {

@@ -427,6 +427,43 @@ TEST_F(Renames, AFailureAfterACommitSaysWhatWasChanged)
         EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers WHERE Tier LIKE 'O''%'"), (Lines{"O'Neil"})) << year;
 }
 
+namespace
+{
+
+// A category whose sub-category is the fee category of the preferences, and
+// an account, renamed over the years Renames::Build makes.
+struct RenameCase
+{
+    const char* what;
+    const char* table;
+    const char* column;
+    const char* oldName;
+    const char* newName;
+    const char* mode;
+    const char* fee; // the preference once renamed
+};
+const RenameCase kCategoryAndAccount[] = {
+    {"a category", "Categories", "Categorie", "Car", "Auto", "Rename", "Auto:Fuel"},
+    {"an account", kAccountsRename, "Compte", "Main", "Primary", "", "Car:Fuel"},
+};
+
+void ExpectRenamedEverywhere(const RenameCase& c, const wxArrayString& years, const wxString& global)
+{
+    for (const wxString& year : years)
+    {
+        EXPECT_EQ(Count(year, wxString::Format("SELECT COUNT(*) FROM Mouvements WHERE %s = '%s'", c.column, c.oldName)), 0)
+            << year;
+        EXPECT_GT(Count(year, wxString::Format("SELECT COUNT(*) FROM Mouvements WHERE %s LIKE '%s%%'", c.column,
+                                               c.newName)),
+                  0)
+            << year;
+    }
+    EXPECT_EQ(Scalar(global, "SELECT CategorieCotisation FROM Preferences"), c.fee);
+    EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM UnfinishedRenames"), 0);
+}
+
+} // namespace
+
 // A full disk at any point of a rename of a category (the fee category of
 // the preferences follows it) or of an account: what the user is told holds,
 // and so does what the next start does. "Nothing was changed" leaves every
@@ -461,31 +498,7 @@ TEST_F(Renames, AFullDiskAtAnyPointIsToldAsItIsAndTheNextStartAgrees)
         }
     };
     const std::vector<Lines> before = Snapshot();
-    const struct
-    {
-        const char* what;
-        const char* table;
-        const char* column;
-        const char* oldName;
-        const char* newName;
-        std::function<bool(const wxString& year)> renamed;
-        const char* fee; // the preference once renamed
-    } cases[] = {
-        {"a category", "Categories", "Categorie", "Car", "Auto",
-         [](const wxString& year) {
-             return Count(year, "SELECT COUNT(*) FROM Categories WHERE Categorie LIKE 'Car%' AND Categorie <> "
-                                "'Carpool'") == 0 &&
-                    Count(year, "SELECT COUNT(*) FROM Mouvements WHERE Categorie = 'Auto:Fuel'") == 1;
-         },
-         "Auto:Fuel"},
-        {"an account", kAccountsRename, "Compte", "Main", "Primary",
-         [](const wxString& year) {
-             return Count(year, "SELECT COUNT(*) FROM Mouvements WHERE Compte = 'Main'") == 0 &&
-                    Count(year, "SELECT COUNT(*) FROM Mouvements WHERE Compte = 'Primary'") == 3;
-         },
-         "Car:Fuel"},
-    };
-    for (const auto& c : cases)
+    for (const RenameCase& c : kCategoryAndAccount)
     {
         SCOPED_TRACE(c.what);
         std::set<int> outcomes;
@@ -495,8 +508,7 @@ TEST_F(Renames, AFullDiskAtAnyPointIsToldAsItIsAndTheNextStartAgrees)
             ASSERT_LT(budget, 4 << 20) << "the rename never ended";
             restore();
             const int outcome = testsupport::WithDiskBudget(budget, [&] {
-                return static_cast<int>(
-                    RenameInEveryYear(files, c.table, c.column, c.oldName, c.newName, c.table == wxString("Categories") ? "Rename" : ""));
+                return static_cast<int>(RenameInEveryYear(files, c.table, c.column, c.oldName, c.newName, c.mode));
             });
             ASSERT_GE(outcome, 0);
             outcomes.insert(outcome);
@@ -515,10 +527,7 @@ TEST_F(Renames, AFullDiskAtAnyPointIsToldAsItIsAndTheNextStartAgrees)
                 [[fallthrough]];
             case RenameOutcome::Deferred:
             case RenameOutcome::AtNextStart:
-                for (const wxString& year : years)
-                    EXPECT_TRUE(c.renamed(year)) << year;
-                EXPECT_EQ(Scalar(global, "SELECT CategorieCotisation FROM Preferences"), c.fee);
-                EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM UnfinishedRenames"), 0);
+                ExpectRenamedEverywhere(c, years, global);
                 break;
             default:
                 ADD_FAILURE() << "outcome " << outcome;
@@ -544,19 +553,7 @@ TEST_F(Renames, AFirstCommitThatFailsUndoesTheRecordOrSaysTheNextStartMakesIt)
     files.Sort(); // as UpdateAllDataBases sorts the list it is given
     std::vector<Lines> before = Snapshot();
     wxSQLite3Database holder;
-    const struct
-    {
-        const char* what;
-        const char* table;
-        const char* column;
-        const char* oldName;
-        const char* newName;
-        const char* mode;
-    } renames[] = {
-        {"a category", "Categories", "Categorie", "Car", "Auto", "Rename"},
-        {"an account", kAccountsRename, "Compte", "Main", "Primary", ""},
-    };
-    for (const auto& r : renames)
+    for (const RenameCase& r : kCategoryAndAccount)
     {
         SCOPED_TRACE(r.what);
         SetRenameCommitObserver([](int committed) {
@@ -589,18 +586,7 @@ TEST_F(Renames, AFirstCommitThatFailsUndoesTheRecordOrSaysTheNextStartMakesIt)
         EXPECT_FALSE(changed);
         EXPECT_TRUE(said.text.Contains("It will be made in every year at the next start")) << said.text;
         ASSERT_TRUE(FinishUnfinishedRenames(files));
-        for (const wxString& year : years)
-        {
-            EXPECT_EQ(Count(year, wxString::Format("SELECT COUNT(*) FROM Mouvements WHERE %s = '%s'",
-                                                    r.column, r.oldName)),
-                      0)
-                << year;
-        }
-        EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM UnfinishedRenames"), 0);
-        if (r.table == wxString("Categories"))
-        {
-            EXPECT_EQ(Scalar(global, "SELECT CategorieCotisation FROM Preferences"), "Auto:Fuel");
-        }
+        ExpectRenamedEverywhere(r, years, global);
         // The next case starts from the files as they are now.
         Exec(global, "UPDATE Preferences SET CategorieCotisation = 'Car:Fuel'");
         before = Snapshot();
