@@ -2,6 +2,7 @@
 
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
 #include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 
@@ -161,6 +162,9 @@ public:
                 }
                 year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
                 year.inTransaction = true;
+                // A file of a newer version is never written by this one.
+                if (YearFileVersion(*year.db) > kYearFileVersion)
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "year file of a newer version");
             }
             std::vector<YearConnection*> changed;
             for (YearConnection& year : years)

@@ -237,6 +237,17 @@ TEST_F(ImportRun, AnEarlierYearWithoutTheAccountIsNotLocked)
     EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Mouvements"), 4);
     EXPECT_EQ(Count(y2024, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), 13000);
     EXPECT_EQ(Dump(y2023), untouched);
+
+    // An earlier year that holds the account but was marked by a newer
+    // version is never written: the import is refused whole.
+    AddAccount(y2023, "Main", "100.00");
+    Exec(y2023, "PRAGMA user_version = 1000");
+    const std::vector<std::string> newer = Dump(y2023), year = Dump(y2025);
+    Import(y2025, "Main", Debits(3), wxString(), true);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Dump(y2023), newer);
+    EXPECT_EQ(Count(y2023, "PRAGMA user_version"), 1000);
+    EXPECT_EQ(Dump(y2025), year);
 }
 
 // A change of the earlier years cut short leaves the rest to the next start.
