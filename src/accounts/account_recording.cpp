@@ -219,10 +219,11 @@ RecordResult ModifyCurrent(wxSQLite3Database* db, const AccountForm& form, const
 // The name changed in every year file of the data folder, the open one
 // included, before the open year takes the form's other values: the years
 // never disagree on what an account is called, and a stop between two
-// years' commits is finished at the next start. False when a year holds an
-// account of the new name. Throws when nothing could be changed.
-bool RenameInEveryYearFile(wxSQLite3Database* db, const wxString& oldName, const wxString& newName,
-                           const ShareCategories* cash = nullptr)
+// years' commits is finished at the next start. Gives Recorded, NameInUse
+// when a year holds an account of the new name, or RenamedAtNextStart.
+// Throws when nothing could be changed.
+RecordOutcome RenameInEveryYearFile(wxSQLite3Database* db, const wxString& oldName, const wxString& newName,
+                                    const ShareCategories* cash = nullptr)
 {
     const wxArrayString files = FilesOfFolderOf(db->GetDatabaseFilename("main"));
     const wxString mode =
@@ -230,14 +231,16 @@ bool RenameInEveryYearFile(wxSQLite3Database* db, const wxString& oldName, const
     switch (RenameInEveryYear(files, kAccountsRename, "Compte", oldName, newName, mode))
     {
     case RenameOutcome::NameExists:
-        return false;
+        return RecordOutcome::NameInUse;
     case RenameOutcome::Failed:
         throw wxSQLite3Exception(WXSQLITE_ERROR, "account not renamed");
+    case RenameOutcome::AtNextStart:
+        return RecordOutcome::RenamedAtNextStart;
     case RenameOutcome::Done:
     case RenameOutcome::Deferred:
         break;
     }
-    return true;
+    return RecordOutcome::Recorded;
 }
 
 RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
@@ -246,11 +249,10 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
     const wxString& oldName = stored.name;
     const wxString& newName = form.name;
     RecordResult result{RecordPath::RenameCurrent, RecordOutcome::Recorded, newName, stored.type};
-    if (AccountNameInUse(db, newName, lists.all) || !RenameInEveryYearFile(db, oldName, newName))
-    {
-        result.outcome = RecordOutcome::NameInUse;
+    result.outcome = AccountNameInUse(db, newName, lists.all) ? RecordOutcome::NameInUse
+                                                              : RenameInEveryYearFile(db, oldName, newName);
+    if (result.outcome != RecordOutcome::Recorded)
         return result;
-    }
 
     // The renamed account keeps its place in the order. Its row is updated
     // in place so that the columns the form does not show keep their values.
@@ -363,11 +365,11 @@ RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const 
     const wxString& oldName = stored.name;
     const wxString& newName = form.name;
     RecordResult result{RecordPath::RenameStocks, RecordOutcome::Recorded, newName, stored.type};
-    if (AccountNameInUse(db, newName, lists.all) || !RenameInEveryYearFile(db, oldName, newName, &categories))
-    {
-        result.outcome = RecordOutcome::NameInUse;
+    result.outcome = AccountNameInUse(db, newName, lists.all)
+                         ? RecordOutcome::NameInUse
+                         : RenameInEveryYearFile(db, oldName, newName, &categories);
+    if (result.outcome != RecordOutcome::Recorded)
         return result;
-    }
 
     // The account keeps its rank and the columns the form does not show.
     DbTransaction transaction(db);

@@ -83,6 +83,8 @@ enum class RecordOutcome
     Unchanged, // a securities account with nothing changed: nothing written
     NameInUse, // the name belongs to another account: nothing written
     Invalid,   // the form breaks the OK rule: nothing written
+    RenamedAtNextStart, // no year took the new name now; the next start gives it
+                        // in every year (the form's other values are not written)
 };
 
 struct RecordResult

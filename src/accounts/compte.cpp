@@ -818,6 +818,11 @@ void Compte::OnOkClick(wxCommandEvent&)
         return;
     case accounts::RecordOutcome::Unchanged:
         return;
+    case accounts::RecordOutcome::RenamedAtNextStart:
+        ShowMessage(this, _("The account could not be renamed now: a year file could not take the new name. "
+                            "It will be renamed in every year at the next start."));
+        EndModal(ID_RECORDING_FAILED);
+        return;
     case accounts::RecordOutcome::Recorded:
         break;
     }

@@ -52,9 +52,19 @@ void MoveToChosenFolder(Accounts& frame, const PreferencesDTX& dtx)
         message.Replace("f*ile", frame.iniFile);
         message.Replace("d*ataPath", oldFolder);
         break;
+    case MoveStatus::MovedNotSynced:
     case MoveStatus::Moved:
         message = _("All database files have been copied to the new folder. Tallora will now use "
                     "the new folder.");
+        if (move.status == MoveStatus::MovedNotSynced)
+        {
+            wxString unsure = _("The settings file 'f*ile' names the new folder, but the system did not confirm "
+                                "that it is on the disk: the next start uses the new folder, unless the "
+                                "computer stops first; then it uses 'd*ataPath' again, and removes nothing.");
+            unsure.Replace("f*ile", frame.iniFile);
+            unsure.Replace("d*ataPath", oldFolder);
+            message += "\n\n" + unsure;
+        }
         if (!move.purgeFolder.empty())
         {
             wxString removal =

@@ -193,6 +193,15 @@ DataFolderMove MoveDataFolder(const wxString& folderInUse, const wxString& chose
             : WriteSettingsFile(iniFile, move.newFolder, move.purgeFolder);
     if (!written)
     {
+        // The write may have failed only after the new settings took the
+        // file's name (their folder's sync): then they name the new folder,
+        // and the next start opens it.
+        wxString named, purge;
+        if (ReadSettingsFile(iniFile, &named, &purge) && named == move.newFolder && purge == move.purgeFolder)
+        {
+            move.status = MoveStatus::MovedNotSynced;
+            return move;
+        }
         move.status = MoveStatus::SettingsFailed;
         move.purgeFolder.clear();
         return move;

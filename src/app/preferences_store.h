@@ -84,6 +84,8 @@ enum class MoveStatus
     Declined,       // the user would not replace files of the target folder
     CopyFailed,     // failedFile names the file not copied
     SettingsFailed, // copied, but the settings file could not record the new folder
+    MovedNotSynced, // as Moved, but the disk did not confirm the settings file's
+                    // new name: a power cut before it does reopens the old folder
     Moved
 };
 

@@ -200,6 +200,6 @@ bool MakePrivateFolder(const wxString& path)
     if (wxFileName::DirExists(path))
         return true;
     wxLogNull quiet; // the caller reports a failure
-    return wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL) && wxFileName::DirExists(path);
+    return MakeFolderDurably(path, 0700);
 }
 

@@ -145,7 +145,12 @@ bool Accounts::StartDataBase(wxString folder)
         {
             YearUpgradeSettings settings;
             settings.principalCurrency = principalCurrency;
-            const wxArrayString older = UpgradeEveryYearFile(baseFiles, settings, lookedAt);
+            wxArrayString newer;
+            const wxArrayString older = UpgradeEveryYearFile(baseFiles, settings, lookedAt, &newer);
+            if (!newer.IsEmpty())
+                Inform(this, wxString::Format(_("These year files were made by a newer version of the program "
+                                                "and are left as they are:\n\n%s"),
+                                              wxJoin(newer, '\n', '\0')));
             if (!older.IsEmpty())
                 Inform(this, wxString::Format(_("These year files could not be brought to this version's shape:"
                                                 "\n\n%s\n\nWhat works over every year will name them when it "

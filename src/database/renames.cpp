@@ -5,6 +5,7 @@
 #include "database/globaldb.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
 #include "foundation/dberror.h"
 
 #include <wx/dir.h>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -319,23 +321,59 @@ struct Rename
     wxString table, column, oldName, newName, mode;
 };
 
+void StoreFeeCategory(wxSQLite3Database& global, const wxString& preference)
+{
+    wxSQLite3Statement statement = global.PrepareStatement("UPDATE Preferences SET CategorieCotisation = ?");
+    statement.Bind(1, preference);
+    statement.ExecuteUpdate();
+}
+
 // The association's fee category, kept by name in the preferences, follows
-// a rename of itself or of its main category, as its rows do.
-void FollowFeeCategory(wxSQLite3Database& global, const wxString& oldName, const wxString& newName)
+// a rename of itself or of its main category, as its rows do. Gives the
+// preference as it was when it changed.
+std::optional<wxString> FollowFeeCategory(wxSQLite3Database& global, const wxString& oldName,
+                                          const wxString& newName)
 {
     if (!global.TableExists("Preferences"))
-        return;
-    const wxString fee = FeeCategoryOf(ReadFeeCategoryPreference(global));
+        return std::nullopt;
+    const wxString before = ReadFeeCategoryPreference(global);
+    const wxString fee = FeeCategoryOf(before);
     wxString renamed;
     if (fee == oldName)
         renamed = newName;
     else if (MainToMain(oldName, newName) && fee.StartsWith(oldName + ":"))
         renamed = newName + fee.Mid(oldName.length());
     else
-        return;
-    wxSQLite3Statement statement = global.PrepareStatement("UPDATE Preferences SET CategorieCotisation = ?");
-    statement.Bind(1, renamed);
-    statement.ExecuteUpdate();
+        return std::nullopt;
+    StoreFeeCategory(global, renamed);
+    return before;
+}
+
+// A rename that no year took: its record goes, and the preference it
+// changed is as it was, in one commit. False when that cannot be written:
+// the record then has the next start make the rename.
+bool ForgetRename(wxSQLite3Database& global, const wxString& globalFile, long long recorded,
+                  const std::optional<wxString>& feeBefore)
+{
+    try
+    {
+        if (!global.IsOpen())
+            OpenDatabase(global, globalFile, WXSQLITE_OPEN_READWRITE);
+        DbTransaction transaction(&global);
+        wxSQLite3Statement clear = global.PrepareStatement("DELETE FROM UnfinishedRenames WHERE rowid = ?");
+        clear.Bind(1, wxLongLong(recorded));
+        clear.ExecuteUpdate();
+        clear.Finalize();
+        if (feeBefore)
+            StoreFeeCategory(global, *feeBefore);
+        transaction.Commit();
+        return true;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        RollbackQuietly(&global);
+        return false;
+    }
 }
 
 // Applies the rename in every year, each in a transaction of its own held
@@ -354,6 +392,10 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
     // The file being worked on, named when it fails.
     wxString working;
     int committed = 0;
+    // Recorded by this call (not a record being finished), and the fee
+    // preference as it was when the record changed it.
+    bool recordedHere = false;
+    std::optional<wxString> feeBefore;
     try
     {
         for (const wxString& file : YearFilesOf(files))
@@ -367,6 +409,9 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             OpenDatabase(*year.db, file, WXSQLITE_OPEN_READWRITE);
             year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
             year.inTransaction = true;
+            // A file of a newer version is never written by this one.
+            if (YearFileVersion(*year.db) > kYearFileVersion)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "year file of a newer version");
         }
         if (account && checkNewName)
             for (Year& year : years)
@@ -431,17 +476,18 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             record.ExecuteUpdate();
             recorded = global.GetLastRowId().GetValue();
             if (category)
-                FollowFeeCategory(global, rename.oldName, rename.newName);
+                feeBefore = FollowFeeCategory(global, rename.oldName, rename.newName);
             journal.Commit();
+            recordedHere = true;
         }
         for (Year& year : years)
         {
             working = year.file;
+            if (commitObserver)
+                commitObserver(committed);
             year.db->Commit();
             year.inTransaction = false;
             ++committed;
-            if (commitObserver)
-                commitObserver(committed);
         }
         EndAll(years);
         if (recorded >= 0)
@@ -461,7 +507,13 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             *failedFile = working;
         // Years already committed keep the change; the record left in the
         // global base has the others take it at the next start.
-        return committed > 0 ? RenameOutcome::Deferred : RenameOutcome::Failed;
+        if (committed > 0)
+            return RenameOutcome::Deferred;
+        // No year took it: neither does the global base, unless its record
+        // cannot go, and then the next start makes the rename everywhere.
+        if (recordedHere && !ForgetRename(global, globalFile, recorded, feeBefore))
+            return RenameOutcome::AtNextStart;
+        return RenameOutcome::Failed;
     }
 }
 
@@ -528,25 +580,30 @@ bool UpdateAllDataBases(wxSQLite3Database*, wxArrayString* files, wxString table
 {
     files->Sort();
     wxString failedFile;
+    const auto tell = [](const wxString& text) { wxMessageBox(text, _("Message"), wxOK | wxCENTRE); };
     switch (RenameInEveryYear(*files, table, column, oldName, newName, mode, &failedFile))
     {
     case RenameOutcome::Done:
         return true;
     case RenameOutcome::NameExists:
-        wxMessageBox(_("Value already exists. Modification not possible"), _("Message"), wxOK | wxCENTRE);
+        tell(_("Value already exists. Modification not possible"));
         return false;
     case RenameOutcome::Deferred:
-        wxMessageBox(wxString::Format(_("The change was made in some years; the file %s could not take it yet. "
-                                        "It will be finished in the other years at the next start."),
-                                      failedFile),
-                     _("Message"), wxOK | wxCENTRE);
+        tell(wxString::Format(_("The change was made in some years; the file %s could not take it yet. "
+                                "It will be finished in the other years at the next start."),
+                              failedFile));
         return true;
+    case RenameOutcome::AtNextStart:
+        tell(wxString::Format(_("The change could not be made now: the file %s could not take it. "
+                                "It will be made in every year at the next start."),
+                              failedFile));
+        return false;
     case RenameOutcome::Failed:
         break;
     }
     wxString text = _("Operation failed. Nothing was changed");
     if (!failedFile.empty())
         text += "\n\n" + wxString::Format(_("The file %s could not be changed."), failedFile);
-    wxMessageBox(text, _("Message"), wxOK | wxCENTRE);
+    tell(text);
     return false;
 }

@@ -13,6 +13,8 @@ enum class RenameOutcome
     NameExists, // the new category exists in a year: nothing changed
     Failed,     // a statement failed in a year: nothing changed
     Deferred,   // a commit failed after others: the rest is finished at the next start
+    AtNextStart, // no year took it, and its record could not be removed: the
+                 // next start makes it in every year
 };
 
 // Applies the change to every year file of the list (files named after the
@@ -43,9 +45,11 @@ enum class RenameOutcome
 // every year has taken the change, then all commit: there is no limit on
 // the number of years and nothing is ever attached. Before the first commit
 // the rename is recorded in the global file of the list (table
-// UnfinishedRenames) and the record is cleared after the last, so that a stop
-// between two commits is finished by FinishUnfinishedRenames at the next
-// start. Files are locked while the change runs; the caller must hold no open
+// UnfinishedRenames, with the fee category of the preferences that follows
+// it) and the record is cleared after the last, so that a stop between two
+// commits is finished by FinishUnfinishedRenames at the next start. When the
+// first commit fails, the record goes and the preference is put back
+// (Failed), or, when that cannot be written, both stay (AtNextStart). Files are locked while the change runs; the caller must hold no open
 // statement on any of them. Equal names change nothing.
 // *failedFile, when given, names the file a failure came from.
 extern const char* const kAccountsRename;
@@ -65,14 +69,16 @@ bool FinishUnfinishedRenames(const wxArrayString& files);
 // file: the list the renames take), sorted.
 wxArrayString FilesOfFolderOf(const wxString& file);
 
-// For tests: called after each year's commit with the number of years
-// committed so far (an empty function removes it).
+// For tests: called before each year's commit with the number of years
+// committed so far; a wxSQLite3Exception it throws fails that commit (an
+// empty function removes it).
 void SetRenameCommitObserver(std::function<void(int)> observer);
 
 // The same, with its messages: "Value already exists. Modification not
 // possible", "Operation failed. Nothing was changed" with the file that
 // failed, or, when some years committed, what was changed and that the rest
-// follows at the next start. True when the change was made (in every year,
+// follows at the next start, or, when none did and the record stays, that
+// the next start makes the change. True when the change was made (in every year,
 // or in some with the rest recorded). The connection (the global base's, by custom) is not
 // used: nothing is attached to it.
 bool UpdateAllDataBases(wxSQLite3Database* db, wxArrayString* files, wxString table, wxString column,

@@ -7,6 +7,7 @@
 #include "foundation/dberror.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <sqlite3.h>
 
@@ -818,6 +819,17 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
             if (opening)
                 opening->created = true;
         }
+        // A file of a newer version has a shape this one does not know:
+        // upgraded here and marked down, it would lose what that version
+        // relies on. It is not opened at all.
+        else if (YearFileVersion(db) > kYearFileVersion)
+        {
+            CloseQuietly(&db);
+            log = wxString::Format(_("The file %s was made by a newer version of the program; it is left as it "
+                                     "is."),
+                                   settings.yearFile);
+            return false;
+        }
         // A file this version has upgraded already is only looked at (its
         // indexes too, which a program that rebuilt a table would have lost).
         else if (YearFileVersion(db) == kYearFileVersion && HasListIndexes(db))
@@ -835,7 +847,7 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
 }
 
 wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings,
-                                   const wxArrayString& lookedAt)
+                                   const wxArrayString& lookedAt, wxArrayString* newer)
 {
     wxArrayString failed;
     const wxArrayString years = YearFilesOf(files);
@@ -852,7 +864,16 @@ wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgrade
         {
             OpenDatabase(db, file, WXSQLITE_OPEN_READWRITE);
             // One read of the file's header: every start looks at every year.
-            current = YearFileVersion(db) == kYearFileVersion;
+            const int version = YearFileVersion(db);
+            current = version == kYearFileVersion;
+            if (version > kYearFileVersion)
+            {
+                // Never brought down to this version's shape.
+                CloseQuietly(&db);
+                if (newer != nullptr)
+                    newer->Add(file);
+                continue;
+            }
         }
         catch (const wxSQLite3Exception& e)
         {

@@ -46,7 +46,9 @@ struct YearBaseOpening
 
 // Opens db on the year base and upgrades it unless this version has already
 // done so (then the latest year only loses the prototypes of third parties
-// deleted since). A missing file is created first (CreateAccountsDB), a file
+// deleted since). A file marked by a newer version is refused (false, db
+// closed, log naming it as made by a newer version of the program) and left
+// as it is. A missing file is created first (CreateAccountsDB), a file
 // without any table is given the new base's tables, and either is upgraded
 // at once, so it is current whatever the version recorded in the global base. A file named globalName (without
 // folder and extension) is the global base and is left alone. The failure of
@@ -60,6 +62,7 @@ bool OpenYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
 // only looked at (its user_version). Gives the files that could not be
 // upgraded (a file held by another program is left for whatever opens it
 // next). The files of lookedAt were seen in the current shape by this start
-// already and are not opened again.
+// already and are not opened again. A file marked by a newer version is left
+// as it is and added to *newer.
 wxArrayString UpgradeEveryYearFile(const wxArrayString& files, const YearUpgradeSettings& settings,
-                                   const wxArrayString& lookedAt = wxArrayString());
+                                   const wxArrayString& lookedAt = wxArrayString(), wxArrayString* newer = nullptr);

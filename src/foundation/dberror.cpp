@@ -57,4 +57,10 @@ void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
     // around every call (a long list reads a million column values).
     db.Open(file, wxString(), flags | WXSQLITE_OPEN_NOMUTEX);
     db.SetBusyTimeout(kBusyWaitMs);
+    // A commit ends when the journal is deleted; SQLite syncs the folder
+    // after that deletion only at this level. Without it a power cut soon
+    // after a commit can bring the journal back, and the next opening rolls
+    // the commit back: work reported done, and relied on, would be gone.
+    if ((flags & WXSQLITE_OPEN_READONLY) == 0)
+        db.ExecuteUpdate("PRAGMA synchronous = EXTRA");
 }

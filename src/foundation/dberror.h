@@ -22,7 +22,8 @@ void ShowDatabaseError(wxWindow* parent = nullptr, const wxString& message = wxS
 constexpr int kBusyWaitMs = 3000;
 
 // Opens db on file (read-write, created when missing, unless flags say
-// otherwise) with that wait. Throws wxSQLite3Exception like Open.
+// otherwise) with that wait, a connection that writes with each commit
+// lasting through a power cut. Throws wxSQLite3Exception like Open.
 void OpenDatabase(wxSQLite3Database& db, const wxString& file,
                   int flags = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
 

@@ -70,6 +70,23 @@ wxString FolderOf(const wxString& path)
     return wxFileName(path).GetPath();
 }
 
+bool MakeFolderDurably(const wxString& folder, int mode)
+{
+    if (folder.empty())
+        return false;
+    if (wxFileName::DirExists(folder))
+        return true;
+    wxString path = folder;
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    const wxString parent = FolderOf(path);
+    if (parent.empty() || parent == path || !MakeFolderDurably(parent, mode))
+        return false;
+    if (::mkdir(path.fn_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST)
+        return false;
+    return wxFileName::DirExists(path) && SyncFolder(parent);
+}
+
 bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size, int mode)
 {
     struct stat old;

@@ -18,6 +18,11 @@ bool SyncFolder(const wxString& folder);
 // The folder of a file's path.
 wxString FolderOf(const wxString& path);
 
+// Makes the folder and its missing parents with the permissions mode, each
+// synced into the folder that holds it, so that what is written in it later
+// does not vanish with it at a power cut. True when it exists afterwards.
+bool MakeFolderDurably(const wxString& folder, int mode = 0777);
+
 // Writes size bytes as the whole new content of path: into a temporary file
 // of the same folder (path + ".new"), synced, renamed over path, the folder
 // synced. On any failure path is left as it was, the temporary file removed,

@@ -48,6 +48,11 @@ bool ReadFileBytes(const wxString& path, std::string* bytes);
 // covers Latin-1), else ISO 8859-1. Line ends are kept.
 wxString DecodeTextBytes(const std::string& bytes);
 
+// The same, false (and *text empty) when the bytes are no text of the
+// encoding their mark names (UTF-16 of an odd length, a lone surrogate): a
+// file that is rewritten with more text must never lose what it held.
+bool DecodeWholeText(const std::string& bytes, wxString* text);
+
 // The text with the no-break and thin spaces that texts taken from PDF
 // files group digits with (U+00A0, U+202F, U+2007, U+2009) made ordinary
 // spaces.

@@ -199,6 +199,13 @@ void Clean(std::string_view piece, std::string& out)
 
 } // namespace
 
+wxString FileChangedMessage(const wxString& path)
+{
+    return wxString::Format(_("The file '%s' changed while it was read (is it still being downloaded or "
+                              "copied?). Nothing was taken from it: try again once it is complete."),
+                            path);
+}
+
 wxString FileTooLargeMessage(long long bytes)
 {
     const long long megabytes = (bytes + 1024 * 1024 - 1) / (1024 * 1024);
@@ -212,6 +219,11 @@ struct TextLines::Source
     std::size_t at = 0;
     long long done = 0;
     ReadProgress progress;
+    // A file is read as it was when opened: its size then, where the reading
+    // is, and its time, which shows a change of the same size.
+    long long size = 0;
+    long long position = 0;
+    struct timespec time = {};
 
     ~Source()
     {
@@ -219,8 +231,10 @@ struct TextLines::Source
             ::close(fd);
     }
 
-    // Up to kBlock bytes into out; 0 at the end, -1 on a failure.
-    long Read(char* out)
+    // Up to kBlock bytes into out, never past the size the file had when it
+    // was opened; 0 at that end, -1 on a failure or when the file ended
+    // before it (*changed is then set).
+    long Read(char* out, bool* changed)
     {
         if (fd < 0)
         {
@@ -229,15 +243,35 @@ struct TextLines::Source
             at += n;
             return static_cast<long>(n);
         }
+        const std::size_t want = static_cast<std::size_t>(std::min<long long>(
+            static_cast<long long>(kBlock), std::max<long long>(size - position, 0)));
+        if (want == 0)
+            return 0;
         for (;;)
         {
-            const ssize_t n = ::read(fd, out, kBlock);
+            const ssize_t n = ::read(fd, out, want);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n == 0)
+            {
+                *changed = true; // cut short since it was opened
+                return -1;
+            }
             if (n > 0)
+            {
                 done += n;
+                position += n;
+            }
             return static_cast<long>(n);
         }
+    }
+
+    // Whether the file still has the size and the time it had when opened.
+    bool Unchanged() const
+    {
+        struct stat info;
+        return fd < 0 || (::fstat(fd, &info) == 0 && info.st_size == size &&
+                          info.st_mtim.tv_sec == time.tv_sec && info.st_mtim.tv_nsec == time.tv_nsec);
     }
 };
 
@@ -261,6 +295,9 @@ FileRead TextLines::OpenFile(const wxString& path, char countedByte, ReadProgres
     size = info.st_size;
     if (size > kLargestImportedFile)
         return outcome = FileRead::TooLarge;
+    source->size = size;
+    source->time = info.st_mtim;
+    bool changed = false;
 
     // The first pass finds the encoding; the second gives the lines.
     std::string buffer(kBlock, '\0');
@@ -270,9 +307,9 @@ FileRead TextLines::OpenFile(const wxString& path, char countedByte, ReadProgres
     encoding = Utf8;
     for (;;)
     {
-        const long n = source->Read(&buffer[0]);
+        const long n = source->Read(&buffer[0], &changed);
         if (n < 0)
-            return outcome;
+            return outcome = changed ? FileRead::Changed : FileRead::CannotRead;
         if (n == 0)
             break;
         std::size_t from = 0;
@@ -291,8 +328,13 @@ FileRead TextLines::OpenFile(const wxString& path, char countedByte, ReadProgres
         counted = countedByte != '\0' ? survey.Lines() : -1;
         lineCount = survey.AllLines();
     }
+    // A file that grew, shrank or was written while surveyed is not the
+    // one surveyed.
+    if (!source->Unchanged())
+        return outcome = FileRead::Changed;
     if (::lseek(source->fd, static_cast<off_t>(mark), SEEK_SET) < 0)
         return outcome;
+    source->position = static_cast<long long>(mark);
     source->done = 0;
     source->progress = std::move(progress);
     block.clear();
@@ -393,11 +435,19 @@ bool TextLines::Fill()
     if (ended || source == nullptr)
         return false;
     raw.resize(kBlock);
-    const long n = source->Read(&raw[0]);
+    bool changed = false;
+    long n = source->Read(&raw[0], &changed);
+    // The whole of what was surveyed, and nothing else: the file must not
+    // have changed since (a download or a sync still writing it).
+    if (n == 0 && !source->Unchanged())
+    {
+        changed = true;
+        n = -1;
+    }
     if (n <= 0)
     {
         if (n < 0)
-            outcome = FileRead::CannotRead;
+            outcome = changed ? FileRead::Changed : FileRead::CannotRead;
         else if (!carry.empty())
         {
             AppendUtf8(block, 0xFFFD); // a character cut short by the file's end

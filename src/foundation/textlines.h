@@ -50,7 +50,11 @@ enum class FileRead
     CannotRead,
     TooLarge, // over kLargestImportedFile: nothing read
     Cancelled,
+    Changed, // the file grew, shrank or was written while it was read
 };
+
+// "The file '...' changed while it was read ..." for the file at path.
+wxString FileChangedMessage(const wxString& path);
 
 class TextLines
 {
@@ -63,7 +67,9 @@ public:
     // Opens a file, refusing one over kLargestImportedFile, and finds its
     // encoding; counts on the way the lines that start with the byte counted
     // (files in a one-byte encoding). progress, when given, hears of both
-    // passes over the file and may cancel either.
+    // passes over the file and may cancel either. Both passes read the size
+    // the file had when opened; one that changes meanwhile (another program
+    // still writing it) ends the reading with Changed.
     FileRead OpenFile(const wxString& path, char counted = '\0', ReadProgress progress = ReadProgress());
     // Reads bytes held in memory the same way.
     void OpenBytes(std::string bytes, char counted = '\0');

@@ -1,5 +1,6 @@
 #include "printing/exportfiles.h"
 
+#include "foundation/durablefile.h"
 #include "foundation/uihelpers.h"
 
 #include <wx/dirdlg.h>
@@ -11,7 +12,8 @@
 #include <wx/msgdlg.h>
 #include <wx/strconv.h>
 #include <wx/textfile.h>
-#include <wx/wfstream.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -86,13 +88,13 @@ bool ConfirmReplace(wxWindow* parent, const wxString& path)
 
 bool WriteExportFile(wxWindow* parent, const wxString& path, const wxString& content)
 {
-    bool written = false;
-    {
-        wxLogNull quiet;
-        const wxScopedCharBuffer bytes = content.utf8_str();
-        wxTempFileOutputStream out(path);
-        written = out.IsOk() && out.WriteAll(bytes.data(), bytes.length()) && out.Commit();
-    }
+    const wxScopedCharBuffer bytes = content.utf8_str();
+    // A new file is made as any program makes the user's files; one replaced
+    // keeps its own permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const bool written = ReplaceFileContent(path, bytes.data(), bytes.length(),
+                                            wxFileName::FileExists(path) ? -1 : static_cast<int>(0666 & ~mask));
     if (!written)
         wxMessageBox(wxString::Format(_("The file '%s' could not be written."), path), _("Message"),
                      wxOK | wxCENTRE, parent);

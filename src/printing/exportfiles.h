@@ -2,7 +2,7 @@
 // Writing the ';'-separated files of the exports: where they go (one seam
 // for the file and folder dialogs), a question before an existing file is
 // replaced, and a write that either leaves the whole new file or the old one
-// untouched (a temporary file renamed when complete).
+// untouched, at a full disk or a power cut.
 
 #include <wx/string.h>
 
@@ -37,6 +37,7 @@ wxString ExportFilePath(const wxString& chosen);
 bool ConfirmReplace(wxWindow* parent, const wxString& path);
 
 // Writes content as UTF-8 (no byte-order mark) through a temporary file in
-// the same folder, renamed over path when complete. On failure path is left
-// as it was, the user is told (caption "Message") and false is given.
+// the same folder, synced, renamed over path when complete, and the folder
+// synced: a power cut leaves the old file or the new one. On failure path is
+// left as it was, the user is told (caption "Message") and false is given.
 bool WriteExportFile(wxWindow* parent, const wxString& path, const wxString& content);

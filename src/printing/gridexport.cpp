@@ -1,6 +1,7 @@
 #include "printing/gridexport.h"
 
 #include "foundation/amounts.h"
+#include "foundation/text.h"
 #include "printing/exportfiles.h"
 
 #include <wx/filename.h>
@@ -62,15 +63,23 @@ bool WriteGrid(const GridTexts& grid, const wxString& folder, const wxString& na
     if (wxFileName::FileExists(path))
     {
         wxLogNull quiet;
-        wxFFile existing(path, "rb");
-        wxString before;
-        if (!existing.IsOpened() || !existing.ReadAll(&before, wxConvUTF8))
+        std::string bytes;
+        if (!ReadFileBytes(path, &bytes))
         {
             wxMessageBox(wxString::Format(_("The file '%s' could not be written."), path), _("Message"),
                          wxOK | wxCENTRE);
             return false;
         }
-        text = before;
+        // Written back from what it decodes to: a file that is no text
+        // would lose what it held.
+        if (!DecodeWholeText(bytes, &text))
+        {
+            wxMessageBox(wxString::Format(_("The file '%s' does not read as text: it was left as it is."), path),
+                         _("Message"), wxOK | wxCENTRE);
+            return false;
+        }
+        if (!text.empty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
+            text += "\n";
     }
     wxString first = name;
     first.Replace(".csv", "");

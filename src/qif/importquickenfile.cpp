@@ -203,6 +203,12 @@ void ImportQuickenFile::OnTEXTCTRLQifFileTextUpdated(wxCommandEvent&)
         ReadyForAnotherFile();
         return;
     }
+    if (outcome == FileRead::Changed)
+    {
+        Inform(this, FileChangedMessage(path));
+        ReadyForAnotherFile();
+        return;
+    }
     if (outcome == FileRead::CannotRead)
     {
         Inform(this, _("The file cannot be read."));
@@ -232,8 +238,7 @@ wxSQLite3Database* ImportQuickenFile::OpenReference(wxSQLite3Database& own)
     const wxString nextFile = YearFilePath(dtx.DataFolder, dtx.AppName, next);
     if (next.empty() || !wxFileName::FileExists(nextFile))
         return mainDb;
-    own.Open(nextFile, wxEmptyString, WXSQLITE_OPEN_READWRITE);
-    own.SetBusyTimeout(2000);
+    OpenDatabase(own, nextFile, WXSQLITE_OPEN_READWRITE);
     return &own;
 }
 

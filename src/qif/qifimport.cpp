@@ -2,6 +2,7 @@
 
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
 #include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 
@@ -57,8 +58,7 @@ void OpenYear(YearConnection& year)
     // Opening a missing file would create it.
     if (!wxFileName::FileExists(year.file))
         throw wxSQLite3Exception(WXSQLITE_ERROR, "missing year file");
-    year.db->Open(year.file, wxEmptyString, WXSQLITE_OPEN_READWRITE);
-    year.db->SetBusyTimeout(2000);
+    OpenDatabase(*year.db, year.file, WXSQLITE_OPEN_READWRITE);
 }
 
 bool HasColumn(wxSQLite3Database* db, const wxString& table, const wxString& column)
@@ -68,6 +68,21 @@ bool HasColumn(wxSQLite3Database* db, const wxString& table, const wxString& col
     info.Bind(2, column);
     wxSQLite3ResultSet rows = info.ExecuteQuery();
     return rows.NextRow();
+}
+
+// Files are recorded by name: year files live beside the global base, and
+// the record must still find them once the data folder was copied or
+// opened in another place. A record of an earlier version holds whole paths:
+// their names are taken the same way.
+wxString RecordedName(const wxString& file)
+{
+    return wxFileName(file).GetFullName();
+}
+
+wxString RecordedFile(wxSQLite3Database* globalDb, const wxString& recorded)
+{
+    return wxFileName(wxFileName(globalDb->GetDatabaseFilename("main")).GetPath(), RecordedName(recorded))
+        .GetFullPath();
 }
 
 // The record of the targets: each file's new balance, and, for an import's
@@ -104,6 +119,12 @@ bool ImportCommitted(const wxString& file, long long ordinal)
     return there;
 }
 
+bool HoldsAccount(wxSQLite3Database* db, const wxString& account)
+{
+    wxSQLite3ResultSet rows = Query(db, "SELECT 1 FROM ComptesCourants WHERE Compte = ?", account);
+    return rows.NextRow();
+}
+
 // The account's opening balance lowered in the year files before the
 // import's: each file in a transaction of its own connection, held until
 // every file has the change, then all commit. Nothing is attached, so there
@@ -131,8 +152,19 @@ public:
                 years.push_back(YearConnection{file, nullptr, false, 0});
                 YearConnection& year = years.back();
                 OpenYear(year);
+                // Only a year that holds the account is locked: one that
+                // another program is reading changes nothing here.
+                if (!HoldsAccount(year.db.get(), account))
+                {
+                    year.db->Close();
+                    years.pop_back();
+                    continue;
+                }
                 year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
                 year.inTransaction = true;
+                // A file of a newer version is never written by this one.
+                if (YearFileVersion(*year.db) > kYearFileVersion)
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "year file of a newer version");
             }
             std::vector<YearConnection*> changed;
             for (YearConnection& year : years)
@@ -162,7 +194,7 @@ public:
             for (YearConnection* year : changed)
             {
                 insert.Reset();
-                insert.Bind(1, year->file);
+                insert.Bind(1, RecordedName(year->file));
                 insert.Bind(2, account);
                 insert.Bind(3, wxLongLong(year->target));
                 if (importFile.empty())
@@ -172,14 +204,14 @@ public:
                 }
                 else
                 {
-                    insert.Bind(4, importFile);
+                    insert.Bind(4, RecordedName(importFile));
                     insert.Bind(5, wxLongLong(importOrdinal));
                 }
                 insert.ExecuteUpdate();
             }
             insert.Finalize();
             journal.Commit();
-            recordedFile = importFile;
+            recordedFile = RecordedName(importFile);
             recordedOrdinal = importOrdinal;
             recorded = true;
         }
@@ -499,9 +531,9 @@ bool FinishPendingOpeningBalances(wxSQLite3Database* globalDb)
             wxString("SELECT File, Compte, SoldeInitial, ") +
             (conditional ? "ImportFile, ImportOrdinal" : "NULL, NULL") + " FROM " + pendingTable);
         while (rows.NextRow())
-            pending.push_back({rows.GetAsString(0), rows.GetAsString(1),
+            pending.push_back({RecordedFile(globalDb, rows.GetAsString(0)), rows.GetAsString(1),
                                static_cast<long>(rows.GetInt64(2).GetValue()),
-                               rows.IsNull(3) ? wxString() : rows.GetAsString(3),
+                               rows.IsNull(3) ? wxString() : RecordedFile(globalDb, rows.GetAsString(3)),
                                rows.IsNull(4) ? 0 : rows.GetInt64(4).GetValue()});
         rows.Finalize();
 

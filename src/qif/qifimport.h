@@ -93,7 +93,8 @@ void StoreQuickenCodes(wxSQLite3Database* referenceDb, const wxArrayString& code
 
 // Lowers by total the opening balance of the account in every year file of
 // the list that comes before importLabel (a file without the account is left
-// alone). All or none: every file gets its connection and transaction, the
+// alone, and is not locked: another program may be reading it). All or none:
+// every file that holds it gets its connection and transaction, the
 // target balances are written to the global base, then all commit; a stop
 // between commits is finished by FinishPendingOpeningBalances at the next
 // start. Nothing is attached. False when nothing changed (a database error);
@@ -105,6 +106,8 @@ bool ShiftOpeningBalanceInEarlierYears(wxSQLite3Database* globalDb, const wxArra
                                        bool* deferred = nullptr, long stopAfter = -1);
 
 // Finishes the opening balances an interrupted shift left recorded in the
-// global base; those of an import that did not commit are dropped. Gives
-// false when some are still waiting.
+// global base; those of an import that did not commit are dropped. The
+// record names its files relative to the global base's folder, so that it is
+// finished wherever the data folder has been copied or moved. Gives false
+// when some are still waiting.
 bool FinishPendingOpeningBalances(wxSQLite3Database* globalDb);

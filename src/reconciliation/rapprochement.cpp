@@ -299,6 +299,8 @@ bool Rapprochement::ProcessStatement()
         wxMessageBox(FileTooLargeMessage(static_cast<long long>(size.GetValue())), _("Message"), wxOK | wxCENTRE,
                      this);
     }
+    else if (outcome == FileRead::Changed)
+        wxMessageBox(FileChangedMessage(statementFile), _("Message"), wxOK | wxCENTRE, this);
     else if (outcome == FileRead::CannotRead)
     {
         wxString message = _("The file 'f*ile' cannot be opened");
@@ -374,9 +376,13 @@ bool Rapprochement::WriteResults()
             cells.push_back(gridRap->GetCellValue(row, column));
         block += ResultsRecord(cells) + "\n";
     }
-    if (AppendResultLines(resultFile, block))
+    const ResultsWrite written = AppendResultLines(resultFile, block);
+    if (written == ResultsWrite::Written)
         return true;
-    wxString message = _("The results file 'f*ile' cannot be written");
+    wxString message = written == ResultsWrite::NotText
+                           ? _("The results file 'f*ile' does not read as text: it was left as it is, and "
+                               "these results were not added to it")
+                           : _("The results file 'f*ile' cannot be written");
     message.Replace("f*ile", resultFile);
     wxMessageBox(message, _("Message"), wxOK | wxCENTRE, this);
     return false;

@@ -394,23 +394,26 @@ wxString ResultsRecord(const std::vector<wxString>& fields)
     return record;
 }
 
-bool AppendResultLines(const wxString& path, const wxString& lines)
+ResultsWrite AppendResultLines(const wxString& path, const wxString& lines)
 {
     wxLogNull quiet;
     const wxFileName name(path);
-    if (!name.DirExists() && !wxFileName::Mkdir(name.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
-        return false;
+    if (!name.DirExists() && !MakeFolderDurably(name.GetPath()))
+        return ResultsWrite::Failed;
     wxString text;
     if (name.FileExists())
     {
         std::string bytes;
         if (!ReadFileBytes(path, &bytes))
-            return false;
-        text = DecodeStatementBytes(bytes);
+            return ResultsWrite::Failed;
+        // Rewritten from what it decodes to, a file that is no text would
+        // lose every earlier result.
+        if (!DecodeWholeText(bytes, &text))
+            return ResultsWrite::NotText;
         if (!text.empty() && !text.EndsWith("\n") && !text.EndsWith("\r"))
             text += "\n";
     }
     text += lines;
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    return ReplaceFileContent(path, utf8.data(), utf8.length());
+    return ReplaceFileContent(path, utf8.data(), utf8.length()) ? ResultsWrite::Written : ResultsWrite::Failed;
 }

@@ -138,5 +138,11 @@ wxString ResultsRecord(const std::vector<wxString>& fields);
 // with its folder when missing; the file is written back in UTF-8, earlier
 // lines keeping their ends, through a synced temporary file that replaces
 // it whole: a full disk or a stop leaves the earlier results as they were.
-// False when it cannot be written.
-bool AppendResultLines(const wxString& path, const wxString& lines);
+// A file whose bytes are no text (see DecodeWholeText) is left as it is.
+enum class ResultsWrite
+{
+    Written,
+    Failed,  // the file or its folder could not be written
+    NotText, // the file holds bytes that do not decode: left untouched
+};
+ResultsWrite AppendResultLines(const wxString& path, const wxString& lines);

@@ -2,6 +2,7 @@
 
 #include "database/transaction.h"
 #include "database/yearupgrade.h"
+#include "foundation/dberror.h"
 #include "securities/share_positions.h"
 
 #include "currencies.h"
@@ -191,7 +192,7 @@ long long RenumberTransactions(const wxArrayString& yearFiles)
     for (const wxString& path : yearFiles)
     {
         wxSQLite3Database year;
-        year.Open(path, wxString(), WXSQLITE_OPEN_READWRITE);
+        OpenDatabase(year, path, WXSQLITE_OPEN_READWRITE);
         for (const char* table : tables)
             if (year.TableExists(table))
             {
@@ -210,7 +211,7 @@ long long RenumberTransactions(const wxArrayString& yearFiles)
     for (const wxString& path : yearFiles)
     {
         wxSQLite3Database year;
-        year.Open(path, wxString(), WXSQLITE_OPEN_READWRITE);
+        OpenDatabase(year, path, WXSQLITE_OPEN_READWRITE);
         {
             DbTransaction transaction(&year);
             for (const char* table : tables)

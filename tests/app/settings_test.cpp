@@ -3,10 +3,12 @@
 #include "app/settings.h"
 
 #include "app_support.h"
+#include "diskfaults.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <functional>
 #include <unistd.h>
 
 using apptest::Permissions;
@@ -155,4 +157,65 @@ TEST(Settings, FoldersAndNames)
     EXPECT_FALSE(CurrentUserName().empty());
     if (had)
         wxSetEnv("USER", saved);
+}
+
+// Every write of the settings (the folders, a keyed line), into a folder
+// that exists or one it must make: at each stop, a crash or a power cut,
+// the file reads as before or as after, never torn nor gone once written;
+// on a full disk it is as before.
+TEST(Settings, EveryWriteIsWholeAtEveryStopAndOnAFullDisk)
+{
+    TempDir temp;
+    const wxString folder = temp.File("config/Tallora");
+    const wxString path = folder + "/tallora.ini";
+    const wxString earlier = "/home/u/Old/\n\nPurgeCopies=a\n";
+    const struct
+    {
+        const char* what;
+        bool fresh; // the folder does not exist yet
+        std::function<bool()> write;
+    } writes[] = {
+        {"the folders", false, [&] { return WriteSettingsFile(path, "/media/u/New/", "/home/u/Old/"); }},
+        {"the folders and a keyed line", false,
+         [&] { return WriteSettingsFile(path, "/media/u/New/", "/home/u/Old/", "PurgeCopies", "b"); }},
+        {"a keyed line", false, [&] { return WriteSettingsValue(path, "Shown", "Main"); }},
+        {"the first settings, their folder made", true,
+         [&] { return WriteSettingsFile(path, "/media/u/New/", wxString()); }},
+    };
+    for (const auto& w : writes)
+    {
+        SCOPED_TRACE(w.what);
+        const auto prepare = [&] {
+            wxFileName::Rmdir(temp.File("config"), wxPATH_RMDIR_RECURSIVE);
+            if (!w.fresh)
+            {
+                ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+                wxFFile(path, "wb").Write(earlier);
+            }
+        };
+        const wxString none = "<missing>";
+        const auto read = [&] { return wxFileName::FileExists(path) ? Contents(path) : none; };
+        prepare();
+        const wxString before = read();
+        ASSERT_TRUE(w.write());
+        const wxString after = read();
+        testsupport::AtEverySync(prepare, [&] { w.write(); }, [&](int n) {
+            const wxString now = read();
+            EXPECT_TRUE(now == before || now == after) << now;
+            if (n == 0)
+            {
+                EXPECT_EQ(now, after);
+            }
+        });
+        for (const long long budget : {0LL, 10LL, static_cast<long long>(after.length()) - 1})
+        {
+            SCOPED_TRACE(budget);
+            prepare();
+            EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, [&] {
+                if (w.write())
+                    _exit(1);
+            }));
+            EXPECT_EQ(read(), before);
+        }
+    }
 }

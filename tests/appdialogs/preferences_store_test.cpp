@@ -1,12 +1,14 @@
 // The rules behind the preferences: the stored row, the days box, currencies,
 // the card payment instrument and the move of the data folder.
 
+#include "diskfaults.h"
 #include "harness.h"
 
 #include "fixtures.h"
 
 #include "app/preferences_store.h"
 #include "database/globaldb.h"
+#include "foundation/dberror.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -99,6 +101,72 @@ TEST_F(StoreTest, OneUpdateWritesEveryValueWithApostrophesIntact)
                               "Carte d'Or", "Dons:Cotisation d'adhérent", "11", "Y"};
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(row.GetAsString(i), wxString::FromUTF8(expected[i])) << "column " << i;
+}
+
+// OK of the preferences at each stop (a crash, a power cut) and on a full
+// disk: the row is as before or holds every new value, and a write said to
+// be done is not lost.
+TEST_F(StoreTest, ThePreferencesAreWholeAtEveryStopAndOnAFullDisk)
+{
+    global.Close();
+    const wxString file = temp.File("Tallora.db");
+    const wxString kept = temp.File("kept.db");
+    ASSERT_TRUE(wxCopyFile(file, kept));
+    const auto prepare = [&] {
+        wxRemoveFile(file + "-journal");
+        ASSERT_TRUE(wxCopyFile(kept, file));
+    };
+    const auto store = [&] {
+        wxSQLite3Database db;
+        OpenDatabase(db, file);
+        PreferenceValues values;
+        values.separatorComma = false;
+        values.daysInAdvance = "+30";
+        values.principalCurrency = "GBP";
+        values.categorieCotisation = "Dons:Cotisation";
+        StorePreferences(db, values);
+    };
+    const auto row = [&] {
+        wxSQLite3Database db;
+        db.Open(file);
+        return Value(db, "SELECT SeparatorComma || DaysInAdvance || PrincipalCurrency || CategorieCotisation "
+                         "FROM Preferences");
+    };
+    prepare();
+    const wxString before = row();
+    store();
+    const wxString after = row();
+    ASSERT_NE(before, after);
+    const int syncs = AtEverySync(prepare, store, [&](int n) {
+        const wxString now = row();
+        EXPECT_TRUE(now == before || now == after) << now;
+        if (n == 0)
+        {
+            EXPECT_EQ(now, after);
+        }
+    });
+    EXPECT_GE(syncs, 3);
+    for (long long budget = 0;; budget += 512)
+    {
+        SCOPED_TRACE(budget);
+        ASSERT_LT(budget, 1 << 20);
+        prepare();
+        const int stored = WithDiskBudget(budget, [&] {
+            try
+            {
+                store();
+                return 1;
+            }
+            catch (const wxSQLite3Exception&)
+            {
+                return 0;
+            }
+        });
+        EXPECT_EQ(row(), stored == 1 ? after : before);
+        if (stored == 1)
+            break;
+    }
+    global.Open(file);
 }
 
 TEST_F(StoreTest, HorizonThatIsNoNumberKeepsTheStoredOne)

@@ -5,8 +5,10 @@
 #include "dbtest.h"
 #include "harness.h"
 
+#include "database/renames.h"
 #include "database/yearschema.h"
 #include "database/yearupgrade.h"
+#include "foundation/text.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -185,6 +187,48 @@ TEST_F(YearUpgrade, EveryYearFileIsUpgradedOnlyOnce)
     auto upgraded = Open(older);
     EXPECT_EQ(YearFileVersion(*upgraded), kYearFileVersion);
     EXPECT_TRUE(HasListIndexes(*upgraded));
+}
+
+// A file a newer version of the program marked (its shape may lack a column
+// this version adds, or drop an index it makes) is never brought down to
+// this version's shape: the start and the opening leave it byte for byte
+// and name it, and the renames over every year do not write it.
+TEST_F(YearUpgrade, AFileOfANewerVersionIsLeftAsItIsAndNamed)
+{
+    CurrentBaseWithData();
+    const wxString newer = temp.File("Tallora2024.db");
+    ASSERT_TRUE(wxCopyFile(Path(), newer));
+    Execute(newer, {"DROP INDEX MouvementsByAccount", "ALTER TABLE Tiers DROP COLUMN NCarte",
+                    "CREATE TABLE ShapeOfLater (A)",
+                    "PRAGMA user_version = " + std::to_string(kYearFileVersion + 1)});
+    const auto bytes = [&] {
+        std::string all;
+        EXPECT_TRUE(ReadFileBytes(newer, &all));
+        return all;
+    };
+    const std::string before = bytes();
+
+    wxArrayString files;
+    files.Add(temp.File("Tallora.db"));
+    files.Add(newer);
+    files.Add(Path());
+    wxArrayString named;
+    EXPECT_TRUE(UpgradeEveryYearFile(files, Settings(Path()), wxArrayString(), &named).IsEmpty());
+    EXPECT_EQ(named, wxArrayString(1, &newer));
+    EXPECT_EQ(bytes(), before);
+
+    log.clear();
+    EXPECT_FALSE(OpenYearBase(db, Settings(newer), "Tallora", log));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(log.Contains("made by a newer version of the program")) << log;
+    EXPECT_TRUE(log.Contains(newer)) << log;
+    EXPECT_EQ(bytes(), before);
+
+    wxString failed;
+    EXPECT_EQ(RenameInEveryYear(files, "Tiers", "Tier", "L'Épicerie", "Épicerie", "", &failed), RenameOutcome::Failed);
+    EXPECT_EQ(failed, newer);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(testsupport::Count(Path(), "SELECT COUNT(*) FROM Tiers WHERE Tier = 'L''Épicerie'"), 1);
 }
 
 TEST_F(YearUpgrade, GlobalBaseIsNotTouched)

@@ -2,6 +2,7 @@
 // content or the new, never a part, and no copy takes its name unfinished.
 
 #include "foundation/durablefile.h"
+#include "foundation/dberror.h"
 
 #include "diskfaults.h"
 #include "harness.h"
@@ -105,4 +106,71 @@ TEST(DurableFile, SqliteCommitsAreSyncPoints)
     const int before = testsupport::SyncsSoFar();
     db.ExecuteUpdate("CREATE TABLE T (A)");
     EXPECT_GT(testsupport::SyncsSoFar(), before);
+}
+
+// The power cut of the stand-ins keeps a name only where its folder was
+// synced after it took it: a rename, a creation, an unlink and a new folder
+// are undone otherwise, and kept once the folder is synced.
+TEST(DurableFile, APowerCutUndoesTheNamesNoFolderSyncKept)
+{
+    testsupport::TempDir temp;
+    const wxString old = temp.File("old.txt"), gone = temp.File("gone.txt"), made = temp.File("made.txt");
+    const wxString folder = temp.File("sub");
+    for (const bool synced : {false, true})
+    {
+        SCOPED_TRACE(synced ? "folder synced" : "folder not synced");
+        for (const wxString& file : {old, gone, made, folder + "/inner.txt", temp.File("renamed.txt")})
+            if (wxFileName::FileExists(file))
+                wxRemoveFile(file);
+        if (wxFileName::DirExists(folder))
+            wxFileName::Rmdir(folder);
+        Write(old, kOld);
+        Write(gone, kOld);
+        SyncFile(old);
+        SyncFile(gone);
+        SyncFolder(temp.Path());
+        EXPECT_FALSE(testsupport::StopsAtSync(
+            1000,
+            [&] {
+                wxRenameFile(old, temp.File("renamed.txt"));
+                wxRemoveFile(gone);
+                Write(made, kNew);
+                SyncFile(made);
+                wxFileName::Mkdir(folder);
+                Write(folder + "/inner.txt", kNew);
+                SyncFile(folder + "/inner.txt");
+                SyncFolder(folder);
+                if (synced)
+                    SyncFolder(temp.Path());
+            },
+            true));
+        EXPECT_EQ(Read(old), synced ? "<missing>" : kOld);
+        EXPECT_EQ(Read(temp.File("renamed.txt")), synced ? kOld : "<missing>");
+        EXPECT_EQ(Read(gone), synced ? "<missing>" : kOld);
+        EXPECT_EQ(Read(made), synced ? kNew : "<missing>");
+        EXPECT_EQ(Read(folder + "/inner.txt"), synced ? kNew : "<missing>");
+        EXPECT_EQ(wxFileName::DirExists(folder), synced);
+    }
+}
+
+// A commit is on the disk when it returns: SQLite syncs the folder once its
+// journal is gone, or a power cut would bring the journal back and the next
+// opening would roll the commit back.
+TEST(DurableFile, ACommitOutlastsAPowerCutRightAfterIt)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("year.db");
+    EXPECT_FALSE(testsupport::StopsAtSync(
+        1000,
+        [&] {
+            wxSQLite3Database db;
+            OpenDatabase(db, path);
+            db.ExecuteUpdate("CREATE TABLE T (A)");
+            db.ExecuteUpdate("INSERT INTO T VALUES (1)");
+            db.Close();
+        },
+        true));
+    wxSQLite3Database db;
+    OpenDatabase(db, path);
+    EXPECT_EQ(db.ExecuteScalar("SELECT COUNT(*) FROM T"), 1);
 }

@@ -2,6 +2,7 @@
 // fail or meet an existing file, MyExcel and the year's transactions.
 
 #include "csv.h"
+#include "diskfaults.h"
 #include "frenchcatalogue.h"
 #include "dbhelpers.h"
 #include "messages.h"
@@ -167,6 +168,80 @@ TEST(ExportFiles, ExistingFileAnsweredNoOrAFailedWriteStayAsTheyWere)
     for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
         ++files;
     EXPECT_EQ(files, 1); // no temporary file left behind
+}
+
+// Every export writes a file over an earlier one of the same name (the
+// displayed list, the year's transactions and the query results through
+// WriteExportFile, a grid by MyExcel, which adds to the file of the same
+// minute): at any stop, crash or power cut, and on a full disk, the file is
+// the earlier one or the new one whole, and no temporary file stays.
+TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
+{
+    testsupport::TempDir temp;
+    ExportClock() = [] { return wxDateTime(5, wxDateTime::Mar, 2025, 14, 5, 42); };
+    GridTexts grid;
+    grid.labels.push_back("Name");
+    grid.cells = {{std::string(3000, 'a')}};
+    const wxString gridFile = temp.File("Members  Document produit le 2025-03-05 14h05.csv");
+    const std::string earlier = "earlier;export\n";
+    const struct
+    {
+        const char* what;
+        wxString path;
+        std::function<bool()> write;
+    } exports[] = {
+        {"a list written over an earlier one", temp.File("list.csv"),
+         [&] { return WriteExportFile(nullptr, temp.File("list.csv"), wxString('x', 5000) + "\n"); }},
+        {"a grid added to the file of the same minute", gridFile,
+         [&] { return MyExcel(grid, temp.Path(), "Members"); }},
+    };
+    for (const auto& e : exports)
+    {
+        SCOPED_TRACE(e.what);
+        std::string whole;
+        {
+            WriteFile(e.path, earlier);
+            testsupport::MessageCatcher answered("");
+            ASSERT_TRUE(e.write());
+            whole = ReadFile(e.path);
+        }
+        const auto onlyTheFile = [&] {
+            wxDir dir(temp.Path());
+            wxString name;
+            int files = 0;
+            for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+                ++files;
+            EXPECT_EQ(files, 1) << "a temporary file stayed";
+        };
+        const int syncs = testsupport::AtEverySync([&] { WriteFile(e.path, earlier); },
+                                                   [&] {
+                                                       testsupport::MessageCatcher answered("");
+                                                       e.write();
+                                                   },
+                                                   [&](int n) {
+                                                       const std::string now = ReadFile(e.path);
+                                                       EXPECT_TRUE(now == earlier || now == whole) << now.size();
+                                                       if (n == 0)
+                                                       {
+                                                           EXPECT_EQ(now, whole);
+                                                       }
+                                                   });
+        EXPECT_EQ(syncs, 2) << "the file, then its folder";
+        for (const long long budget : {0LL, 100LL, static_cast<long long>(whole.size()) - 1})
+        {
+            SCOPED_TRACE(budget);
+            WriteFile(e.path, earlier);
+            EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, [&] {
+                testsupport::MessageCatcher answered("");
+                if (e.write())
+                    _exit(1);
+            }));
+            EXPECT_EQ(ReadFile(e.path), earlier);
+            onlyTheFile();
+        }
+        wxRemoveFile(e.path);
+    }
+    ExportClock() = [] { return wxDateTime::Now(); };
 }
 
 TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)

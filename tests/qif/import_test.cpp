@@ -213,6 +213,79 @@ TEST_F(ImportRun, EarlierYearsChangeAllOrNoneAndAStopIsFinishedLater)
     EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
 }
 
+// An earlier year that does not hold the account is read by another
+// program: the import neither waits for it nor is refused, since that year
+// does not change. The years that hold the account take the change.
+TEST_F(ImportRun, AnEarlierYearWithoutTheAccountIsNotLocked)
+{
+    const wxString y2023 = MakeYear("2023"), y2024 = MakeYear("2024"), y2025 = MakeYear("2025");
+    AddAccount(y2024, "Main", "100.00");
+    AddAccount(y2025, "Main", "120.00");
+    AddRow(y2025, 2, "Main", "2025-01-10", "C", 2000);
+    const std::vector<std::string> untouched = Dump(y2023);
+    wxSQLite3Database reader;
+    reader.Open(y2023);
+    reader.Begin();
+    reader.ExecuteScalar("SELECT COUNT(*) FROM Mouvements"); // holds its lock until the end
+    const wxLongLong start = wxGetLocalTimeMillis();
+    const QifImportOutcome outcome = Import(y2025, "Main", Debits(3), wxString(), true);
+    EXPECT_LT((wxGetLocalTimeMillis() - start).GetValue(), 2000) << "it waited for the reader";
+    reader.Commit();
+    reader.Close();
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(outcome.earlierYearsDeferred);
+    EXPECT_EQ(Count(y2025, "SELECT COUNT(*) FROM Mouvements"), 4);
+    EXPECT_EQ(Count(y2024, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), 13000);
+    EXPECT_EQ(Dump(y2023), untouched);
+
+    // An earlier year that holds the account but was marked by a newer
+    // version is never written: the import is refused whole.
+    AddAccount(y2023, "Main", "100.00");
+    Exec(y2023, "PRAGMA user_version = 1000");
+    const std::vector<std::string> newer = Dump(y2023), year = Dump(y2025);
+    Import(y2025, "Main", Debits(3), wxString(), true);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Dump(y2023), newer);
+    EXPECT_EQ(Count(y2023, "PRAGMA user_version"), 1000);
+    EXPECT_EQ(Dump(y2025), year);
+}
+
+// A change of the earlier years cut short leaves the rest to the next start.
+// The data folder is then opened in another place (copied to a new disk):
+// the record still finds its files there.
+TEST_F(ImportRun, AChangeLeftForTheNextStartIsFinishedWhereverTheFolderIsOpened)
+{
+    wxArrayString files;
+    for (const char* label : {"2022", "2023", "2024", "2025"})
+    {
+        files.Add(MakeYear(label));
+        AddAccount(files.Last(), "Main", "1.00");
+    }
+    files.Add(globalFile);
+    bool deferred = false;
+    EXPECT_TRUE(ShiftOpeningBalanceInEarlierYears(&global, files, "Main", "2025", -3000, &deferred, 1));
+    ASSERT_TRUE(deferred);
+    global.Close();
+
+    testsupport::TempDir elsewhere;
+    for (const wxString& file : ListBaseFiles(Folder()))
+    {
+        ASSERT_TRUE(wxCopyFile(file, elsewhere.Path() + wxFileName(file).GetFullName()));
+        ASSERT_TRUE(wxRemoveFile(file));
+    }
+    wxSQLite3Database moved;
+    moved.Open(elsewhere.Path() + "Tallora.db");
+    ASSERT_GT(Count(moved, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+    EXPECT_TRUE(FinishPendingOpeningBalances(&moved));
+    EXPECT_EQ(Count(moved, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
+    moved.Close();
+    for (const char* label : {"2022", "2023", "2024"})
+        EXPECT_EQ(Count(elsewhere.Path() + "Tallora" + label + ".db", "SELECT SoldeInitial FROM ComptesCourants"),
+                  3100)
+            << label;
+    EXPECT_EQ(Count(elsewhere.Path() + "Tallora2025.db", "SELECT SoldeInitial FROM ComptesCourants"), 100);
+}
+
 // An import into an account with rows, stopped at each sync (a crash or a
 // power cut) and followed by what the next start runs: the rows are all
 // there or none, and the account's balance agrees from each year to the
@@ -241,53 +314,65 @@ TEST_F(ImportRun, AStopAnywhereLeavesTheBalancesAgreeingAcrossTheYears)
         db.Close();
         return cents;
     };
-    testsupport::AtEverySync(
-        [&] {
+    const auto prepare = [&] {
+        for (const wxString& file : files)
+        {
+            if (wxFileName::FileExists(file + "-journal")) // a stopped commit's, of the file replaced
+                wxRemoveFile(file + "-journal");
+            ASSERT_TRUE(wxCopyFile(pristine.Path() + wxFileName(file).GetFullName(), file));
+        }
+    };
+    const auto work = [&] { Import(y2025, "Main", Debits(3), wxString(), true); };
+    // n: the stop (0 after the whole work, -1 a full disk).
+    const auto check = [&](int n) {
+        {
+            // The next start: the record finished, then every year opened
+            // (a commit cut short rolled back).
+            wxSQLite3Database next;
+            next.Open(globalFile);
+            EXPECT_TRUE(FinishPendingOpeningBalances(&next));
             for (const wxString& file : files)
             {
-                if (wxFileName::FileExists(file + "-journal")) // a stopped commit's, of the file replaced
-                    wxRemoveFile(file + "-journal");
-                ASSERT_TRUE(wxCopyFile(pristine.Path() + wxFileName(file).GetFullName(), file));
+                wxSQLite3Database year;
+                year.Open(file);
+                year.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master");
+                year.Close();
             }
-        },
-        [&] { Import(y2025, "Main", Debits(3), wxString(), true); },
-        [&](int n) {
+            if (next.TableExists("PendingOpeningBalances"))
             {
-                // The next start: the record finished, then every year opened
-                // (a commit cut short rolled back).
-                wxSQLite3Database next;
-                next.Open(globalFile);
-                EXPECT_TRUE(FinishPendingOpeningBalances(&next));
-                for (const wxString& file : files)
-                {
-                    wxSQLite3Database year;
-                    year.Open(file);
-                    year.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master");
-                    year.Close();
-                }
-                if (next.TableExists("PendingOpeningBalances"))
-                {
-                    EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
-                }
-                next.Close();
+                EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM PendingOpeningBalances"), 0);
             }
-            const long imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") - 1;
-            EXPECT_TRUE(imported == 0 || imported == 3) << imported;
-            if (n == 0)
-            {
-                EXPECT_EQ(imported, 3);
-            }
-            EXPECT_EQ(balance(y2025), imported == 3 ? 15000 : 12000);
-            EXPECT_EQ(closing(y2023), balance(y2024));
-            EXPECT_EQ(closing(y2024), balance(y2025));
-            for (const wxString& file : {y2023, y2024, y2025})
-            {
-                wxSQLite3Database db;
-                db.Open(file);
-                testsupport::ExpectLinkedRowsWhole(db);
-                db.Close();
-            }
-        });
+            next.Close();
+        }
+        const long imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") - 1;
+        EXPECT_TRUE(imported == 0 || imported == 3) << imported;
+        if (n == 0)
+        {
+            EXPECT_EQ(imported, 3);
+        }
+        EXPECT_EQ(balance(y2025), imported == 3 ? 15000 : 12000);
+        EXPECT_EQ(closing(y2023), balance(y2024));
+        EXPECT_EQ(closing(y2024), balance(y2025));
+        for (const wxString& file : {y2023, y2024, y2025})
+        {
+            wxSQLite3Database db;
+            db.Open(file);
+            testsupport::ExpectLinkedRowsWhole(db);
+            db.Close();
+        }
+    };
+    testsupport::AtEverySync(prepare, work, check);
+    // A full disk at any point: the same, and some budget is short.
+    bool imported = false;
+    for (long long budget = 0; !imported; budget += 2048)
+    {
+        SCOPED_TRACE(testing::Message() << "budget " << budget);
+        ASSERT_LT(budget, 4 << 20);
+        prepare();
+        EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, work));
+        check(-1); // which opens every file for writing first, as the next start does
+        imported = Count(y2025, "SELECT COUNT(*) FROM Mouvements") == 4;
+    }
 }
 
 // A control character in a name is dropped where the file is read: a NUL

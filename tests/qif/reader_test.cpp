@@ -6,9 +6,11 @@
 #include "foundation/text.h"
 #include "memorypeak.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 using namespace qiftest;
@@ -314,4 +316,83 @@ TEST(QifFiles, AMillionRecordsAreReadWithinThreeTimesTheFilesSize)
             file.records.back().dateOperation != "2025-04-08" || file.records.back().montant != 49999)
             _exit(2);
     });
+}
+
+namespace
+{
+
+void AppendTo(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "ab");
+    file.Write(bytes.data(), bytes.size());
+}
+
+void WriteAt(const wxString& path, long offset, const std::string& bytes)
+{
+    wxFFile file(path, "r+b");
+    file.Seek(offset);
+    file.Write(bytes.data(), bytes.size());
+}
+
+// Written an hour ago, as far as its time says: a change now shows, however
+// coarse the clock that stamps it.
+void WriteOldFile(const wxString& path, const std::string& bytes)
+{
+    WriteFile(path, bytes);
+    const wxDateTime hourAgo = wxDateTime::Now() - wxTimeSpan::Hour();
+    wxFileName(path).SetTimes(&hourAgo, &hourAgo, nullptr);
+}
+
+} // namespace
+
+// A file still being written (a download, a sync client) while it is read:
+// it grows, is cut short or rewritten in either pass. The reading keeps to
+// what it surveyed and refuses the file, taking nothing from it: never a
+// file read past its size, nor one reported read whole on part of it.
+TEST(QifFiles, AFileThatChangesWhileItIsReadIsRefused)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("bank.qif");
+    std::string text = "!Type:Bank\n";
+    for (int i = 0; i < 120000; ++i)
+        text += "D1/2/25\nT-1.00\nPShop\n^\n";
+    ASSERT_GT(text.size(), 2u << 20) << "more than two blocks, so that each pass hears progress midway";
+    const struct
+    {
+        const char* what;
+        bool second; // in the reading's second pass
+        std::function<void()> change;
+    } cases[] = {
+        {"grows during the survey", false, [&] { AppendTo(path, "D1/3/25\nT-2.00\nPMore\n^\n"); }},
+        {"grows during the reading", true, [&] { AppendTo(path, "D1/3/25\nT-2.00\nPMore\n^\n"); }},
+        {"is cut short during the reading", true, [&] { ASSERT_EQ(truncate(path.fn_str(), 1000), 0); }},
+        {"is rewritten during the reading", true, [&] { WriteAt(path, 0, "!Type:Cash\n"); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteOldFile(path, text);
+        bool changed = false;
+        QifFile file;
+        file.records.resize(1);
+        const FileRead outcome =
+            LoadQifFile(path, 2025, "Opening balance", "Transfer",
+                        [&](long long done, long long total) {
+                            const bool second = done > total / 2;
+                            if (!changed && second == c.second && done % (total / 2) != 0)
+                            {
+                                changed = true;
+                                c.change();
+                            }
+                            return true;
+                        },
+                        &file);
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(outcome, FileRead::Changed);
+        EXPECT_EQ(file.records.size(), 1u) << "the earlier result is left as it was";
+    }
+    WriteFile(path, text);
+    QifFile file;
+    EXPECT_EQ(LoadQifFile(path, 2025, "Opening balance", "Transfer", ReadProgress(), &file), FileRead::Done);
+    EXPECT_EQ(file.records.size(), 120000u);
 }

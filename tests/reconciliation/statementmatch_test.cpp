@@ -308,14 +308,14 @@ TEST(ResultsFile, RecordsAreQuotedAndAppended)
               "05.02;\"A;B\";\"say \"\"hi\"\"\";\"x\ny\";;r");
     testsupport::TempDir temp;
     const wxString path = temp.File("ExcelDir/Rapprochement-2025.csv");
-    ASSERT_TRUE(AppendResultLines(path, "a\n"));
+    ASSERT_EQ(AppendResultLines(path, "a\n"), ResultsWrite::Written);
     // Earlier lines in ISO 8859-1 with CR LF ends, no final line end.
     {
         wxFFile file(path, "wb");
         const std::string old = "caf\xE9\r\nold";
         file.Write(old.data(), old.size());
     }
-    ASSERT_TRUE(AppendResultLines(path, "b;c\n"));
+    ASSERT_EQ(AppendResultLines(path, "b;c\n"), ResultsWrite::Written);
     std::string bytes;
     {
         wxFFile file(path, "rb");
@@ -323,6 +323,45 @@ TEST(ResultsFile, RecordsAreQuotedAndAppended)
         file.Read(&bytes[0], bytes.size());
     }
     EXPECT_EQ(bytes, "caf\xC3\xA9\r\nold\nb;c\n");
+}
+
+// A results file whose bytes are no text (UTF-16 cut to an odd length, a
+// lone surrogate) would be rewritten from nothing: it is left byte for byte,
+// and the refusal is told apart from a failed write.
+TEST(ResultsFile, AFileThatDoesNotDecodeIsLeftAsItIs)
+{
+    testsupport::TempDir temp;
+    const wxString path = temp.File("Rapprochement-2025.csv");
+    const std::string cases[] = {
+        std::string("\xFF\xFE" "a\0;\0b\0\n\0c", 11),      // UTF-16LE, odd length
+        std::string("\xFE\xFF\0a\xD8\x01\0b\0\n", 10),     // UTF-16BE, lone high surrogate
+        std::string("\xFF\xFE\x01\xDC\x41\0\n\0", 8),      // UTF-16LE, lone low surrogate
+    };
+    for (const std::string& bytes : cases)
+    {
+        {
+            wxFFile file(path, "wb");
+            file.Write(bytes.data(), bytes.size());
+        }
+        EXPECT_EQ(AppendResultLines(path, "new;block\n"), ResultsWrite::NotText);
+        std::string now;
+        ASSERT_TRUE(ReadFileBytes(path, &now));
+        EXPECT_EQ(now, bytes);
+    }
+    // A mark alone is an empty text, and UTF-16 that decodes is added to.
+    {
+        wxFFile file(path, "wb");
+        file.Write("\xFF\xFE", 2);
+    }
+    EXPECT_EQ(AppendResultLines(path, "a\n"), ResultsWrite::Written);
+    {
+        wxFFile file(path, "wb");
+        file.Write(std::string("\xFF\xFE" "o\0\n\0", 6).data(), 6);
+    }
+    EXPECT_EQ(AppendResultLines(path, "a\n"), ResultsWrite::Written);
+    std::string now;
+    ASSERT_TRUE(ReadFileBytes(path, &now));
+    EXPECT_EQ(now, "o\na\n");
 }
 
 // Earlier results of the year are never lost: a full disk at any point of
@@ -340,7 +379,7 @@ TEST(ResultsFile, EarlierResultsSurviveAFullDiskAndEveryStop)
     const auto prepare = [&] {
         if (wxFileName::FileExists(path))
             wxRemoveFile(path);
-        ASSERT_TRUE(AppendResultLines(path, earlier));
+        ASSERT_EQ(AppendResultLines(path, earlier), ResultsWrite::Written);
     };
     const auto read = [&] {
         std::string bytes;
@@ -355,7 +394,7 @@ TEST(ResultsFile, EarlierResultsSurviveAFullDiskAndEveryStop)
         SCOPED_TRACE(budget);
         prepare();
         EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, [&] {
-            if (AppendResultLines(path, block))
+            if (AppendResultLines(path, block) != ResultsWrite::Failed)
                 _exit(1);
         }));
         EXPECT_EQ(read(), earlier);

@@ -32,6 +32,7 @@
 #include <wx/testing.h>
 
 #include <map>
+#include <set>
 #include <unistd.h>
 
 using namespace startup;
@@ -587,6 +588,66 @@ TEST_F(MovedFolderTest, AMoveStoppedAtEverySyncLosesNoYear)
         }
     });
     EXPECT_GE(syncs, 8) << "each copy and the settings, then their folders";
+}
+
+// A full disk at any point of the move, or a sync that fails: the move says
+// which folder the next start opens, and that start opens it, every year
+// whole. A failed sync of the settings' folder comes after the settings
+// took their new name: the move is made, and says the disk did not confirm
+// it.
+TEST_F(MovedFolderTest, AFullDiskOrAFailedSyncSaysWhichFolderTheNextStartOpens)
+{
+    const auto check = [&](int status) {
+        const wxString opened = NextStart();
+        switch (static_cast<MoveStatus>(status))
+        {
+        case MoveStatus::Moved:
+        case MoveStatus::MovedNotSynced:
+            EXPECT_EQ(opened, moved);
+            break;
+        case MoveStatus::CopyFailed:
+        case MoveStatus::SettingsFailed:
+            EXPECT_EQ(opened, former);
+            break;
+        default:
+            ADD_FAILURE() << "status " << status;
+        }
+        for (const auto& [name, holdings] : held)
+            EXPECT_EQ(Holdings(opened + name), holdings) << name;
+    };
+    const auto move = [&] {
+        return static_cast<int>(
+            MoveDataFolder(former, moved, true, settings, [](const wxArrayString&) { return true; }).status);
+    };
+    std::set<int> seen;
+    for (long long budget = 0;; budget += 20000)
+    {
+        SCOPED_TRACE(testing::Message() << "budget " << budget);
+        Reset();
+        const int status = testsupport::WithDiskBudget(budget, move);
+        seen.insert(status);
+        check(status);
+        if (status == static_cast<int>(MoveStatus::Moved) || HasFatalFailure())
+            break;
+    }
+    EXPECT_EQ(seen.count(static_cast<int>(MoveStatus::CopyFailed)), 1u);
+    Reset();
+    const int before = testsupport::SyncsSoFar();
+    move();
+    const int syncs = testsupport::SyncsSoFar() - before;
+    for (int n = 1; n <= syncs; ++n)
+    {
+        SCOPED_TRACE(testing::Message() << "sync " << n << " failed");
+        Reset();
+        const int status = testsupport::WithFailedSync(n, move);
+        seen.insert(status);
+        check(status);
+        if (n == syncs)
+        {
+            EXPECT_EQ(status, static_cast<int>(MoveStatus::MovedNotSynced)) << "the settings' folder";
+        }
+    }
+    EXPECT_EQ(seen.count(static_cast<int>(MoveStatus::SettingsFailed)), 1u);
 }
 
 // A move whose copies a power cut left short, or damaged: the start keeps

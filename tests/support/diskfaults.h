@@ -1,8 +1,10 @@
 #pragma once
 // Stand-ins for the system calls by which data reaches the disk, linked into
 // a test program in place of the C library's: fsync and fdatasync (the
-// program's own and SQLite's commits), write and pwrite64, and fopen, whose
-// streams write through the C library's own calls.
+// program's own and SQLite's commits), write and pwrite64, fopen, whose
+// streams write through the C library's own calls, and the calls that
+// create, rename and remove names (open, creat, rename, unlink, remove,
+// mkdir, rmdir and their "at" forms).
 //
 // - A stop: the work runs in a forked child that ends at once when it
 //   reaches its n-th sync, before that sync. Taking n = 1, 2, ... in turn
@@ -10,10 +12,15 @@
 //   tried twice: as a crash, where the system keeps every byte written, and
 //   as a power cut, where what was added to a file since its last sync is
 //   lost (as ext4 can leave a file written and renamed without a sync: short
-//   or empty; a file truncated by opening it for writing loses its content).
-//   Renames are not undone.
-// - A full disk: writes to regular files fail with ENOSPC once a budget of
-//   bytes is spent.
+//   or empty; a file truncated by opening it for writing loses its content),
+//   and every creation, rename and unlink (of files and folders) made in a
+//   folder that was not synced after it is undone, the last first: only a
+//   synced folder keeps its names. A rename between two folders needs both.
+// - A sync that fails: the n-th sync gives EIO.
+// - A full disk: writes that make regular files longer fail with ENOSPC
+//   once a budget of bytes is spent (a page written over in place takes no
+//   room); a file removed (or replaced by a rename) gives its bytes back, as
+//   SQLite's journal does when a commit fails.
 //
 // Unarmed, the stand-ins pass every call straight to the system.
 
@@ -39,11 +46,19 @@ int AtEverySync(const std::function<void()>& prepare, const std::function<void()
                 const std::function<void(int n)>& check, int limit = 400);
 
 // Runs work in a forked child whose writes to regular files fail with
-// ENOSPC once budget bytes have been written; a file cannot grow past budget
+// ENOSPC once they have added budget bytes; a file cannot grow past budget
 // bytes either, which also stops the writes of the C library's streams. True
 // when work ended normally (whatever it reported), false when it crashed or
-// threw.
-bool RunWithDiskBudget(long long budget, const std::function<void()>& work);
+// threw. *code, when given, is the child's exit code (-1 when it threw).
+bool RunWithDiskBudget(long long budget, const std::function<void()>& work, int* code = nullptr);
+// The same, giving what work returned (0 to 255), or -1 when it did not end
+// by itself.
+int WithDiskBudget(long long budget, const std::function<int()>& work);
+
+// Runs work in a forked child whose n-th sync fails (EIO) without syncing
+// anything, and gives what work returned (0 to 255, other than 86 and 87),
+// or -1 when the child did not end by itself.
+int WithFailedSync(int n, const std::function<int()>& work);
 
 // The syncs this process has made so far.
 int SyncsSoFar();

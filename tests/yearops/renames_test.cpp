@@ -4,12 +4,15 @@
 #include "budget/budget_edits.h"
 #include "database/renames.h"
 #include "fixture.h"
+#include "diskfaults.h"
 #include "messages.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -422,4 +425,170 @@ TEST_F(Renames, AFailureAfterACommitSaysWhatWasChanged)
     ASSERT_TRUE(FinishUnfinishedRenames(files));
     for (const wxString& year : years)
         EXPECT_EQ(Rows(year, "SELECT Tier FROM Tiers WHERE Tier LIKE 'O''%'"), (Lines{"O'Neil"})) << year;
+}
+
+namespace
+{
+
+// A category whose sub-category is the fee category of the preferences, and
+// an account, renamed over the years Renames::Build makes.
+struct RenameCase
+{
+    const char* what;
+    const char* table;
+    const char* column;
+    const char* oldName;
+    const char* newName;
+    const char* mode;
+    const char* fee; // the preference once renamed
+};
+const RenameCase kCategoryAndAccount[] = {
+    {"a category", "Categories", "Categorie", "Car", "Auto", "Rename", "Auto:Fuel"},
+    {"an account", kAccountsRename, "Compte", "Main", "Primary", "", "Car:Fuel"},
+};
+
+void ExpectRenamedEverywhere(const RenameCase& c, const wxArrayString& years, const wxString& global)
+{
+    for (const wxString& year : years)
+    {
+        EXPECT_EQ(Count(year, wxString::Format("SELECT COUNT(*) FROM Mouvements WHERE %s = '%s'", c.column, c.oldName)), 0)
+            << year;
+        EXPECT_GT(Count(year, wxString::Format("SELECT COUNT(*) FROM Mouvements WHERE %s LIKE '%s%%'", c.column,
+                                               c.newName)),
+                  0)
+            << year;
+    }
+    EXPECT_EQ(Scalar(global, "SELECT CategorieCotisation FROM Preferences"), c.fee);
+    EXPECT_EQ(Count(global, "SELECT COUNT(*) FROM UnfinishedRenames"), 0);
+}
+
+} // namespace
+
+// A full disk at any point of a rename of a category (the fee category of
+// the preferences follows it) or of an account: what the user is told holds,
+// and so does what the next start does. "Nothing was changed" leaves every
+// file as it was, the preferences and the record of unfinished renames
+// included; a rename made, or left to the next start, is whole in every year
+// once that start has run.
+TEST_F(Renames, AFullDiskAtAnyPointIsToldAsItIsAndTheNextStartAgrees)
+{
+    Build(4);
+    ProgramGlobalFile();
+    const wxString global = folder + "Tallora.db";
+    Exec(global, "UPDATE Preferences SET CategorieCotisation = 'Car:Fuel'");
+    testsupport::TempDir pristine;
+    for (const wxString& file : files)
+        ASSERT_TRUE(wxCopyFile(file, pristine.Path() + wxFileName(file).GetFullName()));
+    const auto restore = [&] {
+        wxArrayString left;
+        wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES);
+        for (const wxString& file : left)
+            wxRemoveFile(file);
+        for (const wxString& file : files)
+            ASSERT_TRUE(wxCopyFile(pristine.Path() + wxFileName(file).GetFullName(), file));
+    };
+    // What the next start finds first: a commit cut short is rolled back.
+    const auto settle = [&] {
+        for (const wxString& file : files)
+        {
+            wxSQLite3Database db;
+            db.Open(file);
+            db.ExecuteScalar("SELECT COUNT(*) FROM sqlite_master");
+            db.Close();
+        }
+    };
+    const std::vector<Lines> before = Snapshot();
+    for (const RenameCase& c : kCategoryAndAccount)
+    {
+        SCOPED_TRACE(c.what);
+        std::set<int> outcomes;
+        for (long long budget = 0;; budget += 2048)
+        {
+            SCOPED_TRACE(testing::Message() << "budget " << budget);
+            ASSERT_LT(budget, 4 << 20) << "the rename never ended";
+            restore();
+            const int outcome = testsupport::WithDiskBudget(budget, [&] {
+                return static_cast<int>(RenameInEveryYear(files, c.table, c.column, c.oldName, c.newName, c.mode));
+            });
+            ASSERT_GE(outcome, 0);
+            outcomes.insert(outcome);
+            settle();
+            const std::vector<Lines> told = Snapshot();
+            ASSERT_TRUE(FinishUnfinishedRenames(files));
+            const std::vector<Lines> next = Snapshot();
+            switch (static_cast<RenameOutcome>(outcome))
+            {
+            case RenameOutcome::Failed:
+                EXPECT_EQ(told, before);
+                EXPECT_EQ(next, before) << "the next start made a rename said not to be made";
+                break;
+            case RenameOutcome::Done:
+                EXPECT_EQ(next, told);
+                [[fallthrough]];
+            case RenameOutcome::Deferred:
+            case RenameOutcome::AtNextStart:
+                ExpectRenamedEverywhere(c, years, global);
+                break;
+            default:
+                ADD_FAILURE() << "outcome " << outcome;
+            }
+            if (outcome == static_cast<int>(RenameOutcome::Done) || HasFatalFailure())
+                break;
+        }
+        EXPECT_EQ(outcomes.count(static_cast<int>(RenameOutcome::Failed)), 1u);
+    }
+}
+
+// The first year's commit fails after the rename was recorded with the fee
+// category it changes: "Nothing was changed" holds, the record and the
+// preference undone. When even that cannot be written (the global file held
+// elsewhere), the user is told that the next start makes the rename, and it
+// does. Account renames take the same path.
+TEST_F(Renames, AFirstCommitThatFailsUndoesTheRecordOrSaysTheNextStartMakesIt)
+{
+    Build(3);
+    ProgramGlobalFile();
+    const wxString global = folder + "Tallora.db";
+    Exec(global, "UPDATE Preferences SET CategorieCotisation = 'Car:Fuel'");
+    files.Sort(); // as UpdateAllDataBases sorts the list it is given
+    std::vector<Lines> before = Snapshot();
+    wxSQLite3Database holder;
+    for (const RenameCase& r : kCategoryAndAccount)
+    {
+        SCOPED_TRACE(r.what);
+        SetRenameCommitObserver([](int committed) {
+            if (committed == 0)
+                throw wxSQLite3Exception(WXSQLITE_ERROR, "disk full");
+        });
+        testsupport::SeenMessage said;
+        bool changed = true;
+        wxTEST_DIALOG(changed = UpdateAllDataBases(nullptr, &files, r.table, r.column, r.oldName, r.newName, r.mode),
+                      testsupport::AnswerMessage(wxOK, &said));
+        EXPECT_FALSE(changed);
+        EXPECT_TRUE(said.text.StartsWith("Operation failed. Nothing was changed")) << said.text;
+        EXPECT_EQ(Snapshot(), before);
+        ASSERT_TRUE(FinishUnfinishedRenames(files));
+        EXPECT_EQ(Snapshot(), before) << "the next start made a rename said not to be made";
+
+        // The record cannot go: the global file is held by another program.
+        SetRenameCommitObserver([&](int committed) {
+            if (committed != 0)
+                return;
+            holder.Open(global);
+            holder.Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "disk full");
+        });
+        wxTEST_DIALOG(changed = UpdateAllDataBases(nullptr, &files, r.table, r.column, r.oldName, r.newName, r.mode),
+                      testsupport::AnswerMessage(wxOK, &said));
+        SetRenameCommitObserver({});
+        holder.Rollback();
+        holder.Close();
+        EXPECT_FALSE(changed);
+        EXPECT_TRUE(said.text.Contains("It will be made in every year at the next start")) << said.text;
+        ASSERT_TRUE(FinishUnfinishedRenames(files));
+        ExpectRenamedEverywhere(r, years, global);
+        // The next case starts from the files as they are now.
+        Exec(global, "UPDATE Preferences SET CategorieCotisation = 'Car:Fuel'");
+        before = Snapshot();
+    }
 }
