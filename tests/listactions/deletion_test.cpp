@@ -4,6 +4,7 @@
 // both files as they were.
 
 #include "fixture.h"
+#include "frenchcatalogue.h"
 
 #include "listactions/listrows.h"
 #include "reconciliation/shownmarks.h"
@@ -180,6 +181,26 @@ TEST_F(DeletionTest, EachDeletionTakesItsRowsAndUndoPutsThemBack)
              d.AddTrade("Broker", "Bank", "2025-03-04", "Sell", "ACME", 4, 50000, 1000);
              return testsupport::Scalar(*t.frame->db,
                                         "SELECT Ordinal FROM Mouvements WHERE Categorie='Shares sold'");
+         }, "Bank", "The corresponding transaction in account 'Broker' was also deleted.", 2},
+        // The cash rows as the securities form writes them in French, deleted
+        // in English.
+        {"dividend cash row written in French", [](DeletionTest& t) {
+             {
+                 testsupport::FrenchCatalogue french;
+                 EXPECT_TRUE(french.loaded);
+                 t.AddTrade("Broker", "Bank", "2025-03-04", "Dividends", "ACME", 0, 0, 0, 1500);
+             }
+             return testsupport::Scalar(*t.frame->db,
+                                        "SELECT Ordinal FROM Mouvements WHERE Categorie='Revenus:Dividendes'");
+         }, "Bank", "The corresponding transaction in account 'Broker' was also deleted.", 2},
+        {"purchase cash row written in French", [](DeletionTest& t) {
+             {
+                 testsupport::FrenchCatalogue french;
+                 EXPECT_TRUE(french.loaded);
+                 t.AddTrade("Broker", "Bank", "2025-03-04", "Buy", "ACME", 10, 100000, 1999);
+             }
+             return testsupport::Scalar(*t.frame->db, wxString::FromUTF8("SELECT Ordinal FROM Mouvements WHERE "
+                                                                         "Categorie='Titres achetés'"));
          }, "Bank", "The corresponding transaction in account 'Broker' was also deleted.", 2},
         {"valuation row", [](DeletionTest& t) {
              auto& d = t;
