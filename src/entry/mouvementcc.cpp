@@ -14,6 +14,7 @@
 #include "foundation/dberror.h"
 #include "foundation/fieldcolours.h"
 #include "foundation/keepfocus.h"
+#include "foundation/ownterms.h"
 #include "foundation/text.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -508,7 +509,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             pendingCopiesExist = count.NextRow() && count.GetInt(0) > 0;
             count.Finalize();
         });
-        if (initialCategorie == _("Account to account transfer"))
+        if (IsStoredForm(initialCategorie, "Account to account transfer"))
         {
             treeCtrlCategoriesMv->Enable(false);
             listBoxMVTiers->Enable(false);
@@ -520,7 +521,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         SetQuietly(textCtrlMVTiers, initialTier);
         textCtrlMVTiers->SetInsertionPointEnd();
         textCtrlMVTiers->Enable(true);
-        listBoxMVTiers->Enable(initialCategorie != _("Account to account transfer"));
+        listBoxMVTiers->Enable(!IsStoredForm(initialCategorie, "Account to account transfer"));
         SetQuietly(textCtrlMVMontant, initialMontant);
         amountEmpty = initialMontant.empty();
         SetQuietly(textCtrlMVInstrument, dtx.Instrument);
