@@ -2,6 +2,7 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 
 namespace
 {
@@ -41,4 +42,31 @@ wxString FindHelpBook(const wxString& programFolder, const wxString& language, c
     if (book.empty() && language != "en")
         book = ExistingBook(programFolder + "en/en_US");
     return book;
+}
+
+namespace
+{
+
+void OnHelpKey(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const bool escape = code == WXK_ESCAPE && !event.HasAnyModifiers();
+    const bool closeKey = (code == 'W' || code == 'w') && event.GetModifiers() == wxMOD_CONTROL;
+    auto* focus = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* help = focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
+    if ((escape || closeKey) && help != nullptr)
+        help->Close();
+    else
+        event.Skip();
+}
+
+} // namespace
+
+void GiveHelpWindowItsKeys(wxFrame* help)
+{
+    if (help == nullptr)
+        return;
+    // Once, however often the help is opened again.
+    help->Unbind(wxEVT_CHAR_HOOK, &OnHelpKey);
+    help->Bind(wxEVT_CHAR_HOOK, &OnHelpKey);
 }

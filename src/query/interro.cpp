@@ -283,23 +283,41 @@ void Interro::CreateControls()
     listBoxTiers->Bind(wxEVT_RIGHT_DOWN, &Interro::OnLISTBOXITTiersRightDown, this);
     listBoxInstruments->Bind(wxEVT_RIGHT_DOWN, &Interro::OnInstrumentRightDown, this);
     textCtrlMontant->Bind(wxEVT_RIGHT_DOWN, &Interro::OnTEXTCTRLMontantRightDown, this);
-    // Delete in a list deselects it, as a right click does.
+    // Delete in a list or a tree deselects it, as a right click does.
     const std::pair<wxListBox*, void (Interro::*)(wxMouseEvent&)> deselected[] = {
         {listBoxMonthsOrYears, &Interro::OnMonthRightDown},
         {listBoxAccounts, &Interro::OnLISTBOXAccountsRightDown},
         {listBoxTiers, &Interro::OnLISTBOXITTiersRightDown},
         {listBoxInstruments, &Interro::OnInstrumentRightDown}};
     for (const auto& [box, handler] : deselected)
-        box->Bind(wxEVT_KEY_DOWN, [this, handler](wxKeyEvent& event) {
-            if ((event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE) &&
-                event.GetModifiers() == wxMOD_NONE)
-            {
-                wxMouseEvent none;
-                (this->*handler)(none);
-                return;
-            }
-            event.Skip();
+        OnDeleteKey(box, [this, handler = handler] {
+            wxMouseEvent none;
+            (this->*handler)(none);
         });
+    const std::pair<wxTreeCtrl*, void (Interro::*)(wxTreeEvent&)> deselectedTrees[] = {
+        {treeCtrlCategories, &Interro::OnTREECTRLInterroCategoriesRightClick},
+        {treeCtrlGroupedAccounts, &Interro::OnTREECTRLInterroGroupedAccountItemRightClick},
+        {treeCtrlGroupedTiers, &Interro::OnTREECTRLInterroGroupedTiersItemRightClick},
+        {treeCtrlGroupedCategories, &Interro::OnTREECTRLInterroGroupedCategoriesItemRightClick}};
+    for (const auto& [tree, handler] : deselectedTrees)
+        OnDeleteKey(tree, [this, handler = handler] {
+            wxTreeEvent none;
+            (this->*handler)(none);
+        });
+    // A criterion is chosen by the user, never by the focus arriving in its list.
+    KeepListUnchosenOnFocus(listBoxMonthsOrYears);
+    KeepListUnchosenOnFocus(listBoxAccounts);
+}
+
+void Interro::OnDeleteKey(wxWindow* criterion, std::function<void()> deselect)
+{
+    criterion->Bind(wxEVT_KEY_DOWN, [deselect](wxKeyEvent& event) {
+        if ((event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE) &&
+            event.GetModifiers() == wxMOD_NONE)
+            deselect();
+        else
+            event.Skip();
+    });
 }
 
 // ---- Showing and set-up

@@ -62,10 +62,18 @@ bool Report::Create(wxWindow* parent, wxWindowID id, const wxString& caption, co
     displayHeightPx = area.height;
     SetMaxSize(area.GetSize());
     timerStart.SetOwner(this, ID_REPORT_TIMER);
-    // A report is read, then put away: Escape closes it, as it closes a dialog.
+    // A report is read, then put away: Escape closes it, as it closes a
+    // dialog. + shows every category, - the main ones only, as a click on a
+    // label switches between them.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+        const int code = event.GetKeyCode();
+        const wxChar typed = event.GetUnicodeKey();
+        if (code == WXK_ESCAPE && !event.HasAnyModifiers())
             Close();
+        else if (typed == '+' || code == WXK_ADD || code == WXK_NUMPAD_ADD)
+            ShowAllCategories(true);
+        else if ((typed == '-' && !event.HasAnyModifiers()) || code == WXK_SUBTRACT || code == WXK_NUMPAD_SUBTRACT)
+            ShowAllCategories(false);
         else
             event.Skip();
     });
@@ -213,7 +221,8 @@ void Report::SetUpDisplay()
     widestLabel = std::max(widestLabel, width(TitleText()));
     dc.SetFont(dtxReport.Font.IsOk() ? dtxReport.Font : GetFont());
     if (!ByThirdParty())
-        widestLabel = std::max({widestLabel, width(_("Click a label to change")), width(_("the level of details"))});
+        widestLabel = std::max({widestLabel, width(_("Click a label or press + or -")),
+                                width(_("to change the level of details"))});
     l.rowLabelWidth = std::max(dtxReport.RowLabelWidth, widestLabel + (ByThirdParty() ? 30 : 15));
     l.headerColWidth = ByThirdParty() ? 2 * l.dataColWidth : l.dataColWidth;
     l.budgetColWidth = std::max({l.dataColWidth * 9 / 10, width(_("Expenditure")) + 10, width(_("Receipt")) + 10,
@@ -289,9 +298,14 @@ void Report::OnCloseWindow(wxCloseEvent&)
 
 void Report::ToggleLevel()
 {
-    if (ByThirdParty())
+    ShowAllCategories(!displayAllCategories);
+}
+
+void Report::ShowAllCategories(bool all)
+{
+    if (ByThirdParty() || all == displayAllCategories)
         return;
-    displayAllCategories = !displayAllCategories;
+    displayAllCategories = all;
     if (subScrolledWindow != nullptr)
     {
         subScrolledWindow->Scroll(0, 0);

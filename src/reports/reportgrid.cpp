@@ -152,8 +152,8 @@ void SubCornerLabels::OnPaint(wxPaintEvent&)
         small.SetFractionalPointSize(font.GetFractionalPointSize() * 5 / 6);
         dc.SetFont(small);
         dc.SetTextForeground(*wxBLUE);
-        const wxString first = _("Click a label to change");
-        const wxString second = _("the level of details");
+        const wxString first = _("Click a label or press + or -");
+        const wxString second = _("to change the level of details");
         const int height = dc.GetTextExtent(first).y;
         CentredText(dc, first, 0, l.rowLabelWidth, titleHeight + 10);
         CentredText(dc, second, 0, l.rowLabelWidth, titleHeight + height + 10);
