@@ -536,7 +536,7 @@ void Accounts::OnMENUITEMAideClick(wxCommandEvent&)
 {
     if (helpController == nullptr)
     {
-        helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+        helpController = NewHelpController(this);
         // A missing help book leaves the Help menu without a book.
         wxLogNull quiet;
         if (!helpBookFile.empty())

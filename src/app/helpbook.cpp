@@ -3,6 +3,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 
 namespace
 {
@@ -69,4 +71,41 @@ void GiveHelpWindowItsKeys(wxFrame* help)
     // Once, however often the help is opened again.
     help->Unbind(wxEVT_CHAR_HOOK, &OnHelpKey);
     help->Bind(wxEVT_CHAR_HOOK, &OnHelpKey);
+}
+
+namespace
+{
+
+// Every window inside window sized by its sizer, from the outermost in.
+void LayOutAll(wxWindow* window)
+{
+    window->Layout();
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            LayOutAll(child);
+}
+
+// The help window laid out before GTK first sizes it: its pages' lists
+// would otherwise be given, for a moment, less room than their scroll bars
+// need, which GTK complains of.
+class HelpController : public wxHtmlHelpController
+{
+public:
+    explicit HelpController(wxWindow* parent) : wxHtmlHelpController(wxHF_DEFAULT_STYLE, parent) {}
+
+protected:
+    // Made and filled, not shown yet.
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        LayOutAll(frame);
+        return frame;
+    }
+};
+
+} // namespace
+
+wxHtmlHelpController* NewHelpController(wxWindow* parent)
+{
+    return new HelpController(parent);
 }

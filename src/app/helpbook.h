@@ -5,6 +5,8 @@
 #include <wx/string.h>
 
 class wxFrame;
+class wxHtmlHelpController;
+class wxWindow;
 
 // The book in <programFolder><language>/ named after the locale's canonical
 // name ("fr_FR"), with one of the extensions the help controller opens (zip,
@@ -15,3 +17,6 @@ wxString FindHelpBook(const wxString& programFolder, const wxString& language, c
 // Escape and Ctrl+W close the help window, as they close other windows
 // (without a window manager, nothing else would).
 void GiveHelpWindowItsKeys(wxFrame* help);
+
+// The help controller of the main window (parent), with the default style.
+wxHtmlHelpController* NewHelpController(wxWindow* parent);

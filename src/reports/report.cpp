@@ -62,18 +62,10 @@ bool Report::Create(wxWindow* parent, wxWindowID id, const wxString& caption, co
     displayHeightPx = area.height;
     SetMaxSize(area.GetSize());
     timerStart.SetOwner(this, ID_REPORT_TIMER);
-    // A report is read, then put away: Escape closes it, as it closes a
-    // dialog. + shows every category, - the main ones only, as a click on a
-    // label switches between them.
+    // A report is read, then put away: Escape closes it, as it closes a dialog.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        const int code = event.GetKeyCode();
-        const wxChar typed = event.GetUnicodeKey();
-        if (code == WXK_ESCAPE && !event.HasAnyModifiers())
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
             Close();
-        else if (typed == '+' || code == WXK_ADD || code == WXK_NUMPAD_ADD)
-            ShowAllCategories(true);
-        else if ((typed == '-' && !event.HasAnyModifiers()) || code == WXK_SUBTRACT || code == WXK_NUMPAD_SUBTRACT)
-            ShowAllCategories(false);
         else
             event.Skip();
     });
@@ -88,8 +80,11 @@ void Report::CreateControls()
 
 bool Report::TransferDataToWindow()
 {
+    // The font only: the grid comes with the figures, and fitted to no
+    // content yet the window would have no size (the window manager,
+    // framing it, would ask GTK for a window 0 pixels wide).
     if (dtxReport.Font.IsOk())
-        SetFontAll(this, dtxReport.Font, false);
+        SetFont(dtxReport.Font);
     request = report::Request();
     request.kind = dtxReport.ByThirdParty   ? report::Kind::ByThirdParty
                    : dtxReport.BudgetReport ? report::Kind::Budget
@@ -299,6 +294,18 @@ void Report::OnCloseWindow(wxCloseEvent&)
 void Report::ToggleLevel()
 {
     ShowAllCategories(!displayAllCategories);
+}
+
+void Report::OnLevelKey(wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    const int code = event.GetKeyCode();
+    if (typed == '+' || code == WXK_ADD || code == WXK_NUMPAD_ADD)
+        ShowAllCategories(true);
+    else if (typed == '-' || code == WXK_SUBTRACT || code == WXK_NUMPAD_SUBTRACT)
+        ShowAllCategories(false);
+    else
+        event.Skip();
 }
 
 void Report::ShowAllCategories(bool all)

@@ -160,6 +160,9 @@ public:
     void ToggleLevel();
     // Every category (true) or the main ones only.
     void ShowAllCategories(bool all);
+    // The characters typed in the grid: + shows every category, - the main
+    // ones only.
+    void OnLevelKey(wxKeyEvent& event);
     // Fills dtx for the rows of display row's figure over month; false when
     // the row designates nothing (the totals row, beyond the rows).
     bool PrepareDetailsDesOperations(DetailDesOperationsDTX* dtx, int month, const wxString& yearText,

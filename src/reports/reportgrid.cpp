@@ -90,6 +90,11 @@ SubScrolledWindow::SubScrolledWindow(wxWindow* parent, Report* owner)
     Bind(wxEVT_SCROLLWIN_LINEDOWN, &SubScrolledWindow::OnScrollLineDown, this);
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &SubScrolledWindow::OnScroll, this);
     Bind(wxEVT_SIZE, &SubScrolledWindow::OnSize, this);
+    // The level of details by keys, wherever in the grid the keys are.
+    for (wxWindow* window : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(cornerPanel),
+                             static_cast<wxWindow*>(colLabelPanel), static_cast<wxWindow*>(rowLabelPanel),
+                             static_cast<wxWindow*>(canvasPanel)})
+        window->Bind(wxEVT_CHAR, &Report::OnLevelKey, report);
 }
 
 wxSize SubScrolledWindow::GetSizeAvailableForScrollTarget(const wxSize& size)

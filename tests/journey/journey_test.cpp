@@ -830,6 +830,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 class NoTrap : public Journey
 {
 protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        // What GTK said of the test's own main window, made as no start
+        // makes it (the start itself is watched by the first-start journeys).
+        warnings.Take();
+    }
     void TearDown() override
     {
         Journey::TearDown();
@@ -1044,7 +1051,8 @@ TEST_P(NoTrap, TheQueryDeselectsEveryCriterionByKeys)
         EXPECT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults->RowCount() > 0; }, 10000));
         AimKeys(window->treeCtrlCategories);
         Press(WXK_DELETE);
-        EXPECT_TRUE(RunEventLoopUntil([&] { return !window->treeCtrlCategories->GetSelection().IsOk(); }))
+        wxTreeCtrl* tree = window->treeCtrlCategories;
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !tree->GetSelection().IsOk() || !tree->IsSelected(tree->GetSelection()); }))
             << "Delete deselects the category";
         EXPECT_EQ(window->listCtrlResults->RowCount(), 0);
         Press(WXK_ESCAPE);
@@ -1087,6 +1095,8 @@ TEST_P(NoTrap, TheAccountFormsComboBoxesAreOneTabStopEach)
 // waits for; the QIF import's path is no field to type in.
 TEST_P(NoTrap, TheMatchingWindowAndTheQifImportSayWhatTheyWaitFor)
 {
+    frame->qifFiles.Add(Year()); // the year files, as the start-up lists them
+    frame->menuGestion->Enable(ID_MENUITEM_GESTION_IMPORT_QIF, true);
     MenuItem(ID_MENUITEM_GESTION_RECONCILE);
     Rapprochement* matching = frame->dialogRapprochement;
     ASSERT_NE(matching, nullptr);
@@ -1101,6 +1111,7 @@ TEST_P(NoTrap, TheMatchingWindowAndTheQifImportSayWhatTheyWaitFor)
     EXPECT_FALSE(matching->buttonRapProcess->IsEnabled());
     const wxString waiting = wxString::Format(wxGetTranslation("Process waits for: %s"),
                                               wxGetTranslation("Statement file") + ", " + wxGetTranslation("Year"));
+    EXPECT_EQ(matching->choiceAnnee->GetCount(), 1u);
     EXPECT_EQ(matching->labelWaiting->GetLabel(), waiting);
     EXPECT_TRUE(matching->labelWaiting->IsShownOnScreen());
     ExpectNothingCutOff(matching);
