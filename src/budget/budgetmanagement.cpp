@@ -14,6 +14,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(BudgetManagement, wxDialog);
 
 wxBEGIN_EVENT_TABLE(BudgetManagement, wxDialog)
@@ -91,6 +93,11 @@ void BudgetManagement::CreateControls()
     gridBudget->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &BudgetManagement::OnCellLeftClick, this);
     gridBudget->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &BudgetManagement::OnCellRightClick, this);
     gridBudget->Bind(wxEVT_KEY_DOWN, &BudgetManagement::OnGridKey, this);
+    // The current line shown as the keys move it (the cell frame is hidden).
+    gridBudget->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
+        event.Skip();
+        gridBudget->SelectRow(event.GetRow());
+    });
 }
 
 bool BudgetManagement::TransferDataToWindow()
@@ -170,6 +177,10 @@ void BudgetManagement::GenerateBudgetTable()
     gridBudget->SetCellValue(totals, colExpenditure, Units(expenditures));
     gridBudget->SetCellValue(totals, colReceipt, Units(receipts));
     colour(totals, wxColour(0, 255, 0), *wxBLACK);
+    // The keys stay on the line they were on, the first at the start.
+    const int current = std::min(std::max(gridBudget->GetGridCursorRow(), 0), totals);
+    gridBudget->SetGridCursor(current, colCategory);
+    gridBudget->SelectRow(current);
     gridBudget->EndBatch();
     gridBudget->Show();
     Layout();
