@@ -98,6 +98,8 @@ protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
     {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (wxWindow* help = frame->GetHelpWindow())
+            help->SetSize(frame->GetClientSize());
         LayOutAll(frame);
         return frame;
     }

@@ -284,26 +284,18 @@ void Interro::CreateControls()
     listBoxInstruments->Bind(wxEVT_RIGHT_DOWN, &Interro::OnInstrumentRightDown, this);
     textCtrlMontant->Bind(wxEVT_RIGHT_DOWN, &Interro::OnTEXTCTRLMontantRightDown, this);
     // Delete in a list or a tree deselects it, as a right click does.
-    const std::pair<wxListBox*, void (Interro::*)(wxMouseEvent&)> deselected[] = {
-        {listBoxMonthsOrYears, &Interro::OnMonthRightDown},
-        {listBoxAccounts, &Interro::OnLISTBOXAccountsRightDown},
-        {listBoxTiers, &Interro::OnLISTBOXITTiersRightDown},
-        {listBoxInstruments, &Interro::OnInstrumentRightDown}};
-    for (const auto& [box, handler] : deselected)
-        OnDeleteKey(box, [this, handler = handler] {
-            wxMouseEvent none;
-            (this->*handler)(none);
-        });
-    const std::pair<wxTreeCtrl*, void (Interro::*)(wxTreeEvent&)> deselectedTrees[] = {
-        {treeCtrlCategories, &Interro::OnTREECTRLInterroCategoriesRightClick},
-        {treeCtrlGroupedAccounts, &Interro::OnTREECTRLInterroGroupedAccountItemRightClick},
-        {treeCtrlGroupedTiers, &Interro::OnTREECTRLInterroGroupedTiersItemRightClick},
-        {treeCtrlGroupedCategories, &Interro::OnTREECTRLInterroGroupedCategoriesItemRightClick}};
-    for (const auto& [tree, handler] : deselectedTrees)
-        OnDeleteKey(tree, [this, handler = handler] {
-            wxTreeEvent none;
-            (this->*handler)(none);
-        });
+    const std::pair<wxWindow*, std::function<void()>> deselected[] = {
+        {listBoxMonthsOrYears, [this] { wxMouseEvent none; OnMonthRightDown(none); }},
+        {listBoxAccounts, [this] { wxMouseEvent none; OnLISTBOXAccountsRightDown(none); }},
+        {listBoxTiers, [this] { wxMouseEvent none; OnLISTBOXITTiersRightDown(none); }},
+        {listBoxInstruments, [this] { wxMouseEvent none; OnInstrumentRightDown(none); }},
+        {treeCtrlCategories, [this] { wxTreeEvent none; OnTREECTRLInterroCategoriesRightClick(none); }},
+        {treeCtrlGroupedAccounts, [this] { wxTreeEvent none; OnTREECTRLInterroGroupedAccountItemRightClick(none); }},
+        {treeCtrlGroupedTiers, [this] { wxTreeEvent none; OnTREECTRLInterroGroupedTiersItemRightClick(none); }},
+        {treeCtrlGroupedCategories,
+         [this] { wxTreeEvent none; OnTREECTRLInterroGroupedCategoriesItemRightClick(none); }}};
+    for (const auto& [criterion, deselect] : deselected)
+        OnDeleteKey(criterion, deselect);
     // A criterion is chosen by the user, never by the focus arriving in its list.
     KeepListUnchosenOnFocus(listBoxMonthsOrYears);
     KeepListUnchosenOnFocus(listBoxAccounts);

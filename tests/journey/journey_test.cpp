@@ -22,6 +22,7 @@
 #include "categories/category_edits.h"
 #include "database/fiscalyear.h"
 #include "foundation/amounts.h"
+#include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 #include "database/sqltext.h"
 #include "database/startupsteps.h"
@@ -359,6 +360,23 @@ protected:
 
     void MenuItem(int id) { OpenMenuItem(frame, id); }
 
+    // The report by category opened from its menu, its parameters taken by
+    // Enter; null when it did not show.
+    Report* ReportByCategory()
+    {
+        {
+            // Its ids clash with the query's: the dialog is known by its title.
+            TitledScript parameters(wxGetTranslation("Report parameters"), [](wxDialog* dialog) {
+                ASSERT_TRUE(GiveKeyboard(dialog));
+                Press(WXK_RETURN);
+            });
+            MenuItem(ID_MENUITEM_RAPPORT_PAR_CATEGORIE);
+            EXPECT_EQ(parameters.seen, 1);
+        }
+        RunEventLoopUntil([&] { return frame->windowReport != nullptr && frame->windowReport->IsShown(); }, 10000);
+        return frame->windowReport != nullptr && frame->windowReport->IsShown() ? frame->windowReport : nullptr;
+    }
+
     std::unique_ptr<FrenchCatalogue> french;
 };
 
@@ -588,16 +606,7 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
     // The report by category: its menu by Alt and the letters, its
     // parameters taken by Enter, the grid closed by Escape.
     const std::vector<std::string> books = Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal");
-    {
-        // Its ids clash with the query's: the dialog is known by its title.
-        TitledScript parameters(wxGetTranslation("Report parameters"), [](wxDialog* dialog) {
-            ASSERT_TRUE(GiveKeyboard(dialog));
-            Press(WXK_RETURN);
-        });
-        MenuItem(ID_MENUITEM_RAPPORT_PAR_CATEGORIE);
-        EXPECT_EQ(parameters.seen, 1);
-    }
-    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->windowReport != nullptr && frame->windowReport->IsShown(); }, 10000));
+    ASSERT_NE(ReportByCategory(), nullptr);
     wxWeakRef<wxWindow> report(frame->windowReport);
     ASSERT_TRUE(GiveKeyboard(frame->windowReport));
     Press(WXK_ESCAPE);
@@ -991,16 +1000,8 @@ TEST_P(NoTrap, TheReportsLevelsAndTheHelpFromTheKeyboard)
 {
     entry::NewTransaction t = CheckDebit("01-02", "Grocer", "700", "Food:Groceries");
     ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome, entry::CreationOutcome::Recorded);
-    {
-        TitledScript parameters(wxGetTranslation("Report parameters"), [](wxDialog* dialog) {
-            ASSERT_TRUE(GiveKeyboard(dialog));
-            Press(WXK_RETURN);
-        });
-        MenuItem(ID_MENUITEM_RAPPORT_PAR_CATEGORIE);
-        EXPECT_EQ(parameters.seen, 1);
-    }
-    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->windowReport != nullptr && frame->windowReport->IsShown(); }, 10000));
-    Report* report = frame->windowReport;
+    Report* report = ReportByCategory();
+    ASSERT_NE(report, nullptr);
     ASSERT_TRUE(RunEventLoopUntil([&] { return report->generated; }, 10000));
     wxWeakRef<wxWindow> shown(report);
     ASSERT_TRUE(GiveKeyboard(report));
@@ -1301,10 +1302,7 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     SettleKeys();
     boxes.Stop();
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the chooser once";
-    using GrabCurrent = void* (*)();
-    static const auto grab = reinterpret_cast<GrabCurrent>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
-    ASSERT_NE(grab, nullptr);
-    EXPECT_EQ(grab(), nullptr) << "no menu left open to take the keys";
+    EXPECT_FALSE(gtk::GrabHeld()) << "no menu left open to take the keys";
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
     for (wxStaticText* balance : {frame->staticSoldeToDate, frame->staticSoldeProjected, frame->staticSoldeReconciled})
