@@ -101,11 +101,6 @@ void CloseMenus(wxMenuBar* bar)
         CancelShells(widget);
 }
 
-bool GrabHeld()
-{
-    return gtk_grab_get_current() != nullptr;
-}
-
 void ClassicScrollBars(wxWindow* window)
 {
     if (window == nullptr)

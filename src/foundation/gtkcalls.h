@@ -32,9 +32,6 @@ void ArrowNoTabStop(wxComboBox* combo);
 // Closes the menu of the bar that is open, if any, with its grab of the keys.
 void CloseMenus(wxMenuBar* bar);
 
-// Whether a menu or another popup holds the keyboard's grab.
-bool GrabHeld();
-
 // Classic scroll bars for the toolkit's scrolled window inside window (its
 // own or a child's): overlay scroll bars fade in and out after each scroll,
 // and each frame of the fade paints the window again.

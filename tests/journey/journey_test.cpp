@@ -22,7 +22,6 @@
 #include "categories/category_edits.h"
 #include "database/fiscalyear.h"
 #include "foundation/amounts.h"
-#include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 #include "database/sqltext.h"
 #include "database/startupsteps.h"
@@ -65,7 +64,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <memory>
 
@@ -797,16 +796,9 @@ TEST_P(Journey, TheListExportedFromTheKeyboard)
                            ASSERT_TRUE(GiveKeyboard(chooser));
                            Type("monthly");
                            // GTK enables its default button, "Save", once it has taken the name.
-                           using Widget = void* (*)(void*);
-                           using Sensitive = int (*)(void*);
-                           static const auto save =
-                               reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_window_get_default_widget"));
-                           static const auto enabled =
-                               reinterpret_cast<Sensitive>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
-                           ASSERT_TRUE(save != nullptr && enabled != nullptr);
                            EXPECT_TRUE(RunEventLoopUntil([&] {
-                               void* button = save(chooser->GetHandle());
-                               return button != nullptr && enabled(button) != 0;
+                               GtkWidget* button = gtk_window_get_default_widget(GTK_WINDOW(chooser->GetHandle()));
+                               return button != nullptr && gtk_widget_is_sensitive(button);
                            }, 10000)) << "Save enabled";
                            Press(WXK_RETURN);
                        });
@@ -1257,11 +1249,8 @@ TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
 // The height GTK gives a label: what it draws, whatever font wx holds.
 int DrawnHeight(wxWindow* label)
 {
-    using Preferred = void (*)(void*, int*, int*);
-    static const auto preferred = reinterpret_cast<Preferred>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
     int minimum = 0, natural = 0;
-    if (preferred != nullptr)
-        preferred(label->GetHandle(), &minimum, &natural);
+    gtk_widget_get_preferred_height(label->GetHandle(), &minimum, &natural);
     return natural;
 }
 
@@ -1302,7 +1291,7 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     SettleKeys();
     boxes.Stop();
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the chooser once";
-    EXPECT_FALSE(gtk::GrabHeld()) << "no menu left open to take the keys";
+    EXPECT_EQ(gtk_grab_get_current(), nullptr) << "no menu left open to take the keys";
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
     for (wxStaticText* balance : {frame->staticSoldeToDate, frame->staticSoldeProjected, frame->staticSoldeReconciled})
