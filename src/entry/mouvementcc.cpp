@@ -231,10 +231,7 @@ void MouvementCC::CreateControls()
 
     tierCompletion = std::make_unique<NameCompletion>(textCtrlMVTiers, [this] { return &tierNames; });
     for (wxListBox* list : {listBoxMVTiers, listBoxMVInstrument, listBoxMVBanks})
-    {
-        KeepListUnchosenOnFocus(list);
         SearchListByTyping(list);
-    }
     listBoxMVTiers->Bind(wxEVT_RIGHT_UP, &MouvementCC::OnLbTiersRightUp, this);
 }
 
