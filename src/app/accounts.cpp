@@ -4,6 +4,7 @@
 
 #include "app/accounts.h"
 
+#include "app/helpbook.h"
 #include "app/information.h"
 #include "foundation/keyboard.h"
 #include "update/modaltracker.h"
@@ -535,7 +536,7 @@ void Accounts::OnMENUITEMAideClick(wxCommandEvent&)
 {
     if (helpController == nullptr)
     {
-        helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
+        helpController = NewHelpController(this);
         // A missing help book leaves the Help menu without a book.
         wxLogNull quiet;
         if (!helpBookFile.empty())
@@ -544,5 +545,8 @@ void Accounts::OnMENUITEMAideClick(wxCommandEvent&)
     helpController->DisplayContents();
     // The help window's own buttons and check boxes, reachable with Alt.
     if (wxFrame* help = helpController->GetFrame())
+    {
         AddMnemonics(help);
+        GiveHelpWindowItsKeys(help);
+    }
 }

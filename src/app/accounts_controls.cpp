@@ -5,6 +5,7 @@
 #include "app/accounts.h"
 
 #include "accounts/card_use.h"
+#include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 
 #include <wx/accel.h>
@@ -120,7 +121,8 @@ void Accounts::CreateControls()
     menuBar->Append(menuAPropos, _("About"));
 
     menuAide = new wxMenu;
-    menuAide->Append(ID_MENUITEM_AIDE, _("Help"), wxEmptyString, wxITEM_NORMAL);
+    // F1 opens it from anywhere in the window, as on every desktop.
+    menuAide->Append(ID_MENUITEM_AIDE, _("Help") + "\tF1", wxEmptyString, wxITEM_NORMAL);
     menuBar->Append(menuAide, _("Help"));
 
     AddMenuMnemonics(menuBar);
@@ -383,6 +385,8 @@ void Accounts::CreateControls()
     comboBoxSearch->Bind(wxEVT_SET_FOCUS, &Accounts::OnTEXTCTRLSearchSetFocus, this, ID_COMBOBOX_SEARCH);
     // Alt and a letter reach the command buttons as they reach the menus.
     AddMnemonics(this);
+    // The search box is one Tab stop, its arrow none of its own.
+    gtk::ArrowNoTabStop(comboBoxSearch);
     if (ShowToolTips())
     {
         wxString validation = _("Shift+Click, or Alt+* and Yes, to validate the marks 'r'\n"

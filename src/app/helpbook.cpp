@@ -2,6 +2,9 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 
 namespace
 {
@@ -41,4 +44,70 @@ wxString FindHelpBook(const wxString& programFolder, const wxString& language, c
     if (book.empty() && language != "en")
         book = ExistingBook(programFolder + "en/en_US");
     return book;
+}
+
+namespace
+{
+
+void OnHelpKey(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const bool escape = code == WXK_ESCAPE && !event.HasAnyModifiers();
+    const bool closeKey = (code == 'W' || code == 'w') && event.GetModifiers() == wxMOD_CONTROL;
+    auto* focus = wxDynamicCast(event.GetEventObject(), wxWindow);
+    wxWindow* help = focus != nullptr ? wxGetTopLevelParent(focus) : nullptr;
+    if ((escape || closeKey) && help != nullptr)
+        help->Close();
+    else
+        event.Skip();
+}
+
+} // namespace
+
+void GiveHelpWindowItsKeys(wxFrame* help)
+{
+    if (help == nullptr)
+        return;
+    // Once, however often the help is opened again.
+    help->Unbind(wxEVT_CHAR_HOOK, &OnHelpKey);
+    help->Bind(wxEVT_CHAR_HOOK, &OnHelpKey);
+}
+
+namespace
+{
+
+// Every window inside window sized by its sizer, from the outermost in.
+void LayOutAll(wxWindow* window)
+{
+    window->Layout();
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            LayOutAll(child);
+}
+
+// The help window laid out before GTK first sizes it: its pages' lists
+// would otherwise be given, for a moment, less room than their scroll bars
+// need, which GTK complains of.
+class HelpController : public wxHtmlHelpController
+{
+public:
+    explicit HelpController(wxWindow* parent) : wxHtmlHelpController(wxHF_DEFAULT_STYLE, parent) {}
+
+protected:
+    // Made and filled, not shown yet.
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (wxWindow* help = frame->GetHelpWindow())
+            help->SetSize(frame->GetClientSize());
+        LayOutAll(frame);
+        return frame;
+    }
+};
+
+} // namespace
+
+wxHtmlHelpController* NewHelpController(wxWindow* parent)
+{
+    return new HelpController(parent);
 }

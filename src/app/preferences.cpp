@@ -123,7 +123,7 @@ void Preferences::CreateControls()
     folderBox->Add(radioRemove, 0, wxALIGN_LEFT | wxALL, 5);
 
     // Display horizon
-    auto* futureBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Display futur transactions"));
+    auto* futureBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Display future transactions"));
     grid->Add(futureBox, wxGBPosition(2, 0), wxGBSpan(1, 1), wxEXPAND | wxALL, 5);
     wxWindow* futureParent = futureBox->GetStaticBox();
     auto* daysRow = new wxBoxSizer(wxHORIZONTAL);

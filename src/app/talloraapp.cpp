@@ -51,6 +51,11 @@ void ShowMainWindow(wxFrame* frame)
     const wxRect area = wxGetClientDisplayRect();
     frame->SetSize(area.GetWidth(), area.GetHeight());
     frame->Move(0, 0);
+    // A window manager adds a title bar and borders that the toolkit knows
+    // only once it has framed the window: the screen's size would put them
+    // beyond its edges. Maximized, the window fits the screen with them
+    // (without a window manager, the size above stands).
+    frame->Maximize(true);
 }
 
 int TalloraApp::OnExit()

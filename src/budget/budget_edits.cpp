@@ -148,19 +148,6 @@ void CreateBudgetTable(wxSQLite3Database* db)
     db->ExecuteUpdate("CREATE TABLE Budget (Categorie TEXT, Montant INT, DebitCredit TEXT, Compte TEXT DEFAULT '')");
 }
 
-wxArrayString ExcludedCategories()
-{
-    wxArrayString terms;
-    for (const char* term : {wxTRANSLATE("Totals"), wxTRANSLATE("Account to account transfer"), wxTRANSLATE("Update value"), wxTRANSLATE("Year-end value"),
-                             wxTRANSLATE("Loan acct to current acct"), wxTRANSLATE("Loan management")})
-        terms.Add(wxGetTranslation(term));
-    // In every language, and the two kinds of grouped lines as entry writes them.
-    for (const char* term : {"Update value", "Year-end value", "Grouped credits", "Grouped debits"})
-        if (terms.Index(term) == wxNOT_FOUND)
-            terms.Add(term);
-    return terms;
-}
-
 void ClearBudget(wxSQLite3Database* db, const wxString& account)
 {
     if (!HasBudgetTable(db))
@@ -182,23 +169,17 @@ void GenerateFromLastYear(wxSQLite3Database* db, const wxString& lastYear, const
 
     wxSQLite3Database last;
     OpenDatabase(last, lastYear, WXSQLITE_OPEN_READONLY);
-    const wxArrayString excluded = ExcludedCategories();
-    // The rows the category report counts, so that the budget and the
-    // budget report agree on last year.
+    // The rows the category report counts, the program's own categories left
+    // out, so that the budget and the budget report agree on last year.
     const report::Bound counted = report::CountedRows(true);
-    wxString sql = "SELECT Categorie, SUM(CASE WHEN DebitCredit = 'D' THEN -ABS(IFNULL(Montant, 0)) "
-                   "ELSE ABS(IFNULL(Montant, 0)) END) FROM Mouvements WHERE Compte = ? AND Categorie IS NOT NULL "
-                   "AND " + counted.sql + " AND Categorie NOT IN (";
-    for (std::size_t i = 0; i < excluded.size(); ++i)
-        sql += i == 0 ? "?" : ", ?";
-    sql += ") GROUP BY Categorie";
+    const wxString sql = "SELECT Categorie, SUM(CASE WHEN DebitCredit = 'D' THEN -ABS(IFNULL(Montant, 0)) "
+                         "ELSE ABS(IFNULL(Montant, 0)) END) FROM Mouvements WHERE Compte = ? AND Categorie IS NOT NULL "
+                         "AND " + counted.sql + " GROUP BY Categorie";
     wxSQLite3Statement sums = last.PrepareStatement(sql);
     int slot = 1;
     sums.Bind(slot++, account);
     for (const wxString& value : counted.values)
         sums.Bind(slot++, value);
-    for (const wxString& term : excluded)
-        sums.Bind(slot++, term);
     wxSQLite3ResultSet rows = sums.ExecuteQuery();
     std::map<wxString, long long> cents; // by category, in code-point order
     while (rows.NextRow())

@@ -45,10 +45,6 @@ bool HasBudgetTable(wxSQLite3Database* db);
 // The table as the program makes it (inside the caller's transaction).
 void CreateBudgetTable(wxSQLite3Database* db);
 
-// Categories whose transactions are not budgeted: the program's technical
-// ones, in the current language and in English.
-wxArrayString ExcludedCategories();
-
 // Replaces the account's budget by last year's results: one line per
 // category the account used in the file lastYear (opened read-only, never
 // created), its rows counted as the category report counts them (a

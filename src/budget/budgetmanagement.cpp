@@ -9,9 +9,12 @@
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(BudgetManagement, wxDialog);
 
@@ -65,8 +68,11 @@ void BudgetManagement::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    top->Add(new wxStaticText(this, wxID_STATIC, _("Left-click a line to modify, right-click to delete")), 0,
-             wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    top->Add(new wxStaticText(this, wxID_STATIC,
+                              _("Enter, F2 or a click: modify the line; Delete or a right click: delete it;\n"
+                                "Menu key: the line's menu"),
+                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
+             0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     gridBudget = new wxGrid(this, ID_GRID_BUDGET, wxDefaultPosition, wxSize(620, 500), wxSUNKEN_BORDER);
     gridBudget->CreateGrid(1, columnCount, wxGrid::wxGridSelectRows);
     gridBudget->SetRowLabelSize(0);
@@ -80,12 +86,18 @@ void BudgetManagement::CreateControls()
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
     buttons->Add(new wxButton(this, ID_BUTTON_ADD_CATEGORY, _("Add category")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
                  5);
-    buttons->Add(new wxButton(this, ID_BUTTON_FINISHED, _("Terminated")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_BUTTON_FINISHED, _("Finished")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     top->SetMinSize(wxSize(620, -1));
     // Each change is recorded as it is made: Enter and Escape both end it.
     SetAffirmativeId(ID_BUTTON_FINISHED);
     gridBudget->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &BudgetManagement::OnCellLeftClick, this);
     gridBudget->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &BudgetManagement::OnCellRightClick, this);
+    gridBudget->Bind(wxEVT_KEY_DOWN, &BudgetManagement::OnGridKey, this);
+    // The current line shown as the keys move it (the cell frame is hidden).
+    gridBudget->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
+        event.Skip();
+        gridBudget->SelectRow(event.GetRow());
+    });
 }
 
 bool BudgetManagement::TransferDataToWindow()
@@ -165,6 +177,10 @@ void BudgetManagement::GenerateBudgetTable()
     gridBudget->SetCellValue(totals, colExpenditure, Units(expenditures));
     gridBudget->SetCellValue(totals, colReceipt, Units(receipts));
     colour(totals, wxColour(0, 255, 0), *wxBLACK);
+    // The keys stay on the line they were on, the first at the start.
+    const int current = std::min(std::max(gridBudget->GetGridCursorRow(), 0), totals);
+    gridBudget->SetGridCursor(current, colCategory);
+    gridBudget->SelectRow(current);
     gridBudget->EndBatch();
     gridBudget->Show();
     Layout();
@@ -178,6 +194,40 @@ void BudgetManagement::OnCellLeftClick(wxGridEvent& event)
 void BudgetManagement::OnCellRightClick(wxGridEvent& event)
 {
     DeleteRow(event.GetRow());
+}
+
+void BudgetManagement::OnGridKey(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    const int row = gridBudget->GetGridCursorRow();
+    if (modifiers == wxMOD_NONE && (code == WXK_RETURN || code == WXK_NUMPAD_ENTER || code == WXK_F2))
+        ModifyRow(row);
+    else if (modifiers == wxMOD_NONE && (code == WXK_DELETE || code == WXK_NUMPAD_DELETE))
+        DeleteRow(row);
+    else if ((modifiers == wxMOD_NONE && (code == WXK_MENU || code == WXK_WINDOWS_MENU)) ||
+             (modifiers == wxMOD_SHIFT && code == WXK_F10))
+        RowMenu(row);
+    else
+        event.Skip();
+}
+
+void BudgetManagement::RowMenu(int row)
+{
+    if (row < 0 || row >= static_cast<int>(lines.size()))
+        return; // the "Totals" row
+    wxMenu menu;
+    menu.Append(wxID_EDIT, _("&Modify"));
+    menu.Append(wxID_DELETE, _("&Delete"));
+    // Under the line's category, as a right click would place it.
+    const wxRect cell = gridBudget->CellToRect(row, colCategory);
+    const wxPoint at = gridBudget->GetGridWindow()->ClientToScreen(
+        gridBudget->CalcScrolledPosition(cell.GetBottomLeft()));
+    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(at));
+    if (chosen == wxID_EDIT)
+        ModifyRow(row);
+    else if (chosen == wxID_DELETE)
+        DeleteRow(row);
 }
 
 void BudgetManagement::ModifyRow(int row)

@@ -1,9 +1,10 @@
 #pragma once
 // The budget editor: one account's budget lines in a read-only grid, each
 // main category a coloured row with its sub-categories under it, a "Totals"
-// row at the end. A left click changes a line through the line dialog, a
-// right click deletes a line (or a group, after a question), "Add category"
-// picks a category and its amount. The lines' data is kept apart from the
+// row at the end. A left click (or Enter, or F2, on the current line)
+// changes a line through the line dialog, a right click (or Delete) deletes
+// a line (or a group, after a question), the Menu key offers both; "Add
+// category" picks a category and its amount. The lines' data is kept apart from the
 // grid's texts; every change is one transaction of budget_edits.
 
 #include "budget/budget_edits.h"
@@ -40,6 +41,10 @@ class BudgetManagement : public DialogSkeleton<BudgetManagement>
     void OnCellRightClick(wxGridEvent& event);
     void OnBUTTONAddCategoryClick(wxCommandEvent& event);
     void OnBUTTONFinishedClick(wxCommandEvent& event);
+    // Enter and F2 modify the current line, Delete deletes it, the Menu key
+    // (or Shift+F10) opens its menu.
+    void OnGridKey(wxKeyEvent& event);
+    void RowMenu(int row);
 
     // The clicks, by row (the handlers call them).
     void ModifyRow(int row);

@@ -1,5 +1,6 @@
 #include "budget/budgetmodification.h"
 
+#include "foundation/keyboard.h"
 #include "foundation/uihelpers.h"
 
 #include <wx/button.h>
@@ -93,7 +94,8 @@ bool BudgetModification::TransferDataToWindow()
     label.Replace("&", "&&");
     staticCategory->SetLabel(label);
     textCtrlMontant->ChangeValue(dtx.Montant);
-    textCtrlMontant->SetFocus();
+    // The amount is typed first, with or without a window manager.
+    TypeFirstIn(textCtrlMontant);
     Refit(this);
     return wxDialog::TransferDataToWindow();
 }

@@ -428,7 +428,7 @@ void Categories::OnBUTTONMoveCategorieClick(wxCommandEvent&)
     const wxString own = treeCategories->GetItemText(selectedItem);
     const wxString former = treeCategories->GetItemText(treeCategories->GetItemParent(selectedItem));
     dtx.CategoryList->Sort();
-    wxArrayString targets = categories::MoveTargets(*dtx.CategoryList, _("Account to account transfer"), former);
+    wxArrayString targets = categories::MoveTargets(*dtx.CategoryList, former);
 
     SelectCategoryDTX pick;
     pick.CategoryList = &targets;

@@ -3,6 +3,7 @@
 #include "budget/budget_edits.h"
 #include "database/bound.h"
 #include "database/transaction.h"
+#include "foundation/ownterms.h"
 
 namespace categories
 {
@@ -183,7 +184,7 @@ void RenameInList(wxArrayString& list, const wxString& oldPath, const wxString& 
     list.Sort();
 }
 
-wxArrayString MoveTargets(const wxArrayString& list, const wxString& transfer, const wxString& currentMain)
+wxArrayString MoveTargets(const wxArrayString& list, const wxString& currentMain)
 {
     wxArrayString sorted = list;
     sorted.Sort();
@@ -191,7 +192,8 @@ wxArrayString MoveTargets(const wxArrayString& list, const wxString& transfer, c
     for (const wxString& entry : sorted)
     {
         const wxString main = MainOf(entry);
-        if (main != transfer && main != currentMain && targets.Index(main, true) == wxNOT_FOUND)
+        if (!IsStoredForm(main, "Account to account transfer") && main != currentMain &&
+            targets.Index(main, true) == wxNOT_FOUND)
             targets.Add(main);
     }
     return targets;

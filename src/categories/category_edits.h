@@ -64,8 +64,9 @@ wxArrayString DeleteCategory(wxSQLite3Database* db, const wxString& path, const 
 void RenameInList(wxArrayString& list, const wxString& oldPath, const wxString& newPath);
 
 // The main categories a sub-category of currentMain may move to, each once,
-// in list order: neither its own nor the transfer category.
-wxArrayString MoveTargets(const wxArrayString& list, const wxString& transfer, const wxString& currentMain);
+// in list order: neither its own nor the transfer category (in any of its
+// stored forms).
+wxArrayString MoveTargets(const wxArrayString& list, const wxString& currentMain);
 
 // Brings Categories and currentList in line with newList (sorted in place):
 // new paths inserted, paths gone deleted, in one transaction. A main

@@ -6,6 +6,7 @@
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "foundation/numeric.h"
+#include "foundation/ownterms.h"
 #include "foundation/uihelpers.h"
 
 #include <wx/button.h>
@@ -134,7 +135,7 @@ bool CompositeAmount::TransferDataToWindow()
             labelFixedReference->Show();
         }
         LoadRows();
-        if (dtx.Categorie == _("Grouped debits"))
+        if (IsStoredForm(dtx.Categorie, "Grouped debits"))
             radioDebit->SetValue(true);
         buttonAdd->Enable(openerGrid != nullptr && dtx.Mode != "DisplayOnly");
     }

@@ -8,6 +8,7 @@
 #include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
 #include "foundation/fieldcolours.h"
+#include "foundation/keyboard.h"
 #include "foundation/lettres.h"
 #include "foundation/numeric.h"
 #include "foundation/tree.h"
@@ -144,10 +145,7 @@ void CompositeAmountItem::CreateControls()
 
     tierCompletion = std::make_unique<NameCompletion>(textTier, [this] { return dtx.ThirdPartyList; });
     for (wxListBox* list : {listTiers, listInstruments})
-    {
-        KeepListUnchosenOnFocus(list);
         SearchListByTyping(list);
-    }
 }
 
 bool CompositeAmountItem::TransferDataToWindow()
@@ -200,6 +198,8 @@ bool CompositeAmountItem::TransferDataToWindow()
     CheckOk();
     Refit(this);
     Centre(wxBOTH);
+    // The day is the transaction's already: the user types the third party first.
+    TypeFirstIn(textTier);
     return wxDialog::TransferDataToWindow();
 }
 

@@ -18,7 +18,7 @@ enum class OpeningBalances
     Unreconciled, // nothing written; *account names the first account in the way
 };
 
-// Sets SoldeInitial (and SoldeReel 'Y') of every account of the open year but
+// Sets SoldeInitial (and SoldeReel 'C', carried) of every account of the open year but
 // securities accounts and consolidated views to its closing balance of the
 // year before (yearline::ClosingBalance: the rows dated in that year,
 // wherever they sit). An account the preceding year does not hold (opened

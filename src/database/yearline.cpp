@@ -555,7 +555,7 @@ std::vector<std::pair<wxString, long long>> CarryInto(wxSQLite3Database& year, b
         wxSQLite3ResultSet rows = year.ExecuteQuery(
             all ? "SELECT Compte FROM TousLesComptes WHERE Type IS NULL OR Type NOT IN ('Stocks','Consolidation')"
                 : "SELECT c.Compte FROM ComptesCourants c JOIN TousLesComptes t ON t.Compte = c.Compte WHERE "
-                  "c.SoldeReel = 'Y' AND (t.Type IS NULL OR t.Type NOT IN ('Stocks','Consolidation'))");
+                  "c.SoldeReel = 'C' AND (t.Type IS NULL OR t.Type NOT IN ('Stocks','Consolidation'))");
         while (rows.NextRow())
             accounts.push_back(rows.GetAsString(0));
     }
@@ -569,7 +569,7 @@ std::vector<std::pair<wxString, long long>> CarryInto(wxSQLite3Database& year, b
             set.emplace_back(account, files.Closing(preceding, account, days));
     }
     wxSQLite3Statement update = year.PrepareStatement(
-        "UPDATE ComptesCourants SET SoldeInitial = ?1, SoldeReel = 'Y' WHERE Compte = ?2 AND (SoldeReel IS NOT 'Y' "
+        "UPDATE ComptesCourants SET SoldeInitial = ?1, SoldeReel = 'C' WHERE Compte = ?2 AND (SoldeReel IS NOT 'C' "
         "OR SoldeInitial IS NOT ?1)");
     for (const auto& [account, balance] : set)
     {

@@ -113,7 +113,9 @@ long long ClosingBalance(const wxString& yearFile, const wxString& account);
 // Sets the opening balances of the year open in yearDb to their closing
 // balances of the year before: with all, of every account the year before
 // holds (securities accounts and consolidated views apart), which are then
-// marked as carried (SoldeReel 'Y'); else of the accounts carried already.
+// marked as carried (SoldeReel 'C': a real balance, as 'Y', that follows the
+// year before; a balance typed in the account form is 'Y' and stays as
+// typed); else of the accounts carried already.
 // In a transaction of its own unless one is open. Gives the accounts the
 // year before holds and their balances; nothing when it has no file.
 std::vector<std::pair<wxString, long long>> CarryIntoYear(wxSQLite3Database& yearDb, bool all);

@@ -309,15 +309,16 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
 
         if (t.transfer && !twinPlace.ordinal.empty())
         {
+            Values side = twin;
             if (t.dateChanged)
             {
-                twin.emplace_back("DateOperation", t.dateOperation);
-                twin.emplace_back("DateComptabilisation", t.dateOperation);
+                side.emplace_back("DateOperation", t.dateOperation);
+                side.emplace_back("DateComptabilisation", t.dateOperation);
             }
-            if (!twin.empty())
+            if (!side.empty())
             {
                 std::vector<wxString> twinValues;
-                const wxString twinSet = SetList(twin, &twinValues);
+                const wxString twinSet = SetList(side, &twinValues);
                 twinValues.push_back(twinPlace.ordinal);
                 ExecuteBound(*db, "UPDATE " + twinSchema + "." + twinPlace.table + " SET " + twinSet +
                                       " WHERE Ordinal = ?", twinValues);
@@ -358,60 +359,76 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
             const wxString where =
                 " WHERE Compte = ? AND Tier = ? AND Instrument = ? AND Categorie = ? AND Montant = ? AND " +
                 wxString(linked::kNotGroupedSql);
-            if (!t.dateChanged)
+            const wxDateSpan span = t.dateChanged ? IsoToDateTime(t.dateOperation).DiffAsDateSpan(
+                                                        IsoToDateTime(t.initialDateOperation))
+                                                  : wxDateSpan();
+            // The copies go on past the year's end, into next year's file.
+            for (const wxString& schema : beside.Schemas())
             {
-                // The copies go on past the year's end, into next year's file.
-                std::vector<wxString> values2;
-                const wxString copySet = SetList(copies, &values2);
-                values2.insert(values2.end(), condition.begin(), condition.end());
-                ExecuteBound(*db, "UPDATE main.MouvementsEnAttente SET " + copySet + where, values2);
-                if (beside.NextAttached())
-                    ExecuteBound(*db, "UPDATE NextYear.MouvementsEnAttente SET " + copySet + where, values2);
-            }
-            else
-            {
-                const wxDateSpan span =
-                    IsoToDateTime(t.dateOperation).DiffAsDateSpan(IsoToDateTime(t.initialDateOperation));
-                const wxString schemas[] = {"main", "NextYear"};
-                for (const wxString& schema : schemas)
+                if (schema == "LastYear")
+                    continue;
+                struct Copy
                 {
-                    if (schema == "NextYear" && !beside.NextAttached())
-                        continue;
-                    struct Copy
+                    wxString ordinal, operation, accounting, sense, note;
+                };
+                std::vector<Copy> found;
+                {
+                    wxSQLite3Statement select = db->PrepareStatement(
+                        "SELECT Ordinal, DateOperation, DateComptabilisation, DebitCredit, IFNULL(Note, '') FROM " +
+                        schema + ".MouvementsEnAttente" + where + " ORDER BY DateOperation");
+                    for (size_t i = 0; i < condition.size(); ++i)
+                        select.Bind(static_cast<int>(i + 1), condition[i]);
+                    wxSQLite3ResultSet rows = select.ExecuteQuery();
+                    while (rows.NextRow())
+                        found.push_back({rows.GetAsString(0), rows.GetAsString(1), rows.GetAsString(2),
+                                         rows.GetAsString(3), rows.GetAsString(4)});
+                }
+                // Each copy, and a transfer's copy with its other side, found
+                // as it stands before either changes.
+                const auto change = [&](const wxString& table, const wxString& ordinal, const Values& values,
+                                        const wxString& operation, const wxString& accounting) {
+                    Values set = values;
+                    if (t.dateChanged)
                     {
-                        wxString ordinal, operation, accounting;
-                    };
-                    std::vector<Copy> found;
-                    {
-                        wxSQLite3Statement select = db->PrepareStatement(
-                            "SELECT Ordinal, DateOperation, DateComptabilisation FROM " + schema +
-                            ".MouvementsEnAttente" + where + " ORDER BY DateOperation");
-                        for (size_t i = 0; i < condition.size(); ++i)
-                            select.Bind(static_cast<int>(i + 1), condition[i]);
-                        wxSQLite3ResultSet rows = select.ExecuteQuery();
-                        while (rows.NextRow())
-                            found.push_back({rows.GetAsString(0), rows.GetAsString(1), rows.GetAsString(2)});
-                        rows.Finalize();
+                        set.emplace_back("DateOperation", ShiftDate(operation, span));
+                        set.emplace_back("DateComptabilisation", ShiftDate(accounting, span));
                     }
-                    wxSQLite3Statement update = db->PrepareStatement(
-                        "UPDATE " + schema + ".MouvementsEnAttente SET " +
-                        [&] {
-                            std::vector<wxString> unused;
-                            const wxString s = SetList(copies, &unused);
-                            return s.empty() ? wxString() : s + ", ";
-                        }() +
-                        "DateOperation = ?, DateComptabilisation = ? WHERE Ordinal = ?");
-                    for (const Copy& copy : found)
+                    if (set.empty())
+                        return;
+                    std::vector<wxString> bound;
+                    const wxString list = SetList(set, &bound);
+                    bound.push_back(ordinal);
+                    ExecuteBound(*db, "UPDATE " + schema + "." + table + " SET " + list + " WHERE Ordinal = ?", bound);
+                };
+                wxArrayString taken;
+                for (const Copy& copy : found)
+                {
+                    linked::Placed other;
+                    wxString otherOperation, otherAccounting;
+                    if (t.transfer)
                     {
-                        update.Reset();
-                        int n = 1;
-                        for (const auto& column : copies)
-                            update.Bind(n++, column.second);
-                        update.Bind(n++, ShiftDate(copy.operation, span));
-                        update.Bind(n++, ShiftDate(copy.accounting, span));
-                        update.Bind(n++, copy.ordinal);
-                        update.ExecuteUpdate();
+                        other = linked::FindTwin(*db,
+                                                 {t.compte, t.initialTier, copy.operation, t.initialMontant, copy.sense,
+                                                  t.initialCategorie, copy.note},
+                                                 linked::kPending, taken, schema);
+                        if (!other.ordinal.empty())
+                        {
+                            taken.Add(other.ordinal);
+                            wxSQLite3Statement dates = db->PrepareStatement(
+                                "SELECT DateOperation, DateComptabilisation FROM " + schema + "." + other.table +
+                                " WHERE Ordinal = ?");
+                            dates.Bind(1, other.ordinal);
+                            wxSQLite3ResultSet row = dates.ExecuteQuery();
+                            if (row.NextRow())
+                            {
+                                otherOperation = row.GetAsString(0);
+                                otherAccounting = row.GetAsString(1);
+                            }
+                        }
                     }
+                    change("MouvementsEnAttente", copy.ordinal, copies, copy.operation, copy.accounting);
+                    if (!other.ordinal.empty())
+                        change(other.table, other.ordinal, twin, otherOperation, otherAccounting);
                 }
             }
         }

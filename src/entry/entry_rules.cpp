@@ -1,6 +1,7 @@
 #include "entry/entry_rules.h"
 
 #include "foundation/dates.h"
+#include "foundation/ownterms.h"
 #include "foundation/text.h"
 
 #include <wx/datetime.h>
@@ -112,7 +113,7 @@ TierCheck CheckTierName(wxString name, const wxString& categoryShown, const wxAr
     name.Trim(false).Trim(true);
     if (name.empty())
         return TierCheck::Empty;
-    if (categoryShown == _("Account to account transfer"))
+    if (IsStoredForm(categoryShown, "Account to account transfer"))
         return TierCheck::Ok;
     if (otherAccounts.Index(name, true) == wxNOT_FOUND && name != compte)
         return TierCheck::Ok;

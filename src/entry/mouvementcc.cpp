@@ -14,6 +14,7 @@
 #include "foundation/dberror.h"
 #include "foundation/fieldcolours.h"
 #include "foundation/keepfocus.h"
+#include "foundation/ownterms.h"
 #include "foundation/text.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -230,10 +231,7 @@ void MouvementCC::CreateControls()
 
     tierCompletion = std::make_unique<NameCompletion>(textCtrlMVTiers, [this] { return &tierNames; });
     for (wxListBox* list : {listBoxMVTiers, listBoxMVInstrument, listBoxMVBanks})
-    {
-        KeepListUnchosenOnFocus(list);
         SearchListByTyping(list);
-    }
     listBoxMVTiers->Bind(wxEVT_RIGHT_UP, &MouvementCC::OnLbTiersRightUp, this);
 }
 
@@ -508,7 +506,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             pendingCopiesExist = count.NextRow() && count.GetInt(0) > 0;
             count.Finalize();
         });
-        if (initialCategorie == _("Account to account transfer"))
+        if (IsStoredForm(initialCategorie, "Account to account transfer"))
         {
             treeCtrlCategoriesMv->Enable(false);
             listBoxMVTiers->Enable(false);
@@ -520,7 +518,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         SetQuietly(textCtrlMVTiers, initialTier);
         textCtrlMVTiers->SetInsertionPointEnd();
         textCtrlMVTiers->Enable(true);
-        listBoxMVTiers->Enable(initialCategorie != _("Account to account transfer"));
+        listBoxMVTiers->Enable(!IsStoredForm(initialCategorie, "Account to account transfer"));
         SetQuietly(textCtrlMVMontant, initialMontant);
         amountEmpty = initialMontant.empty();
         SetQuietly(textCtrlMVInstrument, dtx.Instrument);

@@ -9,6 +9,7 @@
 #include "database/sqltext.h"
 #include "foundation/dberror.h"
 #include "foundation/keepfocus.h"
+#include "foundation/ownterms.h"
 #include "foundation/tree.h"
 
 #include <wx/bmpbuttn.h>
@@ -86,7 +87,7 @@ void MouvementCC::OnTREECTRLCategoriesMvSelChanged(wxTreeEvent&)
         return;
     }
     dtx.Categorie = TreeItemName(treeCtrlCategoriesMv, item);
-    if (dtx.Categorie == _("Account to account transfer"))
+    if (IsStoredForm(dtx.Categorie, "Account to account transfer"))
     {
         if (ProcessAccountToAccount() != wxID_OK)
             return;

@@ -7,6 +7,7 @@
 #include "composite/composite_store.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/ownterms.h"
 #include "pending/repetition.h"
 
 #include <wx/button.h>
@@ -93,7 +94,7 @@ int MouvementCC::RecordCreation()
         t.debitCredit = entry::SenseOf(t.instrument, instrumentNames, instrumentSenses,
                                        t.debitCredit.empty() ? wxString("D") : t.debitCredit);
     t.categorie = StoredTerm(textCtrlMVCategorie->GetValue());
-    t.note = t.categorie == _("Membership Fee") ? wxString() : note;
+    t.note = IsStoredForm(t.categorie, "Membership Fee") ? wxString() : note;
     t.dateOperation = dtx.DateOperation;
     entry::CardDays days = entry::ReadCardDays(*database, dtx.Compte);
     // Derived from the final day and instrument, whatever was chosen first.
@@ -181,7 +182,7 @@ int MouvementCC::RecordModificationOfGlobalRecord()
     t.cardNumberShown = textCtrlCCNumCarte->IsShown();
     t.cardNumberChanged = cardNumberChanged && textCtrlCCNumCarte->GetValue() != initialCardNumber;
     t.cardNumber = textCtrlCCNumCarte->GetValue();
-    t.transfer = t.categorie == StoredTerm(_("Account to account transfer"));
+    t.transfer = IsStoredForm(t.categorie, "Account to account transfer");
     t.exercise = ExerciseOf();
     t.nextYearFile = dtx.NextBaseFile;
     t.originalDateNote = _("Original date '*' ");

@@ -2,12 +2,16 @@
 
 #include "foundation/keyboard.h"
 
+#include "foundation/gtkcalls.h"
+
 #include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
@@ -15,8 +19,6 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <functional>
@@ -223,26 +225,54 @@ bool ShownIn(wxWindow* w, wxWindow* top)
     return true;
 }
 
-wxWindow* FirstField(wxWindow* window)
+bool Focusable(wxWindow* w, wxWindow* top)
+{
+    return ShownIn(w, top) && w->IsEnabled() && w->CanAcceptFocusFromKeyboard();
+}
+
+// The first field in the order of the controls.
+wxWindow* FirstInOrder(wxWindow* window)
 {
     wxWindow* found = nullptr;
     Walk(window, [&](wxWindow* w) {
-        if (found == nullptr && ShownIn(w, window) && w->IsEnabled() && w->CanAcceptFocusFromKeyboard() &&
-            dynamic_cast<wxAnyButton*>(w) == nullptr && w->GetChildren().empty())
+        if (found == nullptr && Focusable(w, window) && dynamic_cast<wxAnyButton*>(w) == nullptr &&
+            w->GetChildren().empty())
             found = w;
     });
     if (found == nullptr)
         Walk(window, [&](wxWindow* w) {
-            if (found == nullptr && ShownIn(w, window) && w->IsEnabled() && w->CanAcceptFocusFromKeyboard() &&
-                dynamic_cast<wxAnyButton*>(w) == nullptr)
+            if (found == nullptr && Focusable(w, window) && dynamic_cast<wxAnyButton*>(w) == nullptr)
                 found = w;
         });
     return found;
 }
 
+// The fields named by TypeFirstIn, by dialog.
+std::map<const wxWindow*, wxWindow*>& NamedFirstFields()
+{
+    static std::map<const wxWindow*, wxWindow*> fields;
+    return fields;
+}
+
+// The field a dialog named, when it can take the keys now.
+wxWindow* NamedFirstField(wxWindow* window)
+{
+    const auto named = NamedFirstFields().find(window);
+    return named != NamedFirstFields().end() && Focusable(named->second, window) ? named->second : nullptr;
+}
+
+bool Within(const wxWindow* focus, const wxWindow* field)
+{
+    for (; focus != nullptr; focus = focus->GetParent())
+        if (focus == field)
+            return true;
+    return false;
+}
+
 // The focus out of a button (or from nowhere) into the first field, where
 // the user types and Enter still presses the default button; without a
-// field, onto the default button.
+// field, onto the default button. The field a dialog named takes it also
+// from the field the toolkit chose by itself, the first in order.
 void FocusFirstField(wxDialog* dialog)
 {
     if (!dialog->IsShown())
@@ -251,12 +281,51 @@ void FocusFirstField(wxDialog* dialog)
     wxWindow* defaultItem = dialog->GetDefaultItem();
     // The dialog itself holds it before the toolkit gives it to a control.
     const bool inside = focus != nullptr && focus != dialog && wxGetTopLevelParent(focus) == dialog;
-    if (inside && dynamic_cast<wxAnyButton*>(focus) == nullptr)
+    const bool onButton = dynamic_cast<wxAnyButton*>(focus) != nullptr;
+    if (wxWindow* named = NamedFirstField(dialog))
+    {
+        if (!inside || onButton || Within(focus, FirstInOrder(dialog)))
+            if (!Within(focus, named))
+                named->SetFocus();
         return;
-    if (wxWindow* field = FirstField(dialog))
+    }
+    if (inside && !onButton)
+        return;
+    if (wxWindow* field = FirstInOrder(dialog))
         field->SetFocus();
     else if (wxButton* button = UsableButton(defaultItem))
         button->SetFocus();
+}
+
+// The controls Tab stops at inside window, in their order; a grid, made of
+// several windows, counts once.
+void TabStops(wxWindow* window, wxWindow* top, std::vector<wxWindow*>& stops)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (child->IsTopLevel() || !ShownIn(child, top) || !child->IsEnabled())
+            continue;
+        if (wxDynamicCast(child, wxGrid) != nullptr || child->GetChildren().empty())
+        {
+            if (child->CanAcceptFocusFromKeyboard())
+                stops.push_back(child);
+            continue;
+        }
+        TabStops(child, top, stops);
+    }
+}
+
+// The keys to the stop after (or before) from, round the window.
+void FocusNextStop(wxWindow* from, bool forward)
+{
+    wxWindow* top = wxGetTopLevelParent(from);
+    std::vector<wxWindow*> stops;
+    TabStops(top, top, stops);
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end() || stops.size() < 2)
+        return;
+    const size_t index = static_cast<size_t>(at - stops.begin());
+    stops[(index + (forward ? 1 : stops.size() - 1)) % stops.size()]->SetFocus();
 }
 
 // A one-line field made read-only shows a value (a total, a count): Tab
@@ -264,17 +333,10 @@ void FocusFirstField(wxDialog* dialog)
 // taken out of its focus chain.
 void SkipReadOnlyFields(wxWindow* window)
 {
-    using SetCanFocus = void (*)(void*, int);
-    static const auto setCanFocus = reinterpret_cast<SetCanFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_set_can_focus"));
-    if (setCanFocus == nullptr)
-        return;
     Walk(window, [&](wxWindow* w) {
         auto* field = wxDynamicCast(w, wxTextCtrl);
         if (field != nullptr && field->HasFlag(wxTE_READONLY) && !field->IsMultiLine())
-        {
-            field->DisableFocusFromKeyboard();
-            setCanFocus(field->GetHandle(), 0);
-        }
+            gtk::NoTabStop(field);
     });
 }
 
@@ -478,11 +540,40 @@ void PrepareKeyboard(wxDialog* dialog)
     }
     AddMnemonics(dialog);
     SkipReadOnlyFields(dialog);
+    Walk(dialog, [](wxWindow* w) {
+        if (auto* combo = wxDynamicCast(w, wxComboBox))
+            gtk::ArrowNoTabStop(combo);
+        // Tab leaves a grid, as it leaves every other control: the grids
+        // here list rows to choose, the arrows move between their cells.
+        if (auto* grid = wxDynamicCast(w, wxGrid))
+            grid->Bind(wxEVT_KEY_DOWN, [grid](wxKeyEvent& event) {
+                if (event.GetKeyCode() != WXK_TAB || (event.GetModifiers() & ~(wxMOD_SHIFT | wxMOD_CONTROL)) != 0)
+                    event.Skip();
+                else
+                    FocusNextStop(grid, !event.ShiftDown());
+            });
+    });
     dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) { OnDialogKey(dialog, event); });
     dialog->Bind(wxEVT_INIT_DIALOG, [dialog](wxInitDialogEvent& event) {
         event.Skip();
         dialog->CallAfter([dialog] { AfterShown(dialog); });
     });
+}
+
+void TypeFirstIn(wxWindow* field)
+{
+    wxWindow* dialog = wxGetTopLevelParent(field);
+    if (dialog == nullptr)
+        return;
+    if (NamedFirstFields().count(dialog) == 0)
+        dialog->Bind(wxEVT_DESTROY, [dialog](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == dialog)
+                NamedFirstFields().erase(dialog);
+            event.Skip();
+        });
+    NamedFirstFields()[dialog] = field;
+    // Before the dialog shows, so that its first key lands there already.
+    field->SetFocus();
 }
 
 void EnterPresses(wxTextCtrl* field, std::vector<wxButton*> buttons)
@@ -496,28 +587,5 @@ void EnterPresses(wxTextCtrl* field, std::vector<wxButton*> buttons)
 
 void CloseOpenMenu(wxMenuBar* bar)
 {
-    using GetType = unsigned long (*)();
-    using IsA = int (*)(void*, unsigned long);
-    using Callback = void (*)(void*, void*);
-    using Forall = void (*)(void*, Callback, void*);
-    using Cancel = void (*)(void*);
-    static const auto shellType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_get_type"));
-    static const auto containerType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
-    static const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    static const auto forall = reinterpret_cast<Forall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
-    static const auto cancel = reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
-    if (bar == nullptr || !shellType || !containerType || !isA || !forall || !cancel)
-        return;
-    // The bar's widget may hold the menu bar inside a box.
-    struct Find
-    {
-        static void In(void* widget, void*)
-        {
-            if (isA(widget, shellType()))
-                cancel(widget);
-            else if (isA(widget, containerType()))
-                forall(widget, &Find::In, nullptr);
-        }
-    };
-    Find::In(bar->GetHandle(), nullptr);
+    gtk::CloseMenus(bar);
 }

@@ -58,11 +58,19 @@ void CloseOpenMenu(wxMenuBar* bar);
 //   SetEscapeId), else its only button, else closes it;
 // - mnemonics as AddMnemonics gives them, again once its data are in;
 // - a one-line field made read-only (a total shown) is no Tab stop;
+// - a combo box is one Tab stop (its arrow none of its own), and Tab leaves
+//   a grid;
 // - when it opens with the focus on a button (or nowhere), the focus goes to
-//   its first field, else to the default button.
+//   its first field (the one named with TypeFirstIn, else the first in
+//   order), else to the default button.
 // BuildDialog runs it; a dialog made otherwise calls it once its controls
 // exist.
 void PrepareKeyboard(wxDialog* dialog);
+
+// Names the field of its dialog where the user types first (a name, when
+// the day above it is already chosen): the dialog opens with the keys there,
+// with or without a window manager, rather than in its first field in order.
+void TypeFirstIn(wxWindow* field);
 
 // A field whose text a button of the dialog takes (a new name and its
 // "Add"): Enter there presses the first of buttons that can be pressed, so

@@ -90,6 +90,8 @@ struct ListSearch
 
 void SearchListByTyping(wxListBox* list)
 {
+    // The row comes from the letters typed, never from the focus arriving.
+    KeepListUnchosenOnFocus(list);
     auto search = std::make_shared<ListSearch>();
     list->Bind(wxEVT_CHAR, [list, search](wxKeyEvent& event) {
         const wxChar c = event.GetUnicodeKey();

@@ -56,7 +56,8 @@ private:
 
 // Makes typing in a list move its selection to the first row beginning
 // with what was typed (as a click on that row would, the list's selection
-// event included). Letters typed within a second add up.
+// event included). Letters typed within a second add up; letters that begin
+// no row choose none. The list is kept unchosen on focus (below).
 void SearchListByTyping(wxListBox* list);
 
 // GTK chooses a list's first row when the keyboard focus enters a list that

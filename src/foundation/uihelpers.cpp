@@ -2,6 +2,7 @@
 
 #include "foundation/uihelpers.h"
 
+#include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 
 #include <wx/app.h>
@@ -27,43 +28,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
 
 namespace
 {
 
-#ifdef __WXGTK__
-// GTK brings a widget's style (its font included) up to date only while it
-// is on screen, at its next frame. A control given a font while hidden, or
-// hidden before that frame, or under a parent whose font changed since, keeps
-// measuring its text in the old font once shown, until the frame after. Laid
-// out in that moment, a check or radio button gets less than GTK's minimum
-// for its real font (GTK then complains on stderr) and its label is cut
-// until the next layout. Telling every widget that its style changed, just
-// before measuring, makes GTK measure it in its real font. The toolkit is
-// already loaded; its functions are looked up, the build having no headers
-// of its own for it.
-void Restyle(void* widget)
-{
-    using Emit = void (*)(void*, const char*, ...);
-    using GetType = unsigned long (*)();
-    using IsA = int (*)(void*, unsigned long);
-    using Callback = void (*)(void*, void*);
-    using Forall = void (*)(void*, Callback, void*);
-    static const auto emit = reinterpret_cast<Emit>(dlsym(RTLD_DEFAULT, "g_signal_emit_by_name"));
-    static const auto containerType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
-    static const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    static const auto forall = reinterpret_cast<Forall>(dlsym(RTLD_DEFAULT, "gtk_container_forall"));
-    if (widget == nullptr || !emit || !containerType || !isA || !forall)
-        return;
-    emit(widget, "style-updated");
-    // Every part: a check box's label is a widget of its own.
-    if (isA(widget, containerType()))
-        forall(widget, [](void* child, void*) { Restyle(child); }, nullptr);
-}
-#endif
 
 void GiveFont(wxWindow* window, const wxFont& font, wxWindow* exceptWindow, wxFont* exceptFont)
 {
@@ -158,9 +126,7 @@ void KeepOnScreen(wxWindow* window)
 void FitAfresh(wxWindow* window)
 {
     const wxRect before = window->GetRect();
-#ifdef __WXGTK__
-    Restyle(window->GetHandle());
-#endif
+    gtk::Restyle(window);
     ForgetBestSizes(window);
     if (wxSizer* sizer = window->GetSizer())
         sizer->SetSizeHints(window);
@@ -303,59 +269,13 @@ void Refit(wxWindow* window)
     Settle(window);
 }
 
-#ifdef __WXGTK__
-namespace
-{
-
-// The GTK window shrunk to the area where larger, and centred in it.
-void FitWithin(void* window, const wxRect& area)
-{
-    using Size = void (*)(void*, int*, int*);
-    using Place = void (*)(void*, int, int);
-    static const auto getSize = reinterpret_cast<Size>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
-    static const auto getPosition = reinterpret_cast<Size>(dlsym(RTLD_DEFAULT, "gtk_window_get_position"));
-    static const auto resize = reinterpret_cast<Place>(dlsym(RTLD_DEFAULT, "gtk_window_resize"));
-    static const auto move = reinterpret_cast<Place>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
-    if (window == nullptr || !getSize || !getPosition || !resize || !move)
-        return;
-    int width = 0, height = 0, x = 0, y = 0;
-    getSize(window, &width, &height);
-    getPosition(window, &x, &y);
-    // Room left for a window manager's title bar and borders.
-    const int fitWidth = std::min(width, area.width * 9 / 10);
-    const int fitHeight = std::min(height, area.height * 85 / 100);
-    if (fitWidth == width && fitHeight == height && area.Contains(wxRect(x, y, width, height)))
-        return;
-    resize(window, fitWidth, fitHeight);
-    move(window, area.x + (area.width - fitWidth) / 2, area.y + (area.height - fitHeight) / 2);
-}
-
-} // namespace
-#endif
 
 void FitChooserToScreen(wxDialog* chooser)
 {
-#ifdef __WXGTK__
     wxWindow* parent = chooser->GetParent();
     // GTK sizes it again when it shows it, and may later: each time GTK
     // places it, it is brought back within the area.
-    using Handler = int (*)(void*, void*, void*);
-    using Notify = void (*)(void*, void*);
-    using Connect = unsigned long (*)(void*, const char*, Handler, void*, Notify, int);
-    static const auto connect = reinterpret_cast<Connect>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
-    if (connect == nullptr || chooser->GetHandle() == nullptr)
-        return;
-    auto* area = new wxRect(wxDisplay(parent != nullptr ? parent : chooser).GetClientArea());
-    connect(
-        chooser->GetHandle(), "configure-event",
-        [](void* window, void*, void* data) {
-            FitWithin(window, *static_cast<wxRect*>(data));
-            return 0;
-        },
-        area, [](void* data, void*) { delete static_cast<wxRect*>(data); }, 0);
-#else
-    wxUnusedVar(chooser);
-#endif
+    gtk::KeepWithin(chooser, wxDisplay(parent != nullptr ? parent : chooser).GetClientArea());
 }
 
 void ShowMessage(wxWindow* parent, const wxString& text)
@@ -459,9 +379,7 @@ void SetFontAll(wxWindow* window, const wxFont& font, bool relayout, wxWindow* e
                 wxFont* exceptFont)
 {
     GiveFont(window, font, exceptWindow, exceptFont);
-#ifdef __WXGTK__
-    Restyle(window->GetHandle());
-#endif
+    gtk::Restyle(window);
     FitEach(window, exceptWindow == nullptr || relayout, exceptWindow);
     if (exceptWindow != nullptr && !relayout)
         return;
@@ -485,18 +403,14 @@ void SetFontAllSizer(wxSizer* sizer, const wxFont& font, const std::map<const wx
         {
             const auto special = own.find(item->GetWindow());
             item->GetWindow()->SetFont(special != own.end() ? special->second : font);
-#ifdef __WXGTK__
-            Restyle(item->GetWindow()->GetHandle());
-#endif
+            gtk::Restyle(item->GetWindow());
         }
         else if (item->IsSizer())
         {
             if (auto* box = wxDynamicCast(item->GetSizer(), wxStaticBoxSizer))
             {
                 box->GetStaticBox()->SetFont(font);
-#ifdef __WXGTK__
-                Restyle(box->GetStaticBox()->GetHandle());
-#endif
+                gtk::Restyle(box->GetStaticBox());
             }
             SetFontAllSizer(item->GetSizer(), font, own);
         }

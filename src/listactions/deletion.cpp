@@ -5,6 +5,7 @@
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearline.h"
+#include "foundation/ownterms.h"
 #include "securities/share_positions.h"
 
 #include <wx/filefn.h>
@@ -95,12 +96,13 @@ bool NeedsShares(const SavedRow& row)
 
 bool IsTerm(const wxString& stored, const wxString& english)
 {
-    return stored == english || stored == wxGetTranslation(english);
+    return IsStoredForm(stored, english);
 }
 
 bool IsDividendCategory(const wxString& stored)
 {
-    return stored == "Revenues:Dividends" || stored == _("Revenues") + ":" + _("Dividends");
+    return IsStoredForm(stored.BeforeFirst(':'), "Revenues") && stored.Contains(":") &&
+           IsStoredForm(stored.AfterFirst(':'), "Dividends");
 }
 
 bool ParseTradeNote(const wxString& note, TradeNote* trade)

@@ -87,7 +87,7 @@ enum class RestoreOutcome
 // cannot go back, for instance because its number is in use again.
 RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record);
 
-// Whether a stored category is this term, stored in English or translated.
+// Whether a stored category is this term, in whichever language it was stored.
 bool IsTerm(const wxString& stored, const wxString& english);
 // The category of a dividend's cash row ("Revenues:Dividends").
 bool IsDividendCategory(const wxString& stored);

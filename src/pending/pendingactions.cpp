@@ -4,8 +4,7 @@
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearline.h"
-
-#include <wx/intl.h>
+#include "foundation/ownterms.h"
 
 #include <vector>
 
@@ -84,13 +83,13 @@ SeriesRows ReadSeries(wxSQLite3Database* db, const Series& series, bool transfer
 
 bool IsTransferCategory(const wxString& category)
 {
-    return category == "Account to account transfer" || category == _("Account to account transfer");
+    return IsStoredForm(category, "Account to account transfer");
 }
 
 bool IsGroupRow(const PendingRow& row)
 {
-    return row.nature == "Global" || row.categorie == "Grouped debits" || row.categorie == "Grouped credits" ||
-           row.categorie == _("Grouped debits") || row.categorie == _("Grouped credits");
+    return row.nature == "Global" || IsStoredForm(row.categorie, "Grouped debits") ||
+           IsStoredForm(row.categorie, "Grouped credits");
 }
 
 PendingRow ReadPendingRow(wxSQLite3Database* db, const wxString& ordinal, bool booked)

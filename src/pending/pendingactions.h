@@ -42,6 +42,6 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
 // its elements, booked or pending. Other rows sharing the note stay.
 long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal);
 
-// Whether a category names an account-to-account transfer (stored English or
-// translated).
+// Whether a category names an account-to-account transfer, in whichever
+// language it was stored.
 bool IsTransferCategory(const wxString& category);

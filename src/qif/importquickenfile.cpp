@@ -6,6 +6,7 @@
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
 #include "foundation/dberror.h"
+#include "foundation/gtkcalls.h"
 #include "foundation/readprogress.h"
 #include "foundation/uihelpers.h"
 #include "qif/translatetransactioncodes.h"
@@ -84,6 +85,8 @@ void ImportQuickenFile::CreateControls()
     fileRow->Add(buttonBrowse, 0, item, 5);
     textCtrlQifFile = new wxTextCtrl(this, ID_TEXTCTRL_QIF_FILE, wxEmptyString, wxDefaultPosition, wxSize(300, 50),
                                      wxTE_MULTILINE | wxTE_READONLY);
+    // The path is chosen with the button above, never typed: no cursor, no Tab stop.
+    gtk::NoTabStop(textCtrlQifFile);
     fileRow->Add(textCtrlQifFile, 0, item, 5);
 
     auto* grid = new wxFlexGridSizer(2, 0, 0);

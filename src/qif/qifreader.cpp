@@ -271,28 +271,15 @@ public:
     {
     }
 
-    void Line(Text line, long number)
+    // Reads lines up to the end of the next record of the section read (its
+    // "^"): QifMore, or QifLast when no line is left.
+    int GetRecord(TextLines& lines)
     {
-        if (state != State::Outside)
-        {
-            if (!IsHeader(line))
-            {
-                if (state == State::Reading)
-                    SectionLine(line, number);
-                else if (!line.empty() && line[0] == 'D')
-                    holdsDates = true;
-                return;
-            }
-            EndSection();
-        }
-        if (!IsReadSection(line))
-            return;
-        state = read ? State::Counting : State::Reading;
-        holdsDates = false;
-        section = QifFile();
-        NewRecord();
-        dayFirstEvidence = false;
-        firstMonthFirstFault = firstDayFirstFault = firstAmountFault = 0;
+        Text line;
+        while (lines.Next(&line))
+            if (Line(line, ++lineNumber))
+                return QifMore;
+        return QifLast;
     }
 
     QifFile Finish()
@@ -310,6 +297,32 @@ private:
         Counting, // a section after it
     };
 
+    // True when the line ended a record of the section read.
+    bool Line(Text line, long number)
+    {
+        if (state != State::Outside)
+        {
+            if (!IsHeader(line))
+            {
+                if (state == State::Reading)
+                    return SectionLine(line, number);
+                if (!line.empty() && line[0] == 'D')
+                    holdsDates = true;
+                return false;
+            }
+            EndSection();
+        }
+        if (!IsReadSection(line))
+            return false;
+        state = read ? State::Counting : State::Reading;
+        holdsDates = false;
+        section = QifFile();
+        NewRecord();
+        dayFirstEvidence = false;
+        firstMonthFirstFault = firstDayFirstFault = firstAmountFault = 0;
+        return false;
+    }
+
     void NewRecord()
     {
         record = QifRecord();
@@ -317,15 +330,16 @@ private:
         transfer = false;
     }
 
-    void SectionLine(Text line, long number)
+    // True at the record's end.
+    bool SectionLine(Text line, long number)
     {
         if (line.empty())
-            return;
+            return false;
         const char letter = line[0];
         if (letter == '^')
         {
             EndRecord();
-            return;
+            return true;
         }
         const Text value = line.substr(1);
         bool field = true;
@@ -392,6 +406,7 @@ private:
             record.hasContent = true;
             record.line = static_cast<int>(number);
         }
+        return false;
     }
 
     void EndRecord()
@@ -475,6 +490,7 @@ private:
     const std::string transferCategory;
     const long long dateLines; // no more transactions than this; -1 unknown
 
+    long lineNumber = 0;
     QifFile file;
     bool read = false;
     State state = State::Outside;
@@ -580,10 +596,9 @@ QifFile ReadQifLines(TextLines& lines, long todayYear, const wxString& openingBa
     // A transaction takes a "D" line, and 12 bytes at the least.
     QifParser parser(todayYear, openingBalancePhrase, transferCategory,
                      std::min<long long>(lines.Counted(), lines.Size() / 12 + 1));
-    Text line;
-    long number = 0;
-    while (lines.Next(&line))
-        parser.Line(line, ++number);
+    while (parser.GetRecord(lines) == QifMore)
+    {
+    }
     return parser.Finish();
 }
 

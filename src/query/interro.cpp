@@ -283,23 +283,33 @@ void Interro::CreateControls()
     listBoxTiers->Bind(wxEVT_RIGHT_DOWN, &Interro::OnLISTBOXITTiersRightDown, this);
     listBoxInstruments->Bind(wxEVT_RIGHT_DOWN, &Interro::OnInstrumentRightDown, this);
     textCtrlMontant->Bind(wxEVT_RIGHT_DOWN, &Interro::OnTEXTCTRLMontantRightDown, this);
-    // Delete in a list deselects it, as a right click does.
-    const std::pair<wxListBox*, void (Interro::*)(wxMouseEvent&)> deselected[] = {
-        {listBoxMonthsOrYears, &Interro::OnMonthRightDown},
-        {listBoxAccounts, &Interro::OnLISTBOXAccountsRightDown},
-        {listBoxTiers, &Interro::OnLISTBOXITTiersRightDown},
-        {listBoxInstruments, &Interro::OnInstrumentRightDown}};
-    for (const auto& [box, handler] : deselected)
-        box->Bind(wxEVT_KEY_DOWN, [this, handler](wxKeyEvent& event) {
-            if ((event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE) &&
-                event.GetModifiers() == wxMOD_NONE)
-            {
-                wxMouseEvent none;
-                (this->*handler)(none);
-                return;
-            }
+    // Delete in a list or a tree deselects it, as a right click does.
+    const std::pair<wxWindow*, std::function<void()>> deselected[] = {
+        {listBoxMonthsOrYears, [this] { wxMouseEvent none; OnMonthRightDown(none); }},
+        {listBoxAccounts, [this] { wxMouseEvent none; OnLISTBOXAccountsRightDown(none); }},
+        {listBoxTiers, [this] { wxMouseEvent none; OnLISTBOXITTiersRightDown(none); }},
+        {listBoxInstruments, [this] { wxMouseEvent none; OnInstrumentRightDown(none); }},
+        {treeCtrlCategories, [this] { wxTreeEvent none; OnTREECTRLInterroCategoriesRightClick(none); }},
+        {treeCtrlGroupedAccounts, [this] { wxTreeEvent none; OnTREECTRLInterroGroupedAccountItemRightClick(none); }},
+        {treeCtrlGroupedTiers, [this] { wxTreeEvent none; OnTREECTRLInterroGroupedTiersItemRightClick(none); }},
+        {treeCtrlGroupedCategories,
+         [this] { wxTreeEvent none; OnTREECTRLInterroGroupedCategoriesItemRightClick(none); }}};
+    for (const auto& [criterion, deselect] : deselected)
+        OnDeleteKey(criterion, deselect);
+    // A criterion is chosen by the user, never by the focus arriving in its list.
+    KeepListUnchosenOnFocus(listBoxMonthsOrYears);
+    KeepListUnchosenOnFocus(listBoxAccounts);
+}
+
+void Interro::OnDeleteKey(wxWindow* criterion, std::function<void()> deselect)
+{
+    criterion->Bind(wxEVT_KEY_DOWN, [deselect](wxKeyEvent& event) {
+        if ((event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE) &&
+            event.GetModifiers() == wxMOD_NONE)
+            deselect();
+        else
             event.Skip();
-        });
+    });
 }
 
 // ---- Showing and set-up

@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <vector>
 
 class Date;
@@ -129,6 +130,8 @@ class Interro : public DialogSkeleton<Interro>
     void OnLISTBOXITTiersRightDown(wxMouseEvent& event);
     void OnInstrumentRightDown(wxMouseEvent& event);
     void OnTEXTCTRLMontantRightDown(wxMouseEvent& event);
+    // Delete (without modifiers) in a criterion's list or tree runs deselect.
+    static void OnDeleteKey(wxWindow* criterion, std::function<void()> deselect);
     void DisplayCollectedElements();
     void InitializeSelections();
     void ClearTables();

@@ -35,7 +35,17 @@ wxEND_EVENT_TABLE()
 namespace
 {
 
-const char* const columnLabels[] = {"Date", "Tiers", "Instrument", "Debit", "Credit", "Rap"};
+// In the interface's language, in the grid and in the results file alike.
+const char* const columnLabels[] = {wxTRANSLATE("Date"),  wxTRANSLATE("Third party"), wxTRANSLATE("Instrument"),
+                                    wxTRANSLATE("Debit"), wxTRANSLATE("Credit"),      wxTRANSLATE("Rec")};
+
+std::vector<wxString> ColumnLabels()
+{
+    std::vector<wxString> labels;
+    for (const char* label : columnLabels)
+        labels.push_back(wxGetTranslation(label));
+    return labels;
+}
 
 // The grid's cells are the run's rows where they stand: a statement of any
 // length costs its compact rows once, not six texts a row again.
@@ -52,7 +62,7 @@ public:
     wxString GetValue(int row, int col) override { return Cell(row, col).ToWx(); }
     void SetValue(int row, int col, const wxString& value) override { Cell(row, col) = CompactText(value); }
     bool IsEmptyCell(int row, int col) override { return Cell(row, col).empty(); }
-    wxString GetColLabelValue(int col) override { return columnLabels[col]; }
+    wxString GetColLabelValue(int col) override { return wxGetTranslation(columnLabels[col]); }
 
     // Measuring every cell of a statement of any length would freeze the
     // window: the columns are fitted to the first rows, and to the longest
@@ -159,6 +169,9 @@ void Rapprochement::CreateControls()
     buttonRapProcess = new wxButton(this, ID_BUTTON_RAP_PROCESS, _("Process"));
     buttonRapProcess->Enable(false);
     sizer->Add(buttonRapProcess, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // What Process waits for, while it is disabled.
+    labelWaiting = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    sizer->Add(labelWaiting, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
 
     gridRap = new wxGrid(this, ID_GRID_RAP, wxDefaultPosition, wxSize(660, 200), wxSUNKEN_BORDER | wxWANTS_CHARS);
     gridRap->SetDefaultColSize(50);
@@ -207,7 +220,21 @@ bool Rapprochement::TransferDataToWindow()
 
 void Rapprochement::ApplyEnablingRule()
 {
-    buttonRapProcess->Enable(!accountName.empty() && !statementFile.empty() && !yearLabel.empty());
+    wxString missing;
+    const auto wanted = [&missing](bool lacking, const wxString& what) {
+        if (lacking)
+            missing += (missing.empty() ? wxString() : wxString(", ")) + what;
+    };
+    wanted(accountName.empty(), _("Account"));
+    wanted(statementFile.empty(), _("Statement file"));
+    wanted(yearLabel.empty() || !yearDb.IsOpen(), _("Year"));
+    buttonRapProcess->Enable(missing.empty());
+    const wxString waiting = missing.empty() ? wxString() : wxString::Format(_("Process waits for: %s"), missing);
+    if (labelWaiting->GetLabel() == waiting)
+        return;
+    labelWaiting->SetLabel(waiting);
+    if (IsShown())
+        Refit(this);
 }
 
 void Rapprochement::OnChoiceSelected(wxCommandEvent& event)
@@ -368,7 +395,7 @@ bool Rapprochement::WriteResults()
         title += " " + StatementYear(yearLabel, month, firstMonth) + "-" + lastDate.Mid(3, 2);
     }
     wxString block = ResultsRecord({title}) + "\n";
-    block += ResultsRecord(std::vector<wxString>(std::begin(columnLabels), std::end(columnLabels))) + "\n";
+    block += ResultsRecord(ColumnLabels()) + "\n";
     for (int row = 0; row < gridRap->GetNumberRows(); ++row)
     {
         std::vector<wxString> cells;

@@ -19,6 +19,7 @@ class wxFileDirPickerEvent;
 class wxFilePickerCtrl;
 class wxGrid;
 class wxGridEvent;
+class wxStaticText;
 
 enum RapprochementIds
 {
@@ -75,6 +76,7 @@ class Rapprochement : public DialogSkeleton<Rapprochement>
     wxChoice* choiceBanque = nullptr;
     wxChoice* choiceAnnee = nullptr;
     wxButton* buttonRapProcess = nullptr;
+    wxStaticText* labelWaiting = nullptr; // what Process waits for
     wxGrid* gridRap = nullptr;
     wxButton* buttonRapClose = nullptr;
 

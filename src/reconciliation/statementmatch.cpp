@@ -107,7 +107,7 @@ wxString StatementAmountText(wxString text, bool afterSlash)
     return text;
 }
 
-ParsedStatementLine ParseStatementLine(const wxString& rawLine, wxString& currentInstrument, const wxString* nextLine)
+ParsedStatementLine ProcessLine(const wxString& rawLine, wxString& currentInstrument, const wxString* nextLine)
 {
     ParsedStatementLine parsed;
     if (rawLine.empty())
@@ -206,7 +206,7 @@ namespace
 bool TakeStatementLine(const wxString& line, const wxString* next, wxString& currentInstrument,
                        StatementRun& run)
 {
-    ParsedStatementLine parsed = ParseStatementLine(line, currentInstrument, next);
+    ParsedStatementLine parsed = ProcessLine(line, currentInstrument, next);
     const bool tookNext = parsed.usedNextLine;
     if (parsed.kind == StatementLineKind::incomplete)
         run.pendingRow = parsed.row;

@@ -48,7 +48,7 @@ bool IsStatementDate(const wxString& text);
 // One line of the statement. A section title sets currentInstrument; the
 // line after an instant transfer holds its beneficiary (nextLine, null at
 // the end of the file).
-ParsedStatementLine ParseStatementLine(const wxString& line, wxString& currentInstrument, const wxString* nextLine);
+ParsedStatementLine ProcessLine(const wxString& line, wxString& currentInstrument, const wxString* nextLine);
 
 // The lines read by one run over a statement: its transaction lines, and
 // the row an incomplete last line left to fill.

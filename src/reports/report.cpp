@@ -80,8 +80,11 @@ void Report::CreateControls()
 
 bool Report::TransferDataToWindow()
 {
+    // The font only: the grid comes with the figures, and fitted to no
+    // content yet the window would have no size (the window manager,
+    // framing it, would ask GTK for a window 0 pixels wide).
     if (dtxReport.Font.IsOk())
-        SetFontAll(this, dtxReport.Font, false);
+        SetFont(dtxReport.Font);
     request = report::Request();
     request.kind = dtxReport.ByThirdParty   ? report::Kind::ByThirdParty
                    : dtxReport.BudgetReport ? report::Kind::Budget
@@ -213,7 +216,8 @@ void Report::SetUpDisplay()
     widestLabel = std::max(widestLabel, width(TitleText()));
     dc.SetFont(dtxReport.Font.IsOk() ? dtxReport.Font : GetFont());
     if (!ByThirdParty())
-        widestLabel = std::max({widestLabel, width(_("Click a label to change")), width(_("the level of details"))});
+        widestLabel = std::max({widestLabel, width(_("Click a label or press + or -")),
+                                width(_("to change the level of details"))});
     l.rowLabelWidth = std::max(dtxReport.RowLabelWidth, widestLabel + (ByThirdParty() ? 30 : 15));
     l.headerColWidth = ByThirdParty() ? 2 * l.dataColWidth : l.dataColWidth;
     l.budgetColWidth = std::max({l.dataColWidth * 9 / 10, width(_("Expenditure")) + 10, width(_("Receipt")) + 10,
@@ -289,9 +293,26 @@ void Report::OnCloseWindow(wxCloseEvent&)
 
 void Report::ToggleLevel()
 {
-    if (ByThirdParty())
+    ShowAllCategories(!displayAllCategories);
+}
+
+void Report::OnLevelKey(wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    const int code = event.GetKeyCode();
+    if (typed == '+' || code == WXK_ADD || code == WXK_NUMPAD_ADD)
+        ShowAllCategories(true);
+    else if (typed == '-' || code == WXK_SUBTRACT || code == WXK_NUMPAD_SUBTRACT)
+        ShowAllCategories(false);
+    else
+        event.Skip();
+}
+
+void Report::ShowAllCategories(bool all)
+{
+    if (ByThirdParty() || all == displayAllCategories)
         return;
-    displayAllCategories = !displayAllCategories;
+    displayAllCategories = all;
     if (subScrolledWindow != nullptr)
     {
         subScrolledWindow->Scroll(0, 0);

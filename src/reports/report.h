@@ -3,7 +3,8 @@
 // party or budget against actual, drawn in a grid of four panels (corner,
 // month labels, row labels, cells) that scroll together. A click on a row's
 // total or on a cell lists the transactions its figure adds up; a click on
-// a category label switches between all categories and main ones only.
+// a category label (or + and -) switches between all categories and main
+// ones only.
 
 #include "reports/report_data.h"
 #include "reports/reportdtx.h"
@@ -157,6 +158,11 @@ public:
 
     // The drill-downs: a row's total (month 0) or a month cell.
     void ToggleLevel();
+    // Every category (true) or the main ones only.
+    void ShowAllCategories(bool all);
+    // The characters typed in the grid: + shows every category, - the main
+    // ones only.
+    void OnLevelKey(wxKeyEvent& event);
     // Fills dtx for the rows of display row's figure over month; false when
     // the row designates nothing (the totals row, beyond the rows).
     bool PrepareDetailsDesOperations(DetailDesOperationsDTX* dtx, int month, const wxString& yearText,

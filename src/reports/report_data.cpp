@@ -1,6 +1,7 @@
 #include "reports/report_data.h"
 
 #include "budget/budget_edits.h"
+#include "foundation/ownterms.h"
 
 #include <wx/intl.h>
 
@@ -230,19 +231,7 @@ Bound CountedRows(bool excludingTechnical)
 
 wxArrayString ExcludedTerms()
 {
-    wxArrayString terms;
-    for (const char* term : {wxTRANSLATE("Totals"), wxTRANSLATE("Account to account transfer"),
-                             wxTRANSLATE("Update value"), wxTRANSLATE("Year-end value"),
-                             wxTRANSLATE("Loan management")})
-        terms.Add(wxGetTranslation(term));
-    // The categories of a composite's bank line, which its elements' own
-    // categories stand for; a user's category holding the word is counted.
-    for (const char* term : {wxTRANSLATE("Grouped debits"), wxTRANSLATE("Grouped credits")})
-        terms.Add(wxGetTranslation(term));
-    for (const char* term : {"Update value", "Year-end value", "Grouped debits", "Grouped credits"})
-        if (terms.Index(term) == wxNOT_FOUND)
-            terms.Add(term);
-    return terms;
+    return TechnicalCategories();
 }
 
 int Data::RowOf(const wxString& label) const

@@ -82,7 +82,8 @@ struct Data
     int RowOf(const wxString& label) const; // -1 when absent
 };
 
-// The categories no report counts unless asked for by name.
+// The categories no report counts unless asked for by name: the program's
+// own, in every language they may be stored in (TechnicalCategories).
 wxArrayString ExcludedTerms();
 
 struct Bound;

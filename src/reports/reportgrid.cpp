@@ -90,6 +90,11 @@ SubScrolledWindow::SubScrolledWindow(wxWindow* parent, Report* owner)
     Bind(wxEVT_SCROLLWIN_LINEDOWN, &SubScrolledWindow::OnScrollLineDown, this);
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &SubScrolledWindow::OnScroll, this);
     Bind(wxEVT_SIZE, &SubScrolledWindow::OnSize, this);
+    // The level of details by keys, wherever in the grid the keys are.
+    for (wxWindow* window : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(cornerPanel),
+                             static_cast<wxWindow*>(colLabelPanel), static_cast<wxWindow*>(rowLabelPanel),
+                             static_cast<wxWindow*>(canvasPanel)})
+        window->Bind(wxEVT_CHAR, &Report::OnLevelKey, report);
 }
 
 wxSize SubScrolledWindow::GetSizeAvailableForScrollTarget(const wxSize& size)
@@ -152,8 +157,8 @@ void SubCornerLabels::OnPaint(wxPaintEvent&)
         small.SetFractionalPointSize(font.GetFractionalPointSize() * 5 / 6);
         dc.SetFont(small);
         dc.SetTextForeground(*wxBLUE);
-        const wxString first = _("Click a label to change");
-        const wxString second = _("the level of details");
+        const wxString first = _("Click a label or press + or -");
+        const wxString second = _("to change the level of details");
         const int height = dc.GetTextExtent(first).y;
         CentredText(dc, first, 0, l.rowLabelWidth, titleHeight + 10);
         CentredText(dc, second, 0, l.rowLabelWidth, titleHeight + height + 10);

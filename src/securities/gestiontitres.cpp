@@ -2,6 +2,7 @@
 
 #include "database/transaction.h"
 #include "foundation/dberror.h"
+#include "foundation/keyboard.h"
 #include "foundation/uihelpers.h"
 #include "securities/getsharequote.h"
 #include "securities/quote_pages.h"
@@ -144,6 +145,8 @@ bool GestionTitres::TransferDataToWindow()
     gauge->SetValue(0);
     Refit(this);
     Centre();
+    // The grid is read; a share is typed in.
+    TypeFirstIn(textCtrlGTTitre);
     return true;
 }
 

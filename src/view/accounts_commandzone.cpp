@@ -9,6 +9,7 @@
 #include "database/bound.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 #include "foundation/text.h"
 #include "foundation/uihelpers.h"
@@ -18,10 +19,6 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
-
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -69,28 +66,10 @@ void FitFrameCaptions(wxSizer* sizer)
 // its size for a text follows a new font.
 wxSize EntryChrome(wxComboBox* combo)
 {
-#ifdef __WXGTK__
-    struct GdkRect
-    {
-        int x, y, width, height;
-    };
-    static const auto binChild = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
-    static const auto textArea =
-        reinterpret_cast<void (*)(void*, GdkRect*)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
-    if (binChild == nullptr || textArea == nullptr)
-        return wxSize();
-    void* entry = binChild(combo->GetHandle());
-    if (entry == nullptr)
-        return wxSize();
-    GdkRect drawn{};
-    textArea(entry, &drawn);
+    const wxRect drawn = gtk::EntryTextArea(combo);
     if (drawn.width <= 0 || drawn.height <= 0)
         return wxSize();
-    return combo->GetSize() - wxSize(drawn.width, drawn.height);
-#else
-    (void)combo;
-    return wxSize();
-#endif
+    return combo->GetSize() - drawn.GetSize();
 }
 
 } // namespace

@@ -1,63 +1,21 @@
 #include "view/transactionlist.h"
 
+#include "foundation/gtkcalls.h"
+
 #include <wx/dcclient.h>
 
 #include <algorithm>
-
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
-
-namespace
-{
-
-// Classic scroll bars for the rows. The toolkit's overlay scroll bars fade in
-// and out over a second after each scroll, and every frame of the fade paints
-// the list again, column headers included: on a long list each account shown
-// cost sixty paints instead of one. The toolkit is already loaded; its two
-// functions are looked up rather than linked, the build having no headers of
-// its own for it.
-#ifdef __WXGTK__
-// The scrolled window of the toolkit holding the rows (the list's own, or a
-// child's), or null.
-void* RowsScroller(const wxWindow* list)
-{
-    using GetType = unsigned long (*)();
-    using IsA = int (*)(void*, unsigned long);
-    static const auto scrolledType = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_type"));
-    static const auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    if (!scrolledType || !isA)
-        return nullptr;
-    if (void* widget = list->GetHandle(); widget != nullptr && isA(widget, scrolledType()))
-        return widget;
-    for (const wxWindow* child : list->GetChildren())
-        if (void* widget = child->GetHandle(); widget != nullptr && isA(widget, scrolledType()))
-            return widget;
-    return nullptr;
-}
-#endif
-
-void UseClassicScrollBars(const wxWindow* list)
-{
-#ifdef __WXGTK__
-    using SetOverlay = void (*)(void*, int);
-    static const auto setOverlay =
-        reinterpret_cast<SetOverlay>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_set_overlay_scrolling"));
-    if (void* scroller = RowsScroller(list); scroller != nullptr && setOverlay)
-        setOverlay(scroller, 0);
-#else
-    (void)list;
-#endif
-}
-
-} // namespace
 
 TransactionList::TransactionList(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size, long style, const wxValidator& validator,
                                  const wxString& name)
     : wxListCtrl(parent, id, pos, size, style | wxLC_REPORT | wxLC_VIRTUAL, validator, name)
 {
-    UseClassicScrollBars(this);
+    // Classic scroll bars for the rows: the toolkit's overlay ones fade in
+    // and out over a second after each scroll, and every frame of the fade
+    // paints the list again, column headers included (sixty paints instead
+    // of one for each account shown).
+    gtk::ClassicScrollBars(this);
 }
 
 void TransactionList::Sync()

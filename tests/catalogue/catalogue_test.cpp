@@ -4,6 +4,8 @@
 
 #include "harness.h"
 
+#include "foundation/ownterms.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -364,4 +366,21 @@ TEST(CatalogueCheck, FrenchCatalogueCompilesCleanly)
     std::string output;
     const fs::path po = SourceRoot() / "resources/locale/fr/fr_FR.po";
     EXPECT_EQ(RunCommand("msgfmt -c -o /dev/null " + Shell(po), &output), 0) << output;
+}
+
+// The French forms the program knows its own stored words by, whatever the
+// language it runs in, are the catalogue's: a translation changed in one
+// place only would leave rows written in French counted as income.
+TEST(CatalogueCheck, OwnTermsKnowTheCataloguesFrenchForms)
+{
+    std::map<std::string, std::string> french;
+    for (const PoEntry& entry : ReadPo(SourceRoot() / "resources/locale/fr/fr_FR.po"))
+        if (entry.context.empty() && !entry.strs.empty())
+            french[entry.id] = entry.strs[0];
+    ASSERT_FALSE(OwnTermForms().empty());
+    for (const OwnTermForm& form : OwnTermForms())
+    {
+        ASSERT_EQ(french.count(form.english), 1u) << form.english;
+        EXPECT_EQ(french[form.english], form.french) << form.english;
+    }
 }

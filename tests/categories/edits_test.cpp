@@ -174,10 +174,13 @@ TEST_F(Edits, ListAfterRenamesAndMoves)
     EXPECT_EQ(paths, wxSplit("Auto,Auto:Fuel,Car 2,Carpool,Carpool:Van,Food,Home,Home:Bread", ','));
 
     // The picker's list: each main category once, neither the own one nor
-    // the transfer category.
-    const wxArrayString list = wxSplit("Account to account transfer,Car,Car 2,Car:Fuel,Food,Food:Bread,Home", ',');
-    EXPECT_EQ(categories::MoveTargets(list, "Account to account transfer", "Food"), wxSplit("Car,Car 2,Home", ','));
-    EXPECT_EQ(categories::MoveTargets(wxSplit("Food,Food:Bread", ','), "x", "Food"), wxArrayString());
+    // the transfer category, in either language it may be stored in.
+    const wxArrayString list =
+        wxSplit(wxString::FromUTF8("Account to account transfer,Car,Car 2,Car:Fuel,Food,Food:Bread,Home,"
+                                   "Virement de compte à compte"),
+                ',');
+    EXPECT_EQ(categories::MoveTargets(list, "Food"), wxSplit("Car,Car 2,Home", ','));
+    EXPECT_EQ(categories::MoveTargets(wxSplit("Food,Food:Bread", ','), "Food"), wxArrayString());
 }
 
 TEST_F(Edits, BatchRewrite)

@@ -9,9 +9,13 @@
 #include "keyboard.h"
 #include "keys.h"
 #include "toolkitwarnings.h"
+#include "../securities/fetchfixture.h"
 
 #include "accounts/compte.h"
 #include "accounts/gestioncomptes.h"
+#include "budget/budget_edits.h"
+#include "budget/budgetmanagement.h"
+#include "budget/budgetmodification.h"
 #include "app/preferences_store.h"
 #include "app/talloraapp.h"
 #include "categories/categories.h"
@@ -30,8 +34,13 @@
 #include "entry/futuretransaction.h"
 #include "entry/mouvementcc.h"
 #include "listactions/moveordeletemovement.h"
+#include "qif/importquickenfile.h"
 #include "query/interro.h"
+#include "reconciliation/rapprochement.h"
 #include "reports/report.h"
+#include "securities/gestiontitres.h"
+#include "securities/quote_pages.h"
+#include "securities/share_list.h"
 #include "view/columnsets.h"
 #include "printing/selectmonthtoprint.h"
 #include "view/transactionlist.h"
@@ -42,6 +51,8 @@
 #include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/html/helpctrl.h>
 #include <wx/settings.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -53,7 +64,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <memory>
 
@@ -203,6 +214,9 @@ protected:
             LoadStoredTerms(*frame->db, "fr", frame->dbTermsEnglish, frame->dbTermsTranslated);
             frame->LoadInstruments(frame->compteType);
         }
+        // Framed by the window manager, if any, and holding the keys.
+        ASSERT_TRUE(RunEventLoopUntil([&] { return frame->IsShownOnScreen(); }, 10000));
+        ASSERT_TRUE(GiveKeyboard(frame));
     }
     void TearDown() override
     {
@@ -344,6 +358,23 @@ protected:
     }
 
     void MenuItem(int id) { OpenMenuItem(frame, id); }
+
+    // The report by category opened from its menu, its parameters taken by
+    // Enter; null when it did not show.
+    Report* ReportByCategory()
+    {
+        {
+            // Its ids clash with the query's: the dialog is known by its title.
+            TitledScript parameters(wxGetTranslation("Report parameters"), [](wxDialog* dialog) {
+                ASSERT_TRUE(GiveKeyboard(dialog));
+                Press(WXK_RETURN);
+            });
+            MenuItem(ID_MENUITEM_RAPPORT_PAR_CATEGORIE);
+            EXPECT_EQ(parameters.seen, 1);
+        }
+        RunEventLoopUntil([&] { return frame->windowReport != nullptr && frame->windowReport->IsShown(); }, 10000);
+        return frame->windowReport != nullptr && frame->windowReport->IsShown() ? frame->windowReport : nullptr;
+    }
 
     std::unique_ptr<FrenchCatalogue> french;
 };
@@ -537,7 +568,10 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
     for (const auto& [tier, amount] : elements)
         composite.On(ID_COMPOSITEAMOUNTITEM, [tier = wxString(tier), amount = wxString(amount)](wxDialog* dialog) {
             auto* item = static_cast<CompositeAmountItem*>(dialog);
-            AimKeys(item->textTier);
+            // The day is the transaction's: the name typed at once lands in its field.
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            EXPECT_EQ(wxWindow::FindFocus(), item->textTier) << "the keys on the third party";
+            EXPECT_FALSE(item->textDate->GetValue().empty());
             Type(tier);
             AimKeys(item->listInstruments);
             Type(wxGetTranslation("Check").Left(2));
@@ -571,16 +605,7 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
     // The report by category: its menu by Alt and the letters, its
     // parameters taken by Enter, the grid closed by Escape.
     const std::vector<std::string> books = Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal");
-    {
-        // Its ids clash with the query's: the dialog is known by its title.
-        TitledScript parameters(wxGetTranslation("Report parameters"), [](wxDialog* dialog) {
-            ASSERT_TRUE(GiveKeyboard(dialog));
-            Press(WXK_RETURN);
-        });
-        MenuItem(ID_MENUITEM_RAPPORT_PAR_CATEGORIE);
-        EXPECT_EQ(parameters.seen, 1);
-    }
-    ASSERT_TRUE(RunEventLoopUntil([&] { return frame->windowReport != nullptr && frame->windowReport->IsShown(); }, 10000));
+    ASSERT_NE(ReportByCategory(), nullptr);
     wxWeakRef<wxWindow> report(frame->windowReport);
     ASSERT_TRUE(GiveKeyboard(frame->windowReport));
     Press(WXK_ESCAPE);
@@ -771,16 +796,9 @@ TEST_P(Journey, TheListExportedFromTheKeyboard)
                            ASSERT_TRUE(GiveKeyboard(chooser));
                            Type("monthly");
                            // GTK enables its default button, "Save", once it has taken the name.
-                           using Widget = void* (*)(void*);
-                           using Sensitive = int (*)(void*);
-                           static const auto save =
-                               reinterpret_cast<Widget>(dlsym(RTLD_DEFAULT, "gtk_window_get_default_widget"));
-                           static const auto enabled =
-                               reinterpret_cast<Sensitive>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
-                           ASSERT_TRUE(save != nullptr && enabled != nullptr);
                            EXPECT_TRUE(RunEventLoopUntil([&] {
-                               void* button = save(chooser->GetHandle());
-                               return button != nullptr && enabled(button) != 0;
+                               GtkWidget* button = gtk_window_get_default_widget(GTK_WINDOW(chooser->GetHandle()));
+                               return button != nullptr && gtk_widget_is_sensitive(button);
                            }, 10000)) << "Save enabled";
                            Press(WXK_RETURN);
                        });
@@ -805,6 +823,312 @@ TEST_P(Journey, TheListExportedFromTheKeyboard)
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 
+// The windows beyond the year's path, from the keyboard alone, in English
+// and in French, and again under a window manager: the first key typed
+// lands where the user types first, Tab leaves every grid and reaches every
+// field, each action of a window has its key, and GTK complains of nothing
+// in any window opened.
+class NoTrap : public Journey
+{
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        // What GTK said of the test's own main window, made as no start
+        // makes it (the start itself is watched by the first-start journeys).
+        warnings.Take();
+    }
+    void TearDown() override
+    {
+        Journey::TearDown();
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>()) << "GTK's complaints";
+    }
+
+    // The focus is in window (or in a part of it).
+    static bool FocusIn(const wxWindow* window)
+    {
+        for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr; focus = focus->GetParent())
+            if (focus == window)
+                return true;
+        return false;
+    }
+
+    // Presses the key and waits until the focus has left window.
+    static void PressOut(const wxWindow* window, int key, int modifiers)
+    {
+        Press(key, modifiers);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !FocusIn(window); }, 3000))
+            << "the key " << key << " (" << modifiers << ") left the keys in " << Describe(const_cast<wxWindow*>(window));
+    }
+
+    ToolkitWarnings warnings;
+};
+
+// Management > Shares: the name typed first lands in its field; Tab, Shift+Tab
+// and Ctrl+Tab leave the grid; a share is typed in and added by its
+// mnemonic, then checked on the quote site.
+TEST_P(NoTrap, ASharesAddedFromTheKeyboard)
+{
+    updatetest::HttpServer server;
+    server.Serve("/intl/quote/B:US", quotetest::Page("COMPANY INFO\n12.5\nAs of 06/02/2025"));
+    const QuoteSites saved = CurrentQuoteSites();
+    QuoteSites sites = saved;
+    sites.international = wxString(server.Address()) + "/intl";
+    SetQuoteSites(sites);
+    frame->currencies = ListCurrencies(frame->globalDb); // as the start-up reads them
+    DialogScript script;
+    script.On(ID_GESTIONTITRES, [&](wxDialog* dialog) {
+        auto* shares = static_cast<GestionTitres*>(dialog);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        EXPECT_TRUE(FocusIn(shares->textCtrlGTTitre)) << "the keys on the share's name";
+        Type("bic");
+        EXPECT_EQ(shares->textCtrlGTTitre->GetValue(), "bic");
+        for (const auto& [key, modifiers] : {std::pair<int, int>{WXK_TAB, wxMOD_NONE}, {WXK_TAB, wxMOD_SHIFT},
+                                             {WXK_TAB, wxMOD_CONTROL}})
+        {
+            AimKeys(shares->grid);
+            ASSERT_TRUE(FocusIn(shares->grid));
+            PressOut(shares->grid, key, modifiers);
+        }
+        ExpectTabReachesEveryField(dialog);
+        AimKeys(shares->comboBoxGTExchange);
+        Type("NYSE");
+        Press(WXK_TAB);
+        EXPECT_TRUE(FocusIn(shares->textCtrlGTCodeExch)) << "Tab from the exchange to its code";
+        Type("B:US");
+        Press(WXK_TAB);
+        EXPECT_TRUE(FocusIn(shares->comboBoxCurrency)) << "Tab from the code to the currency";
+        Type("EUR");
+        ASSERT_TRUE(shares->buttonGTAdd->IsEnabled());
+        MessagesByEnter boxes;
+        Press(MnemonicOf(shares->buttonGTAdd->GetLabel()), wxMOD_ALT);
+        const wxString message = wxGetTranslation("Message");
+        EXPECT_TRUE(RunEventLoopUntil(
+            [&] { return shares->grid->GetNumberRows() == 1 && ShownTitles().Index(message) == wxNOT_FOUND; }, 30000));
+        boxes.Stop();
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_TITRES);
+    SetQuoteSites(saved);
+    EXPECT_EQ(script.seen(ID_GESTIONTITRES), 1);
+    EXPECT_EQ(Rows(*frame->globalDb, "SELECT Nom, CodeExch, Devise, Bourse FROM Titres"),
+              (std::vector<std::string>{"BIC|B:US|EUR|NYSE"}));
+}
+
+// The budget editor: Enter and F2 modify the current line, Delete deletes it
+// (a main line after the question), the Menu key opens the line's menu; its
+// button says "Finished".
+TEST_P(NoTrap, ABudgetChangedFromTheKeyboard)
+{
+    wxSQLite3Database& db = *frame->db;
+    if (!budget::HasBudgetTable(&db))
+        budget::CreateBudgetTable(&db);
+    ASSERT_TRUE(budget::AddLine(&db, "Main", "Books", -100));
+    ASSERT_TRUE(budget::AddLine(&db, "Main", "Food:Groceries", -300));
+    frame->CheckMenus(frame->db);
+    const auto lines = [&] {
+        return Rows(db, "SELECT Categorie, Montant, DebitCredit FROM Budget WHERE Compte = 'Main' ORDER BY Categorie");
+    };
+    // The line dialog: the amount typed over, Enter.
+    const auto amount = [](const char* typed) {
+        return [typed = wxString(typed)](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            auto* field = static_cast<wxTextCtrl*>(dialog->FindWindow(ID_TEXTCTRL_BM_MONTANT));
+            EXPECT_TRUE(FocusIn(field)) << "the keys on the amount";
+            Press('A', wxMOD_CONTROL);
+            Type(typed);
+            Press(WXK_RETURN);
+        };
+    };
+    DialogScript script;
+    script.On(ID_BUDGETMODIFICATION, amount("150"));
+    script.On(ID_BUDGETMODIFICATION, amount("250"));
+    script.On(ID_BUDGETMODIFICATION, amount("350"));
+    script.On(ID_BUDGETMANAGEMENT, [&](wxDialog* dialog) {
+        auto* editor = static_cast<BudgetManagement*>(dialog);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        EXPECT_NE(dialog->FindWindow(ID_BUTTON_FINISHED), nullptr);
+        EXPECT_EQ(wxControl::RemoveMnemonics(dialog->FindWindow(ID_BUTTON_FINISHED)->GetLabel()),
+                  wxGetTranslation("Finished"));
+        ExpectNothingCutOff(dialog);
+        wxGrid* grid = editor->gridBudget;
+        AimKeys(grid);
+        ASSERT_TRUE(FocusIn(grid));
+        // Books, Food, Food:Groceries, Totals: Enter on the first line.
+        Press(WXK_HOME, wxMOD_CONTROL);
+        Press(WXK_RETURN);
+        EXPECT_EQ(script.seen(ID_BUDGETMODIFICATION), 1) << "Enter modifies";
+        AimKeys(grid);
+        Press(WXK_HOME, wxMOD_CONTROL);
+        Press(WXK_DOWN);
+        Press(WXK_DOWN);
+        EXPECT_EQ(grid->GetGridCursorRow(), 2);
+        Press(WXK_F2);
+        EXPECT_EQ(script.seen(ID_BUDGETMODIFICATION), 2) << "F2 modifies";
+        // The row's menu: its first item, Modify.
+        AimKeys(grid);
+        Press(WXK_HOME, wxMOD_CONTROL);
+        RowMenu(0);
+        EXPECT_EQ(script.seen(ID_BUDGETMODIFICATION), 3) << "the Menu key's Modify";
+        // Delete the sub-category line.
+        AimKeys(grid);
+        Press(WXK_HOME, wxMOD_CONTROL);
+        Press(WXK_DOWN);
+        Press(WXK_DOWN);
+        Press(WXK_DELETE);
+        PressOut(grid, WXK_TAB, wxMOD_NONE);
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_BUDGET_MODIFY);
+    EXPECT_EQ(script.seen(ID_BUDGETMANAGEMENT), 1);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Books|-350|D", "Food|0|D"}));
+}
+
+// The report by category: - shows the main categories only, + every one
+// again; Escape closes it. F1 opens the help, Escape closes it, and so does
+// Ctrl+W.
+TEST_P(NoTrap, TheReportsLevelsAndTheHelpFromTheKeyboard)
+{
+    entry::NewTransaction t = CheckDebit("01-02", "Grocer", "700", "Food:Groceries");
+    ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome, entry::CreationOutcome::Recorded);
+    Report* report = ReportByCategory();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return report->generated; }, 10000));
+    wxWeakRef<wxWindow> shown(report);
+    ASSERT_TRUE(GiveKeyboard(report));
+    const int all = report->DisplayRowCount();
+    Type("-");
+    EXPECT_FALSE(report->displayAllCategories) << "- shows the main categories";
+    EXPECT_LT(report->DisplayRowCount(), all);
+    Type("+");
+    EXPECT_TRUE(report->displayAllCategories) << "+ shows every category";
+    EXPECT_EQ(report->DisplayRowCount(), all);
+    Press(WXK_ESCAPE);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !shown || !shown->IsShown(); }, 5000)) << "Escape closes the report";
+
+    frame->helpBookFile = apptest::BuiltHelpBook(french ? "fr/fr_FR.zip" : "en/en_US.zip");
+    for (const auto& [key, modifiers] : {std::pair<int, int>{WXK_ESCAPE, wxMOD_NONE}, {'W', wxMOD_CONTROL}})
+    {
+        ASSERT_TRUE(GiveKeyboard(frame));
+        AimKeys(frame->listCtrlMouvements);
+        Press(WXK_F1);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return frame->helpController != nullptr &&
+                                                   frame->helpController->GetFrame() != nullptr &&
+                                                   frame->helpController->GetFrame()->IsShownOnScreen(); },
+                                      10000))
+            << "F1 opens the help";
+        wxWeakRef<wxFrame> help(frame->helpController->GetFrame());
+        ASSERT_TRUE(GiveKeyboard(help.get()));
+        Press(key, modifiers);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !help || !help->IsShown(); }, 5000)) << "the key closes the help";
+    }
+}
+
+// The query: Delete deselects the category tree as it does the lists, and
+// letters that begin no instrument choose none.
+TEST_P(NoTrap, TheQueryDeselectsEveryCriterionByKeys)
+{
+    DialogScript query;
+    query.On(ID_INTERRO, [](wxDialog* dialog) {
+        auto* window = static_cast<Interro*>(dialog);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults != nullptr; }, 10000));
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        AimKeys(window->listBoxInstruments);
+        Type("zq");
+        EXPECT_EQ(window->listBoxInstruments->GetSelection(), wxNOT_FOUND) << "no instrument begins with zq";
+        AimKeys(window->treeCtrlCategories);
+        Type(wxGetTranslation("Books"));
+        ASSERT_TRUE(window->treeCtrlCategories->GetSelection().IsOk());
+        Press(WXK_RETURN);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return window->listCtrlResults->RowCount() > 0; }, 10000));
+        AimKeys(window->treeCtrlCategories);
+        Press(WXK_DELETE);
+        wxTreeCtrl* tree = window->treeCtrlCategories;
+        EXPECT_TRUE(RunEventLoopUntil([&] { return !tree->GetSelection().IsOk() || !tree->IsSelected(tree->GetSelection()); }))
+            << "Delete deselects the category";
+        EXPECT_EQ(window->listCtrlResults->RowCount(), 0);
+        Press(WXK_ESCAPE);
+    });
+    AimKeys(frame->buttonInterro);
+    Press(WXK_SPACE);
+    EXPECT_EQ(query.seen(ID_INTERRO), 1);
+}
+
+// The account form: Tab goes from each combo box to the next field at once,
+// its arrow no stop of its own.
+TEST_P(NoTrap, TheAccountFormsComboBoxesAreOneTabStopEach)
+{
+    DialogScript script;
+    script.On(ID_GESTIONCOMPTES, [](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(MnemonicOf(dialog->FindWindow(ID_BUTTON_ADD_GC)->GetLabel()), wxMOD_ALT);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    script.On(ID_COMPTE, [](wxDialog* dialog) {
+        auto* form = static_cast<Compte*>(dialog);
+        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+        for (int i = 0; i < 10 && form->dtx.Type != "Savings"; ++i)
+            Press(WXK_DOWN);
+        ASSERT_EQ(form->dtx.Type, "Savings");
+        Press(WXK_TAB);
+        EXPECT_TRUE(FocusIn(form->FindWindow(ID_TEXTCTRL_NAME))) << "one Tab from the type to the name";
+        AimKeys(form->FindWindow(ID_COMBOBOX_ACCOUNT_CURRENCY));
+        Press(WXK_TAB);
+        EXPECT_TRUE(FocusIn(form->FindWindow(ID_TEXTCTRL_SOLDE))) << "one Tab from the currency to the balance";
+        ExpectTabReachesEveryField(dialog);
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES);
+    EXPECT_EQ(script.seen(ID_COMPTE), 1);
+}
+
+// The matching window speaks the interface's language and says what Process
+// waits for; the QIF import's path is no field to type in.
+TEST_P(NoTrap, TheMatchingWindowAndTheQifImportSayWhatTheyWaitFor)
+{
+    frame->qifFiles.Add(Year()); // the year files, as the start-up lists them
+    frame->menuGestion->Enable(ID_MENUITEM_GESTION_IMPORT_QIF, true);
+    MenuItem(ID_MENUITEM_GESTION_RECONCILE);
+    Rapprochement* matching = frame->dialogRapprochement;
+    ASSERT_NE(matching, nullptr);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return matching->IsShownOnScreen(); }, 10000));
+    std::vector<wxString> labels;
+    for (int c = 0; c < matching->gridRap->GetNumberCols(); ++c)
+        labels.push_back(matching->gridRap->GetColLabelValue(c));
+    EXPECT_EQ(labels, (std::vector<wxString>{wxGetTranslation("Date"), wxGetTranslation("Third party"),
+                                             wxGetTranslation("Instrument"), wxGetTranslation("Debit"),
+                                             wxGetTranslation("Credit"), wxGetTranslation("Rec")}));
+    EXPECT_EQ(labels[1], french ? "Tiers" : "Third party");
+    EXPECT_FALSE(matching->buttonRapProcess->IsEnabled());
+    const wxString waiting = wxString::Format(wxGetTranslation("Process waits for: %s"),
+                                              wxGetTranslation("Statement file") + ", " + wxGetTranslation("Year"));
+    EXPECT_EQ(matching->choiceAnnee->GetCount(), 1u);
+    EXPECT_EQ(matching->labelWaiting->GetLabel(), waiting);
+    EXPECT_TRUE(matching->labelWaiting->IsShownOnScreen());
+    ExpectNothingCutOff(matching);
+    ASSERT_TRUE(GiveKeyboard(matching));
+    Press(WXK_ESCAPE);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !matching->IsShown(); }, 5000)) << "Escape puts it away";
+
+    DialogScript script;
+    script.On(ID_IMPORTQUICKENFILE, [](wxDialog* dialog) {
+        auto* import = static_cast<ImportQuickenFile*>(dialog);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        AimKeys(dialog->FindWindow(ID_BUTTON_BROWSE_QIF));
+        Press(WXK_TAB);
+        EXPECT_FALSE(FocusIn(import->textCtrlQifFile)) << "Tab passes the path by";
+        EXPECT_FALSE(import->textCtrlQifFile->CanAcceptFocusFromKeyboard());
+        ExpectTabReachesEveryField(dialog);
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_IMPORT_QIF);
+    EXPECT_EQ(script.seen(ID_IMPORTQUICKENFILE), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoTrap, ::testing::Values("en", "fr"));
+
 // The first start of a new user, from the keyboard alone: the welcome and
 // the other boxes closed by Enter, the fiscal year offered taken by Enter,
 // the first account typed into the account form.
@@ -814,6 +1138,13 @@ protected:
     // The fiscal-year question answered by Enter.
     static void FiscalYearByEnter(wxDialog* dialog)
     {
+        // The main window behind it lies on the screen, its title bar included.
+        auto* main = wxDynamicCast(wxGetTopLevelParent(dialog->GetParent()), wxTopLevelWindow);
+        ASSERT_NE(main, nullptr);
+        const wxRect screen = wxDisplay(main).GetClientArea();
+        const wxRect shown = ShownRect(main);
+        EXPECT_TRUE(screen.Contains(shown)) << "the main window at " << shown.x << "," << shown.y << " "
+                                            << shown.width << "x" << shown.height;
         ASSERT_TRUE(GiveKeyboard(dialog));
         Press(WXK_RETURN);
     }
@@ -918,11 +1249,8 @@ TEST_P(FirstStart, FiscalYearByEnterAndTheFirstAccountTyped)
 // The height GTK gives a label: what it draws, whatever font wx holds.
 int DrawnHeight(wxWindow* label)
 {
-    using Preferred = void (*)(void*, int*, int*);
-    static const auto preferred = reinterpret_cast<Preferred>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
     int minimum = 0, natural = 0;
-    if (preferred != nullptr)
-        preferred(label->GetHandle(), &minimum, &natural);
+    gtk_widget_get_preferred_height(label->GetHandle(), &minimum, &natural);
     return natural;
 }
 
@@ -963,10 +1291,7 @@ TEST_P(FirstStart, NextYearOpenedFromTheYearMenu)
     SettleKeys();
     boxes.Stop();
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the chooser once";
-    using GrabCurrent = void* (*)();
-    static const auto grab = reinterpret_cast<GrabCurrent>(dlsym(RTLD_DEFAULT, "gtk_grab_get_current"));
-    ASSERT_NE(grab, nullptr);
-    EXPECT_EQ(grab(), nullptr) << "no menu left open to take the keys";
+    EXPECT_EQ(gtk_grab_get_current(), nullptr) << "no menu left open to take the keys";
     EXPECT_EQ(script.seen(ID_YEARS), 1) << "the menu did not open again";
     EXPECT_GT(DrawnHeight(frame->staticAccountName), plain + 4) << "the heading drawn in its own font";
     for (wxStaticText* balance : {frame->staticSoldeToDate, frame->staticSoldeProjected, frame->staticSoldeReconciled})

@@ -1,6 +1,7 @@
 // A transfer's two sides are one thing: deleted or changed from either
 // account's list or from the pending list, whichever table holds the other
-// side; and a consolidated view shows both lines as recorded.
+// side, and whichever language the form that wrote it ran in; and a
+// consolidated view shows both lines as recorded.
 
 #include "fixture.h"
 
@@ -47,6 +48,7 @@ struct TransferCase
     const char* name;
     Action action;
     const char* left; // the amount both sides keep, "" when both went
+    bool writtenInFrench = false; // its category as the form stores it in French
 };
 
 const TransferCase transferCases[] = {
@@ -54,6 +56,9 @@ const TransferCase transferCases[] = {
     {"ModifiedFromTheOtherAccountsForm", Action::modifyFromOtherForm, "7500"},
     {"DeletedFromThePendingList", Action::deleteFromPendingList, ""},
     {"RepricedFromThePendingList", Action::repriceFromPendingList, "7500"},
+    {"WrittenInFrenchModifiedFromTheOtherAccountsForm", Action::modifyFromOtherForm, "7500", true},
+    {"WrittenInFrenchDeletedFromThePendingList", Action::deleteFromPendingList, "", true},
+    {"WrittenInFrenchRepricedFromThePendingList", Action::repriceFromPendingList, "7500", true},
 };
 
 class TransferTest : public LinkedTest, public ::testing::WithParamInterface<TransferCase>
@@ -64,7 +69,10 @@ TEST_P(TransferTest, TheOtherSideFollowsFromEitherTable)
 {
     const TransferCase& c = GetParam();
     wxString savingsSide;
-    const wxString mainSide = Transfer("Main", "Savings", "2025-04-05", 5000, "holidays", &savingsSide);
+    const wxString category =
+        c.writtenInFrench ? wxString::FromUTF8("Virement de compte à compte") : wxString("Account to account transfer");
+    const wxString mainSide =
+        recorder->Transfer("Main", "Savings", "2025-04-05", 5000, category, "holidays", &savingsSide);
     // The checking side goes beyond its horizon; the savings side stays listed.
     Show("Main");
     Show("Savings");

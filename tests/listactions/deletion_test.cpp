@@ -4,6 +4,7 @@
 // both files as they were.
 
 #include "fixture.h"
+#include "frenchcatalogue.h"
 
 #include "listactions/listrows.h"
 #include "reconciliation/shownmarks.h"
@@ -136,6 +137,17 @@ struct Case
 
 TEST_F(DeletionTest, EachDeletionTakesItsRowsAndUndoPutsThemBack)
 {
+    // Rows recorded under the French catalogue; the number of the row of
+    // this category.
+    const auto inFrench = [](DeletionTest& t, const std::function<void()>& record, const char* category) {
+        {
+            testsupport::FrenchCatalogue french;
+            EXPECT_TRUE(french.loaded);
+            record();
+        }
+        return testsupport::Scalar(*t.frame->db, "SELECT Ordinal FROM Mouvements WHERE Categorie='" +
+                                                     wxString::FromUTF8(category) + "'");
+    };
     const std::vector<Case> cases = {
         {"ordinary row", [](DeletionTest& t) {
              return t.AddRow("Bank", "2025-03-01", "Card debit", "D", 1999, "Shop");
@@ -180,6 +192,16 @@ TEST_F(DeletionTest, EachDeletionTakesItsRowsAndUndoPutsThemBack)
              d.AddTrade("Broker", "Bank", "2025-03-04", "Sell", "ACME", 4, 50000, 1000);
              return testsupport::Scalar(*t.frame->db,
                                         "SELECT Ordinal FROM Mouvements WHERE Categorie='Shares sold'");
+         }, "Bank", "The corresponding transaction in account 'Broker' was also deleted.", 2},
+        // The cash rows as the securities form writes them in French, deleted
+        // in English.
+        {"dividend cash row written in French", [&](DeletionTest& t) {
+             return inFrench(t, [&] { t.AddTrade("Broker", "Bank", "2025-03-04", "Dividends", "ACME", 0, 0, 0, 1500); },
+                             "Revenus:Dividendes");
+         }, "Bank", "The corresponding transaction in account 'Broker' was also deleted.", 2},
+        {"purchase cash row written in French", [&](DeletionTest& t) {
+             return inFrench(t, [&] { t.AddTrade("Broker", "Bank", "2025-03-04", "Buy", "ACME", 10, 100000, 1999); },
+                             "Titres achetés");
          }, "Bank", "The corresponding transaction in account 'Broker' was also deleted.", 2},
         {"valuation row", [](DeletionTest& t) {
              auto& d = t;

@@ -21,19 +21,19 @@ namespace
 
 ParsedStatementLine Parse(const wxString& line, wxString instrument, const wxString* next = nullptr)
 {
-    return ParseStatementLine(line, instrument, next);
+    return ProcessLine(line, instrument, next);
 }
 
 TEST(StatementLines, TitlesSetTheInstrumentOthersAreSkipped)
 {
     wxString instrument = "Check";
     EXPECT_EQ(Parse("", instrument).kind, StatementLineKind::other);
-    ParseStatementLine("VIREMENTS RECUS", instrument, nullptr);
+    ProcessLine("VIREMENTS RECUS", instrument, nullptr);
     EXPECT_EQ(instrument, "Transfer received");
-    ParseStatementLine("VIREMENTS RECUS ", instrument, nullptr); // a blank after: no title
-    ParseStatementLine("virements emis", instrument, nullptr);
+    ProcessLine("VIREMENTS RECUS ", instrument, nullptr); // a blank after: no title
+    ProcessLine("virements emis", instrument, nullptr);
     EXPECT_EQ(instrument, "Transfer received");
-    ParseStatementLine("DIVERS", instrument, nullptr);
+    ProcessLine("DIVERS", instrument, nullptr);
     EXPECT_EQ(instrument, "Direct debit");
     // A first date without a second is no transaction line.
     EXPECT_EQ(Parse("03.02 CARTE 12,00", "Card debit").kind, StatementLineKind::other);
@@ -248,7 +248,7 @@ protected:
         std::vector<ParsedStatementLine> lines;
         wxString current = instrument;
         for (const char* text : texts)
-            lines.push_back(ParseStatementLine(text, current, nullptr));
+            lines.push_back(ProcessLine(text, current, nullptr));
         return lines;
     }
     std::vector<wxString> Matched(const std::vector<ParsedStatementLine>& lines, const wxString& label = "2024")

@@ -207,7 +207,8 @@ TEST_F(WindowTest, ProcessTicksTheStatementAndClosingAppendsBlocks)
     window = OpenWindow();
     window->Close();
     const wxString text = wxString::FromUTF8(ReadBytes(results).c_str());
-    const wxString block = "statement.txt 2025-02\nDate;Tiers;Instrument;Debit;Credit;Rap\n"
+    // The column labels in the interface's language, as the grid shows them.
+    const wxString block = "statement.txt 2025-02\nDate;Third party;Instrument;Debit;Credit;Rec\n"
                            "20.02;02 20.02 CHEQUE;Check;99,00;;r\n;;;;;\n";
     EXPECT_EQ(text, block + block);
 }

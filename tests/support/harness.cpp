@@ -17,7 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 #include <sstream>
 
 #include <cstdlib>
@@ -152,23 +152,13 @@ std::string Text(const wxSize& size)
 // new measure; what the entry must do is show its text in this area.
 bool EntryTextArea(wxWindow* window, wxRect* area)
 {
-    struct GdkRect
-    {
-        int x, y, width, height;
-    };
-    static const auto entryType = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "gtk_entry_get_type"));
-    static const auto isA = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    static const auto binChild = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
-    static const auto textArea = reinterpret_cast<void (*)(void*, GdkRect*)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
-    if (entryType == nullptr || isA == nullptr || binChild == nullptr || textArea == nullptr)
+    GtkWidget* widget = window->GetHandle();
+    if (wxDynamicCast(window, wxComboBox) != nullptr && widget != nullptr && GTK_IS_BIN(widget))
+        widget = gtk_bin_get_child(GTK_BIN(widget));
+    if (widget == nullptr || !GTK_IS_ENTRY(widget))
         return false;
-    void* widget = window->GetHandle();
-    if (wxDynamicCast(window, wxComboBox) != nullptr)
-        widget = binChild(widget);
-    if (widget == nullptr || isA(widget, entryType()) == 0)
-        return false;
-    GdkRect drawn{};
-    textArea(widget, &drawn);
+    GdkRectangle drawn{};
+    gtk_entry_get_text_area(GTK_ENTRY(widget), &drawn);
     *area = wxRect(drawn.x, drawn.y, drawn.width, drawn.height);
     return true;
 }

@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <functional>
 
@@ -30,34 +30,24 @@ namespace testsupport
 
 bool GiveKeyboard(wxTopLevelWindow* window)
 {
-    using GdkWindowOf = void* (*)(void*);
-    using GdkFocus = void (*)(void*, unsigned int);
-    static const auto gdkWindowOf = reinterpret_cast<GdkWindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto gdkFocus = reinterpret_cast<GdkFocus>(dlsym(RTLD_DEFAULT, "gdk_window_focus"));
-    if (window == nullptr || gdkWindowOf == nullptr || gdkFocus == nullptr)
+    if (window == nullptr)
         return false;
     RunEventLoopUntil([window] { return window->IsShownOnScreen(); }, 5000);
-    if (void* gdkWindow = gdkWindowOf(window->GetHandle()))
-        gdkFocus(gdkWindow, 0);
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle()))
+        gdk_window_focus(gdkWindow, 0);
     // wx does not follow the focus of GTK's own choosers: GTK is asked.
-    using IsActive = int (*)(void*);
-    static const auto active = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
     return RunEventLoopUntil(
-        [window] { return window->IsActive() || (active != nullptr && active(window->GetHandle()) != 0); }, 5000);
+        [window] { return window->IsActive() || gtk_window_is_active(GTK_WINDOW(window->GetHandle())); }, 5000);
 }
 
 wxRect ShownRect(wxTopLevelWindow* window)
 {
-    using GdkWindowOf = void* (*)(void*);
-    using Extents = void (*)(void*, int*);
-    static const auto gdkWindowOf = reinterpret_cast<GdkWindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto extents = reinterpret_cast<Extents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
-    void* gdkWindow = gdkWindowOf != nullptr && window != nullptr ? gdkWindowOf(window->GetHandle()) : nullptr;
-    if (gdkWindow == nullptr || extents == nullptr)
+    GdkWindow* gdkWindow = window != nullptr ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+    if (gdkWindow == nullptr)
         return wxRect();
-    int rect[4] = {0, 0, 0, 0}; // a GdkRectangle
-    extents(gdkWindow, rect);
-    return wxRect(rect[0], rect[1], rect[2], rect[3]);
+    GdkRectangle rect{};
+    gdk_window_get_frame_extents(gdkWindow, &rect);
+    return wxRect(rect.x, rect.y, rect.width, rect.height);
 }
 
 void PressKey(int key, int modifiers)
@@ -82,34 +72,18 @@ wxTopLevelWindow* FocusedTopLevel()
 namespace
 {
 
-struct GList
-{
-    void* data;
-    GList* next;
-    GList* prev;
-};
 
 // Each shown top-level GTK window with its title.
-void ForEachShownWindow(const std::function<void(void* window, const wxString& title)>& visit)
+void ForEachShownWindow(const std::function<void(GtkWindow* window, const wxString& title)>& visit)
 {
-    using ListToplevels = GList* (*)();
-    using GetTitle = const char* (*)(void*);
-    using Visible = int (*)(void*);
-    using FreeList = void (*)(GList*);
-    static const auto list = reinterpret_cast<ListToplevels>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
-    static const auto title = reinterpret_cast<GetTitle>(dlsym(RTLD_DEFAULT, "gtk_window_get_title"));
-    static const auto visible = reinterpret_cast<Visible>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
-    static const auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
-    if (list == nullptr || title == nullptr || visible == nullptr || freeList == nullptr)
-        return;
-    GList* windows = list();
+    GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w != nullptr; w = w->next)
-        if (visible(w->data))
+        if (gtk_widget_get_visible(GTK_WIDGET(w->data)))
         {
-            const char* text = title(w->data);
-            visit(w->data, text != nullptr ? wxString::FromUTF8(text) : wxString());
+            const char* text = gtk_window_get_title(GTK_WINDOW(w->data));
+            visit(GTK_WINDOW(w->data), text != nullptr ? wxString::FromUTF8(text) : wxString());
         }
-    freeList(windows);
+    g_list_free(windows);
 }
 
 } // namespace
@@ -117,20 +91,16 @@ void ForEachShownWindow(const std::function<void(void* window, const wxString& t
 wxArrayString ShownTitles()
 {
     wxArrayString titles;
-    ForEachShownWindow([&](void*, const wxString& title) { titles.Add(title); });
+    ForEachShownWindow([&](GtkWindow*, const wxString& title) { titles.Add(title); });
     return titles;
 }
 
 void GiveKeyboardToTitled(const wxString& title)
 {
-    using GdkWindowOf = void* (*)(void*);
-    using GdkFocus = void (*)(void*, unsigned int);
-    static const auto gdkWindowOf = reinterpret_cast<GdkWindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto gdkFocus = reinterpret_cast<GdkFocus>(dlsym(RTLD_DEFAULT, "gdk_window_focus"));
-    ForEachShownWindow([&](void* window, const wxString& shown) {
-        if (shown == title && gdkWindowOf != nullptr && gdkFocus != nullptr)
-            if (void* gdkWindow = gdkWindowOf(window))
-                gdkFocus(gdkWindow, 0);
+    ForEachShownWindow([&](GtkWindow* window, const wxString& shown) {
+        if (shown == title)
+            if (GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window)))
+                gdk_window_focus(gdkWindow, 0);
     });
 }
 
@@ -274,12 +244,10 @@ namespace
 // The size GTK gives the shown window of that title; 0x0 when none.
 wxSize ShownSize(const wxString& title)
 {
-    using GetSize = void (*)(void*, int*, int*);
-    static const auto size = reinterpret_cast<GetSize>(dlsym(RTLD_DEFAULT, "gtk_window_get_size"));
     wxSize found;
-    ForEachShownWindow([&](void* window, const wxString& shown) {
-        if (shown == title && size != nullptr)
-            size(window, &found.x, &found.y);
+    ForEachShownWindow([&](GtkWindow* window, const wxString& shown) {
+        if (shown == title)
+            gtk_window_get_size(window, &found.x, &found.y);
     });
     return found;
 }
@@ -287,11 +255,9 @@ wxSize ShownSize(const wxString& title)
 // Whether the shown window of that title has the keyboard.
 bool TitledHasKeyboard(const wxString& title)
 {
-    using IsActive = int (*)(void*);
-    static const auto active = reinterpret_cast<IsActive>(dlsym(RTLD_DEFAULT, "gtk_window_is_active"));
     bool has = false;
-    ForEachShownWindow([&](void* window, const wxString& shown) {
-        if (shown == title && active != nullptr && active(window))
+    ForEachShownWindow([&](GtkWindow* window, const wxString& shown) {
+        if (shown == title && gtk_window_is_active(window))
             has = true;
     });
     return has;

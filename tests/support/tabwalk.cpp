@@ -26,7 +26,7 @@
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <map>
@@ -38,33 +38,6 @@ namespace testsupport
 
 namespace
 {
-
-struct Gtk
-{
-    void* (*getFocus)(void*) = nullptr;
-    void (*setFocus)(void*, void*) = nullptr;
-    int (*isAncestor)(void*, void*) = nullptr;
-    void (*emit)(void*, const char*, ...) = nullptr;
-    void* (*gdkWindowOf)(void*) = nullptr;
-    void (*gdkFocus)(void*, unsigned int) = nullptr;
-
-    Gtk()
-    {
-        getFocus = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-        setFocus = reinterpret_cast<void (*)(void*, void*)>(dlsym(RTLD_DEFAULT, "gtk_window_set_focus"));
-        isAncestor = reinterpret_cast<int (*)(void*, void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
-        emit = reinterpret_cast<void (*)(void*, const char*, ...)>(dlsym(RTLD_DEFAULT, "g_signal_emit_by_name"));
-        gdkWindowOf = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-        gdkFocus = reinterpret_cast<void (*)(void*, unsigned int)>(dlsym(RTLD_DEFAULT, "gdk_window_focus"));
-    }
-    bool Ready() const { return getFocus && setFocus && isAncestor && emit && gdkWindowOf && gdkFocus; }
-};
-
-const Gtk& GtkCalls()
-{
-    static const Gtk gtk;
-    return gtk;
-}
 
 // Controls made of several widgets that Tab enters as one field.
 bool Composite(wxWindow* window)
@@ -126,13 +99,14 @@ bool StepsBack(wxWindow* prev, wxWindow* next)
     return sameRow && n.GetRight() < p.GetLeft();
 }
 
-wxWindow* FieldHolding(void* widget, const std::vector<wxWindow*>& fields)
+wxWindow* FieldHolding(GtkWidget* widget, const std::vector<wxWindow*>& fields)
 {
-    const Gtk& gtk = GtkCalls();
+    if (widget == nullptr)
+        return nullptr;
     for (wxWindow* field : fields)
     {
-        void* handle = field->GetHandle();
-        if (widget == handle || gtk.isAncestor(widget, handle) != 0)
+        GtkWidget* handle = field->GetHandle();
+        if (widget == handle || gtk_widget_is_ancestor(widget, handle))
             return field;
     }
     return nullptr;
@@ -188,34 +162,33 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
 {
     std::vector<wxWindow*> order;
     wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow);
-    const Gtk& gtk = GtkCalls();
-    if (top == nullptr || !gtk.Ready())
+    if (top == nullptr)
         return order;
     std::vector<wxWindow*> fields;
     CollectFields(window, fields, true);
     if (fields.empty())
         return order;
 
-    void* gtkWindow = top->GetHandle();
-    void* focusBefore = gtk.getFocus(gtkWindow);
+    GtkWindow* gtkWindow = GTK_WINDOW(top->GetHandle());
+    GtkWidget* focusBefore = gtk_window_get_focus(gtkWindow);
     // GTK moves the focus only inside the window that has the keyboard.
-    if (void* gdkWindow = gtk.gdkWindowOf(gtkWindow))
-        gtk.gdkFocus(gdkWindow, 0);
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(gtkWindow)))
+        gdk_window_focus(gdkWindow, 0);
     RunEventLoopUntil([top] { return top->IsActive(); }, 10000);
     // What the window does once active (its focus put in its first field)
     // is done before the walk, as it is before a user's first Tab.
     RunPendingEvents();
     // From no focus, Tab goes to the window's first field.
-    gtk.setFocus(gtkWindow, nullptr);
+    gtk_window_set_focus(gtkWindow, nullptr);
     std::set<wxWindow*> seen;
     CancelEveryDialog noDialogs;
     auto observer = std::make_unique<Observer>(top);
     const size_t most = fields.size() * 4 + 20;
     for (size_t step = 0; step < most; ++step)
     {
-        gtk.emit(gtkWindow, "move-focus", 0 /* GTK_DIR_TAB_FORWARD */);
+        g_signal_emit_by_name(gtkWindow, "move-focus", GTK_DIR_TAB_FORWARD);
         RunPendingEvents();
-        wxWindow* field = FieldHolding(gtk.getFocus(gtkWindow), fields);
+        wxWindow* field = FieldHolding(gtk_window_get_focus(gtkWindow), fields);
         if (field == nullptr)
             continue;
         if (!order.empty() && order.back() == field)
@@ -225,7 +198,7 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
         seen.insert(field);
         order.push_back(field);
     }
-    gtk.setFocus(gtkWindow, focusBefore);
+    gtk_window_set_focus(gtkWindow, focusBefore);
     RunPendingEvents();
     observer.reset();
 
@@ -250,8 +223,6 @@ std::vector<wxWindow*> TabOrder(wxWindow* window)
 
 void ExpectTabReachesEveryField(wxWindow* window)
 {
-    if (!GtkCalls().Ready())
-        return;
     std::vector<wxWindow*> order = TabOrder(window);
     // The fields as the walk leaves them.
     std::vector<wxWindow*> fields;

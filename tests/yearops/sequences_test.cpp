@@ -15,8 +15,10 @@
 // - the money typed is the money held: each account's rows over every file
 //   add up to what the user recorded, net of what was deleted.
 //
-// TALLORA_SEQUENCE_SEEDS=N runs N more seeds after the fixed ones;
-// TALLORA_SEQUENCE_SEED=S runs that seed alone. A failure names its seed and
+// TALLORA_SEQUENCE_SEEDS=N runs N more seeds after the fixed ones (from
+// TALLORA_SEQUENCE_FIRST on, else from a random one); TALLORA_SEQUENCE_SEED=S
+// runs that seed alone; TALLORA_SEQUENCE_SHRINK=0 reports each failure's
+// first step without shortening the steps. A failure names its seed and
 // the steps that still fail once every step that can go is dropped.
 
 #include "composite/composite_recording.h"
@@ -184,6 +186,7 @@ struct Plan
     bool deletes = false;        // the work fills deletion
     std::size_t generated = 0;   // the year whose opening balances it carries (0: none)
     std::shared_ptr<DeletionRecord> deletion = std::make_shared<DeletionRecord>();
+    wxString reference; // a composite recorded under it
     // The work refused, as the program may (nothing changed).
     std::shared_ptr<bool> refused = std::make_shared<bool>(false);
     // What the work found wrong as it ran (the stopped work's is lost).
@@ -339,6 +342,7 @@ private:
     // The list as it was shown a step ago, by year: a step may act on a row
     // that the one before moved while the list still showed it.
     std::vector<std::vector<Picked>> shown, shownNow;
+    wxString recordedReference; // of the composite the last step recorded
     std::vector<std::vector<Picked>> Snapshot() const;
 };
 
@@ -503,6 +507,7 @@ std::optional<Plan> World::PlanRecording(const Step& step)
         plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database&) {
             r.Composite(name, date, statement ? "D" : "C", reference, parts);
         });
+        plan.reference = reference;
         plan.after[0] += statement ? -sum : sum;
         break;
     }
@@ -575,7 +580,17 @@ std::optional<Plan> World::PlanChange(const Step& step)
     // At times from the list as shown before the last step.
     const bool fromShown = step.op == Op::Modify && step.n[5] % 3 == 0 && k < shown.size() && !shown[k].empty();
     if (fromShown)
+    {
+        // The form opens on the row as stored, when it still is.
         picked = shown[k][step.n[1] % shown[k].size()];
+        const std::vector<std::string> now = Rows(year.file, wxString("SELECT ") + pickedColumns +
+                                                                 " FROM Mouvements WHERE Ordinal = " + picked->ordinal);
+        if (!now.empty())
+        {
+            const wxArrayString f = wxSplit(wxString::FromUTF8(now.front().c_str()), '|', '\0');
+            picked = Picked{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]};
+        }
+    }
     if (!picked)
         return std::nullopt;
     const Picked row = *picked;
@@ -870,6 +885,7 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
 
 bool World::Run(const Step& step, std::vector<std::string>* failures)
 {
+    recordedReference.clear();
     shown = shownNow;
     shownNow = Snapshot();
     std::optional<Plan> planned;
@@ -882,6 +898,7 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
     if (!planned)
         return false;
     Plan& plan = *planned;
+    recordedReference = plan.reference;
     const wxString dayBefore = today;
     if (step.stop == 0)
     {
@@ -1011,15 +1028,20 @@ std::vector<std::string> World::Check()
     expectNone("SELECT Compte, DateOperation, Montant, DebitCredit, COUNT(*) FROM r WHERE Nature = '' "
                "GROUP BY Compte, DateOperation, Montant, DebitCredit HAVING COUNT(*) > 1",
                "[twice] a row held twice under two numbers");
-    // A reference is held once where rows will meet: the groups of a year,
-    // and a group of the year before that moves into it (placed in it by
-    // its bank line, or an open card statement that closing the books brings).
-    for (std::size_t k = 0; k + 1 < count; ++k)
-        expectNone(wxString::Format("SELECT a.Note FROM r a JOIN r b ON a.Note = b.Note WHERE a.Nature = 'Global' AND "
-                                    "b.Nature = 'Global' AND a.Y = %zu AND b.Y = %zu AND (a.DateOperation >= '%s' OR "
-                                    "(a.Instrument IN ('Card debit', 'Card credit') AND a.Mark = ''))",
-                                    k, k + 1, years[k + 1].firstDay),
-                   "[reference] a reference held by a group of a year and one bound for it");
+    // The reference a composite was just recorded under is held once where
+    // rows will meet: the groups of a year, and a group of the year before
+    // that moves into it (placed in it by its bank line, or an open card
+    // statement that closing the books brings). A group that a move brings
+    // onto a reference held in the year after it takes a free one when it
+    // moves on (the linked rows stay whole in each file, checked above).
+    if (!recordedReference.empty())
+        for (std::size_t k = 0; k + 1 < count; ++k)
+            expectNone(wxString::Format("SELECT a.Note, a.Y, a.T, a.DateOperation, b.Y, b.T, b.DateOperation FROM r a "
+                                        "JOIN r b ON a.Note = b.Note WHERE a.Note = %s AND a.Nature = 'Global' AND "
+                                        "b.Nature = 'Global' AND a.Y = %zu AND b.Y = %zu AND (a.DateOperation >= '%s' OR "
+                                        "(a.Instrument IN ('Card debit', 'Card credit') AND a.Mark = ''))",
+                                        Quoted(recordedReference), k, k + 1, years[k + 1].firstDay),
+                       "[reference] a reference held by a group of a year and one bound for it");
     // A carried opening balance: the year before's, and its rows wherever they are.
     for (std::size_t k = 1; k < count; ++k)
         if (generated[k])
@@ -1132,7 +1154,8 @@ std::vector<std::uint32_t> Seeds()
     {
         const unsigned long extra = std::strtoul(more, nullptr, 10);
         std::random_device device;
-        const std::uint32_t base = device();
+        const char* first = std::getenv("TALLORA_SEQUENCE_FIRST");
+        const std::uint32_t base = first != nullptr ? static_cast<std::uint32_t>(std::strtoul(first, nullptr, 10)) : device();
         for (unsigned long i = 0; i < extra; ++i)
             seeds.push_back(base + static_cast<std::uint32_t>(i));
     }
