@@ -298,7 +298,18 @@ MoveResult MoveRows(wxSQLite3Database& db, const MoveRequest& request)
     // New numbers in one batch, in the order of the old ones; else the same
     // (unique over every year).
     std::map<long long, long long> numbers;
-    if (request.newNumbersFrom != nullptr)
+    if (request.newNumbers != nullptr)
+    {
+        for (const bool booked : {false, true})
+            for (long long ordinal : moving.Of(booked))
+            {
+                const auto given = request.newNumbers->find(ordinal);
+                if (given == request.newNumbers->end())
+                    throw wxSQLite3Exception(WXSQLITE_ERROR, "no number given for a row");
+                numbers[ordinal] = given->second;
+            }
+    }
+    else if (request.newNumbersFrom != nullptr)
     {
         const long first = ReserveOrdinals(request.newNumbersFrom, static_cast<long>(moving.Size()),
                                            HighestOrdinal(db, {request.from, request.to}));
@@ -683,12 +694,15 @@ std::vector<std::pair<wxString, long long>> YearWrite::ReadSums() const
         return {};
     const wxString bucket = later ? "CASE WHEN DateOperation < ?1 THEN 'B' WHEN DateOperation > ?2 THEN 'A' ELSE 'I' END"
                                   : "'B'";
-    const wxString where = later ? wxString("1") : wxString("DateOperation < ?1");
+    // Without a year after this one, only the rows dated before it matter:
+    // read through each account's date index.
+    const wxString where =
+        later ? wxString("1") : wxString("Compte IN (SELECT Compte FROM main.ComptesCourants) AND DateOperation < ?1");
     const wxString rows = "SELECT Compte, DateOperation, Montant, DebitCredit, Nature FROM main.Mouvements WHERE " +
                           where + " UNION ALL SELECT Compte, DateOperation, Montant, DebitCredit, Nature FROM "
                           "main.MouvementsEnAttente WHERE " + where;
     wxSQLite3Statement select = db->PrepareStatement(
-        "SELECT Compte || '|' || " + bucket + ", TOTAL(CASE DebitCredit WHEN 'D' THEN -Montant ELSE Montant END), "
+        "SELECT Compte || '|' || " + bucket + ", IFNULL(SUM(CASE DebitCredit WHEN 'D' THEN -Montant ELSE Montant END), 0), "
         "COUNT(*) FROM (" + rows + ") WHERE IFNULL(Nature, '') NOT IN ('Detail', 'Multi') GROUP BY 1 ORDER BY 1");
     select.Bind(1, days.first);
     if (later)
@@ -697,7 +711,7 @@ std::vector<std::pair<wxString, long long>> YearWrite::ReadSums() const
     wxSQLite3ResultSet found = select.ExecuteQuery();
     while (found.NextRow())
         sums.emplace_back(found.GetAsString(0) + wxString::Format("|%d", found.GetInt(2)),
-                          static_cast<long long>(found.GetDouble(1)));
+                          found.GetInt64(1).GetValue());
     return sums;
 }
 

@@ -17,6 +17,7 @@
 #include <wx/wxsqlite3.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace yearline
@@ -67,6 +68,8 @@ struct MoveRequest
     // New numbers from the global counter, in the order of the old ones;
     // else the numbers stay (they are unique over every year).
     wxSQLite3Database* newNumbersFrom = nullptr;
+    // Or the new number of each row (old number to new), given by the caller.
+    const std::map<long long, long long>* newNumbers = nullptr;
     // Called before the booked rows move (the pending ones move first).
     std::function<void()> beforeBooked;
 };

@@ -9,7 +9,10 @@
 
 #include <wx/filename.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -58,40 +61,57 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
         nextYear = std::make_unique<AttachedFile>(db, booking.nextYearFile, "nextyear");
 
     yearline::YearWrite transaction(db, WXSQLITE_TRANSACTION_IMMEDIATE);
-    long booked = 0;
+    // Next year's due rows go to its file, booked, each with its linked rows
+    // (a transfer's other side, booked here or pending); the year's own are
+    // booked here. Without next year's file a row of the next year stays
+    // pending.
+    yearline::Rows later;
     if (useNextYear)
     {
-        // Next year's due rows go to its file, booked, each with its linked
-        // rows (a transfer's other side, booked here or pending).
+        yearline::Rows due;
+        due.pending = DueRows(db, booking, true);
+        later = yearline::WithLinkedRows(*db, "main", due);
+    }
+    const std::vector<wxLongLong> rows = DueRows(db, booking, false);
+    // New numbers in one batch, in the order of the old ones whichever file
+    // a row goes to: a failed counter books nothing.
+    std::set<long long> old;
+    for (const std::vector<wxLongLong>* list : {&std::as_const(later.booked), &std::as_const(later.pending), &rows})
+        for (const wxLongLong& ordinal : *list)
+            old.insert(ordinal.GetValue());
+    if (old.empty())
+        return 0;
+    const long first = ReserveOrdinals(globalDb, static_cast<long>(old.size()), HighestYearOrdinal(db));
+    if (first < 0)
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
+    std::map<long long, long long> numbers;
+    long long next = first;
+    for (long long ordinal : old)
+        numbers[ordinal] = next++;
+
+    long booked = 0;
+    if (later.Count() > 0)
+    {
         yearline::MoveRequest move;
         move.to = "nextyear";
-        move.rows.pending = DueRows(db, booking, true);
+        move.rows = later;
         move.landBooked = true;
-        move.newNumbersFrom = globalDb;
+        move.newNumbers = &numbers;
         const yearline::MoveResult moved = yearline::MoveRows(*db, move);
         booked += moved.moved;
         if (renamedReferences != nullptr)
             *renamedReferences = moved.renamedReferences;
     }
-
-    // The year's own due rows, booked here; without next year's file a row
-    // of the next year stays pending.
-    const std::vector<wxLongLong> rows = DueRows(db, booking, false);
     if (!rows.empty())
     {
-        // Numbers in one batch: a failed counter books nothing.
-        const long first = ReserveOrdinals(globalDb, static_cast<long>(rows.size()), HighestYearOrdinal(db));
-        if (first < 0)
-            throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
         wxSQLite3Statement insert = db->PrepareStatement(
             wxString::Format("INSERT INTO main.Mouvements (Ordinal,%s) SELECT ?,%s FROM main.MouvementsEnAttente "
                              "WHERE Ordinal = ?",
                              rowColumns, rowColumns));
         wxSQLite3Statement remove = db->PrepareStatement("DELETE FROM main.MouvementsEnAttente WHERE Ordinal = ?");
-        long number = first;
         for (const wxLongLong& ordinal : rows)
         {
-            insert.Bind(1, wxLongLong(number++));
+            insert.Bind(1, wxLongLong(numbers[ordinal.GetValue()]));
             insert.Bind(2, ordinal);
             insert.ExecuteUpdate();
             insert.Reset();

@@ -467,7 +467,36 @@ std::optional<Plan> World::PlanRecording(const Step& step)
     {
         const std::size_t to = (account + 1 + step.n[4] % (names.size() - 1)) % names.size();
         const wxString from = names[account], into = names[to];
-        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database&) { r.Transfer(from, into, date, cents, transfer); });
+        // At times the user then moves the savings side (booked: that
+        // account has no horizon) to the first days of the next year, its
+        // very first day among them; the other side follows.
+        const bool redate = step.n[5] % 3 == 0 && (account == 1 || to == 1);
+        const wxString later = AddDays(years[k].lastDay, 1 + static_cast<long>((step.n[5] / 3) % 4));
+        const entry::Exercise exercise = year.exercise;
+        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database& db) {
+            wxString twin;
+            const wxString sent = r.Transfer(from, into, date, cents, transfer, wxString(), &twin);
+            const wxString savings = account == 1 ? sent : twin;
+            if (!redate || Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Ordinal = " + savings) == 0)
+                return;
+            entry::ModifiedTransaction t;
+            t.ordinal = savings;
+            t.compte = account == 1 ? from : into;
+            t.initialTier = t.tier = account == 1 ? into : from;
+            t.initialDateOperation = date;
+            t.dateOperation = later;
+            t.dateChanged = true;
+            t.initialInstrument = t.instrument = account == 1 ? "Transfer sent" : "Transfer received";
+            t.debitCredit = account == 1 ? "D" : "C";
+            t.initialMontant = t.montant = wxString::Format("%ld", cents);
+            t.initialCategorie = t.categorie = transfer;
+            t.numGrandLivre = "0";
+            t.transfer = true;
+            t.exercise = exercise;
+            t.nextYearFile = FollowingYearFile(db.GetDatabaseFilename("main"));
+            t.originalDateNote = "Original date '*' ";
+            entry::RecordModification(&db, t);
+        });
         plan.after[account] -= cents;
         plan.after[to] += cents;
         break;
