@@ -790,6 +790,8 @@ void World::StartProgram()
     booking.lastDayOfYear = years[current].lastDay;
     booking.nextYearFile = FollowingYearFile(years[current].file);
     BookDuePendingRows(&db, &global, booking);
+    // Then the accounts shown put their rows on their side of the horizon.
+    SyncPendingRows(&db, booking.cutoff, years[current].lastDay);
     db.Close();
     if (current > 0 && Exists(current - 1))
         BookLastYearDueRows(years[current - 1].file, years[current - 1].lastDay, &global);
@@ -1178,7 +1180,11 @@ std::vector<std::uint32_t> Seeds()
 {
     if (const char* one = std::getenv("TALLORA_SEQUENCE_SEED"))
         return {static_cast<std::uint32_t>(std::strtoul(one, nullptr, 10))};
-    std::vector<std::uint32_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    // Each of these found one or more faults of the year line before it was
+    // one module (a group or a transfer split between two files, a carried
+    // balance counting a row twice or missing one, a reference taken twice,
+    // a change to a row gone elsewhere said nothing).
+    std::vector<std::uint32_t> seeds = {1, 2, 7, 8, 9, 11, 12, 1007, 1029, 1066, 1162, 1164, 1300, 1314, 1431};
     if (const char* more = std::getenv("TALLORA_SEQUENCE_SEEDS"))
     {
         const unsigned long extra = std::strtoul(more, nullptr, 10);
@@ -1207,7 +1213,11 @@ TEST_P(YearSequences, EveryStepLeavesTheYearsWhole)
         {
             if (shrink != nullptr && std::string(shrink) == "0")
             {
-                ADD_FAILURE() << category << " seed " << seed << " at step " << first.at << ": " << first.lines.front();
+                // The first line and the last (a check's own words come last).
+                const std::string& line = first.lines.front();
+                const std::string last = line.substr(line.find_last_of('\n', line.size() - 2) + 1);
+                ADD_FAILURE() << category << " seed " << seed << " at step " << first.at << ": "
+                              << line.substr(0, line.find('\n')) << " ... " << last;
                 continue;
             }
             Outcome::Failure last = first;
