@@ -187,6 +187,9 @@ RecordResult ModifyCurrent(wxSQLite3Database* db, const AccountForm& form, const
     RecordResult result{RecordPath::ModifyCurrent, RecordOutcome::Recorded, stored.name, stored.type};
     Assignments set;
     set.AddIfDiffers("SoldeInitial", Cents(balance), stored.soldeInitial);
+    // A balance typed here is the user's: it no longer follows the year before.
+    if (Cents(balance) != stored.soldeInitial)
+        set.Add("SoldeReel", wxString("Y"));
     const bool currencyChanged = form.currency != stored.currency;
     if (currencyChanged)
         set.Add("Currency", form.currency);

@@ -3,6 +3,7 @@
 #include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
@@ -130,7 +131,7 @@ bool NoteUsedElsewhere(wxSQLite3Database& db, const wxString& note, const wxStri
 void DeleteGroup(wxSQLite3Database& db, const wxString& compte, const wxString& reference,
                  const wxString& bankOrdinal)
 {
-    DbTransaction transaction(&db);
+    yearline::YearWrite transaction(&db);
     const linked::Group group = linked::FindGroup(db, compte, reference);
     std::vector<linked::Placed> rows = group.elements;
     rows.push_back(group.bankLine);
@@ -225,7 +226,7 @@ ApplyResult ApplyGroupChanges(wxSQLite3Database* db, wxSQLite3Database* globalDb
         if (first < 0)
             return result;
     }
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     for (const Element& e : changes.modified)
         UpdateElement(*db, context, e);
     if (!changes.added.empty())

@@ -1,6 +1,7 @@
 #include "composite/composite_store.h"
 
 #include "database/linkedrows.h"
+#include "database/yearline.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 
@@ -84,7 +85,7 @@ std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& referen
 
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
 {
-    return linked::ReferenceInUse(db, reference);
+    return yearline::ReferenceInUse(db, reference);
 }
 
 wxString CompositeCategory(const wxArrayString& categories, bool credit)

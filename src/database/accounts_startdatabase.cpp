@@ -11,6 +11,7 @@
 #include "database/currentyear.h"
 #include "database/fiscalyear.h"
 #include "database/nextyear.h"
+#include "database/yearline.h"
 #include "database/renames.h"
 #include "database/startupsteps.h"
 #include "database/transaction.h"
@@ -125,7 +126,13 @@ bool Accounts::StartDataBase(wxString folder)
     {
         // A creation of next year's file that a stop cut short is finished,
         // or undone, before the folder's files are listed.
-        const wxArrayString lookedAt = FinishYearCreations(dataFolder);
+        StartFindings findings;
+        const wxArrayString lookedAt = FinishYearCreations(dataFolder, &findings);
+        if (!findings.unfinished.IsEmpty())
+            Inform(this, wxString::Format(_("The creation of these year files could not be finished; the "
+                                            "transactions they take over stay out of sight until it is:\n\n%s\n\n"
+                                            "It will be tried again at the next start."),
+                                          wxJoin(findings.unfinished, '\n', '\0')));
         globalBaseFile = GlobalFilePath(dataFolder, appName);
         baseFileForQuery = dataFolder + appName;
         const bool globalExisted = wxFileName::FileExists(globalBaseFile);
@@ -162,6 +169,9 @@ bool Accounts::StartDataBase(wxString folder)
         if (!FinishUnfinishedRenames(baseFiles))
             Inform(this, _("A rename could not be applied to every year yet; it will be tried again at the next "
                            "start."));
+        // Opening balances carried from a year whose rows changed just
+        // before a stop follow it now.
+        yearline::FinishCarriedBalances(findings.follows);
         // A new global base holds its seeded preferences: the run works with
         // them, not with the frame's unset members.
         if (!globalExisted)

@@ -73,8 +73,21 @@ bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, 
         return false;
 
     FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
-    if (::CreateBaseForNextExercise(newFile, sourceFile, sourceLabel, exerciseStartMonth) !=
-        NextYearCreation::Created)
+    wxArrayString moved;
+    const NextYearCreation made =
+        ::CreateBaseForNextExercise(newFile, sourceFile, sourceLabel, exerciseStartMonth, &moved);
+    // The rows that went to the new file leave the list that shows them.
+    if (made != NextYearCreation::Failed && made != NextYearCreation::AlreadyExists &&
+        wxFileName(baseFile).SameAs(wxFileName(sourceFile)))
+        RemoveMovedRows(listCtrlMouvements, moved);
+    if (made == NextYearCreation::Unfinished)
+    {
+        Inform(this, _("The base for * was made, but its file could not take its name yet; the next start "
+                       "gives it. Until then, the transactions it took from this year are out of sight."),
+               newLabel);
+        return false;
+    }
+    if (made != NextYearCreation::Created)
     {
         Inform(this, _("Create base for year plus 1 failed"));
         return false;
@@ -156,14 +169,7 @@ bool Accounts::SynchronizeBases(wxSQLite3Database* yearDb, wxString nextFile, wx
         report->Replace("N*ewYear", FirstYearOfLabel(nextLabel));
     }
     if (!result.renamedReferences.IsEmpty())
-    {
-        wxString renamed = _("The base of * held these references already for other composite transactions; "
-                             "the ones moved there were given new references:");
-        renamed.Replace("*", nextLabel);
-        for (const wxString& pair : result.renamedReferences)
-            renamed += "\n" + pair.BeforeFirst('\t') + wxString(L" \u2192 ") + pair.AfterFirst('\t');
-        *report += (report->empty() ? "" : "\n\n") + renamed;
-    }
+        *report += (report->empty() ? "" : "\n\n") + RenamedReferencesText(nextLabel, result.renamedReferences);
     return result.referenceRowsAdded > 0 || result.pendingMoved > 0;
 }
 
@@ -285,8 +291,14 @@ void Accounts::OnMENUITEMCloseBooksClick(wxCommandEvent&)
     }
     FinalizeQuietly({&resultSet, &resultSetCompte, &resultSetStart});
     const wxString firstDay = wxString::Format("%04ld-%02ld-01", exerciseStartYear, exerciseStartMonth);
-    if (CloseBooks(db, lastYearBaseFile, firstDay) < 0)
+    wxArrayString renamed;
+    if (CloseBooks(db, lastYearBaseFile, firstDay, &renamed) < 0)
+    {
         ShowDatabaseError(this);
+        return;
+    }
+    if (!renamed.IsEmpty())
+        Inform(this, RenamedReferencesText(exerciseLabel, renamed));
 }
 
 int Accounts::UpdateVersion(const wxString& versionText)

@@ -3,12 +3,14 @@
 #include "database/attached.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "database/yearfiles.h"
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
 
-long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const wxString& firstDay)
+long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const wxString& firstDay,
+               wxArrayString* renamedReferences)
 {
     // Attaching a missing file would create an empty year file.
     if (!wxFileName::FileExists(lastYearFile))
@@ -26,54 +28,34 @@ long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const w
     try
     {
         AttachedFile lastYear(yearDb, lastYearFile, "LastYearBase");
-        const wxString schema = lastYear.Schema();
-        const wxString last = schema + ".Mouvements";
-        DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+        yearline::YearWrite transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
 
         // The open card rows, and those already dated firstDay; a composite
         // moves whole or stays whole, as its bank line decides.
-        const wxString openCard = "(Instrument = 'Card debit' OR Instrument = 'Card credit') AND "
-                                  "IFNULL(Rapprochement, '') = ''";
-        std::vector<wxLongLong> moving;
-        {
-            wxSQLite3Statement select = yearDb->PrepareStatement(
-                "SELECT Ordinal FROM " + last + " WHERE " +
-                linked::PlacingTest("(" + openCard + ") OR DateOperation = ?1", schema) + " ORDER BY Ordinal");
-            select.Bind(1, firstDay);
-            wxSQLite3ResultSet rows = select.ExecuteQuery();
-            while (rows.NextRow())
-                moving.push_back(rows.GetInt64(0));
-        }
-        const wxString moved = linked::OrdinalIn(moving);
+        yearline::Rows redated;
+        yearline::MoveRequest move;
+        move.from = "LastYearBase";
+        move.to = "main";
+        move.rows = yearline::RowsClosingTheBooks(*yearDb, "LastYearBase", firstDay, &redated);
+        move.landBooked = true;
 
         // Those moved as open card rows take the new year's dates.
         wxSQLite3Statement redate = yearDb->PrepareStatement(
-            "UPDATE " + last + " SET DateOperation = ?1, DateComptabilisation = ?2 WHERE " + moved + " AND " +
-            linked::PlacingTest(openCard, schema));
+            "UPDATE " + lastYear.Schema() + ".Mouvements SET DateOperation = ?1, DateComptabilisation = ?2 WHERE " +
+            linked::OrdinalIn(redated.booked));
         redate.Bind(1, firstDay);
         redate.Bind(2, accounted);
         redate.ExecuteUpdate();
         redate.Finalize();
 
-        wxString columns;
-        for (const wxString& column : SharedColumns(yearDb, "main", "LastYearBase", "Mouvements"))
-            columns += (columns.empty() ? "" : ",") + QuoteSqlIdentifier(column);
-        const long copied = yearDb->ExecuteUpdate("INSERT INTO main.Mouvements (" + columns + ") SELECT " + columns +
-                                                  " FROM " + last + " WHERE " + moved);
-        if (yearDb->ExecuteUpdate("DELETE FROM " + last + " WHERE " + moved) != copied ||
-            copied != static_cast<long>(moving.size()))
-            throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
-
-        // An opening balance already carried from last year counted these
-        // rows there; they now count here, so it no longer does.
-        yearDb->ExecuteUpdate(
-            "UPDATE main.ComptesCourants SET SoldeInitial = CAST(IFNULL(SoldeInitial, 0) + (SELECT "
-            "TOTAL(CASE WHEN m.DebitCredit = 'D' THEN m.Montant ELSE -m.Montant END) FROM main.Mouvements m "
-            "WHERE m.Compte = ComptesCourants.Compte AND m." + moved + " AND " + linked::kNotElementSql +
-            ") AS INTEGER) WHERE SoldeReel = 'Y' AND Compte IN (SELECT Compte FROM main.Mouvements WHERE " + moved +
-            ")");
+        const yearline::MoveResult moved = yearline::MoveRows(*yearDb, move);
+        if (renamedReferences != nullptr)
+            *renamedReferences = moved.renamedReferences;
+        // The re-dated rows count in this year now: its carried opening
+        // balances follow.
+        transaction.FollowFrom(yearDb->GetDatabaseFilename("main"));
         transaction.Commit();
-        return copied;
+        return moved.moved;
     }
     catch (const wxSQLite3Exception&)
     {

@@ -175,30 +175,6 @@ wxString PlacingDateTest(const wxString& test, const wxString& schema)
     return PlacingTest(own, schema);
 }
 
-YearRows RowsPlacedFrom(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema)
-{
-    const wxString placed = PlacingDateTest("IFNULL(#, '') >= ?1", schema);
-    YearRows rows;
-    const struct
-    {
-        std::vector<wxLongLong>* into;
-        wxString sql;
-    } reads[] = {
-        {&rows.pending, "SELECT Ordinal FROM " + schema + ".MouvementsEnAttente WHERE " + placed},
-        {&rows.booked, "SELECT Ordinal FROM " + schema + ".Mouvements WHERE " + placed + " AND Compte IN "
-                       "(SELECT Compte FROM " + schema + ".ComptesCourants)"},
-    };
-    for (const auto& read : reads)
-    {
-        wxSQLite3Statement statement = db.PrepareStatement(read.sql + " ORDER BY Ordinal");
-        statement.Bind(1, firstDay);
-        wxSQLite3ResultSet found = statement.ExecuteQuery();
-        while (found.NextRow())
-            read.into->push_back(found.GetInt64(0));
-    }
-    return rows;
-}
-
 wxString OrdinalIn(const std::vector<wxLongLong>& ordinals)
 {
     wxString list;
@@ -269,36 +245,55 @@ Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString&
     return Placed();
 }
 
-NextYearFile::NextYearFile(wxSQLite3Database& db, bool wanted) : db(db)
+YearFilesBeside::YearFilesBeside(wxSQLite3Database& db, bool wantNext, bool wantLast) : db(db)
 {
-    const wxString next = FollowingYearFile(db.GetDatabaseFilename("main"));
-    if (!wanted || next.empty() || !wxFileName::FileExists(next))
-        return;
-    wxSQLite3Statement attach = db.PrepareStatement("ATTACH DATABASE ? AS NextYear");
-    attach.Bind(1, next);
-    attach.ExecuteUpdate();
-    attached = true;
-}
-
-NextYearFile::~NextYearFile()
-{
-    if (!attached)
-        return;
+    const wxString open = db.GetDatabaseFilename("main");
+    const auto attach = [&](bool wanted, const wxString& file, const char* alias) {
+        if (!wanted || file.empty() || !wxFileName::FileExists(file))
+            return false;
+        wxSQLite3Statement statement = db.PrepareStatement(wxString("ATTACH DATABASE ? AS ") + alias);
+        statement.Bind(1, file);
+        statement.ExecuteUpdate();
+        return true;
+    };
+    next = attach(wantNext, FollowingYearFile(open), "NextYear");
     try
     {
-        db.ExecuteUpdate("DETACH DATABASE NextYear");
+        last = attach(wantLast, PrecedingYearFile(open), "LastYear");
     }
     catch (const wxSQLite3Exception&)
     {
-        // Only an open transaction keeps it attached; its owner ends it first.
+        this->~YearFilesBeside();
+        throw;
     }
 }
 
-std::vector<wxString> NextYearFile::Schemas() const
+YearFilesBeside::~YearFilesBeside()
 {
-    if (attached)
-        return {"main", "NextYear"};
-    return {"main"};
+    for (auto [attached, alias] : {std::pair<bool*, const char*>{&next, "NextYear"}, {&last, "LastYear"}})
+    {
+        if (!*attached)
+            continue;
+        *attached = false;
+        try
+        {
+            db.ExecuteUpdate(wxString("DETACH DATABASE ") + alias);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            // Only an open transaction keeps it attached; its owner ends it first.
+        }
+    }
+}
+
+std::vector<wxString> YearFilesBeside::Schemas() const
+{
+    std::vector<wxString> schemas{"main"};
+    if (next)
+        schemas.push_back("NextYear");
+    if (last)
+        schemas.push_back("LastYear");
+    return schemas;
 }
 
 wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema)
@@ -309,64 +304,6 @@ wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wx
                          schema, schema));
     statement.Bind(1, note);
     return FirstColumn(statement);
-}
-
-namespace
-{
-
-// The first day of the year held by the file open in db ("" when its name
-// is no year file's): a year of two calendar years starts in the month its
-// accounts record.
-wxString FirstDayOfYearFile(wxSQLite3Database& db)
-{
-    const wxString label = YearLabelOfFile(db.GetDatabaseFilename("main"));
-    if (label.empty())
-        return wxString();
-    long month = 1;
-    if (label.length() > 4)
-    {
-        wxSQLite3ResultSet rows = db.ExecuteQuery("SELECT MonthStartOfExercise FROM ComptesCourants WHERE "
-                                                  "CAST(MonthStartOfExercise AS INTEGER) BETWEEN 1 AND 12 LIMIT 1");
-        if (rows.NextRow())
-            month = rows.GetInt(0);
-    }
-    return FirstYearOfLabel(label) + wxString::Format("-%02ld-01", month);
-}
-
-} // namespace
-
-bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference)
-{
-    auto used = [&](wxSQLite3Database& base, const wxString& firstDay) {
-        wxString where = "Note = ?1";
-        if (!firstDay.empty())
-            where += " AND " + PlacingDateTest("IFNULL(#, '') >= ?2");
-        wxSQLite3Statement statement = base.PrepareStatement("SELECT 1 FROM Mouvements WHERE " + where +
-                                                             " UNION ALL SELECT 1 FROM MouvementsEnAttente WHERE " +
-                                                             where + " LIMIT 1");
-        statement.Bind(1, reference);
-        if (!firstDay.empty())
-            statement.Bind(2, firstDay);
-        wxSQLite3ResultSet rows = statement.ExecuteQuery();
-        return rows.NextRow();
-    };
-    if (used(db, wxString()))
-        return true;
-    const wxString open = db.GetDatabaseFilename("main");
-    const auto usedIn = [&](const wxString& file, const wxString& firstDay) {
-        if (file.empty() || !wxFileName::FileExists(file))
-            return false;
-        wxSQLite3Database other;
-        other.Open(file, wxEmptyString, WXSQLITE_OPEN_READONLY);
-        const bool found = used(other, firstDay);
-        other.Close();
-        return found;
-    };
-    // The pending rows of next year went to its file when it was made; the
-    // rows of last year placed in this one come here at its update.
-    const wxString firstDay = FirstDayOfYearFile(db);
-    return usedIn(FollowingYearFile(open), wxString()) ||
-           (!firstDay.empty() && usedIn(PrecedingYearFile(open), firstDay));
 }
 
 } // namespace linked

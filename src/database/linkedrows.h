@@ -77,20 +77,6 @@ wxString PlacingDateTest(const wxString& test, const wxString& schema = "main");
 // values allowed): for an element with a bank line, the bank line's.
 wxString PlacingTest(const wxString& condition, const wxString& schema = "main");
 
-// The rows of a year file (schema, "main" or an alias) that belong to the
-// year beginning on firstDay (ISO) or later, placed as the horizon places
-// them (a composite by its bank line's date): every such pending row, and
-// the booked rows of current accounts (securities rows never move). Read
-// before anything moves, since moving a bank line changes where its
-// elements are placed.
-struct YearRows
-{
-    std::vector<wxLongLong> pending;
-    std::vector<wxLongLong> booked;
-    std::size_t Count() const { return pending.size() + booked.size(); }
-};
-YearRows RowsPlacedFrom(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema = "main");
-
 // "Ordinal IN (1,2,3)" for numbers read from a base (none: no row).
 wxString OrdinalIn(const std::vector<wxLongLong>& ordinals);
 
@@ -115,34 +101,29 @@ struct TransferSide
 Placed FindTwin(wxSQLite3Database& db, const TransferSide& side, const wxString& table = kBooked,
                 const wxArrayString& taken = wxArrayString(), const wxString& schema = "main");
 
-// Next year's file beside the year file open in db, attached as "NextYear"
-// for the life of the object when it exists (before any transaction: SQLite
-// attaches outside one). Schemas() gives "main" and, when attached, the alias:
-// a series, a twin or a reference is sought in both.
-class NextYearFile
+// The year files beside the one open in db, attached for the life of the
+// object when they exist and are wanted: next year's as "NextYear", last
+// year's as "LastYear" (before any transaction: SQLite attaches outside one).
+// Schemas() gives "main" then the aliases attached: a series, a twin or a
+// reference is sought in each.
+class YearFilesBeside
 {
 public:
-    explicit NextYearFile(wxSQLite3Database& db, bool wanted = true);
-    ~NextYearFile();
-    NextYearFile(const NextYearFile&) = delete;
-    NextYearFile& operator=(const NextYearFile&) = delete;
-    bool Attached() const { return attached; }
+    explicit YearFilesBeside(wxSQLite3Database& db, bool next = true, bool last = false);
+    ~YearFilesBeside();
+    YearFilesBeside(const YearFilesBeside&) = delete;
+    YearFilesBeside& operator=(const YearFilesBeside&) = delete;
+    bool NextAttached() const { return next; }
     std::vector<wxString> Schemas() const;
 
 private:
     wxSQLite3Database& db;
-    bool attached = false;
+    bool next = false;
+    bool last = false;
 };
 
 // The numbers of the rows of either table that hold this note, in the year
 // file named by schema on the connection ("main" or an alias, quoted).
 wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema = "main");
-
-// Whether any row of the year file open in db holds this note, in either
-// table, or of next year's file (where pending rows go when it is made)
-// when it exists, or a row of last year's file that its update brings into
-// this year (placed from this year's first day on): every row that will meet
-// this year's rows.
-bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
 
 } // namespace linked

@@ -1,7 +1,7 @@
 #include "database/nextyear.h"
 #include "foundation/dberror.h"
 #include "database/transaction.h"
-#include "database/linkedrows.h"
+#include "database/yearline.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
 #include "foundation/durablefile.h"
@@ -66,31 +66,25 @@ void RemoveLeftovers(const wxString& newFile)
             wxRemoveFile(file);
 }
 
-// Deletes the rows of table not in keep (numbers read from the same file).
-void KeepOnly(wxSQLite3Database& db, const wxString& table, const std::vector<wxLongLong>& keep)
-{
-    db.ExecuteUpdate("DELETE FROM " + table + " WHERE NOT " + linked::OrdinalIn(keep));
-}
-
-void EmptyYearData(const wxString& file, bool clearMemberCards, const wxString& firstDay)
+void EmptyYearData(const wxString& file, bool clearMemberCards, const yearline::Rows& nextYear)
 {
     wxSQLite3Database copy;
     OpenDatabase(copy, file, WXSQLITE_OPEN_READWRITE);
     DbTransaction transaction(&copy);
-    // Next year keeps what belongs to it, whole groups placed by their bank
-    // line, booked rows as well as pending ones (as the update moves them),
-    // so that no group or transfer is split between the two files.
-    const linked::YearRows next = linked::RowsPlacedFrom(copy, firstDay);
-    KeepOnly(copy, "MouvementsEnAttente", next.pending);
-    KeepOnly(copy, "Mouvements", next.booked);
+    // Next year keeps what belongs to it: the rows the source lets go.
+    yearline::KeepOnly(copy, nextYear);
     copy.ExecuteUpdate("DELETE FROM MouvementsTitres");
-    copy.ExecuteUpdate("UPDATE ComptesCourants SET SoldeInitial='0',SoldeReel='N' "
+    copy.ExecuteUpdate("UPDATE ComptesCourants SET SoldeInitial='0' "
                        "WHERE Compte IN (SELECT Compte FROM TousLesComptes "
                        "WHERE Type='Checking' OR Type='Checking Pro')");
+    // No opening balance of the new year is the real one yet: each is carried
+    // from the closing balance of the source by Generation.
+    copy.ExecuteUpdate("UPDATE ComptesCourants SET SoldeReel='N'");
     if (clearMemberCards)
         copy.ExecuteUpdate("UPDATE Tiers SET NCarte = ''");
-    if (copy.TableExists(creationTable))
-        copy.ExecuteUpdate(wxString("DROP TABLE ") + creationTable);
+    for (const wxString& table : {wxString(creationTable), wxString("CarriedBalancesToFollow")})
+        if (copy.TableExists(table))
+            copy.ExecuteUpdate("DROP TABLE " + table);
     transaction.Commit();
     copy.Close();
 }
@@ -98,7 +92,7 @@ void EmptyYearData(const wxString& file, bool clearMemberCards, const wxString& 
 } // namespace
 
 NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxString& sourceFile,
-                                           const wxString& sourceLabel, long firstMonth)
+                                           const wxString& sourceLabel, long firstMonth, wxArrayString* movedBooked)
 {
     if (wxFileName::Exists(newFile))
         return NextYearCreation::AlreadyExists;
@@ -111,7 +105,7 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
 
     wxLogNull quiet; // failures are reported by the result
     const wxString temporary = TemporaryName(newFile);
-    bool committed = false;
+    yearline::Rows moving;
     try
     {
         // A creation stopped after its commit point is finished first.
@@ -124,67 +118,101 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
         // The write lock keeps the source still from the copy to the commit,
         // so the rows copied are exactly those removed below.
         DbTransaction transaction(&source, WXSQLITE_TRANSACTION_IMMEDIATE);
-        source.ExecuteScalar("SELECT COUNT(*) FROM MouvementsEnAttente");
+        moving = yearline::RowsOfLaterYearsWhole(source, firstDay);
 
         RemoveLeftovers(newFile);
         // On the disk, whole, before the source lets go of anything.
         if (!CopyFileDurably(sourceFile, temporary))
             throw wxSQLite3Exception(WXSQLITE_ERROR, "copy failed");
-        EmptyYearData(temporary, sourceLabel.Contains("-"), firstDay);
+        EmptyYearData(temporary, sourceLabel.Contains("-"), moving);
 
-        const linked::YearRows moved = linked::RowsPlacedFrom(source, firstDay);
-        source.ExecuteUpdate("DELETE FROM MouvementsEnAttente WHERE " + linked::OrdinalIn(moved.pending));
-        source.ExecuteUpdate("DELETE FROM Mouvements WHERE " + linked::OrdinalIn(moved.booked));
+        yearline::Remove(source, moving);
         RecordCreation(source, newFile);
         transaction.Commit();
-        committed = true;
         source.Close();
-        FinishYearCreation(newFile, sourceFile);
-        return wxFileName::FileExists(newFile) ? NextYearCreation::Created : NextYearCreation::Failed;
     }
     catch (const wxSQLite3Exception&)
     {
-        // Before the commit the source's transaction has rolled back; take
-        // away what was made. After it the next start finishes the creation.
-        if (!committed)
+        // A commit that reports a failure may have taken place all the same
+        // (a sync failing after the journal went): what the source holds
+        // decides. Before its commit, what was made goes; past it, the
+        // creation is finished.
+        bool recorded = false;
+        try
+        {
+            recorded = CreationRecorded(sourceFile, newFile);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            // Unreadable now: the next start decides, from the record.
+            return NextYearCreation::Unfinished;
+        }
+        if (!recorded)
+        {
             RemoveLeftovers(newFile);
-        return NextYearCreation::Failed;
+            return NextYearCreation::Failed;
+        }
     }
+    if (movedBooked != nullptr)
+    {
+        movedBooked->Clear();
+        for (const wxLongLong& ordinal : moving.booked)
+            movedBooked->Add(ordinal.ToString());
+    }
+    // Past the commit the creation has happened: the new file takes its
+    // name now, or at the next start (its record stays in the source).
+    try
+    {
+        FinishYearCreation(newFile, sourceFile);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+    return wxFileName::FileExists(newFile) ? NextYearCreation::Created : NextYearCreation::Unfinished;
 }
 
-void FinishYearCreation(const wxString& newFile, const wxString& sourceFile)
+CreationFinish FinishYearCreation(const wxString& newFile, const wxString& sourceFile)
 {
     if (!wxFileName::FileExists(sourceFile))
-        return;
+        return CreationFinish::Nothing;
     const bool recorded = CreationRecorded(sourceFile, newFile);
     const wxString temporary = TemporaryName(newFile);
-    if (recorded && !wxFileName::Exists(newFile) && wxFileName::FileExists(temporary))
+    if (!recorded)
+    {
+        RemoveLeftovers(newFile);
+        return CreationFinish::Nothing;
+    }
+    if (!wxFileName::Exists(newFile))
     {
         // The new file was whole and synced before the source's commit: it
         // only lacks its name.
+        if (!wxFileName::FileExists(temporary))
+            return CreationFinish::NewFileMissing;
         if (!wxRenameFile(temporary, newFile, false))
-            throw wxSQLite3Exception(WXSQLITE_ERROR, "rename failed");
+            return CreationFinish::NotRenamed;
         if (!SyncFolder(FolderOf(newFile)))
-            throw wxSQLite3Exception(WXSQLITE_ERROR, "folder not synced");
+            return CreationFinish::NotRenamed;
     }
-    if (!recorded)
-        RemoveLeftovers(newFile);
-    else if (wxFileName::FileExists(newFile))
-        ClearCreationRecord(sourceFile);
+    if (!wxFileName::FileExists(newFile))
+        return CreationFinish::NewFileMissing;
+    ClearCreationRecord(sourceFile);
+    return CreationFinish::Finished;
 }
 
 namespace
 {
 
-// The new files a year file records as being created from it, and whether
-// the file is in this version's shape.
-wxArrayString RecordedCreations(const wxString& yearFile, bool* current)
+// The new files a year file records as being created from it, whether the
+// file is in this version's shape, and whether it records a follow of
+// carried balances that a stop cut short.
+wxArrayString RecordedCreations(const wxString& yearFile, bool* current, bool* follow)
 {
     wxArrayString names;
     // Read-write: a stop may have left a journal to roll back first.
     wxSQLite3Database source;
     OpenDatabase(source, yearFile, WXSQLITE_OPEN_READWRITE);
     *current = YearFileVersion(source) == kYearFileVersion;
+    *follow = source.TableExists("CarriedBalancesToFollow");
     if (!source.TableExists(creationTable))
         return names;
     wxSQLite3ResultSet rows = source.ExecuteQuery(wxString("SELECT NewFile FROM ") + creationTable);
@@ -193,28 +221,58 @@ wxArrayString RecordedCreations(const wxString& yearFile, bool* current)
     return names;
 }
 
+// Why a creation is left unfinished, as the start says it.
+wxString Unfinished(const wxString& newFile, const wxString& why)
+{
+    return wxFileName(newFile).GetFullName() + ": " + why;
+}
+
+wxString WhyUnfinished(CreationFinish finish)
+{
+    switch (finish)
+    {
+    case CreationFinish::NewFileMissing:
+        return _("its new file is missing");
+    case CreationFinish::NotRenamed:
+        return _("its new file could not take its name");
+    default:
+        return wxString();
+    }
+}
+
 } // namespace
 
-wxArrayString FinishYearCreations(const wxString& folder)
+wxArrayString FinishYearCreations(const wxString& folder, StartFindings* findings)
 {
     wxArrayString current;
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
     const wxArrayString years = YearFilesOf(files);
+    StartFindings found;
+    const auto tell = [&](const wxString& newFile, CreationFinish finish) {
+        const wxString why = WhyUnfinished(finish);
+        if (!why.empty())
+            found.unfinished.Add(Unfinished(newFile, why));
+    };
     // Creations past their commit point, recorded in their source...
     for (const wxString& source : years)
     {
         try
         {
-            bool shaped = false;
-            for (const wxString& name : RecordedCreations(source, &shaped))
-                FinishYearCreation(wxFileName(source).GetPathWithSep() + name, source);
+            bool shaped = false, follow = false;
+            for (const wxString& name : RecordedCreations(source, &shaped, &follow))
+            {
+                const wxString newFile = wxFileName(source).GetPathWithSep() + name;
+                tell(newFile, FinishYearCreation(newFile, source));
+            }
             if (shaped)
                 current.Add(source);
+            if (follow)
+                found.follows.Add(source);
         }
         catch (const wxSQLite3Exception&)
         {
-            // Left as it is: the next start tries again.
+            // A file that cannot be read is named by the start's upgrade.
         }
     }
     // ...and what the others left beside their new file.
@@ -227,14 +285,21 @@ wxArrayString FinishYearCreations(const wxString& folder)
         const wxString label = YearLabelOfFile(newFile);
         if (label.empty())
             continue;
+        const wxString source = LatestYearFileBefore(years, label);
         try
         {
-            FinishYearCreation(newFile, LatestYearFileBefore(years, label));
+            tell(newFile, FinishYearCreation(newFile, source));
         }
         catch (const wxSQLite3Exception&)
         {
+            // Whether the source let go of next year's rows cannot be told.
+            wxString why = _("the year file it is made from, %s, cannot be read");
+            why.Replace("%s", wxFileName(source).GetFullName());
+            found.unfinished.Add(Unfinished(newFile, why));
         }
     }
+    if (findings != nullptr)
+        *findings = found;
     return current;
 }
 

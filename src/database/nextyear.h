@@ -8,6 +8,7 @@ enum class NextYearCreation
     Created,
     AlreadyExists, // nothing was touched
     Failed,        // nothing was changed, newFile does not exist
+    Unfinished,    // next year's rows left the source, but newFile could not take its name yet: the next start gives it
 };
 
 // Makes newFile a copy of sourceFile whose year data is emptied:
@@ -27,19 +28,37 @@ enum class NextYearCreation
 // source as it was and no newFile behind; a stop after it is finished by
 // FinishYearCreations at the next start. An existing newFile is never
 // overwritten.
+// movedBooked, when given, receives the numbers of the source's booked rows
+// that moved (the list that shows them loses them).
 NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxString& sourceFile,
-                                           const wxString& sourceLabel, long firstMonth);
+                                           const wxString& sourceLabel, long firstMonth,
+                                           wxArrayString* movedBooked = nullptr);
+
+enum class CreationFinish
+{
+    Nothing,        // no creation of newFile recorded: what one left is removed
+    Finished,       // newFile has its name, the record is cleared
+    NewFileMissing, // recorded, yet neither newFile nor its temporary file is there
+    NotRenamed,     // recorded; the temporary file could not take its name
+};
 
 // What a stopped creation of newFile from sourceFile left: finished (the new
 // file takes its name) when the source committed, else removed. Throws
-// wxSQLite3Exception when the source cannot be read or the rename fails.
-void FinishYearCreation(const wxString& newFile, const wxString& sourceFile);
+// wxSQLite3Exception when the source cannot be read or written.
+CreationFinish FinishYearCreation(const wxString& newFile, const wxString& sourceFile);
+
+// What the start finds cut short in the data folder besides.
+struct StartFindings
+{
+    wxArrayString unfinished; // creations it could not finish, "file: why"
+    wxArrayString follows;    // year files recording a follow of carried balances
+};
 
 // The same for every creation left unfinished in the data folder, each from
 // the latest year file before it; run at the start before any year is read.
 // Gives the year files it found already in this version's shape: each file
 // is opened once at a start, and the upgrade's look reuses this one.
-wxArrayString FinishYearCreations(const wxString& folder);
+wxArrayString FinishYearCreations(const wxString& folder, StartFindings* findings = nullptr);
 
 // The report of a creation (ask: the question asked before one), translated,
 // with the new label in every "*" and the source label in every "%".

@@ -1,6 +1,9 @@
 #include "database/openingbalances.h"
 
-#include "database/transaction.h"
+#include "database/yearfiles.h"
+#include "database/yearline.h"
+
+#include <wx/filename.h>
 
 #include <utility>
 #include <vector>
@@ -12,42 +15,6 @@ bool HasUnreconciledTransactions(wxSQLite3Database* yearDb, const wxString& acco
     query.Bind(1, account);
     wxSQLite3ResultSet rows = query.ExecuteQuery();
     return rows.NextRow();
-}
-
-long ClosingBalance(wxSQLite3Database* yearDb, const wxString& account)
-{
-    wxSQLite3Statement opening = yearDb->PrepareStatement("SELECT SoldeInitial FROM ComptesCourants WHERE Compte = ?");
-    opening.Bind(1, account);
-    wxSQLite3ResultSet first = opening.ExecuteQuery();
-    const long start = first.NextRow() ? first.GetInt64(0).ToLong() : 0;
-    first.Finalize();
-
-    wxSQLite3Statement movements = yearDb->PrepareStatement(
-        "SELECT Montant, DebitCredit, Instrument FROM Mouvements WHERE Compte = ?"
-        " AND (Nature IS NULL OR Nature NOT IN ('Detail','Multi')) ORDER BY DateOperation, Ordinal");
-    movements.Bind(1, account);
-    wxSQLite3ResultSet rows = movements.ExecuteQuery();
-    long credits = 0;
-    long debits = 0;
-    long lastValue = start;
-    while (rows.NextRow())
-    {
-        const long amount = rows.GetInt64(0).ToLong();
-        const wxString instrument = rows.GetAsString(2);
-        if (instrument == "Update value" || instrument == "Year-end value")
-        {
-            if (amount > lastValue)
-                credits += amount - lastValue;
-            else
-                debits += lastValue - amount;
-            lastValue = amount;
-        }
-        else if (rows.GetAsString(1) == "D")
-            debits += amount;
-        else
-            credits += amount;
-    }
-    return start + credits - debits;
 }
 
 namespace
@@ -77,7 +44,6 @@ OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Databas
             accounts.push_back(rows.GetAsString(0));
     }
 
-    std::vector<std::pair<wxString, long>> balances;
     for (const wxString& name : accounts)
     {
         if (!HeldInYear(precedingDb, name))
@@ -91,22 +57,21 @@ OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Databas
             *account = name;
             return OpeningBalances::Unreconciled;
         }
-        balances.emplace_back(name, ClosingBalance(precedingDb, name));
     }
 
-    DbTransaction transaction(yearDb);
-    wxSQLite3Statement update =
-        yearDb->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ?, SoldeReel = 'Y' WHERE Compte = ?");
-    for (const auto& [name, balance] : balances)
-    {
-        update.Reset();
-        update.Bind(1, wxLongLong(balance));
-        update.Bind(2, name);
-        update.ExecuteUpdate();
-    }
-    update.Finalize();
+    // Each closing balance counts the rows dated in the year before,
+    // wherever they are; the years after this one follow.
+    yearline::YearWrite transaction(yearDb);
+    const std::vector<std::pair<wxString, long long>> balances = yearline::CarryIntoYear(*yearDb, true);
+    const wxString next = FollowingYearFile(yearDb->GetDatabaseFilename("main"));
+    if (!next.empty() && wxFileName::FileExists(next))
+        transaction.FollowFrom(next);
     transaction.Commit();
     if (set != nullptr)
-        *set = balances;
+    {
+        set->clear();
+        for (const auto& [name, balance] : balances)
+            set->emplace_back(name, static_cast<long>(balance));
+    }
     return OpeningBalances::Done;
 }

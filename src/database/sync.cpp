@@ -3,6 +3,7 @@
 #include "database/attached.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
 #include "foundation/dberror.h"
@@ -10,6 +11,7 @@
 #include "view/transactionlist.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include <algorithm>
 #include <unordered_set>
@@ -94,16 +96,6 @@ long ListMissingAccounts(wxSQLite3Database* db)
     return added;
 }
 
-// The rows that leave the open year must keep every column: a column next
-// year's table lacks would be lost with them.
-void RequireEveryColumn(wxSQLite3Database* db, const wxString& table)
-{
-    const std::vector<wxString> next = TableColumns(db, nextAlias, table);
-    for (const wxString& column : TableColumns(db, "main", table))
-        if (std::find(next.begin(), next.end(), column) == next.end())
-            throw wxSQLite3Exception(WXSQLITE_ERROR, "next year's file lacks a column");
-}
-
 // Next year's file, made by an older version or left behind by one, is
 // brought to the current shape first, as the start-up does with a year file.
 bool UpgradeNextYear(wxSQLite3Database* globalDb, const wxString& nextFile)
@@ -139,98 +131,6 @@ bool UpgradeNextYear(wxSQLite3Database* globalDb, const wxString& nextFile)
     return true;
 }
 
-long HighestOrdinal(wxSQLite3Database* db)
-{
-    long highest = 0;
-    for (const wxString& schema : {wxString("main"), QuoteSqlIdentifier(nextAlias)})
-        for (const char* table : {"Mouvements", "MouvementsEnAttente", "MouvementsTitres"})
-        {
-            wxSQLite3ResultSet rows = db->ExecuteQuery("SELECT MAX(Ordinal) FROM " + schema + "." + table);
-            if (rows.NextRow() && !rows.IsNull(0))
-                highest = std::max(highest, rows.GetInt64(0).ToLong());
-        }
-    return highest;
-}
-
-// Copies the rows of these numbers into next year's table under the numbers
-// first, first + 1, ... in the order of their old numbers, then deletes them
-// from the open year. Gives the number of rows moved.
-long MoveRows(wxSQLite3Database* db, const wxString& table, const std::vector<wxLongLong>& ordinals, long first)
-{
-    wxString names, values;
-    for (const wxString& column : SharedColumns(db, table))
-    {
-        if (column.CmpNoCase("Ordinal") == 0)
-            continue;
-        names += "," + QuoteSqlIdentifier(column);
-        values += "," + QuoteSqlIdentifier(column);
-    }
-    const wxString condition = linked::OrdinalIn(ordinals);
-    wxSQLite3Statement insert = db->PrepareStatement(
-        "INSERT INTO " + QuoteSqlIdentifier(nextAlias) + "." + table + " (Ordinal" + names +
-        ") SELECT ?1 + ROW_NUMBER() OVER (ORDER BY Ordinal) - 1" + values + " FROM main." + table +
-        " WHERE " + condition);
-    insert.Bind(1, wxLongLong(first));
-    const long inserted = insert.ExecuteUpdate();
-    const long removed = db->ExecuteUpdate("DELETE FROM main." + table + " WHERE " + condition);
-    const long expected = static_cast<long>(ordinals.size());
-    if (inserted != expected || removed != expected)
-        throw wxSQLite3Exception(WXSQLITE_ERROR, "rows changed while moving");
-    return inserted;
-}
-
-// Whether a row of the open year or of next year's file holds the note.
-bool NoteHeld(wxSQLite3Database* db, const wxString& note)
-{
-    const wxString next = QuoteSqlIdentifier(nextAlias);
-    wxSQLite3Statement find = db->PrepareStatement(
-        "SELECT 1 FROM main.Mouvements WHERE Note = ?1 UNION ALL SELECT 1 FROM main.MouvementsEnAttente WHERE Note = ?1 "
-        "UNION ALL SELECT 1 FROM " + next + ".Mouvements WHERE Note = ?1 UNION ALL SELECT 1 FROM " + next +
-        ".MouvementsEnAttente WHERE Note = ?1 LIMIT 1");
-    find.Bind(1, note);
-    wxSQLite3ResultSet rows = find.ExecuteQuery();
-    return rows.NextRow();
-}
-
-// The moving composites whose reference a group of next year's file holds
-// take a free one, in the open year before they move.
-wxArrayString RenameClashingReferences(wxSQLite3Database* db, const linked::YearRows& moving)
-{
-    const wxString next = QuoteSqlIdentifier(nextAlias);
-    std::vector<std::pair<wxString, wxString>> clashes; // account, reference
-    {
-        const wxString held = "EXISTS (SELECT 1 FROM " + next + ".Mouvements n WHERE n.Note = m.Note AND n.Nature = "
-                              "'Global' UNION ALL SELECT 1 FROM " + next +
-                              ".MouvementsEnAttente n WHERE n.Note = m.Note AND n.Nature = 'Global')";
-        wxSQLite3ResultSet rows = db->ExecuteQuery(
-            "SELECT DISTINCT Compte, Note FROM (SELECT Compte, Note FROM main.MouvementsEnAttente m WHERE Nature = "
-            "'Global' AND m." + linked::OrdinalIn(moving.pending) + " AND " + held +
-            " UNION ALL SELECT Compte, Note FROM main.Mouvements m WHERE Nature = 'Global' AND m." +
-            linked::OrdinalIn(moving.booked) + " AND " + held + ") ORDER BY Note, Compte");
-        while (rows.NextRow())
-            clashes.emplace_back(rows.GetAsString(0), rows.GetAsString(1));
-    }
-    wxArrayString renamed;
-    for (const auto& [account, reference] : clashes)
-    {
-        wxString free;
-        for (long n = 2; free.empty() || NoteHeld(db, free); ++n)
-            free = wxString::Format("%s-%ld", reference, n);
-        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
-        {
-            wxSQLite3Statement rename = db->PrepareStatement(
-                wxString("UPDATE main.") + table + " SET Note = ?3 WHERE Compte = ?1 AND Note = ?2 AND " +
-                "IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')");
-            rename.Bind(1, account);
-            rename.Bind(2, reference);
-            rename.Bind(3, free);
-            rename.ExecuteUpdate();
-        }
-        renamed.Add(reference + "\t" + free);
-    }
-    return renamed;
-}
-
 } // namespace
 
 bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
@@ -259,19 +159,7 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
     try
     {
         AttachedFile attachment(yearDb, nextFile, nextAlias);
-        DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
-        // Whole groups, placed by their bank line, read before anything moves.
-        const linked::YearRows moving = linked::RowsPlacedFrom(*yearDb, firstDay);
-        const long pending = static_cast<long>(moving.pending.size());
-        const long booked = static_cast<long>(moving.booked.size());
-        long first = 0;
-        if (pending + booked > 0)
-        {
-            first = ReserveOrdinals(globalDb, pending + booked, HighestOrdinal(yearDb));
-            if (first < 0)
-                throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
-        }
-
+        yearline::YearWrite transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
         step = 2;
         const ReferenceTable references[] = {
             {"Instruments", "Instrument", {}},
@@ -286,15 +174,20 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         for (const ReferenceTable& ref : references)
             result->referenceRowsAdded += AddMissingRows(yearDb, ref);
         result->referenceRowsAdded += ListMissingAccounts(yearDb);
-        RequireEveryColumn(yearDb, "MouvementsEnAttente");
-        RequireEveryColumn(yearDb, "Mouvements");
-        result->renamedReferences = RenameClashingReferences(yearDb, moving);
-        result->pendingMoved = MoveRows(yearDb, "MouvementsEnAttente", moving.pending, first);
 
-        step = 3;
-        for (const wxLongLong& ordinal : moving.booked)
-            result->movedOrdinals.Add(ordinal.ToString());
-        result->bookedMoved = MoveRows(yearDb, "Mouvements", moving.booked, first + pending);
+        // Next year's rows, each under a new number, whole groups placed by
+        // their bank line, with their linked rows: pending, then booked.
+        yearline::MoveRequest move;
+        move.beforeBooked = [&step] { step = 3; };
+        move.to = nextAlias;
+        move.rows = yearline::RowsOfLaterYears(*yearDb, firstDay);
+        move.newNumbersFrom = globalDb;
+        const yearline::MoveResult moved = yearline::MoveRows(*yearDb, move);
+        result->renamedReferences = moved.renamedReferences;
+        result->movedOrdinals = moved.leftBooked;
+        result->bookedMoved = static_cast<long>(moved.leftBooked.GetCount());
+        result->pendingMoved = moved.moved - result->bookedMoved;
+        transaction.DatesKept();
         transaction.Commit();
         return true;
     }
@@ -321,4 +214,14 @@ void RemoveMovedRows(TransactionList* list, const wxArrayString& movedOrdinals)
         if (!ordinal.empty() && moved.count(ordinal.ToStdWstring()))
             list->RemoveRow(row);
     }
+}
+
+wxString RenamedReferencesText(const wxString& label, const wxArrayString& renamed)
+{
+    wxString text = _("The base of * held these references already for other composite transactions; "
+                      "the ones moved there were given new references:");
+    text.Replace("*", label);
+    for (const wxString& pair : renamed)
+        text += "\n" + pair.BeforeFirst('\t') + wxString(L" \u2192 ") + pair.AfterFirst('\t');
+    return text;
 }

@@ -43,3 +43,7 @@ class TransactionList;
 // Takes out of the displayed list the rows of the transactions that moved
 // (by their numbers, whatever the list's order); totals and other rows stay.
 void RemoveMovedRows(TransactionList* list, const wxArrayString& movedOrdinals);
+
+// What the user is told of the composites that moved into label's base
+// under new references ("old\tnew" each), translated.
+wxString RenamedReferencesText(const wxString& label, const wxArrayString& renamed);

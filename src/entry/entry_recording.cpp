@@ -3,6 +3,7 @@
 #include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
 
@@ -57,7 +58,7 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
         }
     }
 
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     if (!t.bank.empty() && !HasBoundRow(*db, "SELECT Name FROM Banks WHERE Name = ?", t.bank))
     {
         ExecuteBound(*db, "INSERT INTO Banks (Name) VALUES (?)", {t.bank});
@@ -164,24 +165,6 @@ wxString ShiftDate(const wxString& iso, const wxDateSpan& span)
     return date.FormatISODate();
 }
 
-// Detaches next year's base when the recording ends, after its transaction.
-struct Attachment
-{
-    wxSQLite3Database* db = nullptr;
-    ~Attachment()
-    {
-        if (db == nullptr)
-            return;
-        try
-        {
-            db->ExecuteUpdate("DETACH DATABASE NextYear");
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }
-};
-
 } // namespace
 
 bool PendingCopiesExist(wxSQLite3Database& db, const wxString& compte, const wxString& tier,
@@ -208,49 +191,70 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
     result.note = t.note;
     const bool nextYear = !t.nextYearFile.empty() && wxFileExists(t.nextYearFile);
 
-    Attachment attachment;
-    if (nextYear && (t.dateChanged || t.instrument != t.initialInstrument || t.applyToPending))
-    {
-        ExecuteBound(*db, "ATTACH DATABASE ? AS NextYear", {t.nextYearFile});
-        attachment.db = db;
-    }
-    DbTransaction transaction(db);
+    // The files beside: next year's where a card purchase goes and the
+    // copies go on; a transfer's other side is sought in both.
+    const linked::YearFilesBeside beside(
+        *db, nextYear && (t.dateChanged || t.instrument != t.initialInstrument || t.applyToPending || t.transfer),
+        t.transfer);
+    yearline::YearWrite transaction(db);
 
-    // The other side of a transfer, found by the row as stored; booked or
-    // pending, as its account's horizon put it.
-    linked::Placed twinPlace;
-    if (t.transfer)
+    // The row as stored: a list may still show one that moved since.
+    wxString storedSense, storedNote, storedNature;
     {
         wxSQLite3Statement stored = db->PrepareStatement(
-            "SELECT DebitCredit, IFNULL(Note, ''), Nature FROM Mouvements WHERE Ordinal = ?");
+            "SELECT DebitCredit, IFNULL(Note, ''), IFNULL(Nature, '') FROM Mouvements WHERE Ordinal = ?");
         stored.Bind(1, t.ordinal);
         wxSQLite3ResultSet found = stored.ExecuteQuery();
-        if (found.NextRow() && found.GetAsString(2).empty())
-            twinPlace = linked::FindTwin(*db,
-                                         {t.compte, t.initialTier, t.initialDateOperation, t.initialMontant,
-                                          found.GetAsString(0), t.initialCategorie, found.GetAsString(1)},
-                                         linked::kBooked);
+        if (!found.NextRow())
+        {
+            result.notStored = true;
+            return result;
+        }
+        storedSense = found.GetAsString(0);
+        storedNote = found.GetAsString(1);
+        storedNature = found.GetAsString(2);
     }
+    const bool bankLine = storedNature == "Global";
+
+    // The other side of a transfer, found by the row as stored; booked or
+    // pending, as its account's horizon put it, here or in a year beside.
+    linked::Placed twinPlace;
+    wxString twinSchema = "main";
+    if (t.transfer && storedNature.empty())
+        for (const wxString& schema : beside.Schemas())
+        {
+            twinPlace = linked::FindTwin(*db,
+                                         {t.compte, t.initialTier, t.initialDateOperation, t.initialMontant, storedSense,
+                                          t.initialCategorie, storedNote},
+                                         linked::kBooked, wxArrayString(), schema);
+            if (!twinPlace.ordinal.empty())
+            {
+                twinSchema = schema;
+                break;
+            }
+        }
 
     Values row;     // the row's changed columns
     Values twin;    // what the twin of a transfer takes
     Values copies;  // what the pending copies take, dates apart
     const CardDays days = ReadCardDays(*db, t.compte);
-    wxString table = "Mouvements";
+    bool leaves = false; // a card purchase debited after the fiscal year
     if (t.dateChanged || t.instrument != t.initialInstrument)
     {
         result.dateComptabilisation = AccountingDate(t.dateOperation, t.instrument, days);
         if (t.instrument == "Card debit" && result.dateComptabilisation > LastDayOfExercise(t.exercise))
         {
-            // Debited after the fiscal year: the purchase belongs to the next one.
-            wxString prefix = t.originalDateNote;
-            prefix.Replace("*", t.dateOperation);
-            result.note = prefix + t.note;
+            // Debited after the fiscal year: the purchase belongs to the next
+            // one. A card statement's bank line keeps its reference, which
+            // its purchases share.
+            leaves = true;
+            if (!bankLine)
+            {
+                wxString prefix = t.originalDateNote;
+                prefix.Replace("*", t.dateOperation);
+                result.note = prefix + t.note;
+            }
             result.dateOperation = DayAfterExercise(t.exercise);
-            result.movedTo = nextYear && attachment.db != nullptr ? "NextYear" : "MouvementsEnAttente";
-            table = result.movedTo == "NextYear" ? "NextYear.Mouvements" : "MouvementsEnAttente";
-            ExecuteBound(*db, "INSERT INTO " + table + " SELECT * FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
-            ExecuteBound(*db, "DELETE FROM Mouvements WHERE Ordinal = ?", {t.ordinal});
         }
         row.emplace_back("DateOperation", result.dateOperation);
         row.emplace_back("DateComptabilisation", result.dateComptabilisation);
@@ -300,22 +304,50 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         std::vector<wxString> values;
         const wxString set = SetList(row, &values);
         values.push_back(t.ordinal);
-        const int changed = ExecuteBound(*db, "UPDATE " + table + " SET " + set + " WHERE Ordinal = ?", values);
-        result.rebuildList = (changed == 1 && t.dateOperation != t.initialDateOperation) || !result.movedTo.empty();
+        const int changed = ExecuteBound(*db, "UPDATE Mouvements SET " + set + " WHERE Ordinal = ?", values);
+        result.rebuildList = changed == 1 && t.dateOperation != t.initialDateOperation;
 
         if (t.transfer && !twinPlace.ordinal.empty())
         {
+            Values side = twin;
             if (t.dateChanged)
             {
-                twin.emplace_back("DateOperation", t.dateOperation);
-                twin.emplace_back("DateComptabilisation", t.dateOperation);
+                side.emplace_back("DateOperation", t.dateOperation);
+                side.emplace_back("DateComptabilisation", t.dateOperation);
             }
-            if (!twin.empty())
+            if (!side.empty())
             {
                 std::vector<wxString> twinValues;
-                const wxString twinSet = SetList(twin, &twinValues);
+                const wxString twinSet = SetList(side, &twinValues);
                 twinValues.push_back(twinPlace.ordinal);
-                ExecuteBound(*db, "UPDATE " + twinPlace.table + " SET " + twinSet + " WHERE Ordinal = ?", twinValues);
+                ExecuteBound(*db, "UPDATE " + twinSchema + "." + twinPlace.table + " SET " + twinSet +
+                                      " WHERE Ordinal = ?", twinValues);
+            }
+        }
+
+        if (leaves)
+        {
+            // The row leaves the year with the rows linked to it (a
+            // statement's purchases): into next year's file, or else into
+            // the pending rows, whence next year's file takes it.
+            result.rebuildList = true;
+            if (beside.NextAttached())
+            {
+                yearline::MoveRequest move;
+                move.to = "NextYear";
+                long long number = 0;
+                t.ordinal.ToLongLong(&number);
+                move.rows.booked.push_back(wxLongLong(number));
+                move.landBooked = true;
+                yearline::MoveRows(*db, move);
+                transaction.FollowFrom(t.nextYearFile);
+                result.movedTo = "NextYear";
+            }
+            else
+            {
+                for (const wxString& ordinal : linked::WithWholeGroups(*db, linked::kBooked, wxArrayString(1, &t.ordinal)))
+                    linked::MoveRow(*db, ordinal, linked::kPending);
+                result.movedTo = "MouvementsEnAttente";
             }
         }
 
@@ -327,60 +359,76 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
             const wxString where =
                 " WHERE Compte = ? AND Tier = ? AND Instrument = ? AND Categorie = ? AND Montant = ? AND " +
                 wxString(linked::kNotGroupedSql);
-            if (!t.dateChanged)
+            const wxDateSpan span = t.dateChanged ? IsoToDateTime(t.dateOperation).DiffAsDateSpan(
+                                                        IsoToDateTime(t.initialDateOperation))
+                                                  : wxDateSpan();
+            // The copies go on past the year's end, into next year's file.
+            for (const wxString& schema : beside.Schemas())
             {
-                // The copies go on past the year's end, into next year's file.
-                std::vector<wxString> values2;
-                const wxString copySet = SetList(copies, &values2);
-                values2.insert(values2.end(), condition.begin(), condition.end());
-                ExecuteBound(*db, "UPDATE main.MouvementsEnAttente SET " + copySet + where, values2);
-                if (attachment.db != nullptr)
-                    ExecuteBound(*db, "UPDATE NextYear.MouvementsEnAttente SET " + copySet + where, values2);
-            }
-            else
-            {
-                const wxDateSpan span =
-                    IsoToDateTime(t.dateOperation).DiffAsDateSpan(IsoToDateTime(t.initialDateOperation));
-                const wxString schemas[] = {"main", "NextYear"};
-                for (const wxString& schema : schemas)
+                if (schema == "LastYear")
+                    continue;
+                struct Copy
                 {
-                    if (schema == "NextYear" && attachment.db == nullptr)
-                        continue;
-                    struct Copy
+                    wxString ordinal, operation, accounting, sense, note;
+                };
+                std::vector<Copy> found;
+                {
+                    wxSQLite3Statement select = db->PrepareStatement(
+                        "SELECT Ordinal, DateOperation, DateComptabilisation, DebitCredit, IFNULL(Note, '') FROM " +
+                        schema + ".MouvementsEnAttente" + where + " ORDER BY DateOperation");
+                    for (size_t i = 0; i < condition.size(); ++i)
+                        select.Bind(static_cast<int>(i + 1), condition[i]);
+                    wxSQLite3ResultSet rows = select.ExecuteQuery();
+                    while (rows.NextRow())
+                        found.push_back({rows.GetAsString(0), rows.GetAsString(1), rows.GetAsString(2),
+                                         rows.GetAsString(3), rows.GetAsString(4)});
+                }
+                // Each copy, and a transfer's copy with its other side, found
+                // as it stands before either changes.
+                const auto change = [&](const wxString& table, const wxString& ordinal, const Values& values,
+                                        const wxString& operation, const wxString& accounting) {
+                    Values set = values;
+                    if (t.dateChanged)
                     {
-                        wxString ordinal, operation, accounting;
-                    };
-                    std::vector<Copy> found;
-                    {
-                        wxSQLite3Statement select = db->PrepareStatement(
-                            "SELECT Ordinal, DateOperation, DateComptabilisation FROM " + schema +
-                            ".MouvementsEnAttente" + where + " ORDER BY DateOperation");
-                        for (size_t i = 0; i < condition.size(); ++i)
-                            select.Bind(static_cast<int>(i + 1), condition[i]);
-                        wxSQLite3ResultSet rows = select.ExecuteQuery();
-                        while (rows.NextRow())
-                            found.push_back({rows.GetAsString(0), rows.GetAsString(1), rows.GetAsString(2)});
-                        rows.Finalize();
+                        set.emplace_back("DateOperation", ShiftDate(operation, span));
+                        set.emplace_back("DateComptabilisation", ShiftDate(accounting, span));
                     }
-                    wxSQLite3Statement update = db->PrepareStatement(
-                        "UPDATE " + schema + ".MouvementsEnAttente SET " +
-                        [&] {
-                            std::vector<wxString> unused;
-                            const wxString s = SetList(copies, &unused);
-                            return s.empty() ? wxString() : s + ", ";
-                        }() +
-                        "DateOperation = ?, DateComptabilisation = ? WHERE Ordinal = ?");
-                    for (const Copy& copy : found)
+                    if (set.empty())
+                        return;
+                    std::vector<wxString> bound;
+                    const wxString list = SetList(set, &bound);
+                    bound.push_back(ordinal);
+                    ExecuteBound(*db, "UPDATE " + schema + "." + table + " SET " + list + " WHERE Ordinal = ?", bound);
+                };
+                wxArrayString taken;
+                for (const Copy& copy : found)
+                {
+                    linked::Placed other;
+                    wxString otherOperation, otherAccounting;
+                    if (t.transfer)
                     {
-                        update.Reset();
-                        int n = 1;
-                        for (const auto& column : copies)
-                            update.Bind(n++, column.second);
-                        update.Bind(n++, ShiftDate(copy.operation, span));
-                        update.Bind(n++, ShiftDate(copy.accounting, span));
-                        update.Bind(n++, copy.ordinal);
-                        update.ExecuteUpdate();
+                        other = linked::FindTwin(*db,
+                                                 {t.compte, t.initialTier, copy.operation, t.initialMontant, copy.sense,
+                                                  t.initialCategorie, copy.note},
+                                                 linked::kPending, taken, schema);
+                        if (!other.ordinal.empty())
+                        {
+                            taken.Add(other.ordinal);
+                            wxSQLite3Statement dates = db->PrepareStatement(
+                                "SELECT DateOperation, DateComptabilisation FROM " + schema + "." + other.table +
+                                " WHERE Ordinal = ?");
+                            dates.Bind(1, other.ordinal);
+                            wxSQLite3ResultSet row = dates.ExecuteQuery();
+                            if (row.NextRow())
+                            {
+                                otherOperation = row.GetAsString(0);
+                                otherAccounting = row.GetAsString(1);
+                            }
+                        }
                     }
+                    change("MouvementsEnAttente", copy.ordinal, copies, copy.operation, copy.accounting);
+                    if (!other.ordinal.empty())
+                        change(other.table, other.ordinal, twin, otherOperation, otherAccounting);
                 }
             }
         }

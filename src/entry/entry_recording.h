@@ -96,14 +96,17 @@ struct ModificationResult
     wxString dateOperation, dateComptabilisation, note;
     wxString movedTo;              // "NextYear" or "MouvementsEnAttente" when a card purchase left the year
     bool tierAdded = false;
+    bool notStored = false;        // the year's file no longer holds the row (it moved): nothing written
 };
 
 // The columns that changed (and only those) on the row, its transfer twin
 // (date, amount, category and note) and, when asked, its pending copies
 // (every changed column; their dates shifted as the row's was, in this
 // year's base and next year's). A card purchase debited after the fiscal
-// year moves, whole, to next year's base or the pending table. Values are
-// bound; one transaction over both files.
+// year moves, whole (a statement's bank line with its purchases, under its
+// reference), to next year's base or the pending table. A row the file no
+// longer holds is reported, nothing written. Values are bound; one
+// transaction over both files.
 ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTransaction& t);
 
 // Whether the row has pending copies (same account, third party,

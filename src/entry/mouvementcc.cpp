@@ -697,6 +697,11 @@ void MouvementCC::OnBUTTONOkClick(wxCommandEvent&)
     }
     if (code == 2)
         return; // the form is not recordable: it stays open
+    if (code == 3)
+    {
+        EndModal(wxID_OK); // nothing written; the caller reads the list again
+        return;
+    }
     if (code == 0)
         RecordRepetitionChosen();
     EndModal(code == 0 ? wxID_OK : wxID_CANCEL);

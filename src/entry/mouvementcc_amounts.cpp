@@ -10,6 +10,7 @@
 #include "composite/composite_store.h"
 #include "database/bound.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "entry/cavcredittransaction.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
@@ -286,7 +287,7 @@ bool MouvementCC::WriteStoredComposite(const wxString& reference, const wxString
             for (int row : modifiedElements)
                 if (modified.Index(row) == wxNOT_FOUND && addedElements.Index(row) == wxNOT_FOUND)
                     modified.Add(row);
-            DbTransaction transaction(database);
+            yearline::YearWrite transaction(database);
             for (int row : modified)
                 RecordModifiedDetailItem(row);
             for (int row : addedElements)

@@ -193,6 +193,15 @@ int MouvementCC::RecordModificationOfGlobalRecord()
             wxMessageBox(_("Apply to pending transactions?"), wxEmptyString, wxYES_NO, this) == wxYES;
 
     const entry::ModificationResult result = entry::RecordModification(database, t);
+    if (result.notStored)
+    {
+        // Moved to another year's file since the list showed it: nothing
+        // is written, and the list is read again.
+        wxMessageBox(_("This transaction is no longer recorded: the list is read again."), _("Message"),
+                     wxOK | wxCENTRE, this);
+        dtx.RebuildList = true;
+        return 3;
+    }
     if (result.tierAdded && dtx.ThirdPartyList != nullptr && dtx.ThirdPartyList->Index(t.tier, true) == wxNOT_FOUND)
     {
         dtx.ThirdPartyList->Add(t.tier);

@@ -222,7 +222,7 @@ bool DecodeWholeText(const std::string& bytes, wxString* text)
     if (!text->empty())
         return true;
     // Only a byte-order mark with nothing after it decodes to nothing.
-    for (const std::string mark : {std::string("\xFF\xFE\x00\x00", 4), std::string("\x00\x00\xFE\xFF", 4),
+    for (const std::string& mark : {std::string("\xFF\xFE\x00\x00", 4), std::string("\x00\x00\xFE\xFF", 4),
                                    std::string("\xFF\xFE"), std::string("\xFE\xFF"), std::string("\xEF\xBB\xBF")})
         if (bytes.compare(0, mark.size(), mark) == 0)
             return bytes.size() == mark.size();

@@ -686,6 +686,12 @@ void Accounts::OnBUTTONUndoClick(wxCommandEvent&)
                      _("Message"), wxOK | wxCENTRE, this);
         return;
     }
+    if (outcome == RestoreOutcome::AccountGone)
+    {
+        wxMessageBox(_("The deletion cannot be undone: an account it names was renamed or deleted since."),
+                     _("Message"), wxOK | wxCENTRE, this);
+        return;
+    }
     const SavedRow& main = record.yearRows.front();
     const wxString account = main.Text("Compte");
     const bool openYear = record.yearFile == db->GetDatabaseFilename("main");

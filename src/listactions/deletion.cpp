@@ -4,6 +4,7 @@
 #include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/ownterms.h"
 #include "securities/share_positions.h"
 
@@ -37,11 +38,14 @@ SavedRow FirstRow(wxSQLite3Database* db, const wxString& table, const wxString& 
     return rows.empty() ? SavedRow() : std::move(rows.front());
 }
 
-// Keeps the row in the record and deletes it by its number, alone.
-void Take(wxSQLite3Database* db, const SavedRow& row, DeletionRecord& record)
+// Keeps the row in the record and deletes it by its number, alone, from
+// the year file of schema (another one's is kept with the row).
+void Take(wxSQLite3Database* db, SavedRow row, DeletionRecord& record, const wxString& schema = "main")
 {
-    if (ExecuteBound(*db, "DELETE FROM main." + row.table + " WHERE Ordinal = ?", {row.Text("Ordinal")}) != 1)
+    if (ExecuteBound(*db, "DELETE FROM " + schema + "." + row.table + " WHERE Ordinal = ?", {row.Text("Ordinal")}) != 1)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "row not deleted");
+    if (schema != "main")
+        row.file = db->GetDatabaseFilename(schema);
     record.yearRows.push_back(row);
 }
 
@@ -127,7 +131,15 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
     if (shares)
         global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
     const wxString g = shares ? global->Schema() : wxString();
-    DbTransaction transaction(db);
+    // A transfer's other side belongs in this file; one that an older
+    // version left in a year beside is sought there too.
+    const linked::TransferSide side{peek.Text("Compte"), peek.Text("Tier"), peek.Text("DateOperation"),
+                                    peek.Text("Montant"), peek.Text("DebitCredit"), peek.Text("Categorie"),
+                                    peek.Text("Note")};
+    const bool twinElsewhere = !shares && peek.Text("Nature").empty() && !peek.Text("Tier").empty() &&
+                               linked::FindTwin(*db, side, linked::kBooked).ordinal.empty();
+    const linked::YearFilesBeside beside(*db, twinElsewhere, twinElsewhere);
+    yearline::YearWrite transaction(db);
     if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &result.row))
         return result;
     if (NeedsShares(result.row) != shares)
@@ -153,8 +165,10 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
             if (ReadRowByOrdinal(db, element.table, element.ordinal, &stored))
                 Take(db, stored, record);
         }
-        // Undo comes back to the reference only while no new row takes it.
+        // Undo comes back to the reference only while no new row takes it,
+        // here or in a year whose rows these will meet.
         record.referenceHolders = linked::RowsWithNote(*db, note);
+        record.referenceFree = !yearline::ReferenceInUse(*db, note);
     }
     else if (IsDividendCategory(categorie))
     {
@@ -188,13 +202,20 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
     else if (!tier.empty() && row.Text("Nature").empty())
     {
         // The other side may be pending already (its account's horizon).
-        const linked::Placed place = linked::FindTwin(
-            *db, {compte, tier, date, montant, row.Text("DebitCredit"), categorie, note}, linked::kBooked);
-        SavedRow twin;
-        if (!place.ordinal.empty() && ReadRowByOrdinal(db, place.table, place.ordinal, &twin))
+        for (const wxString& schema : beside.Schemas())
         {
-            Take(db, twin, record);
-            result.otherAccounts.push_back(tier);
+            const linked::Placed place = linked::FindTwin(
+                *db, {compte, tier, date, montant, row.Text("DebitCredit"), categorie, note}, linked::kBooked,
+                wxArrayString(), schema);
+            SavedRow twin;
+            if (!place.ordinal.empty() && ReadRowByOrdinal(db, place.table, place.ordinal, &twin, schema))
+            {
+                Take(db, twin, record, schema);
+                result.otherAccounts.push_back(tier);
+                if (schema != "main")
+                    transaction.FollowFrom(db->GetDatabaseFilename(schema));
+                break;
+            }
         }
     }
     transaction.Commit();
@@ -208,7 +229,7 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
     DeletionResult result;
     AttachedFile global(db, GlobalFile(globalDb), kGlobalAlias);
     const wxString g = global.Schema();
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     if (!ReadRowByOrdinal(db, "MouvementsTitres", ordinal, &result.row))
         return result;
     const SavedRow& row = result.row;
@@ -297,32 +318,71 @@ RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalD
 {
     if (record.Empty())
         return RestoreOutcome::Restored;
-    std::unique_ptr<AttachedFile> year;
-    wxString schema = "main";
-    if (record.yearFile != db->GetDatabaseFilename("main"))
-    {
+    // Each row goes back into the year file it was taken from, attached
+    // when it is not the one open in db.
+    std::vector<std::unique_ptr<AttachedFile>> years;
+    std::vector<wxString> files;
+    std::vector<wxString> schemas;
+    const auto schemaOf = [&](const SavedRow& row) -> wxString {
+        const wxString file = row.file.empty() ? record.yearFile : row.file;
+        if (file == db->GetDatabaseFilename("main"))
+            return "main";
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (files[i] == file)
+                return schemas[i];
         // Attaching a missing file would make an empty one.
-        if (!wxFileExists(record.yearFile))
+        if (!wxFileExists(file))
             throw wxSQLite3Exception(WXSQLITE_ERROR, "year file missing");
-        year = std::make_unique<AttachedFile>(db, record.yearFile, kUndoYearAlias);
-        schema = year->Schema();
+        const wxString alias = wxString::Format("%s%zu", kUndoYearAlias, files.size());
+        years.push_back(std::make_unique<AttachedFile>(db, file, alias));
+        files.push_back(file);
+        schemas.push_back(years.back()->Schema());
+        return schemas.back();
+    };
+    std::vector<wxString> rowSchemas;
+    for (const SavedRow& row : record.yearRows)
+        rowSchemas.push_back(schemaOf(row));
+    // The rows come back only to the accounts they name: one renamed since
+    // would leave them out of every list, a transfer without its account.
+    for (std::size_t i = 0; i < record.yearRows.size(); ++i)
+    {
+        const SavedRow& row = record.yearRows[i];
+        std::vector<wxString> accounts{row.Text("Compte")};
+        if (row.table != "MouvementsTitres" && IsTerm(row.Text("Categorie"), "Account to account transfer"))
+            accounts.push_back(row.Text("Tier"));
+        for (const wxString& account : accounts)
+        {
+            wxSQLite3Statement held =
+                db->PrepareStatement("SELECT 1 FROM " + rowSchemas[i] + ".TousLesComptes WHERE Compte = ?");
+            held.Bind(1, account);
+            if (!held.ExecuteQuery().NextRow())
+                return RestoreOutcome::AccountGone;
+        }
     }
     // A composite comes back only to its reference as it left it: a row that
     // took the reference since would join its group.
     const SavedRow& main = record.yearRows.front();
     if (main.table == "Mouvements" && main.Text("Nature") == "Global")
-        for (const wxString& holder : linked::RowsWithNote(*db, main.Text("Note"), schema))
+    {
+        for (const wxString& holder : linked::RowsWithNote(*db, main.Text("Note"), rowSchemas.front()))
             if (record.referenceHolders.Index(holder) == wxNOT_FOUND)
                 return RestoreOutcome::ReferenceTaken;
+        const wxString file = main.file.empty() ? record.yearFile : main.file;
+        if (record.referenceFree && yearline::ReferenceInUse(file, main.Text("Note")))
+            return RestoreOutcome::ReferenceTaken;
+    }
     std::unique_ptr<AttachedFile> global;
     if (!record.shareRows.empty())
         global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
-    DbTransaction transaction(db);
-    for (const SavedRow& row : record.yearRows)
-        InsertRow(db, row, schema);
+    yearline::YearWrite transaction(db);
+    for (std::size_t i = 0; i < record.yearRows.size(); ++i)
+        InsertRow(db, record.yearRows[i], rowSchemas[i]);
+    // The rows count again in their years, wherever the connection is.
+    for (const wxString& file : files)
+        transaction.FollowFrom(file);
     std::vector<wxString> yearSchemas{"main"};
-    if (year)
-        yearSchemas.push_back(kUndoYearAlias);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        yearSchemas.push_back(wxString::Format("%s%zu", kUndoYearAlias, i));
     for (const SavedRow& share : record.shareRows)
         RecountShare(db, kGlobalAlias, share.Text("Nom"), yearSchemas);
     transaction.Commit();

@@ -26,6 +26,7 @@ struct DeletionRecord
     std::vector<SavedRow> yearRows;   // Mouvements and MouvementsTitres rows
     std::vector<SavedRow> shareRows;  // Titres rows before the deletion changed them
     wxArrayString referenceHolders;   // a composite's: the rows holding its reference once it went
+    bool referenceFree = false;       // and no row its rows will meet, in any year, held it then
 
     bool Empty() const { return yearRows.empty(); }
 };
@@ -77,6 +78,7 @@ enum class RestoreOutcome
 {
     Restored,
     ReferenceTaken, // a row took a composite's reference since: nothing restored
+    AccountGone,    // an account the rows name was renamed or deleted since: nothing restored
 };
 
 // Puts back what the deletion took, into the year file and table each row

@@ -4,13 +4,14 @@
 #include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/ordinal.h"
 #include "listactions/savedrows.h"
 #include "securities/share_positions.h"
 
 MoveOutcome MoveTransaction(wxSQLite3Database* db, const wxString& ordinal, const wxString& target)
 {
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     if (ExecuteBound(*db, "UPDATE Mouvements SET Compte = ? WHERE Ordinal = ?", {target, ordinal}) != 1)
         return MoveOutcome::NotStored;
     transaction.Commit();
@@ -29,7 +30,7 @@ MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* 
         return MoveOutcome::NoNumber;
     const wxString globalAlias = "MovesGlobal";
     AttachedFile global(db, globalDb->GetDatabaseFilename("main"), globalAlias);
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     if (ExecuteBound(*db, "UPDATE MouvementsTitres SET Ordinal = ?, Compte = ? WHERE Ordinal = ?",
                      {number, target, ordinal}) != 1)
         return MoveOutcome::NotStored;
@@ -48,7 +49,7 @@ bool IsStoredCompositeLine(wxSQLite3Database* db, const wxString& ordinal)
 
 int UngroupComposite(wxSQLite3Database* db, const wxString& ordinal)
 {
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     SavedRow line;
     if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &line) || line.Text("Nature") != "Global")
         return -1;

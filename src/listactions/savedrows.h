@@ -21,6 +21,7 @@ struct SavedValue
 struct SavedRow
 {
     wxString table;
+    wxString file; // the year file it came from, when not the one its record names
     std::vector<wxString> columns;
     std::vector<SavedValue> values;
 

@@ -2,11 +2,14 @@
 // re-placing of rows when the horizon changes.
 
 #include "app/accounts.h"
+#include "database/sync.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 #include "pending/booking.h"
 #include "reports/detaildesoperations.h"
 #include "reports/listwindow.h"
+
+#include <wx/msgdlg.h>
 
 void Accounts::SyncMouvementsEnAttente(wxString, wxString newCutoff)
 {
@@ -26,7 +29,11 @@ void Accounts::ProcessMouvementsEnAttente()
     booking.lastDayOfYear = LastDayOfYear();
     booking.nextYearFile = nextBaseFile;
     // A failure leaves every row pending under its old number; the start goes on.
-    GuardDatabase(this, {db, globalDb}, [&] { BookDuePendingRows(db, globalDb, booking); });
+    wxArrayString renamed;
+    GuardDatabase(this, {db, globalDb}, [&] { BookDuePendingRows(db, globalDb, booking, {}, &renamed); });
+    if (!renamed.IsEmpty())
+        wxMessageBox(RenamedReferencesText(YearLabelOfFile(nextBaseFile), renamed), _("Message"), wxOK | wxCENTRE,
+                     this);
     // The latest earlier year's own pending rows fell due with its end: they
     // are booked there, so that its closing balances count them. A failure
     // leaves them pending for the next start; a year file the start could not

@@ -3,12 +3,16 @@
 #include "database/attached.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 
 #include <wx/filename.h>
 
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -21,94 +25,110 @@ const char* const rowColumns = "Compte,DateComptabilisation,DateOperation,Instru
 const char* const horizonAccounts =
     "Compte IN (SELECT Compte FROM ComptesCourants WHERE Type IN ('Checking', 'Checking Pro'))";
 
-struct DueRow
-{
-    wxLongLong ordinal;
-    bool nextYear;
-};
-
-// Due rows: a composite is due by its bank line's date, whole; a row of
-// the next fiscal year only when next year's file can take it.
+// Due rows of the open year (placed on or before the cutoff and the year's
+// last day; a composite by its bank line's date), or of the next year
+// (placed after the year's last day, on or before the cutoff).
 wxString DueCondition(bool nextYear)
 {
-    return linked::PlacingDateTest("# <= ?1") +
-           (nextYear ? wxString() : " AND " + linked::PlacingDateTest("# <= ?2"));
+    return linked::PlacingDateTest("# <= ?1") + " AND " + linked::PlacingDateTest(nextYear ? "# > ?2" : "# <= ?2");
 }
 
-long CountDue(wxSQLite3Database* db, const DueBooking& booking, bool nextYear)
+std::vector<wxLongLong> DueRows(wxSQLite3Database* db, const DueBooking& booking, bool nextYear)
 {
-    wxSQLite3Statement count =
-        db->PrepareStatement("SELECT COUNT(*) FROM main.MouvementsEnAttente WHERE " + DueCondition(nextYear));
-    count.Bind(1, booking.cutoff);
-    if (!nextYear)
-        count.Bind(2, booking.lastDayOfYear);
-    wxSQLite3ResultSet row = count.ExecuteQuery();
-    return row.NextRow() ? row.GetInt(0) : 0;
+    wxSQLite3Statement select = db->PrepareStatement(
+        "SELECT Ordinal FROM main.MouvementsEnAttente WHERE " + DueCondition(nextYear) + " ORDER BY Ordinal");
+    select.Bind(1, booking.cutoff);
+    select.Bind(2, booking.lastDayOfYear);
+    std::vector<wxLongLong> rows;
+    wxSQLite3ResultSet found = select.ExecuteQuery();
+    while (found.NextRow())
+        rows.push_back(found.GetInt64(0));
+    return rows;
 }
 
 } // namespace
 
 long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DueBooking& booking,
-                        const std::function<void()>& beforeCommit)
+                        const std::function<void()>& beforeCommit, wxArrayString* renamedReferences)
 {
     const bool useNextYear = !booking.nextYearFile.empty() && wxFileName::FileExists(booking.nextYearFile) &&
                              wxFileName(booking.nextYearFile).GetFullPath() != db->GetDatabaseFilename(wxS("main"));
-    const long due = CountDue(db, booking, useNextYear);
-    if (due == 0)
+    // Most starts find nothing due: nothing is attached nor locked then.
+    if (DueRows(db, booking, false).empty() && (!useNextYear || DueRows(db, booking, true).empty()))
         return 0;
-    // Numbers first, in one batch: a failed counter books nothing.
-    const long first = ReserveOrdinals(globalDb, due, HighestYearOrdinal(db));
-    if (first < 0)
-        throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
-
     std::unique_ptr<AttachedFile> nextYear;
     if (useNextYear)
         nextYear = std::make_unique<AttachedFile>(db, booking.nextYearFile, "nextyear");
 
-    DbTransaction transaction(db);
-    std::vector<DueRow> rows;
+    yearline::YearWrite transaction(db, WXSQLITE_TRANSACTION_IMMEDIATE);
+    // Next year's due rows go to its file, booked, each with its linked rows
+    // (a transfer's other side, booked here or pending); the year's own are
+    // booked here. Without next year's file a row of the next year stays
+    // pending.
+    yearline::Rows later;
+    if (useNextYear)
     {
-        wxSQLite3Statement select = db->PrepareStatement("SELECT Ordinal, " + linked::PlacingDateTest("# > ?2") +
-                                                         " FROM main.MouvementsEnAttente WHERE " +
-                                                         DueCondition(useNextYear) + " ORDER BY Ordinal");
-        select.Bind(1, booking.cutoff);
-        select.Bind(2, booking.lastDayOfYear);
-        wxSQLite3ResultSet found = select.ExecuteQuery();
-        while (found.NextRow())
-            rows.push_back({found.GetInt64(0), useNextYear && found.GetInt(1) != 0});
+        yearline::Rows due;
+        due.pending = DueRows(db, booking, true);
+        later = yearline::WithLinkedRows(*db, "main", due);
     }
-    // Another program may have added rows since they were counted.
-    if (static_cast<long>(rows.size()) > due)
-        throw wxSQLite3Exception(WXSQLITE_ERROR, "more due rows than numbers");
+    const std::vector<wxLongLong> rows = DueRows(db, booking, false);
+    // New numbers in one batch, in the order of the old ones whichever file
+    // a row goes to: a failed counter books nothing.
+    std::set<long long> old;
+    for (const std::vector<wxLongLong>* list : {&std::as_const(later.booked), &std::as_const(later.pending), &rows})
+        for (const wxLongLong& ordinal : *list)
+            old.insert(ordinal.GetValue());
+    if (old.empty())
+        return 0;
+    const long first = ReserveOrdinals(globalDb, static_cast<long>(old.size()), HighestYearOrdinal(db));
+    if (first < 0)
+        throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
+    std::map<long long, long long> numbers;
+    long long next = first;
+    for (long long ordinal : old)
+        numbers[ordinal] = next++;
 
-    const wxString copy = wxString::Format(
-        "INSERT INTO %%s.Mouvements (Ordinal,%s) SELECT ?,%s FROM main.MouvementsEnAttente WHERE Ordinal = ?",
-        rowColumns, rowColumns);
-    wxSQLite3Statement here = db->PrepareStatement(wxString::Format(copy, "main"));
-    wxSQLite3Statement there;
-    if (nextYear)
-        there = db->PrepareStatement(wxString::Format(copy, nextYear->Schema()));
-    wxSQLite3Statement remove = db->PrepareStatement("DELETE FROM main.MouvementsEnAttente WHERE Ordinal = ?");
-    long number = first;
-    for (const DueRow& row : rows)
+    long booked = 0;
+    if (later.Count() > 0)
     {
-        wxSQLite3Statement& insert = row.nextYear ? there : here;
-        insert.Bind(1, wxLongLong(number++));
-        insert.Bind(2, row.ordinal);
-        insert.ExecuteUpdate();
-        insert.Reset();
-        remove.Bind(1, row.ordinal);
-        remove.ExecuteUpdate();
-        remove.Reset();
+        yearline::MoveRequest move;
+        move.to = "nextyear";
+        move.rows = later;
+        move.landBooked = true;
+        move.newNumbers = &numbers;
+        const yearline::MoveResult moved = yearline::MoveRows(*db, move);
+        booked += moved.moved;
+        if (renamedReferences != nullptr)
+            *renamedReferences = moved.renamedReferences;
     }
-    here.Finalize();
-    if (nextYear)
-        there.Finalize();
-    remove.Finalize();
+    if (!rows.empty())
+    {
+        wxSQLite3Statement insert = db->PrepareStatement(
+            wxString::Format("INSERT INTO main.Mouvements (Ordinal,%s) SELECT ?,%s FROM main.MouvementsEnAttente "
+                             "WHERE Ordinal = ?",
+                             rowColumns, rowColumns));
+        wxSQLite3Statement remove = db->PrepareStatement("DELETE FROM main.MouvementsEnAttente WHERE Ordinal = ?");
+        for (const wxLongLong& ordinal : rows)
+        {
+            insert.Bind(1, wxLongLong(numbers[ordinal.GetValue()]));
+            insert.Bind(2, ordinal);
+            insert.ExecuteUpdate();
+            insert.Reset();
+            remove.Bind(1, ordinal);
+            remove.ExecuteUpdate();
+            remove.Reset();
+        }
+        booked += static_cast<long>(rows.size());
+    }
+    if (booked == 0)
+        return 0;
+    // Booked, here or in next year's file, each row keeps its date.
+    transaction.DatesKept();
     if (beforeCommit)
         beforeCommit();
     transaction.Commit();
-    return static_cast<long>(rows.size());
+    return booked;
 }
 
 long BookLastYearDueRows(const wxString& lastYearFile, const wxString& lastDayOfLastYear,

@@ -2,6 +2,7 @@
 // Booking of the pending rows that fell due, and the re-placing of rows
 // across a new display horizon.
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
@@ -15,16 +16,19 @@ struct DueBooking
 };
 
 // Books every due row of the pending table of db under new numbers taken in
-// one batch from globalDb, in the order of the old numbers, into db's
+// batches from globalDb, in the order of the old numbers, into db's
 // Mouvements or, for a row after the fiscal year, into the next year's file
-// (attached for the run); without that file such a row stays pending. A
-// composite is due whole, by its bank line's date. All or
+// (attached for the run) with its linked rows, whole, through the year line
+// (a composite arriving there under a reference the file holds takes a free
+// one: renamedReferences, "old\tnew"); without that file such a row stays
+// pending. A composite is due whole, by its bank line's date. All or
 // nothing: one transaction over both files, so a failure or a crash leaves
 // every row pending under its old number. Throws wxSQLite3Exception after
 // rolling back (also when no numbers could be had). Gives the number of rows
 // booked. beforeCommit lets tests break in just before the commit.
 long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DueBooking& booking,
-                        const std::function<void()>& beforeCommit = {});
+                        const std::function<void()>& beforeCommit = {},
+                        wxArrayString* renamedReferences = nullptr);
 
 // Books the pending rows that last year's file still holds for its own year
 // (placed on or before lastDayOfLastYear, ISO, day 31 fine; a composite by

@@ -6,6 +6,7 @@
 #include "composite/composite_recording.h"
 #include "composite/compositeamount.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "pending/modifyamount.h"
@@ -184,7 +185,7 @@ bool DetailDesOperations::ModifyGroup()
             if (first < 0)
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
         }
-        DbTransaction transaction(database);
+        yearline::YearWrite transaction(database);
         for (const composite::Element& element : elementsAt(changed))
             composite::UpdateElement(*database, context, element);
         if (!added.empty())

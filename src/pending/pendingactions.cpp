@@ -3,6 +3,7 @@
 #include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/ownterms.h"
 
 #include <vector>
@@ -116,8 +117,8 @@ PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, 
     if (!row.found)
         return change;
     // The following copies go on past the year's end, into next year's file.
-    const linked::NextYearFile next(*db, !thisOnly);
-    DbTransaction transaction(db);
+    const linked::YearFilesBeside next(*db, !thisOnly);
+    yearline::YearWrite transaction(db);
     const bool transfer = IsTransferCategory(row.categorie);
     for (const wxString& schema : next.Schemas())
     {
@@ -140,8 +141,8 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
     PendingChange change;
     if (!row.found)
         return change;
-    const linked::NextYearFile next(*db, !thisOnly);
-    DbTransaction transaction(db);
+    const linked::YearFilesBeside next(*db, !thisOnly);
+    yearline::YearWrite transaction(db);
     for (const wxString& schema : next.Schemas())
     {
         const SeriesRows found =
@@ -159,7 +160,7 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
 
 long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal)
 {
-    DbTransaction transaction(db);
+    yearline::YearWrite transaction(db);
     wxString compte, reference;
     const linked::Group group = linked::GroupOfBankLine(*db, bankOrdinal, &compte, &reference);
     if (group.bankLine.ordinal.empty())

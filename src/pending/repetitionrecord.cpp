@@ -2,6 +2,7 @@
 
 #include "database/linkedrows.h"
 #include "database/transaction.h"
+#include "database/yearline.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
@@ -135,8 +136,8 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     const wxString otherSense = transaction.debitCredit == "D" ? "C" : "D";
 
     // The series in place may go on in next year's file: it is replaced there too.
-    const linked::NextYearFile next(*db);
-    DbTransaction work(db);
+    const linked::YearFilesBeside next(*db);
+    yearline::YearWrite work(db);
     for (const wxString& schema : next.Schemas())
     {
         // Never a composite's rows: they are not repeated and go with their group.

@@ -5,6 +5,7 @@
 
 #include "database/globaldb.h"
 #include "database/openingbalances.h"
+#include "database/yearline.h"
 #include "database/yearfiles.h"
 #include "diskfaults.h"
 #include "foundation/ordinal.h"
@@ -307,13 +308,7 @@ TEST_F(ImportRun, AStopAnywhereLeavesTheBalancesAgreeingAcrossTheYears)
     const auto balance = [](const wxString& file) {
         return Count(file, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'");
     };
-    const auto closing = [](const wxString& file) {
-        wxSQLite3Database db;
-        db.Open(file);
-        const long cents = ClosingBalance(&db, "Main");
-        db.Close();
-        return cents;
-    };
+    const auto closing = [](const wxString& file) { return yearline::ClosingBalance(file, "Main"); };
     const auto prepare = [&] {
         for (const wxString& file : files)
         {

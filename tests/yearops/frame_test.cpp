@@ -4,6 +4,7 @@
 #include "database/nextyear.h"
 #include "fixture.h"
 #include "messages.h"
+#include "view/transactionlist.h"
 
 #include <wx/menu.h>
 
@@ -107,6 +108,34 @@ TEST_F(NewYearCommands, CreationMakesNextYearAndTheWindowStaysOnTheOpenYear)
     EXPECT_EQ(Count(next, "SELECT COUNT(*) FROM Tiers WHERE Tier='Only next'"), 1);
 }
 
+// The rows the creation takes into next year's file leave the open year's
+// list at once: the list never offers a row its file no longer holds.
+TEST_F(NewYearCommands, CreationTakesTheRowsItMovesOffTheList)
+{
+    AddRows(open, "Mouvements",
+            {{2, "Main", "2025-12-20", "Check", "Shop", "D", 120, "Food"},
+             {3, "Main", "2026-01-05", "Check", "Garage", "D", 900, "Car"}});
+    Start();
+    frame->compte = "Main";
+    frame->compteType = "Checking";
+    frame->cutoffDate = "2026-12-31";
+    frame->CreateTransactionList();
+    SeenMessage said; // the account has no statement day yet
+    wxTEST_DIALOG(frame->LoadCompteCourant("Main", open), AnswerMessage(wxOK, &said));
+    const auto shown = [&] {
+        wxArrayString ordinals;
+        for (long row = 0; row < frame->listCtrlMouvements->RowCount(); ++row)
+            if (!frame->listCtrlMouvements->RowOrdinal(row).empty())
+                ordinals.Add(frame->listCtrlMouvements->RowOrdinal(row));
+        ordinals.Sort();
+        return wxJoin(ordinals, ',');
+    };
+    ASSERT_EQ(shown(), "2,3");
+    Click(&Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick);
+    EXPECT_EQ(Rows(next, "SELECT Ordinal FROM Mouvements"), std::vector<std::string>{"3"});
+    EXPECT_EQ(shown(), "2");
+}
+
 TEST_F(NewYearCommands, UpdateFindsNextYearInALaterRun)
 {
     ASSERT_EQ(CreateBaseForNextExercise(next, open, "2025", 1), NextYearCreation::Created);
@@ -128,7 +157,8 @@ TEST_F(NewYearCommands, UpdateFindsNextYearInALaterRun)
     EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneeUpdateBaseClick), "Base of 2026 is up to date");
 }
 
-// Generation, chosen in the new year, says what it set.
+// Generation, chosen in the new year, says what it set: the closing
+// balance counts every row dated in 2025, the tax still pending among them.
 TEST_F(NewYearCommands, GenerationNamesTheBalancesItSet)
 {
     ASSERT_EQ(CreateBaseForNextExercise(next, open, "2025", 1), NextYearCreation::Created);
@@ -142,8 +172,8 @@ TEST_F(NewYearCommands, GenerationNamesTheBalancesItSet)
     frame->separatorComma = true;
 
     EXPECT_EQ(Click(&Accounts::OnMENUITEMGestionNouvelleAnneePullPrecedingYearBalancesClick),
-              "The opening balances of 2026 are now the closing balances of 2025:\nMain: 3,80");
-    EXPECT_EQ(Rows(next, "SELECT Compte,SoldeInitial FROM ComptesCourants"), std::vector<std::string>{"Main|380"});
+              "The opening balances of 2026 are now the closing balances of 2025:\nMain: 0,80");
+    EXPECT_EQ(Rows(next, "SELECT Compte,SoldeInitial FROM ComptesCourants"), std::vector<std::string>{"Main|80"});
 }
 
 TEST_F(NewYearCommands, UpdateWithoutNextYearCreatesNothing)

@@ -3,10 +3,12 @@
 #include "database/nextyear.h"
 #include "diskfaults.h"
 #include "fixture.h"
+#include "foundation/dberror.h"
 
 #include <wx/dir.h>
-
 #include <wx/filename.h>
+
+#include <map>
 
 using namespace testsupport;
 using namespace yearops;
@@ -70,8 +72,9 @@ TEST_F(NextYearFile, EmptiesTheYearAndMovesThePendingRows)
 
         EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM Mouvements"), 0);
         EXPECT_EQ(Count(target, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
+        // None of them is carried yet: each is provisional until Generation.
         EXPECT_EQ(Rows(target, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
-                  (std::vector<std::string>{"L'Atelier|0|N", "Livret|300|Y", "Main|0|N"}));
+                  (std::vector<std::string>{"L'Atelier|0|N", "Livret|300|N", "Main|0|N"}));
         // What the report says of the opening balances is what the file holds.
         const wxString report = NextYearCreationReport(FollowingLabel(c.label), c.label, false);
         EXPECT_TRUE(report.Contains("In " + FollowingLabel(c.label) +
@@ -214,6 +217,97 @@ TEST_F(NextYearFile, AStopAtAnySyncLeavesTheFilesWhollyBeforeOrWhollyAfter)
     EXPECT_GT(syncs, 3);
     EXPECT_GT(before, 0);
     EXPECT_GT(after, 1);
+}
+
+// A full disk at any point, or a sync that fails: once the new file has its
+// name the creation has happened and says so; without its name, the source
+// having let go of next year's rows, it says the next start finishes it,
+// which it does; else nothing changed and it says it failed.
+TEST_F(NextYearFile, AFullDiskOrAFailedSyncIsToldAsItIs)
+{
+    const auto prepare = [&] {
+        for (const wxString& file : FilesIn(Folder(), true))
+            wxRemoveFile(file);
+        Fill("2025");
+    };
+    const auto work = [&] { return static_cast<int>(CreateBaseForNextExercise(target, source, "2025", 1)); };
+    prepare();
+    const auto sourceBefore = Dump(source);
+    work();
+    const auto targetAfter = Dump(target);
+    std::map<int, int> seen;
+    const auto check = [&](int outcome) {
+        ++seen[outcome];
+        const bool named = wxFileName::FileExists(target);
+        const bool untouched = Dump(source) == sourceBefore;
+        if (named)
+            EXPECT_EQ(outcome, static_cast<int>(NextYearCreation::Created));
+        else if (untouched)
+            EXPECT_EQ(outcome, static_cast<int>(NextYearCreation::Failed));
+        else
+            EXPECT_EQ(outcome, static_cast<int>(NextYearCreation::Unfinished));
+        StartFindings findings;
+        FinishYearCreations(Folder(), &findings); // the next start
+        EXPECT_TRUE(findings.unfinished.IsEmpty()) << wxJoin(findings.unfinished, '\n');
+        EXPECT_EQ(Dump(target), untouched && !named ? std::vector<std::string>{"absent"} : targetAfter);
+    };
+    for (long long budget = 0;; budget += 1024)
+    {
+        SCOPED_TRACE(testing::Message() << "budget " << budget);
+        ASSERT_LT(budget, 4 << 20) << "the creation never ended";
+        prepare();
+        const int outcome = WithDiskBudget(budget, work);
+        check(outcome);
+        if (outcome == static_cast<int>(NextYearCreation::Created) && wxFileName::FileExists(target) &&
+            !wxFileName::FileExists(target + ".creating"))
+            break;
+    }
+    for (int n = 1;; ++n)
+    {
+        SCOPED_TRACE(testing::Message() << "sync " << n << " fails");
+        ASSERT_LT(n, 200);
+        prepare();
+        const int before = SyncsSoFar();
+        const int outcome = WithFailedSync(n, work);
+        check(outcome);
+        if (outcome == static_cast<int>(NextYearCreation::Created) && n > 40)
+            break;
+        (void)before;
+    }
+    EXPECT_GT(seen[static_cast<int>(NextYearCreation::Failed)], 0);
+    EXPECT_GT(seen[static_cast<int>(NextYearCreation::Created)], 0);
+}
+
+// A creation whose source let go of next year's rows, but whose new file is
+// gone before it took its name, is named at every start: its rows are out
+// of sight.
+TEST_F(NextYearFile, ACreationTheStartCannotFinishIsNamed)
+{
+    Fill("2025");
+    // Stopped past the source's commit, before the new file has its name.
+    for (int n = 1;; ++n)
+    {
+        ASSERT_LT(n, 200) << "no stop between the commit and the name";
+        for (const wxString& file : FilesIn(Folder(), true))
+            wxRemoveFile(file);
+        Fill("2025");
+        StopsAtSync(n, [&] { CreateBaseForNextExercise(target, source, "2025", 1); });
+        wxSQLite3Database db; // read-write: a commit cut short rolls back first
+        OpenDatabase(db, source);
+        const long pending = Count(db, "SELECT COUNT(*) FROM MouvementsEnAttente");
+        db.Close();
+        if (!wxFileName::FileExists(target) && pending < 3)
+            break;
+    }
+    ASSERT_TRUE(wxFileName::FileExists(target + ".creating"));
+    // Something took the new file away.
+    wxRemoveFile(target + ".creating");
+    for (int start = 0; start < 2; ++start)
+    {
+        StartFindings findings;
+        FinishYearCreations(Folder(), &findings);
+        EXPECT_EQ(wxJoin(findings.unfinished, '\n'), "Tallora2026.db: its new file is missing");
+    }
 }
 
 TEST(NextYearReport, NamesBothYears)

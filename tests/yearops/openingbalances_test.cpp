@@ -2,7 +2,10 @@
 
 #include "database/closebooks.h"
 #include "database/openingbalances.h"
+#include "accounts/account_recording.h"
+#include "accounts/account_rules.h"
 #include "fixture.h"
+#include "recorder.h"
 
 using namespace testsupport;
 using namespace yearops;
@@ -76,7 +79,7 @@ TEST_F(YearPair, ClosingBalancesBecomeOpeningBalances)
     wxString blocking;
     ASSERT_EQ(CarryOpeningBalances(&currentDb, &previousDb, &blocking), OpeningBalances::Done);
     EXPECT_EQ(Rows(current, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
-              (Lines{"Assurance vie|850|Y", "L'Atelier|745|Y", "Loan|-4250|Y", "New|77|N"}))
+              (Lines{"Assurance vie|850|C", "L'Atelier|745|C", "Loan|-4250|C", "New|77|N"}))
         << "an account the year before does not hold keeps its opening balance";
 }
 
@@ -102,6 +105,38 @@ TEST_F(YearPair, AnAccountTheYearBeforeDoesNotHoldKeepsItsTypedBalance)
     EXPECT_EQ(wxJoin(left, ','), "Livret");
     EXPECT_EQ(Rows(current, "SELECT Compte,SoldeInitial FROM ComptesCourants ORDER BY Compte"),
               (Lines{"Livret|250000", "Main|7500"}));
+    global.Close();
+}
+
+// A carried opening balance follows what is recorded in the year before
+// afterwards; one the user types in the account form stays as typed.
+TEST_F(YearPair, ACarriedBalanceFollowsTheYearBeforeATypedOneStays)
+{
+    wxSQLite3Database global;
+    OpenNewGlobalBase(global, Folder() + "Tallora.db");
+    Open();
+    for (wxSQLite3Database* db : {&previousDb, &currentDb})
+    {
+        RecordAccount(*db, "Main", "100,00");
+        RecordAccount(*db, "Livret", "50,00");
+    }
+    wxString blocking;
+    ASSERT_EQ(CarryOpeningBalances(&currentDb, &previousDb, &blocking), OpeningBalances::Done);
+
+    YearRecorder lastYear(previousDb, global, 2024);
+    lastYear.Row("Main", "2024-12-30", "Check deposit", "Employer", "C", 2500, "Salary");
+    EXPECT_EQ(Rows(current, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
+              (Lines{"Livret|5000|C", "Main|12500|C"}));
+
+    // Typed: the bank's figure stands, whatever the year before says.
+    const accounts::StoredAccount stored = accounts::LoadStoredAccount(&currentDb, "Livret", "Savings");
+    accounts::AccountForm form = accounts::FormOfStored(stored);
+    form.balance = "70,00";
+    ASSERT_EQ(accounts::RecordAccount(&currentDb, true, form, stored, accounts::AccountLists(), {}).outcome,
+              accounts::RecordOutcome::Recorded);
+    lastYear.Transfer("Main", "Livret", "2024-12-31", 1000, "Account to account transfer");
+    EXPECT_EQ(Rows(current, "SELECT Compte,SoldeInitial,SoldeReel FROM ComptesCourants ORDER BY Compte"),
+              (Lines{"Livret|7000|Y", "Main|11500|C"}));
     global.Close();
 }
 

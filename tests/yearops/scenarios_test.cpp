@@ -460,11 +460,11 @@ const Scenario scenarios[] = {
      [](Years& y) {
          STEP(y, y.Create());
          STEP(y, y.old->Composite("Main", y.First(10), "C", "R1", {{"Alice", 4000, "Gifts"}, {"Bob", 6000, "Gifts"}}));
-         EXPECT_TRUE(linked::ReferenceInUse(y.newDb, "R1"));
-         EXPECT_FALSE(linked::ReferenceInUse(y.newDb, "R2"));
+         EXPECT_TRUE(composite::ReferenceInUse(y.newDb, "R1"));
+         EXPECT_FALSE(composite::ReferenceInUse(y.newDb, "R2"));
          // A reference of the old year's own rows stays free for the new one.
          STEP(y, y.old->Composite("Main", y.Last(10), "C", "R3", {{"Alice", 1000, "Gifts"}}));
-         EXPECT_FALSE(linked::ReferenceInUse(y.newDb, "R3"));
+         EXPECT_FALSE(composite::ReferenceInUse(y.newDb, "R3"));
          // The new year took R1 all the same (as a form open before would):
          // two groups hold it until the update.
          y.next->Composite("Main", y.First(12), "C", "R1", {{"Carol", 2500, "Gifts"}});

@@ -7,6 +7,7 @@
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
 #include "database/sync.h"
+#include "database/yearline.h"
 #include "diskfaults.h"
 #include "fixture.h"
 #include "foundation/dberror.h"
@@ -105,6 +106,14 @@ public: // the operations of the table reach the files
         return all;
     }
 
+    // What the next start does first: it finishes what a stop cut short.
+    void NextStart()
+    {
+        StartFindings findings;
+        FinishYearCreations(Folder(), &findings);
+        yearline::FinishCarriedBalances(findings.follows);
+    }
+
     // The counter stands above every number a year file holds.
     void ExpectCounterAboveEveryNumber()
     {
@@ -187,6 +196,7 @@ TEST_F(YearOperationStops, EachFileIsWhollyBeforeOrAfterAtEveryStopAndOnAFullDis
         ASSERT_NE(after, before) << "the operation changes something";
 
         const int syncs = AtEverySync([&] { Restore(); }, [&] { operation.run(*this); }, [&](int n) {
+            NextStart();
             const Lines now = Snapshot();
             EXPECT_TRUE(now == before || now == after) << Difference(now, before, after);
             ExpectCounterAboveEveryNumber();

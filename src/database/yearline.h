@@ -1,0 +1,171 @@
+#pragma once
+// The year line: the one place where rows go from one year file to another,
+// and where the opening balances carried from one year to the next are kept.
+//
+// A row counts in the year of its date (a composite in its bank line's),
+// wherever it sits for now: a year's file may still hold rows of the next
+// year (entered early, or pending) until they move, and its closing balance
+// counts them in the next year. Rows move whole: a composite's bank line
+// with all its elements and both sides of a transfer, booked or pending, in
+// one transaction with both files attached; a moving composite whose
+// reference the other year holds already takes a free one. An opening
+// balance carried from the year before (Generation) stays that year's
+// opening balance plus the rows dated in it, after every change.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/wxsqlite3.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace yearline
+{
+
+// ---- Years
+
+// The first and last day (ISO) of the year a year file holds; empty when the
+// path names no year file. A year of two calendar years starts in the month
+// its accounts record (db: the file open, when it is).
+struct YearDays
+{
+    wxString first, last;
+};
+YearDays DaysOfYearFile(const wxString& yearFile, wxSQLite3Database* db = nullptr);
+
+// ---- Moving rows between two year files
+
+// The rows of a year file (schema on the connection) that belong to the
+// year starting on firstDay or later: placed there by their date, a
+// composite by its bank line's; pending rows of any account, booked rows of
+// current accounts (securities rows never move).
+struct Rows
+{
+    std::vector<wxLongLong> booked, pending;
+    std::size_t Count() const { return booked.size() + pending.size(); }
+};
+Rows RowsOfLaterYears(wxSQLite3Database& db, const wxString& firstDay, const wxString& schema = "main");
+
+// The rows of last year's file (schema) that closing the books brings into
+// the year starting on firstDay: the card rows without a reconciliation mark
+// and the rows already dated firstDay, a composite as its bank line decides.
+// Those of the first kind are the ones to re-date (redated).
+Rows RowsClosingTheBooks(wxSQLite3Database& db, const wxString& schema, const wxString& firstDay,
+                         Rows* redated = nullptr);
+
+// The rows asked for, with every row linked to them in the same file:
+// a composite's bank line and all its elements, both sides of a transfer,
+// in either table.
+Rows WithLinkedRows(wxSQLite3Database& db, const wxString& schema, const Rows& asked);
+
+struct MoveRequest
+{
+    wxString from = "main"; // schemas of the connection (both files attached)
+    wxString to;
+    Rows rows;              // what must move (linked rows are added)
+    bool landBooked = false; // every row lands in the target's Mouvements (else in its own table's)
+    // New numbers from the global counter, in the order of the old ones;
+    // else the numbers stay (they are unique over every year).
+    wxSQLite3Database* newNumbersFrom = nullptr;
+    // Or the new number of each row (old number to new), given by the caller.
+    const std::map<long long, long long>* newNumbers = nullptr;
+    // Called before the booked rows move (the pending ones move first).
+    std::function<void()> beforeBooked;
+};
+
+struct MoveResult
+{
+    long moved = 0;
+    wxArrayString leftBooked;        // old numbers of the rows that left from's Mouvements
+    wxArrayString renamedReferences; // "old\tnew"
+};
+
+// Moves the rows with their linked rows, inside the caller's transaction:
+// the pending rows first, then the booked ones, new numbers given in that
+// order.
+// Throws wxSQLite3Exception when a row cannot move whole (a column the
+// target lacks, a number in use, no numbers to be had).
+MoveResult MoveRows(wxSQLite3Database& db, const MoveRequest& request);
+
+// For the making of next year's file from a copy of the source: the rows of
+// the later years (from firstDay on) with their linked rows, read from the
+// source; the copy keeps only those (KeepOnly), the source loses them
+// (Remove, which throws when they are no longer all there).
+Rows RowsOfLaterYearsWhole(wxSQLite3Database& db, const wxString& firstDay);
+void KeepOnly(wxSQLite3Database& db, const Rows& rows);
+void Remove(wxSQLite3Database& db, const Rows& rows);
+
+// Whether a composite's reference is held by a row that the year open in db
+// will meet: its own rows, next year's file (where its later rows go), and
+// the rows of last year's file that reach this year (by their date, or by
+// closing the books).
+bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
+// The same for the year of a file (read on a connection of its own).
+bool ReferenceInUse(const wxString& yearFile, const wxString& reference);
+
+// ---- Opening balances carried from the year before
+
+// An account's closing balance of the year held by yearFile: its opening
+// balance there, plus the rows dated in that year in its file and in the
+// files of the years beside it (both tables, composite elements left out
+// since their bank line counts); a valuation row ("Update value",
+// "Year-end value") sets the balance to its amount. In cents.
+long long ClosingBalance(const wxString& yearFile, const wxString& account);
+
+// Sets the opening balances of the year open in yearDb to their closing
+// balances of the year before: with all, of every account the year before
+// holds (securities accounts and consolidated views apart), which are then
+// marked as carried (SoldeReel 'C': a real balance, as 'Y', that follows the
+// year before; a balance typed in the account form is 'Y' and stays as
+// typed); else of the accounts carried already.
+// In a transaction of its own unless one is open. Gives the accounts the
+// year before holds and their balances; nothing when it has no file.
+std::vector<std::pair<wxString, long long>> CarryIntoYear(wxSQLite3Database& yearDb, bool all);
+
+// Carries again the opening balances of every year from fromFile's year on
+// (fromFile's own included), as far as the folder's years go; open, when
+// given, is a connection to one of them to use.
+void FollowCarriedBalances(const wxString& fromFile, wxSQLite3Database* open = nullptr);
+
+// The same for every year file of the folder that records a follow a stop
+// cut short; run at the start.
+void FinishCarriedBalances(const wxArrayString& yearFiles);
+
+// A transaction on a year file whose rows change. When a year beside it
+// exists, it sees at its commit whether rows dated in a carried year
+// changed, records then in the file that those years follow, and after the
+// commit carries their opening balances again (a stop in between is
+// finished by the next start). Rolls back unless committed.
+class YearWrite
+{
+public:
+    explicit YearWrite(wxSQLite3Database* db, wxSQLite3TransactionType type = WXSQLITE_TRANSACTION_DEFAULT);
+    ~YearWrite();
+    YearWrite(const YearWrite&) = delete;
+    YearWrite& operator=(const YearWrite&) = delete;
+
+    // The years from this file's on follow whatever changed (a move between
+    // two files, opening balances set).
+    void FollowFrom(const wxString& yearFile);
+    // The rows only changed file (or table), each keeping its date: no
+    // year's balance changes.
+    void DatesKept() { datesKept = true; }
+    // Commits (a failed commit throws), then carries the balances.
+    void Commit();
+
+private:
+    std::vector<std::pair<wxString, long long>> ReadSums() const;
+
+    wxSQLite3Database* db;
+    wxString file;
+    wxString followFrom;
+    bool earlier = false, later = false;
+    bool datesKept = false;
+    std::vector<std::pair<wxString, long long>> before;
+};
+
+// Lets tests stop the work right after a commit that records a follow.
+void SetFollowObserver(std::function<void()> observer);
+
+} // namespace yearline

@@ -1,0 +1,1243 @@
+// Seeded random sequences of what a user does around the turn of the year,
+// on files the program writes, over two and three year files, for a
+// January-December and a September-August year: recording (rows, card
+// purchases, transfers, card statements, remittances, repetitions), the
+// form's modification, the list's deletion and Undo, the pending list, the
+// horizon, the four New-year operations, the start with its bookings, an
+// account's rename, and any of these stopped at a sync (a crash or a power
+// cut) followed by the next start. After every step:
+// - the linked rows are whole in every file, and each row is held once;
+// - a reference is held once where rows will meet (a group bound for the
+//   next year and that year's groups);
+// - a series' copy, each row of it, is held once;
+// - an opening balance carried from the year before equals that year's
+//   opening balance plus the rows dated in it, wherever they sit;
+// - the money typed is the money held: each account's rows over every file
+//   add up to what the user recorded, net of what was deleted.
+//
+// TALLORA_SEQUENCE_SEEDS=N runs N more seeds after the fixed ones (from
+// TALLORA_SEQUENCE_FIRST on, else from a random one); TALLORA_SEQUENCE_SEED=S
+// runs that seed alone; TALLORA_SEQUENCE_SHRINK=0 reports each failure's
+// first step without shortening the steps. A failure names its seed and
+// the steps that still fail once every step that can go is dropped.
+
+#include "composite/composite_recording.h"
+#include "database/closebooks.h"
+#include "database/linkedrows.h"
+#include "database/nextyear.h"
+#include "database/openingbalances.h"
+#include "database/renames.h"
+#include "database/sync.h"
+#include "database/yearfiles.h"
+#include "database/yearline.h"
+#include "diskfaults.h"
+#include "entry/entry_recording.h"
+#include "fixture.h"
+#include "foundation/dates.h"
+#include "foundation/dberror.h"
+#include "listactions/deletion.h"
+#include "pending/booking.h"
+#include "pending/pendingactions.h"
+#include "recorder.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <wx/filename.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+
+using namespace testsupport;
+
+namespace
+{
+
+enum class Op
+{
+    Row,
+    Card,
+    Transfer,
+    Statement,
+    Remittance,
+    Repeat,
+    Modify,
+    Delete,
+    Undo,
+    PendingAmount,
+    PendingDelete,
+    Horizon,
+    Create,
+    Update,
+    Generate,
+    CloseBooks,
+    Start,
+    Rename,
+    Count
+};
+
+const char* const opNames[] = {"row",           "card purchase",  "transfer", "card statement", "remittance",
+                               "repetition",    "modification",   "deletion", "undo",           "pending amount",
+                               "pending delete", "horizon",       "creation", "update",         "generation",
+                               "close books",   "start",          "rename"};
+
+// A step as drawn: its operation and numbers that the run reads as it needs
+// them (a year, a row, a date...), so that a step still means something once
+// others are dropped.
+struct Step
+{
+    Op op = Op::Row;
+    std::size_t index = 0; // its place in the sequence drawn: amounts are unique by it
+    std::uint32_t n[6] = {};
+    int stop = 0;         // the sync at which the work is stopped (0: none)
+    bool powerCut = false;
+};
+
+std::string Describe(const Step& step)
+{
+    std::ostringstream out;
+    out << step.index << ": " << opNames[static_cast<int>(step.op)] << " {";
+    for (std::uint32_t value : step.n)
+        out << value << ",";
+    out << "}";
+    if (step.stop > 0)
+        out << " stopped at sync " << step.stop << (step.powerCut ? " by a power cut" : " by a crash");
+    return out.str();
+}
+
+std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 rng(seed);
+    // Recording weighs most, as in a user's day; the year operations come
+    // often enough to meet every order.
+    const std::vector<std::pair<Op, int>> weights = {
+        {Op::Row, 8},          {Op::Card, 6},        {Op::Transfer, 7},      {Op::Statement, 6}, {Op::Remittance, 3},
+        {Op::Repeat, 4},       {Op::Modify, 8},      {Op::Delete, 5},        {Op::Undo, 3},      {Op::PendingAmount, 3},
+        {Op::PendingDelete, 2}, {Op::Horizon, 3},    {Op::Create, 4},        {Op::Update, 4},    {Op::Generate, 4},
+        {Op::CloseBooks, 4},   {Op::Start, 6},       {Op::Rename, 2}};
+    int total = 0;
+    for (const auto& weight : weights)
+        total += weight.second;
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Step step;
+        step.index = i;
+        int pick = static_cast<int>(rng() % static_cast<std::uint32_t>(total));
+        for (const auto& [op, weight] : weights)
+        {
+            if (pick < weight)
+            {
+                step.op = op;
+                break;
+            }
+            pick -= weight;
+        }
+        for (std::uint32_t& value : step.n)
+            value = rng();
+        if (rng() % 10 == 0)
+        {
+            step.stop = 1 + static_cast<int>(rng() % 40);
+            step.powerCut = rng() % 2 == 0;
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// The days of a fiscal year.
+struct Year
+{
+    long startYear = 0;
+    wxString label, file, firstDay, lastDay;
+    entry::Exercise exercise;
+};
+
+wxString AddDays(const wxString& iso, long days)
+{
+    wxDateTime date = IsoToDateTime(iso);
+    date.Add(wxDateSpan::Days(static_cast<int>(days)));
+    return date.FormatISODate();
+}
+
+const char* const transfer = "Account to account transfer";
+
+// A text as an SQL literal.
+wxString Quoted(wxString text)
+{
+    text.Replace("'", "''");
+    return "'" + text + "'";
+}
+
+// The money each account should hold, by account.
+using Money = std::vector<long long>;
+
+// A step made ready on the files as they are: the work, and what it leaves.
+struct Plan
+{
+    std::function<void()> work;
+    Money after;                 // the money once the work is done
+    std::size_t renamed = 0;     // an account renamed (0: none)
+    wxString newName;
+    wxString today;              // the day after the step
+    bool deletes = false;        // the work fills deletion
+    std::size_t generated = 0;   // the year whose opening balances it carries (0: none)
+    std::shared_ptr<DeletionRecord> deletion = std::make_shared<DeletionRecord>();
+    wxString reference; // a composite recorded under it
+    // The work refused, as the program may (nothing changed).
+    std::shared_ptr<bool> refused = std::make_shared<bool>(false);
+    // What the work found wrong as it ran (the stopped work's is lost).
+    std::shared_ptr<std::vector<std::string>> said = std::make_shared<std::vector<std::string>>();
+};
+
+// A row of a year file as the list or the pending list shows it.
+struct Picked
+{
+    wxString ordinal, compte, date, instrument, tier, sense, montant, categorie, note, nature;
+    long long Cents() const
+    {
+        long long cents = 0;
+        montant.ToLongLong(&cents);
+        return cents;
+    }
+    long long Sign() const { return sense == "C" ? 1 : -1; }
+};
+
+const char* const pickedColumns = "Ordinal, Compte, DateOperation, Instrument, Tier, DebitCredit, Montant, "
+                                  "Categorie, IFNULL(Note, ''), IFNULL(Nature, '')";
+// The rows a list shows and the form changes: no composite element, current accounts only.
+const char* const pickedRows = "IFNULL(Nature, '') NOT IN ('Detail', 'Multi') AND Compte IN (SELECT Compte FROM "
+                               "ComptesCourants) ORDER BY Ordinal";
+
+std::optional<Picked> PickRow(const wxString& file, const wxString& table, std::uint32_t n)
+{
+    const std::vector<std::string> rows =
+        Rows(file, wxString("SELECT ") + pickedColumns + " FROM " + table + " WHERE " + pickedRows);
+    if (rows.empty())
+        return std::nullopt;
+    const wxArrayString f = wxSplit(wxString::FromUTF8(rows[n % rows.size()].c_str()), '|', '\0');
+    return Picked{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]};
+}
+
+class World
+{
+public:
+    explicit World(long startMonth) : startMonth(startMonth)
+    {
+        const bool calendar = startMonth == 1;
+        for (long k = 0; k < 3; ++k)
+        {
+            Year year;
+            year.startYear = (calendar ? 2025 : 2024) + k;
+            year.label = calendar ? wxString::Format("%ld", year.startYear)
+                                  : wxString::Format("%ld-%ld", year.startYear, year.startYear + 1);
+            year.file = temp.File("Tallora" + year.label + ".db");
+            year.firstDay = wxString::Format("%ld-%02ld-01", year.startYear, startMonth);
+            year.lastDay = calendar ? wxString::Format("%ld-12-31", year.startYear)
+                                    : wxString::Format("%ld-08-31", year.startYear + 1);
+            year.exercise.startYear = year.startYear;
+            year.exercise.startMonth = startMonth;
+            year.exercise.endYear = calendar ? year.startYear : year.startYear + 1;
+            year.exercise.endMonth = calendar ? 12 : startMonth - 1;
+            year.exercise.label = year.label;
+            years.push_back(year);
+        }
+        names = {"Main", "Savings", "Pro"};
+        const wxString types[] = {"Checking", "Savings", "Checking Pro"};
+        money.assign(names.size(), 0);
+        wxSQLite3Database global, db;
+        OpenNewGlobalBase(global, GlobalFile());
+        OpenNewYearBase(db, years[0].file);
+        const wxString first = wxString::Format("%ld", startMonth);
+        const wxString last = wxString::Format("%ld", calendar ? 12 : startMonth - 1);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            RecordTestAccount(db, names[i], types[i], "15", "5", first, last);
+        db.Close();
+        global.Close();
+        today = AddDays(years[0].lastDay, -25);
+    }
+
+    // Runs a step; false when it had nothing to act on. What went wrong
+    // (the step itself failing or throwing) goes to failures.
+    bool Run(const Step& step, std::vector<std::string>* failures);
+    // The invariants, a line for each one broken.
+    std::vector<std::string> Check();
+
+private:
+    wxString GlobalFile() const { return temp.File("Tallora.db"); }
+    bool Exists(std::size_t k) const { return k < years.size() && wxFileName::FileExists(years[k].file); }
+    std::size_t YearCount() const
+    {
+        std::size_t count = 0;
+        while (Exists(count))
+            ++count;
+        return count;
+    }
+    // The year that holds today.
+    std::size_t CurrentYear() const
+    {
+        for (std::size_t k = 0; k < years.size(); ++k)
+            if (today <= years[k].lastDay)
+                return k;
+        return years.size() - 1;
+    }
+    // The year opened for a step: today's most often, as the program opens it.
+    std::size_t PickYear(std::uint32_t n) const
+    {
+        const std::size_t count = YearCount();
+        return n % 3 == 0 ? std::min(CurrentYear(), count - 1) : n % count;
+    }
+    // A day near one of the year's ends, not before its first day.
+    static wxString PickDate(const Year& year, std::uint32_t n)
+    {
+        switch (n % 4)
+        {
+        case 0:
+            return AddDays(year.firstDay, static_cast<long>((n / 4) % 20));
+        case 1:
+            return AddDays(year.lastDay, static_cast<long>((n / 4) % 20) + 1);
+        default:
+            return AddDays(year.lastDay, -static_cast<long>((n / 4) % 45));
+        }
+    }
+    // Amounts unique to their step, so that a copy held twice shows.
+    static long Cents(const Step& step, int slot, std::uint32_t n)
+    {
+        return static_cast<long>((step.index + 1) * 1000 + static_cast<std::size_t>(slot) * 100 + n % 100);
+    }
+    std::size_t AccountIndex(const wxString& name) const
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name)
+                return i;
+        return names.size();
+    }
+    Money HeldMoney() const;
+    // Adds the signed amounts of the rows of a year file that a condition
+    // picks, over both tables, composite elements left out (their bank line
+    // counts), to each row's account.
+    void AddRows(Money& into, const wxString& file, const wxString& where, long long sign) const;
+    // The other side of a transfer row, sought in every file: "file|table|ordinal".
+    std::vector<wxArrayString> TwinsOf(const wxString& file, const wxString& table, const wxString& ordinal) const;
+
+    std::optional<Plan> PlanRecording(const Step& step);
+    std::optional<Plan> PlanChange(const Step& step);
+    std::optional<Plan> PlanYearOperation(const Step& step);
+    // What the program does on the files at a start, then its bookings, on
+    // the day today.
+    void StartProgram();
+
+    TempDir temp;
+    long startMonth;
+    std::vector<Year> years;
+    std::vector<wxString> names; // the accounts, as named now
+    Money money;
+    wxString today;
+    std::shared_ptr<DeletionRecord> lastDeletion;
+    long renames = 0;
+    std::vector<bool> generated = std::vector<bool>(3, false); // the years whose opening balances were carried
+    // The list as it was shown a step ago, by year: a step may act on a row
+    // that the one before moved while the list still showed it.
+    std::vector<std::vector<Picked>> shown, shownNow;
+    wxString recordedReference; // of the composite the last step recorded
+    std::vector<std::vector<Picked>> Snapshot() const;
+};
+
+std::vector<std::vector<Picked>> World::Snapshot() const
+{
+    std::vector<std::vector<Picked>> lists;
+    for (std::size_t k = 0; k < YearCount(); ++k)
+    {
+        lists.emplace_back();
+        for (const std::string& line : Rows(years[k].file, wxString("SELECT ") + pickedColumns +
+                                                               " FROM Mouvements WHERE " + pickedRows))
+        {
+            const wxArrayString f = wxSplit(wxString::FromUTF8(line.c_str()), '|', '\0');
+            lists.back().push_back(Picked{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]});
+        }
+    }
+    return lists;
+}
+
+void World::AddRows(Money& into, const wxString& file, const wxString& where, long long sign) const
+{
+    for (const std::string& row :
+         Rows(file, "SELECT Compte, CAST(TOTAL(CASE DebitCredit WHEN 'C' THEN Montant ELSE -Montant END) AS INTEGER) "
+                    "FROM (SELECT * FROM Mouvements WHERE " + where + " UNION ALL SELECT * FROM MouvementsEnAttente "
+                    "WHERE " + where + ") WHERE IFNULL(Nature, '') NOT IN ('Detail', 'Multi') GROUP BY Compte"))
+    {
+        const wxString line = wxString::FromUTF8(row.c_str());
+        const std::size_t account = AccountIndex(line.BeforeLast('|'));
+        long long cents = 0;
+        line.AfterLast('|').ToLongLong(&cents);
+        if (account < into.size())
+            into[account] += sign * cents;
+    }
+}
+
+Money World::HeldMoney() const
+{
+    Money held(names.size(), 0);
+    for (std::size_t k = 0; k < YearCount(); ++k)
+        AddRows(held, years[k].file, "1", 1);
+    return held;
+}
+
+std::vector<wxArrayString> World::TwinsOf(const wxString& file, const wxString& table, const wxString& ordinal) const
+{
+    std::vector<wxArrayString> twins;
+    const std::vector<std::string> row =
+        Rows(file, "SELECT Compte, Tier, DateOperation, Montant, DebitCredit, IFNULL(Note, '') FROM " + table +
+                       " WHERE Ordinal = " + ordinal + " AND Categorie = '" + transfer + "' AND IFNULL(Nature, '') = ''");
+    if (row.empty())
+        return twins;
+    const wxArrayString f = wxSplit(wxString::FromUTF8(row.front().c_str()), '|', '\0');
+    for (std::size_t k = 0; k < YearCount(); ++k)
+        for (const char* other : {"Mouvements", "MouvementsEnAttente"})
+        {
+            wxSQLite3Database db;
+            db.Open(years[k].file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            wxSQLite3Statement find = db.PrepareStatement(
+                wxString("SELECT Ordinal FROM ") + other + " WHERE Compte = ?1 AND Tier = ?2 AND DateOperation = ?3 "
+                "AND Montant = ?4 AND DebitCredit <> ?5 AND IFNULL(Note, '') = ?6 AND Categorie = ?7 AND "
+                "IFNULL(Nature, '') = '' ORDER BY Ordinal");
+            const wxString values[] = {f[1], f[0], f[2], f[3], f[4], f[5], transfer};
+            for (int i = 0; i < 7; ++i)
+                find.Bind(i + 1, values[i]);
+            wxSQLite3ResultSet rows = find.ExecuteQuery();
+            while (rows.NextRow())
+            {
+                wxArrayString place;
+                place.Add(years[k].file);
+                place.Add(other);
+                place.Add(rows.GetAsString(0));
+                twins.push_back(place);
+            }
+        }
+    return twins;
+}
+
+std::optional<Plan> World::PlanRecording(const Step& step)
+{
+    const std::size_t k = PickYear(step.n[0]);
+    const Year year = years[k];
+    const wxString date = PickDate(year, step.n[1]);
+    const std::size_t account = step.n[2] % names.size();
+    const long cents = Cents(step, 0, step.n[3]);
+    const wxString global = GlobalFile();
+    const long months = startMonth;
+    Plan plan;
+    plan.after = money;
+    // Each recording opens the files as the form's OK finds them open.
+    const auto recordWith = [year, global, months](std::function<void(YearRecorder&, wxSQLite3Database&)> record) {
+        return [year, global, months, record] {
+            wxSQLite3Database globalDb, db;
+            OpenDatabase(globalDb, global);
+            OpenDatabase(db, year.file);
+            YearRecorder recorder(db, globalDb, year.startYear, months);
+            record(recorder, db);
+            db.Close();
+            globalDb.Close();
+        };
+    };
+    switch (step.op)
+    {
+    case Op::Row:
+    {
+        const bool credit = step.n[4] % 3 == 0;
+        const wxString name = names[account];
+        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database&) {
+            r.Row(name, date, credit ? "Check deposit" : "Direct debit", credit ? "Employer" : "Landlord",
+                  credit ? "C" : "D", cents, credit ? "Salary" : "Rent");
+        });
+        plan.after[account] += credit ? cents : -cents;
+        break;
+    }
+    case Op::Card:
+    {
+        const wxString name = names[0];
+        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database&) { r.Card(name, date, "Shop", cents, "Food"); });
+        plan.after[0] -= cents;
+        break;
+    }
+    case Op::Transfer:
+    {
+        const std::size_t to = (account + 1 + step.n[4] % (names.size() - 1)) % names.size();
+        const wxString from = names[account], into = names[to];
+        // At times the user then moves the savings side (booked: that
+        // account has no horizon) to the first days of the next year, its
+        // very first day among them; the other side follows.
+        const bool redate = step.n[5] % 3 == 0 && (account == 1 || to == 1);
+        const wxString later = AddDays(years[k].lastDay, 1 + static_cast<long>((step.n[5] / 3) % 4));
+        const entry::Exercise exercise = year.exercise;
+        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database& db) {
+            wxString twin;
+            const wxString sent = r.Transfer(from, into, date, cents, transfer, wxString(), &twin);
+            const wxString savings = account == 1 ? sent : twin;
+            if (!redate || Count(db, "SELECT COUNT(*) FROM Mouvements WHERE Ordinal = " + savings) == 0)
+                return;
+            entry::ModifiedTransaction t;
+            t.ordinal = savings;
+            t.compte = account == 1 ? from : into;
+            t.initialTier = t.tier = account == 1 ? into : from;
+            t.initialDateOperation = date;
+            t.dateOperation = later;
+            t.dateChanged = true;
+            t.initialInstrument = t.instrument = account == 1 ? "Transfer sent" : "Transfer received";
+            t.debitCredit = account == 1 ? "D" : "C";
+            t.initialMontant = t.montant = wxString::Format("%ld", cents);
+            t.initialCategorie = t.categorie = transfer;
+            t.numGrandLivre = "0";
+            t.transfer = true;
+            t.exercise = exercise;
+            t.nextYearFile = FollowingYearFile(db.GetDatabaseFilename("main"));
+            t.originalDateNote = "Original date '*' ";
+            entry::RecordModification(&db, t);
+        });
+        plan.after[account] -= cents;
+        plan.after[to] += cents;
+        break;
+    }
+    case Op::Statement:
+    case Op::Remittance:
+    {
+        const bool statement = step.op == Op::Statement;
+        // The reference the user types, as the form takes it: one in use is
+        // refused, and the next one is typed.
+        wxString reference;
+        {
+            wxSQLite3Database db;
+            OpenDatabase(db, year.file);
+            for (std::uint32_t r = step.n[4] % 3 + 1;; ++r)
+            {
+                reference = wxString::Format(statement ? "CB-%u" : "REM-%u", r);
+                if (!composite::ReferenceInUse(db, reference))
+                    break;
+            }
+            db.Close();
+        }
+        std::vector<YearRecorder::Part> parts;
+        long sum = 0;
+        const int count = 1 + static_cast<int>(step.n[5] % 3);
+        for (int i = 0; i < count; ++i)
+        {
+            const long part = Cents(step, i + 1, step.n[5] >> (4 * i));
+            // A statement's purchases come before its debit; a remittance's
+            // cheques about its date, on either side of it.
+            const long shift = static_cast<long>((step.n[3] >> (3 * i)) % 30);
+            parts.push_back({statement ? "Shop" : "Alice", part, statement ? "Food" : "Gifts",
+                             statement ? AddDays(date, -5 - shift) : AddDays(date, shift % 9 - 4)});
+            sum += part;
+        }
+        const wxString name = names[0];
+        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database&) {
+            r.Composite(name, date, statement ? "D" : "C", reference, parts);
+        });
+        plan.reference = reference;
+        plan.after[0] += statement ? -sum : sum;
+        break;
+    }
+    case Op::Repeat:
+    {
+        const bool isTransfer = step.n[4] % 2 == 0;
+        const std::size_t to = (account + 1) % names.size();
+        const long count = 2 + static_cast<long>(step.n[5] % 3);
+        const wxString name = names[account], other = isTransfer ? names[to] : wxString("Landlord");
+        const wxString day = today;
+        plan.work = recordWith([=](YearRecorder& r, wxSQLite3Database&) {
+            r.Repeat(name, date, other, "D", cents, isTransfer ? wxString(transfer) : wxString("Rent"), count, day,
+                     wxString(), isTransfer ? "Transfer sent" : "Direct debit");
+        });
+        for (long c = 1; c <= count; ++c)
+            if (DateFuture(date, static_cast<int>(c), 0) >= today)
+            {
+                plan.after[account] -= cents;
+                if (isTransfer)
+                    plan.after[to] += cents;
+            }
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    return plan;
+}
+
+std::optional<Plan> World::PlanChange(const Step& step)
+{
+    Plan plan;
+    plan.after = money;
+    const wxString global = GlobalFile();
+    if (step.op == Op::Undo)
+    {
+        if (!lastDeletion || lastDeletion->Empty())
+            return std::nullopt;
+        // What comes back is what went, into the year open now.
+        for (const SavedRow& row : lastDeletion->yearRows)
+        {
+            if (row.table == "MouvementsTitres" || row.Text("Nature") == "Detail" || row.Text("Nature") == "Multi")
+                continue;
+            const std::size_t account = AccountIndex(row.Text("Compte"));
+            long long cents = 0;
+            row.Text("Montant").ToLongLong(&cents);
+            if (account < plan.after.size())
+                plan.after[account] += row.Text("DebitCredit") == "C" ? cents : -cents;
+        }
+        const wxString file = years[std::min(CurrentYear(), YearCount() - 1)].file;
+        const DeletionRecord record = *lastDeletion;
+        const auto refused = plan.refused;
+        plan.work = [=] {
+            wxSQLite3Database globalDb, db;
+            OpenDatabase(globalDb, global);
+            OpenDatabase(db, file);
+            // A row took the composite's reference since, or an account was
+            // renamed: nothing comes back.
+            *refused = RestoreDeletion(&db, &globalDb, record) != RestoreOutcome::Restored;
+            db.Close();
+            globalDb.Close();
+        };
+        return plan;
+    }
+
+    const std::size_t k = PickYear(step.n[0]);
+    const Year year = years[k];
+    const bool pendingList = step.op == Op::PendingAmount || step.op == Op::PendingDelete;
+    std::optional<Picked> picked = PickRow(year.file, pendingList ? "MouvementsEnAttente" : "Mouvements", step.n[1]);
+    // At times from the list as shown before the last step.
+    const bool fromShown = step.op == Op::Modify && step.n[5] % 3 == 0 && k < shown.size() && !shown[k].empty();
+    if (fromShown)
+    {
+        // The form opens on the row as stored, when it still is.
+        picked = shown[k][step.n[1] % shown[k].size()];
+        const std::vector<std::string> now = Rows(year.file, wxString("SELECT ") + pickedColumns +
+                                                                 " FROM Mouvements WHERE Ordinal = " + picked->ordinal);
+        if (!now.empty())
+        {
+            const wxArrayString f = wxSplit(wxString::FromUTF8(now.front().c_str()), '|', '\0');
+            picked = Picked{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]};
+        }
+    }
+    if (!picked)
+        return std::nullopt;
+    const Picked row = *picked;
+    const bool stored = Count(year.file, "SELECT COUNT(*) FROM Mouvements WHERE Ordinal = " + row.ordinal) > 0;
+    const std::size_t account = AccountIndex(row.compte);
+    const long long cents = row.Cents();
+    const bool isTransfer = row.categorie == transfer && row.nature.empty() && AccountIndex(row.tier) < names.size();
+    const auto withYear = [year, global](std::function<void(wxSQLite3Database&, wxSQLite3Database&)> work) {
+        return [year, global, work] {
+            wxSQLite3Database globalDb, db;
+            OpenDatabase(globalDb, global);
+            OpenDatabase(db, year.file);
+            work(db, globalDb);
+            db.Close();
+            globalDb.Close();
+        };
+    };
+    switch (step.op)
+    {
+    case Op::Modify:
+    {
+        entry::ModifiedTransaction t;
+        t.ordinal = row.ordinal;
+        t.compte = row.compte;
+        t.initialDateOperation = t.dateOperation = row.date;
+        t.initialInstrument = t.instrument = row.instrument;
+        t.debitCredit = row.sense;
+        t.initialTier = t.tier = row.tier;
+        t.initialMontant = t.montant = row.montant;
+        t.initialCategorie = t.categorie = row.categorie;
+        t.initialNote = t.note = row.note;
+        t.numGrandLivre = "0";
+        t.transfer = isTransfer;
+        t.exercise = year.exercise;
+        t.nextYearFile = FollowingYearFile(year.file);
+        t.originalDateNote = "Original date '*' ";
+        const bool group = row.nature == "Global";
+        if (step.n[2] % 2 == 0 || group)
+        {
+            t.dateOperation = PickDate(year, step.n[3]);
+            t.dateChanged = t.dateOperation != t.initialDateOperation;
+        }
+        if (!group && step.n[2] % 4 != 0)
+            t.montant = wxString::Format("%ld", Cents(step, 0, step.n[4]));
+        long long newCents = 0;
+        t.montant.ToLongLong(&newCents);
+        if (!t.dateChanged && newCents == cents)
+            return std::nullopt;
+        const long long change = row.Sign() * (newCents - cents);
+        plan.after[account] += change;
+        if (isTransfer)
+            plan.after[AccountIndex(row.tier)] -= change;
+        if (!group && newCents != cents && step.n[5] % 2 == 0)
+        {
+            wxSQLite3Database db;
+            db.Open(year.file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            t.applyToPending = entry::PendingCopiesExist(db, t.compte, t.tier, t.instrument, row.montant, t.categorie);
+            db.Close();
+        }
+        if (t.applyToPending)
+        {
+            // The copies take the new amount, in this year's file and the
+            // next ones, with the other side of a transfer's.
+            const wxString where = wxString::Format(
+                "Compte = %s AND Tier = %s AND Instrument = %s AND Categorie = %s AND Montant = %lld AND "
+                "IFNULL(Nature, '') = ''",
+                Quoted(row.compte), Quoted(row.tier), Quoted(row.instrument), Quoted(row.categorie), cents);
+            for (std::size_t y = k; y < YearCount(); ++y)
+                for (const std::string& copy : Rows(years[y].file, "SELECT Ordinal FROM MouvementsEnAttente WHERE " + where))
+                {
+                    plan.after[account] += change;
+                    if (isTransfer && !TwinsOf(years[y].file, "MouvementsEnAttente", wxString::FromUTF8(copy.c_str())).empty())
+                        plan.after[AccountIndex(row.tier)] -= change;
+                }
+        }
+        if (!stored)
+        {
+            // A row that is no longer there: nothing changes, and the user is told.
+            plan.after = money;
+            const auto said = plan.said;
+            plan.work = withYear([t, said](wxSQLite3Database& db, wxSQLite3Database&) {
+                if (!entry::RecordModification(&db, t).notStored)
+                    said->push_back("[lost] the modification of a row no longer in the year's file said nothing");
+            });
+            return plan;
+        }
+        plan.work = withYear([t](wxSQLite3Database& db, wxSQLite3Database&) { entry::RecordModification(&db, t); });
+        return plan;
+    }
+    case Op::Delete:
+    {
+        // The row, and the other side of a transfer wherever it is.
+        AddRows(plan.after, year.file, "Ordinal = " + row.ordinal, -1);
+        if (isTransfer)
+        {
+            const std::vector<wxArrayString> twins = TwinsOf(year.file, "Mouvements", row.ordinal);
+            if (!twins.empty())
+                AddRows(plan.after, twins.front()[0], "Ordinal = " + twins.front()[2], -1);
+        }
+        plan.deletes = true;
+        const std::shared_ptr<DeletionRecord> record = plan.deletion;
+        plan.work = withYear([record, row](wxSQLite3Database& db, wxSQLite3Database& globalDb) {
+            const DeletionResult result = DeleteTransaction(&db, &globalDb, row.ordinal);
+            if (result.outcome == DeletionOutcome::Deleted)
+                *record = result.record;
+        });
+        return plan;
+    }
+    case Op::PendingAmount:
+    case Op::PendingDelete:
+    {
+        const bool thisOnly = step.n[2] % 2 == 0;
+        // The series: the row's copies of its date (thisOnly) or of its date
+        // and later, in every file from this one on, each with the other
+        // side of a transfer.
+        const wxString where = wxString::Format(
+            "Compte = %s AND Tier = %s AND Instrument = %s AND Categorie = %s AND Montant = %lld AND "
+            "DebitCredit = %s AND IFNULL(Note, '') = %s AND IFNULL(Nature, '') = '' AND DateOperation %s %s",
+            Quoted(row.compte), Quoted(row.tier), Quoted(row.instrument), Quoted(row.categorie), cents,
+            Quoted(row.sense), Quoted(row.note), thisOnly ? "=" : ">=", Quoted(row.date));
+        const long long newCents = step.op == Op::PendingAmount ? Cents(step, 0, step.n[3]) : 0;
+        const long long change = row.Sign() * (step.op == Op::PendingAmount ? newCents - cents : -cents);
+        for (std::size_t y = k; y < YearCount(); ++y)
+            for (const std::string& copy : Rows(years[y].file, "SELECT Ordinal FROM MouvementsEnAttente WHERE " + where))
+            {
+                plan.after[account] += change;
+                if (isTransfer && !TwinsOf(years[y].file, "MouvementsEnAttente", wxString::FromUTF8(copy.c_str())).empty())
+                    plan.after[AccountIndex(row.tier)] -= change;
+            }
+        const bool amount = step.op == Op::PendingAmount;
+        plan.work = withYear([=](wxSQLite3Database& db, wxSQLite3Database&) {
+            const PendingRow pending = ReadPendingRow(&db, row.ordinal);
+            if (amount)
+                ModifyPendingAmount(&db, pending, thisOnly, wxString::Format("%lld", newCents));
+            else
+                DeletePendingSeries(&db, pending, thisOnly);
+        });
+        return plan;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void World::StartProgram()
+{
+    StartFindings findings;
+    FinishYearCreations(temp.Path(), &findings);
+    FinishUnfinishedRenames(FilesOfFolderOf(GlobalFile()));
+    yearline::FinishCarriedBalances(findings.follows);
+    const std::size_t current = CurrentYear();
+    // This year's file, made from the latest one before it when missing.
+    if (!Exists(current))
+    {
+        std::size_t source = current;
+        while (source > 0 && !Exists(source - 1))
+            --source;
+        if (source > 0)
+            CreateBaseForNextExercise(years[current].file, years[source - 1].file, years[source - 1].label, startMonth);
+    }
+    if (!Exists(current))
+        return;
+    wxSQLite3Database global, db;
+    OpenDatabase(global, GlobalFile());
+    OpenDatabase(db, years[current].file);
+    DueBooking booking;
+    booking.cutoff = AddDays(today, 15);
+    booking.lastDayOfYear = years[current].lastDay;
+    booking.nextYearFile = FollowingYearFile(years[current].file);
+    BookDuePendingRows(&db, &global, booking);
+    // Then the accounts shown put their rows on their side of the horizon.
+    SyncPendingRows(&db, booking.cutoff, years[current].lastDay);
+    db.Close();
+    if (current > 0 && Exists(current - 1))
+        BookLastYearDueRows(years[current - 1].file, years[current - 1].lastDay, &global);
+    global.Close();
+}
+
+std::optional<Plan> World::PlanYearOperation(const Step& step)
+{
+    const std::size_t count = YearCount();
+    const wxString global = GlobalFile();
+    const long months = startMonth;
+    Plan plan;
+    plan.after = money;
+    switch (step.op)
+    {
+    case Op::Horizon:
+    {
+        // Only the year of today follows the horizon.
+        const std::size_t current = CurrentYear();
+        if (!Exists(current))
+            return std::nullopt;
+        const Year year = years[current];
+        const wxString cutoff = AddDays(today, static_cast<long>(step.n[0] % 40));
+        plan.work = [=] {
+            wxSQLite3Database db;
+            OpenDatabase(db, year.file);
+            SyncPendingRows(&db, cutoff, year.lastDay);
+            db.Close();
+        };
+        return plan;
+    }
+    case Op::Create:
+    {
+        if (count >= years.size())
+            return std::nullopt;
+        const Year source = years[count - 1], made = years[count];
+        plan.work = [=] { CreateBaseForNextExercise(made.file, source.file, source.label, months); };
+        return plan;
+    }
+    case Op::Update:
+    {
+        if (count < 2)
+            return std::nullopt;
+        const std::size_t k = step.n[0] % (count - 1);
+        const Year year = years[k], next = years[k + 1];
+        plan.work = [=] {
+            wxSQLite3Database globalDb, db;
+            OpenDatabase(globalDb, global);
+            OpenDatabase(db, year.file);
+            NextYearSync sync;
+            SynchronizeNextYear(&db, &globalDb, next.file, next.label, months, &sync);
+            db.Close();
+            globalDb.Close();
+        };
+        return plan;
+    }
+    case Op::Generate:
+    {
+        if (count < 2)
+            return std::nullopt;
+        const std::size_t k = 1 + step.n[0] % (count - 1);
+        const Year year = years[k], before = years[k - 1];
+        plan.generated = k;
+        plan.work = [=] {
+            wxSQLite3Database db, preceding;
+            OpenDatabase(db, year.file);
+            preceding.Open(before.file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            wxString blocking;
+            CarryOpeningBalances(&db, &preceding, &blocking);
+            preceding.Close();
+            db.Close();
+        };
+        return plan;
+    }
+    case Op::CloseBooks:
+    {
+        // From the year of today, as the menu allows it.
+        const std::size_t current = CurrentYear();
+        if (current == 0 || !Exists(current) || !Exists(current - 1))
+            return std::nullopt;
+        const Year year = years[current], before = years[current - 1];
+        plan.work = [=] {
+            wxSQLite3Database db;
+            OpenDatabase(db, year.file);
+            CloseBooks(&db, before.file, year.firstDay);
+            db.Close();
+        };
+        return plan;
+    }
+    case Op::Start:
+    {
+        // A few days later, or near the end of the next year at times.
+        plan.today = step.n[0] % 8 == 0 && today < AddDays(years[1].lastDay, -20)
+                         ? AddDays(years[1].lastDay, -20)
+                         : AddDays(today, static_cast<long>(step.n[1] % 15));
+        plan.today = std::min(plan.today, AddDays(years[2].firstDay, 40));
+        plan.work = [this, day = plan.today] {
+            today = day;
+            StartProgram();
+        };
+        return plan;
+    }
+    case Op::Rename:
+    {
+        const std::size_t account = 1 + step.n[0] % (names.size() - 1);
+        const Year year = years[PickYear(step.n[1])];
+        plan.renamed = account;
+        plan.newName = wxString::Format("%s %ld", names[account].BeforeFirst(' '), renames + 1);
+        const wxString oldName = names[account], newName = plan.newName;
+        plan.work = [=] {
+            wxSQLite3Database db;
+            OpenDatabase(db, year.file);
+            yearops::RenameAccount(db, oldName, newName);
+            db.Close();
+        };
+        return plan;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool World::Run(const Step& step, std::vector<std::string>* failures)
+{
+    recordedReference.clear();
+    shown = shownNow;
+    shownNow = Snapshot();
+    std::optional<Plan> planned;
+    if (step.op <= Op::Repeat)
+        planned = PlanRecording(step);
+    else if (step.op <= Op::PendingDelete)
+        planned = PlanChange(step);
+    else
+        planned = PlanYearOperation(step);
+    if (!planned)
+        return false;
+    Plan& plan = *planned;
+    recordedReference = plan.reference;
+    const wxString dayBefore = today;
+    if (step.stop == 0)
+    {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            try
+            {
+                plan.work();
+            }
+            catch (const wxSQLite3Exception& e)
+            {
+                failures->push_back("[step] the step threw: " + e.GetMessage().utf8_string());
+            }
+        }
+        for (int i = 0; i < results.size(); ++i)
+            failures->push_back(std::string("[step] the step failed: ") + results.GetTestPartResult(i).summary());
+        failures->insert(failures->end(), plan.said->begin(), plan.said->end());
+        if (!*plan.refused)
+            money = plan.after;
+        if (plan.renamed > 0)
+        {
+            names[plan.renamed] = plan.newName;
+            ++renames;
+        }
+        if (plan.generated > 0)
+            generated[plan.generated] = true;
+        if (plan.deletes)
+            lastDeletion = plan.deletion;
+        else if (step.op == Op::Undo)
+            lastDeletion.reset();
+        return true;
+    }
+
+    // Stopped at a sync: the work runs in a child that stops there (a crash
+    // or a power cut), then the program starts again. The files must end
+    // wholly before or wholly after the step.
+    StopsAtSync(step.stop, [&] {
+        try
+        {
+            plan.work();
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }, step.powerCut);
+    today = plan.today.empty() ? dayBefore : plan.today;
+    lastDeletion.reset(); // Undo does not outlive the run
+    {
+        ::testing::TestPartResultArray results;
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        try
+        {
+            StartProgram();
+        }
+        catch (const wxSQLite3Exception& e)
+        {
+            failures->push_back("[start] the next start threw: " + e.GetMessage().utf8_string());
+        }
+        for (int i = 0; i < results.size(); ++i)
+            failures->push_back(std::string("[start] the next start failed: ") + results.GetTestPartResult(i).summary());
+    }
+    // What the stopped step did, as the files read after the start show it.
+    if (plan.generated > 0 &&
+        Scalar(years[plan.generated].file, "SELECT SoldeReel FROM ComptesCourants WHERE Compte = " + Quoted(names[0])) == "Y")
+        generated[plan.generated] = true;
+    if (plan.renamed > 0)
+    {
+        ++renames;
+        if (Count(years[0].file, "SELECT COUNT(*) FROM TousLesComptes WHERE Compte = " + Quoted(plan.newName)) > 0)
+            names[plan.renamed] = plan.newName;
+    }
+    const Money held = HeldMoney();
+    if (held == plan.after)
+        money = plan.after;
+    else if (held != money)
+        failures->push_back("[stop] after the stop the money is neither what it was nor what the step makes it");
+    return true;
+}
+
+std::vector<std::string> World::Check()
+{
+    std::vector<std::string> failures;
+    const std::size_t count = YearCount();
+    // Linked rows whole within each file.
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            wxSQLite3Database db;
+            db.Open(years[k].file, wxEmptyString, WXSQLITE_OPEN_READONLY);
+            ExpectLinkedRowsWhole(db);
+            db.Close();
+        }
+        for (int i = 0; i < results.size(); ++i)
+            failures.push_back("[linked] " + years[k].label.utf8_string() + ": " + results.GetTestPartResult(i).summary());
+    }
+
+    wxSQLite3Database all;
+    all.Open(":memory:");
+    wxString rows; // every transaction row of every file, with its year
+    for (std::size_t k = 0; k < count; ++k)
+    {
+        wxSQLite3Statement attach = all.PrepareStatement(wxString::Format("ATTACH DATABASE ? AS y%zu", k));
+        attach.Bind(1, years[k].file);
+        attach.ExecuteUpdate();
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            rows += wxString::Format("%sSELECT %zu AS Y, '%s' AS T, Ordinal, Compte, DateOperation, Instrument, "
+                                     "DebitCredit, Montant, IFNULL(Note, '') AS Note, IFNULL(Nature, '') AS Nature, "
+                                     "IFNULL(Rapprochement, '') AS Mark, CASE DebitCredit WHEN 'C' THEN Montant ELSE "
+                                     "-Montant END AS Signed FROM y%zu.%s",
+                                     rows.empty() ? "" : " UNION ALL ", k, table, k, table);
+    }
+    const wxString with = "WITH r AS (" + rows + ") ";
+    const auto expectNone = [&](const wxString& sql, const std::string& what) {
+        const std::vector<std::string> found = Rows(all, with + sql);
+        for (const std::string& line : found)
+            failures.push_back(what + ": " + line);
+    };
+    expectNone("SELECT Ordinal, GROUP_CONCAT(Y || T) FROM r GROUP BY Ordinal HAVING COUNT(*) > 1",
+               "[twice] a row held twice");
+    // A copy of a series, as every row, once: amounts are unique to a step.
+    expectNone("SELECT Compte, DateOperation, Montant, DebitCredit, COUNT(*) FROM r WHERE Nature = '' "
+               "GROUP BY Compte, DateOperation, Montant, DebitCredit HAVING COUNT(*) > 1",
+               "[twice] a row held twice under two numbers");
+    // The reference a composite was just recorded under is held once where
+    // rows will meet: the groups of a year, and a group of the year before
+    // that moves into it (placed in it by its bank line, or an open card
+    // statement that closing the books brings). A group that a move brings
+    // onto a reference held in the year after it takes a free one when it
+    // moves on (the linked rows stay whole in each file, checked above).
+    if (!recordedReference.empty())
+        for (std::size_t k = 0; k + 1 < count; ++k)
+            expectNone(wxString::Format("SELECT a.Note, a.Y, a.T, a.DateOperation, b.Y, b.T, b.DateOperation FROM r a "
+                                        "JOIN r b ON a.Note = b.Note WHERE a.Note = %s AND a.Nature = 'Global' AND "
+                                        "b.Nature = 'Global' AND a.Y = %zu AND b.Y = %zu AND (a.DateOperation >= '%s' OR "
+                                        "(a.Instrument IN ('Card debit', 'Card credit') AND a.Mark = ''))",
+                                        Quoted(recordedReference), k, k + 1, years[k + 1].firstDay),
+                       "[reference] a reference held by a group of a year and one bound for it");
+    // A carried opening balance: the year before's, and its rows wherever they are.
+    for (std::size_t k = 1; k < count; ++k)
+        if (generated[k])
+        expectNone(wxString::Format(
+                       "SELECT n.Compte, n.SoldeInitial, o.SoldeInitial + IFNULL((SELECT SUM(Signed) FROM r WHERE "
+                       "r.Compte = n.Compte AND r.Nature NOT IN ('Detail', 'Multi') AND r.DateOperation BETWEEN '%s' "
+                       "AND '%s'), 0) FROM y%zu.ComptesCourants n JOIN y%zu.ComptesCourants o ON o.Compte = n.Compte "
+                       "WHERE n.SoldeInitial <> o.SoldeInitial + IFNULL((SELECT SUM(Signed) "
+                       "FROM r WHERE r.Compte = n.Compte AND r.Nature NOT IN ('Detail', 'Multi') AND r.DateOperation "
+                       "BETWEEN '%s' AND '%s'), 0)",
+                       years[k - 1].firstDay, years[k - 1].lastDay, k, k - 1, years[k - 1].firstDay,
+                       years[k - 1].lastDay),
+                   "[balance] " + years[k].label.utf8_string() + ": an opening balance that is not the year before's closing balance");
+    for (std::size_t k = 0; k < count; ++k)
+        all.ExecuteUpdate(wxString::Format("DETACH DATABASE y%zu", k));
+    all.Close();
+
+    // The money typed is the money held.
+    const Money held = HeldMoney();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (held[i] != money[i])
+            failures.push_back(wxString::Format("[money] %s holds %lld where %lld were recorded", names[i], held[i], money[i])
+                                   .utf8_string());
+    return failures;
+}
+
+// The category of a failure: the tag it starts with ("[money]", ...).
+std::string CategoryOf(const std::string& failure)
+{
+    return failure.substr(0, failure.find(']') + 1);
+}
+
+// What a sequence run from the start broke: for each category, the first
+// step that broke it and what it said. The run goes on past a failure, so
+// that one fault does not hide the next.
+struct Outcome
+{
+    struct Failure
+    {
+        std::size_t at = 0; // the step's place in the sequence run
+        std::vector<std::string> lines;
+    };
+    std::map<std::string, Failure> byCategory;
+};
+
+Outcome RunSequence(long startMonth, const std::vector<Step>& steps, const std::string& stopAtCategory = "")
+{
+    World world(startMonth);
+    Outcome outcome;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        std::vector<std::string> failures;
+        try
+        {
+            world.Run(steps[i], &failures);
+            for (const std::string& line : world.Check())
+                failures.push_back(line);
+        }
+        catch (const wxSQLite3Exception& e)
+        {
+            failures.push_back("[exception] " + e.GetMessage().utf8_string());
+        }
+        catch (const std::exception& e)
+        {
+            failures.push_back(std::string("[exception] ") + e.what());
+        }
+        for (const std::string& line : failures)
+        {
+            const std::string category = CategoryOf(line);
+            if (outcome.byCategory.count(category) == 0)
+                outcome.byCategory[category].at = i;
+            if (outcome.byCategory[category].at == i)
+                outcome.byCategory[category].lines.push_back(line);
+        }
+        if (!stopAtCategory.empty() && outcome.byCategory.count(stopAtCategory) > 0)
+            break;
+    }
+    return outcome;
+}
+
+// Drops the steps that the failure of this category does without, one at a
+// time, latest first.
+std::vector<Step> Shorten(long startMonth, std::vector<Step> steps, const std::string& category,
+                          Outcome::Failure* last)
+{
+    steps.resize(last->at + 1);
+    for (std::size_t i = steps.size() - 1; i-- > 0;)
+    {
+        std::vector<Step> fewer = steps;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+        const Outcome outcome = RunSequence(startMonth, fewer, category);
+        const auto found = outcome.byCategory.find(category);
+        if (found != outcome.byCategory.end())
+        {
+            fewer.resize(found->second.at + 1);
+            steps = fewer;
+            *last = found->second;
+            i = std::min(i, steps.size() - 1);
+        }
+    }
+    return steps;
+}
+
+std::vector<std::uint32_t> Seeds()
+{
+    if (const char* one = std::getenv("TALLORA_SEQUENCE_SEED"))
+        return {static_cast<std::uint32_t>(std::strtoul(one, nullptr, 10))};
+    // Each of these found one or more faults of the year line before it was
+    // one module (a group or a transfer split between two files, a carried
+    // balance counting a row twice or missing one, a reference taken twice,
+    // a change to a row gone elsewhere said nothing).
+    std::vector<std::uint32_t> seeds = {1, 2, 7, 8, 9, 11, 12, 1007, 1029, 1066, 1162, 1164, 1300, 1314, 1431};
+    if (const char* more = std::getenv("TALLORA_SEQUENCE_SEEDS"))
+    {
+        const unsigned long extra = std::strtoul(more, nullptr, 10);
+        std::random_device device;
+        const char* first = std::getenv("TALLORA_SEQUENCE_FIRST");
+        const std::uint32_t base = first != nullptr ? static_cast<std::uint32_t>(std::strtoul(first, nullptr, 10)) : device();
+        for (unsigned long i = 0; i < extra; ++i)
+            seeds.push_back(base + static_cast<std::uint32_t>(i));
+    }
+    return seeds;
+}
+
+class YearSequences : public ::testing::TestWithParam<long>
+{
+};
+
+TEST_P(YearSequences, EveryStepLeavesTheYearsWhole)
+{
+    const long startMonth = GetParam();
+    for (std::uint32_t seed : Seeds())
+    {
+        const std::vector<Step> steps = Draw(seed, 40);
+        const Outcome outcome = RunSequence(startMonth, steps);
+        const char* shrink = std::getenv("TALLORA_SEQUENCE_SHRINK");
+        for (const auto& [category, first] : outcome.byCategory)
+        {
+            if (shrink != nullptr && std::string(shrink) == "0")
+            {
+                // The first line and the last (a check's own words come last).
+                const std::string& line = first.lines.front();
+                const std::string last = line.substr(line.find_last_of('\n', line.size() - 2) + 1);
+                ADD_FAILURE() << category << " seed " << seed << " at step " << first.at << ": "
+                              << line.substr(0, line.find('\n')) << " ... " << last;
+                continue;
+            }
+            Outcome::Failure last = first;
+            const std::vector<Step> shortest = Shorten(startMonth, steps, category, &last);
+            std::ostringstream report;
+            report << category << " seed " << seed << " (TALLORA_SEQUENCE_SEED=" << seed << "), " << shortest.size()
+                   << " steps still failing:\n";
+            for (const Step& step : shortest)
+                report << "  " << Describe(step) << "\n";
+            report << "after the last one:\n";
+            for (const std::string& line : last.lines)
+                report << "  " << line << "\n";
+            ADD_FAILURE() << report.str();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FiscalYears, YearSequences, ::testing::Values(1L, 9L),
+                         [](const ::testing::TestParamInfo<long>& info) {
+                             return info.param == 1 ? "JanuaryDecember" : "SeptemberAugust";
+                         });
+
+} // namespace
