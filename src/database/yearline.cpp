@@ -537,8 +537,6 @@ private:
     std::vector<wxSQLite3Database*> bases;
 };
 
-std::function<void()> followObserver;
-
 } // namespace
 
 long long ClosingBalance(const wxString& yearFile, const wxString& account)
@@ -753,8 +751,6 @@ void YearWrite::Commit()
     db = nullptr;
     if (followFrom.empty())
         return;
-    if (followObserver)
-        followObserver();
     try
     {
         FollowCarriedBalances(followFrom, committing);
@@ -765,11 +761,6 @@ void YearWrite::Commit()
         // The record stays: the next start carries the balances.
         RollbackQuietly(committing);
     }
-}
-
-void SetFollowObserver(std::function<void()> observer)
-{
-    followObserver = std::move(observer);
 }
 
 } // namespace yearline

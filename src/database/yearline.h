@@ -165,7 +165,4 @@ private:
     std::vector<std::pair<wxString, long long>> before;
 };
 
-// Lets tests stop the work right after a commit that records a follow.
-void SetFollowObserver(std::function<void()> observer);
-
 } // namespace yearline
