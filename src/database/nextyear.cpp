@@ -82,7 +82,7 @@ void EmptyYearData(const wxString& file, bool clearMemberCards, const yearline::
     copy.ExecuteUpdate("UPDATE ComptesCourants SET SoldeReel='N'");
     if (clearMemberCards)
         copy.ExecuteUpdate("UPDATE Tiers SET NCarte = ''");
-    for (const wxString& table : {wxString(creationTable), wxString("CarriedBalancesToFollow")})
+    for (const wxString& table : {wxString(creationTable), wxString(yearline::kFollowRecord)})
         if (copy.TableExists(table))
             copy.ExecuteUpdate("DROP TABLE " + table);
     transaction.Commit();
@@ -212,7 +212,7 @@ wxArrayString RecordedCreations(const wxString& yearFile, bool* current, bool* f
     wxSQLite3Database source;
     OpenDatabase(source, yearFile, WXSQLITE_OPEN_READWRITE);
     *current = YearFileVersion(source) == kYearFileVersion;
-    *follow = source.TableExists("CarriedBalancesToFollow");
+    *follow = source.TableExists(yearline::kFollowRecord);
     if (!source.TableExists(creationTable))
         return names;
     wxSQLite3ResultSet rows = source.ExecuteQuery(wxString("SELECT NewFile FROM ") + creationTable);

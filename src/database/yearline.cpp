@@ -20,17 +20,16 @@
 namespace yearline
 {
 
+const char* const kFollowRecord = "CarriedBalancesToFollow";
+
 namespace
 {
-
-// A follow of carried balances that a stop cut short, in the file written.
-const char* const followTable = "CarriedBalancesToFollow";
 
 const char* const grouped = "IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')";
 
 wxString Schema(const wxString& schema)
 {
-    return schema == "main" || schema == "temp" ? schema : QuoteSqlIdentifier(schema);
+    return schema == "main" ? schema : QuoteSqlIdentifier(schema);
 }
 
 bool Exists(const wxString& file)
@@ -46,7 +45,6 @@ std::vector<wxLongLong> Numbers(wxSQLite3Statement& statement)
         numbers.push_back(rows.GetInt64(0));
     return numbers;
 }
-
 
 // "schema.Mouvements" or "schema.MouvementsEnAttente".
 wxString Table(const wxString& schema, bool booked)
@@ -537,8 +535,6 @@ private:
     std::vector<wxSQLite3Database*> bases;
 };
 
-std::function<void()> followObserver;
-
 } // namespace
 
 long long ClosingBalance(const wxString& yearFile, const wxString& account)
@@ -629,16 +625,16 @@ namespace
 
 wxString RecordedFollow(wxSQLite3Database& db)
 {
-    if (!db.TableExists(followTable))
+    if (!db.TableExists(kFollowRecord))
         return wxString();
-    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString("SELECT FromFile FROM ") + followTable + " ORDER BY FromFile");
+    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString("SELECT FromFile FROM ") + kFollowRecord + " ORDER BY FromFile");
     return rows.NextRow() ? rows.GetAsString(0) : wxString();
 }
 
 void ClearFollow(wxSQLite3Database& db)
 {
-    if (db.TableExists(followTable))
-        db.ExecuteUpdate(wxString("DROP TABLE ") + followTable);
+    if (db.TableExists(kFollowRecord))
+        db.ExecuteUpdate(wxString("DROP TABLE ") + kFollowRecord);
 }
 
 } // namespace
@@ -743,8 +739,8 @@ void YearWrite::Commit()
     }
     if (!followFrom.empty())
     {
-        db->ExecuteUpdate(wxString("CREATE TABLE IF NOT EXISTS ") + followTable + " (FromFile TEXT)");
-        wxSQLite3Statement record = db->PrepareStatement(wxString("INSERT INTO ") + followTable + " (FromFile) VALUES (?)");
+        db->ExecuteUpdate(wxString("CREATE TABLE IF NOT EXISTS ") + kFollowRecord + " (FromFile TEXT)");
+        wxSQLite3Statement record = db->PrepareStatement(wxString("INSERT INTO ") + kFollowRecord + " (FromFile) VALUES (?)");
         record.Bind(1, wxFileName(followFrom).GetFullName());
         record.ExecuteUpdate();
     }
@@ -753,8 +749,6 @@ void YearWrite::Commit()
     db = nullptr;
     if (followFrom.empty())
         return;
-    if (followObserver)
-        followObserver();
     try
     {
         FollowCarriedBalances(followFrom, committing);
@@ -765,11 +759,6 @@ void YearWrite::Commit()
         // The record stays: the next start carries the balances.
         RollbackQuietly(committing);
     }
-}
-
-void SetFollowObserver(std::function<void()> observer)
-{
-    followObserver = std::move(observer);
 }
 
 } // namespace yearline

@@ -128,6 +128,9 @@ std::vector<std::pair<wxString, long long>> CarryIntoYear(wxSQLite3Database& yea
 // given, is a connection to one of them to use.
 void FollowCarriedBalances(const wxString& fromFile, wxSQLite3Database* open = nullptr);
 
+// The table in which a year file records a follow that a stop may cut short.
+extern const char* const kFollowRecord;
+
 // The same for every year file of the folder that records a follow a stop
 // cut short; run at the start.
 void FinishCarriedBalances(const wxArrayString& yearFiles);
@@ -164,8 +167,5 @@ private:
     bool datesKept = false;
     std::vector<std::pair<wxString, long long>> before;
 };
-
-// Lets tests stop the work right after a commit that records a follow.
-void SetFollowObserver(std::function<void()> observer);
 
 } // namespace yearline
