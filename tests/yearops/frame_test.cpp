@@ -2,8 +2,10 @@
 
 #include "app/accounts.h"
 #include "database/nextyear.h"
+#include "entry/entry_recording.h"
 #include "fixture.h"
 #include "messages.h"
+#include "recorder.h"
 #include "view/transactionlist.h"
 
 #include <wx/menu.h>
@@ -112,16 +114,43 @@ TEST_F(NewYearCommands, CreationMakesNextYearAndTheWindowStaysOnTheOpenYear)
 // list at once: the list never offers a row its file no longer holds.
 TEST_F(NewYearCommands, CreationTakesTheRowsItMovesOffTheList)
 {
-    AddRows(open, "Mouvements",
-            {{2, "Main", "2025-12-20", "Check", "Shop", "D", 120, "Food"},
-             {3, "Main", "2026-01-05", "Check", "Garage", "D", 900, "Car"}});
+    // Files as the program makes them: an account, a December row, and one
+    // whose date the form moved into January (still booked in 2025).
+    for (const wxString& file : {open, global})
+        wxRemoveFile(file);
+    wxString kept, moved;
+    {
+        wxSQLite3Database globalDb, yearDb;
+        OpenNewGlobalBase(globalDb, global);
+        OpenNewYearBase(yearDb, open);
+        RecordTestAccount(yearDb, "Main");
+        YearRecorder year(yearDb, globalDb, 2025);
+        kept = year.Row("Main", "2025-12-20", "Check", "Shop", "D", 120, "Food");
+        moved = year.Row("Main", "2025-12-22", "Check", "Garage", "D", 900, "Car");
+        entry::ModifiedTransaction t;
+        t.ordinal = moved;
+        t.compte = "Main";
+        t.initialDateOperation = "2025-12-22";
+        t.dateOperation = "2026-01-05";
+        t.dateChanged = true;
+        t.initialInstrument = t.instrument = "Check";
+        t.debitCredit = "D";
+        t.initialTier = t.tier = "Garage";
+        t.initialMontant = t.montant = "900";
+        t.initialCategorie = t.categorie = "Car";
+        t.numGrandLivre = "0";
+        t.exercise.startYear = t.exercise.endYear = 2025;
+        t.exercise.label = "2025";
+        entry::RecordModification(&yearDb, t);
+        yearDb.Close();
+        globalDb.Close();
+    }
     Start();
     frame->compte = "Main";
     frame->compteType = "Checking";
     frame->cutoffDate = "2026-12-31";
     frame->CreateTransactionList();
-    SeenMessage said; // the account has no statement day yet
-    wxTEST_DIALOG(frame->LoadCompteCourant("Main", open), AnswerMessage(wxOK, &said));
+    frame->LoadCompteCourant("Main", open);
     const auto shown = [&] {
         wxArrayString ordinals;
         for (long row = 0; row < frame->listCtrlMouvements->RowCount(); ++row)
@@ -130,10 +159,10 @@ TEST_F(NewYearCommands, CreationTakesTheRowsItMovesOffTheList)
         ordinals.Sort();
         return wxJoin(ordinals, ',');
     };
-    ASSERT_EQ(shown(), "2,3");
+    ASSERT_EQ(shown(), kept + "," + moved);
     Click(&Accounts::OnMENUITEMGestionNouvelleAnneeCreationBaseClick);
-    EXPECT_EQ(Rows(next, "SELECT Ordinal FROM Mouvements"), std::vector<std::string>{"3"});
-    EXPECT_EQ(shown(), "2");
+    EXPECT_EQ(Rows(next, "SELECT Ordinal FROM Mouvements"), std::vector<std::string>{moved.ToStdString()});
+    EXPECT_EQ(shown(), kept);
 }
 
 TEST_F(NewYearCommands, UpdateFindsNextYearInALaterRun)

@@ -3,6 +3,7 @@
 #include "database/nextyear.h"
 #include "diskfaults.h"
 #include "fixture.h"
+#include "recorder.h"
 #include "foundation/dberror.h"
 
 #include <wx/dir.h>
@@ -42,6 +43,25 @@ protected:
                  {4, "Main", "2026-01-20", "Check", "Rent", "D", 800, "Home"},
                  {5, "Main", "2025-08-31", "Check", "Rent", "D", 800, "Home"}});
         target = Folder() + "Tallora" + FollowingLabel(label) + ".db";
+    }
+
+    // The 2025 year as the program records it: two accounts, a row of the
+    // year, and next year's rows (a rent, a transfer), pending.
+    void Record()
+    {
+        source = Folder() + "Tallora2025.db";
+        target = Folder() + "Tallora2026.db";
+        wxSQLite3Database globalDb, yearDb;
+        OpenNewGlobalBase(globalDb, Folder() + "Tallora.db");
+        OpenNewYearBase(yearDb, source);
+        RecordTestAccount(yearDb, "Main");
+        RecordTestAccount(yearDb, "Livret", "Savings");
+        YearRecorder year(yearDb, globalDb, 2025);
+        year.Row("Main", "2025-03-01", "Check", "Shop", "D", 1250, "Food");
+        year.Row("Main", "2026-01-20", "Direct debit", "Rent", "D", 800, "Home");
+        year.Transfer("Main", "Livret", "2026-01-10", 5000, "Account to account transfer");
+        yearDb.Close();
+        globalDb.Close();
     }
 
     static wxString FollowingLabel(const wxString& label)
@@ -228,7 +248,7 @@ TEST_F(NextYearFile, AFullDiskOrAFailedSyncIsToldAsItIs)
     const auto prepare = [&] {
         for (const wxString& file : FilesIn(Folder(), true))
             wxRemoveFile(file);
-        Fill("2025");
+        Record();
     };
     const auto work = [&] { return static_cast<int>(CreateBaseForNextExercise(target, source, "2025", 1)); };
     prepare();
@@ -283,20 +303,19 @@ TEST_F(NextYearFile, AFullDiskOrAFailedSyncIsToldAsItIs)
 // of sight.
 TEST_F(NextYearFile, ACreationTheStartCannotFinishIsNamed)
 {
-    Fill("2025");
     // Stopped past the source's commit, before the new file has its name.
     for (int n = 1;; ++n)
     {
         ASSERT_LT(n, 200) << "no stop between the commit and the name";
         for (const wxString& file : FilesIn(Folder(), true))
             wxRemoveFile(file);
-        Fill("2025");
+        Record();
         StopsAtSync(n, [&] { CreateBaseForNextExercise(target, source, "2025", 1); });
         wxSQLite3Database db; // read-write: a commit cut short rolls back first
         OpenDatabase(db, source);
         const long pending = Count(db, "SELECT COUNT(*) FROM MouvementsEnAttente");
         db.Close();
-        if (!wxFileName::FileExists(target) && pending < 3)
+        if (!wxFileName::FileExists(target) && pending == 0)
             break;
     }
     ASSERT_TRUE(wxFileName::FileExists(target + ".creating"));
