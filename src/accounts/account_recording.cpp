@@ -266,17 +266,20 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
         if (ranked.NextRow() && !ranked.IsNull(0))
             rank = static_cast<long>(ranked.GetInt64(0).GetValue());
     }
+    // A balance typed here is the user's, as in a change without a rename
+    // (the SET reads the row as it was).
+    const wxString typedBalance = "SoldeReel=CASE WHEN SoldeInitial IS ? THEN SoldeReel ELSE 'Y' END";
     DbTransaction transaction(db);
     const int changed =
         Execute(db,
                 "UPDATE ComptesCourants SET Compte=?, SoldeInitial=?, CardCutoffDay=?, CardDebitDay=?, Rank=?, "
                 "Etablissement=?, NumeroDeCompte=?, Modifiable=?, JourReleve=?, RankInstrument=?, "
                 "RankDateOperation=?, RankMontant=?, MonthStartOfExercise=?, MonthEndOfExercise=?, NCarte=?, "
-                "NumGL=?, Currency=?, AuthorizedLimit=? WHERE Compte=?",
+                "NumGL=?, Currency=?, AuthorizedLimit=?, " + typedBalance + " WHERE Compte=?",
                 {newName, balance, form.cardCutoffDay, DebitDayValue(form), rank, form.bank, form.accountNumber,
                  YesNo(form.active), StatementDayValue(form), form.rankInstrument, form.rankDateOperation,
                  form.rankMontant, form.monthStart, form.monthEnd, YesNo(form.memberCards),
-                 YesNo(form.generalLedger), form.currency, limit, oldName});
+                 YesNo(form.generalLedger), form.currency, limit, balance, oldName});
     // The row already bears the new name when the years' rename reached this file.
     const int renamed =
         changed > 0 ? changed
@@ -284,11 +287,12 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
                               "UPDATE ComptesCourants SET SoldeInitial=?, CardCutoffDay=?, CardDebitDay=?, Rank=?, "
                               "Etablissement=?, NumeroDeCompte=?, Modifiable=?, JourReleve=?, RankInstrument=?, "
                               "RankDateOperation=?, RankMontant=?, MonthStartOfExercise=?, MonthEndOfExercise=?, "
-                              "NCarte=?, NumGL=?, Currency=?, AuthorizedLimit=? WHERE Compte=?",
+                              "NCarte=?, NumGL=?, Currency=?, AuthorizedLimit=?, " + typedBalance + " WHERE Compte=?",
                               {balance, form.cardCutoffDay, DebitDayValue(form), rank, form.bank, form.accountNumber,
                                YesNo(form.active), StatementDayValue(form), form.rankInstrument,
                                form.rankDateOperation, form.rankMontant, form.monthStart, form.monthEnd,
-                               YesNo(form.memberCards), YesNo(form.generalLedger), form.currency, limit, newName});
+                               YesNo(form.memberCards), YesNo(form.generalLedger), form.currency, limit, balance,
+                               newName});
     if (renamed == 0)
         InsertCurrentAccount(db, newName, stored.type, form, rank, balance, limit, YesNo(form.active));
     Execute(db, "DELETE FROM TousLesComptes WHERE Compte=? OR Compte=?", {oldName, newName});

@@ -131,7 +131,7 @@ bool NoteUsedElsewhere(wxSQLite3Database& db, const wxString& note, const wxStri
 void DeleteGroup(wxSQLite3Database& db, const wxString& compte, const wxString& reference,
                  const wxString& bankOrdinal)
 {
-    yearline::YearWrite transaction(&db);
+    DbTransaction transaction(&db);
     const linked::Group group = linked::FindGroup(db, compte, reference);
     std::vector<linked::Placed> rows = group.elements;
     rows.push_back(group.bankLine);
@@ -226,7 +226,7 @@ ApplyResult ApplyGroupChanges(wxSQLite3Database* db, wxSQLite3Database* globalDb
         if (first < 0)
             return result;
     }
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     for (const Element& e : changes.modified)
         UpdateElement(*db, context, e);
     if (!changes.added.empty())

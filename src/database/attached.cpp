@@ -1,6 +1,7 @@
 #include "database/attached.h"
 
 #include "database/yearfiles.h"
+#include "database/yearwatch.h"
 
 #include <algorithm>
 
@@ -11,12 +12,14 @@ AttachedFile::AttachedFile(wxSQLite3Database* db, const wxString& file, const wx
     attach.Bind(1, file);
     attach.Bind(2, alias);
     attach.ExecuteUpdate();
+    yearwatch::WatchAttached(*db, alias, file);
 }
 
 AttachedFile::~AttachedFile()
 {
     try
     {
+        yearwatch::UnwatchAttached(*db, alias);
         wxSQLite3Statement detach = db->PrepareStatement("DETACH DATABASE ?");
         detach.Bind(1, alias);
         detach.ExecuteUpdate();

@@ -28,7 +28,7 @@ long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const w
     try
     {
         AttachedFile lastYear(yearDb, lastYearFile, "LastYearBase");
-        yearline::YearWrite transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+        DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
 
         // The open card rows, and those already dated firstDay; a composite
         // moves whole or stays whole, as its bank line decides.
@@ -51,9 +51,6 @@ long CloseBooks(wxSQLite3Database* yearDb, const wxString& lastYearFile, const w
         const yearline::MoveResult moved = yearline::MoveRows(*yearDb, move);
         if (renamedReferences != nullptr)
             *renamedReferences = moved.renamedReferences;
-        // The re-dated rows count in this year now: its carried opening
-        // balances follow.
-        transaction.FollowFrom(yearDb->GetDatabaseFilename("main"));
         transaction.Commit();
         return moved.moved;
     }

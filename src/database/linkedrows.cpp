@@ -1,6 +1,7 @@
 #include "database/linkedrows.h"
 
 #include "database/yearfiles.h"
+#include "database/yearwatch.h"
 
 #include <wx/filename.h>
 
@@ -254,6 +255,7 @@ YearFilesBeside::YearFilesBeside(wxSQLite3Database& db, bool wantNext, bool want
         wxSQLite3Statement statement = db.PrepareStatement(wxString("ATTACH DATABASE ? AS ") + alias);
         statement.Bind(1, file);
         statement.ExecuteUpdate();
+        yearwatch::WatchAttached(db, alias, file);
         return true;
     };
     next = attach(wantNext, FollowingYearFile(open), "NextYear");
@@ -277,6 +279,7 @@ YearFilesBeside::~YearFilesBeside()
         *attached = false;
         try
         {
+            yearwatch::UnwatchAttached(db, alias);
             db.ExecuteUpdate(wxString("DETACH DATABASE ") + alias);
         }
         catch (const wxSQLite3Exception&)

@@ -1,4 +1,5 @@
 #include "database/openingbalances.h"
+#include "database/transaction.h"
 
 #include "database/yearfiles.h"
 #include "database/yearline.h"
@@ -61,11 +62,8 @@ OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Databas
 
     // Each closing balance counts the rows dated in the year before,
     // wherever they are; the years after this one follow.
-    yearline::YearWrite transaction(yearDb);
+    DbTransaction transaction(yearDb);
     const std::vector<std::pair<wxString, long long>> balances = yearline::CarryIntoYear(*yearDb, true);
-    const wxString next = FollowingYearFile(yearDb->GetDatabaseFilename("main"));
-    if (!next.empty() && wxFileName::FileExists(next))
-        transaction.FollowFrom(next);
     transaction.Commit();
     if (set != nullptr)
     {

@@ -1,4 +1,5 @@
 #include "database/renames.h"
+#include "database/yearwatch.h"
 
 #include "budget/budget_edits.h"
 #include "database/bound.h"
@@ -408,6 +409,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             Year& year = years.back();
             OpenDatabase(*year.db, file, WXSQLITE_OPEN_READWRITE);
             year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
+            yearwatch::Begun(year.db.get());
             year.inTransaction = true;
             // A file of a newer version is never written by this one.
             if (YearFileVersion(*year.db) > kYearFileVersion)
@@ -485,7 +487,7 @@ RenameOutcome ApplyInEveryYear(const wxArrayString& files, const Rename& rename,
             working = year.file;
             if (commitObserver)
                 commitObserver(committed);
-            year.db->Commit();
+            yearwatch::Commit(year.db.get());
             year.inTransaction = false;
             ++committed;
         }

@@ -159,7 +159,7 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
     try
     {
         AttachedFile attachment(yearDb, nextFile, nextAlias);
-        yearline::YearWrite transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
+        DbTransaction transaction(yearDb, WXSQLITE_TRANSACTION_IMMEDIATE);
         step = 2;
         const ReferenceTable references[] = {
             {"Instruments", "Instrument", {}},
@@ -187,7 +187,6 @@ bool SynchronizeNextYear(wxSQLite3Database* yearDb, wxSQLite3Database* globalDb,
         result->movedOrdinals = moved.leftBooked;
         result->bookedMoved = static_cast<long>(moved.leftBooked.GetCount());
         result->pendingMoved = moved.moved - result->bookedMoved;
-        transaction.DatesKept();
         transaction.Commit();
         return true;
     }

@@ -2,7 +2,11 @@
 // A transaction that rolls back unless committed. wxSQLite3Transaction::Commit
 // swallows a failed commit (and rolls back), so a caller could not tell that
 // nothing was written; here a failed commit throws like any statement.
+// On a year file, its commit also carries into the later years the opening
+// balances that what it wrote changes (database/yearwatch.h): it is the one
+// way to write a year's rows and balances.
 
+#include "database/yearwatch.h"
 #include "foundation/dberror.h"
 
 #include <wx/wxsqlite3.h>
@@ -15,6 +19,7 @@ public:
         : db(db)
     {
         db->Begin(type);
+        yearwatch::Begun(db);
     }
     ~DbTransaction() { RollbackQuietly(db); }
     DbTransaction(const DbTransaction&) = delete;
@@ -22,7 +27,7 @@ public:
 
     void Commit()
     {
-        db->Commit();
+        yearwatch::Commit(db);
         db = nullptr;
     }
 

@@ -5,12 +5,16 @@
 #include "database/renames.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
+#include "database/yearupgrade.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 
+#include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <map>
@@ -600,7 +604,41 @@ std::vector<std::pair<wxString, long long>> CarryIntoYear(wxSQLite3Database& yea
     return set;
 }
 
-void FollowCarriedBalances(const wxString& fromFile, wxSQLite3Database* open)
+
+namespace
+{
+
+wxArrayString& Unfollowed()
+{
+    static wxArrayString files;
+    return files;
+}
+
+// Tells the user once a run that a later year's balance stays as it was.
+void NoteUnfollowed(const wxString& file)
+{
+    if (Unfollowed().Index(file) != wxNOT_FOUND)
+        return;
+    Unfollowed().Add(file);
+    if (wxTheApp == nullptr)
+        return;
+    wxTheApp->CallAfter([file] {
+        wxMessageBox(wxString::Format(_("The file %s was made by a newer version of the program: the opening "
+                                        "balances it carries from the year before could not follow this change."),
+                                      file),
+                     _("Message"), wxOK | wxCENTRE);
+    });
+}
+
+bool NewerVersion(wxSQLite3Database& db, const wxString& schema = "main")
+{
+    wxSQLite3ResultSet rows = db.ExecuteQuery("PRAGMA " + QuoteSqlIdentifier(schema) + ".user_version");
+    return rows.NextRow() && rows.GetInt(0) > kYearFileVersion;
+}
+
+} // namespace
+
+void FollowCarriedBalances(const wxString& fromFile)
 {
     const wxString fromLabel = YearLabelOfFile(fromFile);
     if (fromLabel.empty())
@@ -609,25 +647,38 @@ void FollowCarriedBalances(const wxString& fromFile, wxSQLite3Database* open)
     {
         if (FirstYearOfLabel(YearLabelOfFile(file)) < FirstYearOfLabel(fromLabel))
             continue;
-        if (open != nullptr && open->IsOpen() && wxFileName(open->GetDatabaseFilename("main")).SameAs(file))
+        // Worked out afresh here: the connection does not follow its own
+        // changes again.
+        wxSQLite3Database year;
+        OpenDatabaseUnwatched(year, file, WXSQLITE_OPEN_READWRITE);
+        if (NewerVersion(year))
         {
-            CarryIntoYear(*open, false);
+            NoteUnfollowed(file);
             continue;
         }
-        wxSQLite3Database year;
-        OpenDatabase(year, file, WXSQLITE_OPEN_READWRITE);
         CarryIntoYear(year, false);
     }
+}
+
+wxArrayString UnfollowedFiles()
+{
+    return Unfollowed();
 }
 
 namespace
 {
 
+// The earliest year file from which a record asks every year to be carried
+// again (empty when there is no record).
 wxString RecordedFollow(wxSQLite3Database& db)
 {
     if (!db.TableExists(kFollowRecord))
         return wxString();
-    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString("SELECT FromFile FROM ") + kFollowRecord + " ORDER BY FromFile");
+    const std::vector<wxString> columns = TableColumns(&db, "main", kFollowRecord);
+    const bool settings = std::find(columns.begin(), columns.end(), "YearFile") != columns.end();
+    wxSQLite3ResultSet rows = db.ExecuteQuery(wxString("SELECT ") +
+                                              (settings ? "IFNULL(FromFile, YearFile)" : "FromFile") + " AS f FROM " +
+                                              kFollowRecord + " WHERE f IS NOT NULL ORDER BY f LIMIT 1");
     return rows.NextRow() ? rows.GetAsString(0) : wxString();
 }
 
@@ -637,7 +688,368 @@ void ClearFollow(wxSQLite3Database& db)
         db.ExecuteUpdate(wxString("DROP TABLE ") + kFollowRecord);
 }
 
+// A record that the next start finishes: every year from file's on carried
+// again (fromFile), or one account's balance to set in file.
+void Record(wxSQLite3Database& db, const wxString& fromFile, const Follow::Setting* setting = nullptr)
+{
+    db.ExecuteUpdate(wxString("CREATE TABLE IF NOT EXISTS ") + kFollowRecord +
+                     " (FromFile TEXT, YearFile TEXT, Compte TEXT, SoldeInitial INTEGER)");
+    // A record of an older version names the year only.
+    const std::vector<wxString> columns = TableColumns(&db, "main", kFollowRecord);
+    if (std::find(columns.begin(), columns.end(), "YearFile") == columns.end())
+        for (const char* column : {"YearFile TEXT", "Compte TEXT", "SoldeInitial INTEGER"})
+            db.ExecuteUpdate(wxString("ALTER TABLE ") + kFollowRecord + " ADD COLUMN " + column);
+    wxSQLite3Statement insert = db.PrepareStatement(wxString("INSERT INTO ") + kFollowRecord +
+                                                    " (FromFile, YearFile, Compte, SoldeInitial) VALUES (?, ?, ?, ?)");
+    if (setting == nullptr)
+    {
+        insert.Bind(1, wxFileName(fromFile).GetFullName());
+        insert.BindNull(2);
+        insert.BindNull(3);
+        insert.BindNull(4);
+    }
+    else
+    {
+        insert.BindNull(1);
+        insert.Bind(2, wxFileName(setting->file).GetFullName());
+        insert.Bind(3, setting->account);
+        insert.Bind(4, wxLongLong(setting->balance));
+    }
+    insert.ExecuteUpdate();
+}
+
+// The year files a follow reads and writes, by their first calendar year:
+// those on the writing connection (main and attached) are read and written
+// there, with the write's own changes; the others on connections of their
+// own, which carry nothing further themselves.
+class FollowFiles
+{
+public:
+    struct File
+    {
+        wxString path;
+        bool exists = false;
+        bool newer = false;
+        wxString schema; // on the writing connection, else empty
+        std::unique_ptr<wxSQLite3Database> own;
+        YearDays days;
+    };
+
+    explicit FollowFiles(wxSQLite3Database& db) : db(db)
+    {
+        mainPath = db.GetDatabaseFilename("main");
+        FirstYearOfLabel(YearLabelOfFile(mainPath)).ToLong(&mainYear);
+        DaysOfYearFile(mainPath, &db).first.Mid(5, 2).ToLong(&month);
+        wxSQLite3ResultSet list = db.ExecuteQuery("PRAGMA database_list");
+        while (list.NextRow())
+            if (list.GetAsString(1) != "temp" && !list.GetAsString(2).empty())
+                onConnection.emplace_back(list.GetAsString(1), list.GetAsString(2));
+    }
+
+    File& Of(long year)
+    {
+        const auto found = files.find(year);
+        if (found != files.end())
+            return found->second;
+        File& file = files[year];
+        file.path = mainPath;
+        for (long y = mainYear; y < year && !file.path.empty(); ++y)
+            file.path = FollowingYearFile(file.path);
+        for (long y = mainYear; y > year && !file.path.empty(); --y)
+            file.path = PrecedingYearFile(file.path);
+        file.days.first = wxString::Format("%04ld-%02ld-01", year, month);
+        const wxDateTime next = IsoToDateTime(wxString::Format("%04ld-%02ld-01", year + 1, month));
+        file.days.last = next.Subtract(wxDateSpan::Day()).FormatISODate();
+        file.exists = Exists(file.path);
+        if (!file.exists)
+            return file;
+        for (const auto& [schema, path] : onConnection)
+            if (wxFileName(path).SameAs(file.path))
+                file.schema = schema;
+        if (file.schema.empty())
+        {
+            file.own = std::make_unique<wxSQLite3Database>();
+            OpenDatabaseUnwatched(*file.own, file.path, WXSQLITE_OPEN_READWRITE);
+        }
+        file.newer = NewerVersion(Db(file), Schema(file));
+        return file;
+    }
+
+    wxSQLite3Database& Db(File& file) { return file.own ? *file.own : db; }
+    static wxString Schema(const File& file) { return file.own ? wxString("main") : file.schema; }
+    static wxString Table(const File& file, const char* table)
+    {
+        return QuoteSqlIdentifier(Schema(file)) + "." + table;
+    }
+
+    // The account's opening balance there and how it is set ('C' carried),
+    // a balance this follow means to set counted; false when the file does
+    // not hold the account.
+    bool Account(File& file, const wxString& account, long long* opening, wxString* how)
+    {
+        wxSQLite3Statement select = Db(file).PrepareStatement("SELECT SoldeInitial, SoldeReel FROM " +
+                                                               Table(file, "ComptesCourants") + " WHERE Compte = ?");
+        select.Bind(1, account);
+        wxSQLite3ResultSet row = select.ExecuteQuery();
+        if (!row.NextRow())
+            return false;
+        *opening = row.IsNull(0) ? 0 : row.GetInt64(0).GetValue();
+        *how = row.GetAsString(1);
+        const auto set = planned.find({file.path, account});
+        if (set != planned.end())
+            *opening = set->second;
+        return true;
+    }
+
+    // Whether a valuation row of the account is dated in the year, in any
+    // file that may hold rows of it.
+    bool HasValuation(const wxString& account, long year)
+    {
+        const YearDays days = Of(year).days;
+        for (const long y : {year - 1, year, year + 1})
+        {
+            File& file = Of(y);
+            if (!file.exists)
+                continue;
+            for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            {
+                wxSQLite3Statement select = Db(file).PrepareStatement(
+                    "SELECT 1 FROM " + Table(file, table) + " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 "
+                    "AND Instrument IN ('Update value', 'Year-end value') LIMIT 1");
+                select.Bind(1, account);
+                select.Bind(2, days.first);
+                select.Bind(3, days.last);
+                if (select.ExecuteQuery().NextRow())
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The account's closing balance of the year from its rows: the last
+    // valuation (else the opening balance) plus every other row of the year,
+    // whatever their order.
+    long long Closing(const wxString& account, long year, long long opening)
+    {
+        const YearDays days = Of(year).days;
+        long long sum = 0;
+        wxString lastDate;
+        long long lastOrdinal = -1, lastValue = opening;
+        for (const long y : {year - 1, year, year + 1})
+        {
+            File& file = Of(y);
+            if (!file.exists)
+                continue;
+            for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            {
+                wxSQLite3Statement value = Db(file).PrepareStatement(
+                    "SELECT DateOperation, Ordinal, Montant FROM " + Table(file, table) +
+                    " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 AND Instrument IN ('Update value', "
+                    "'Year-end value') ORDER BY DateOperation DESC, Ordinal DESC LIMIT 1");
+                wxSQLite3Statement rows = Db(file).PrepareStatement(
+                    "SELECT IFNULL(SUM(CASE WHEN DebitCredit = 'D' THEN -CAST(Montant AS INTEGER) ELSE "
+                    "CAST(Montant AS INTEGER) END), 0) FROM " + Table(file, table) +
+                    " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 AND IFNULL(Nature, '') NOT IN ('Detail', "
+                    "'Multi') AND IFNULL(Instrument, '') NOT IN ('Update value', 'Year-end value')");
+                for (wxSQLite3Statement* statement : {&value, &rows})
+                {
+                    statement->Bind(1, account);
+                    statement->Bind(2, days.first);
+                    statement->Bind(3, days.last);
+                }
+                wxSQLite3ResultSet found = value.ExecuteQuery();
+                if (found.NextRow())
+                {
+                    const wxString date = found.GetAsString(0);
+                    const long long ordinal = found.GetInt64(1).GetValue();
+                    if (date > lastDate || (date == lastDate && ordinal > lastOrdinal))
+                    {
+                        lastDate = date;
+                        lastOrdinal = ordinal;
+                        lastValue = found.GetInt64(2).GetValue();
+                    }
+                }
+                wxSQLite3ResultSet total = rows.ExecuteQuery();
+                if (total.NextRow())
+                    sum += total.GetInt64(0).GetValue();
+            }
+        }
+        return lastValue + sum;
+    }
+
+    // Sets a carried balance: on the writing connection now, else after the
+    // commit (recorded for a stop in between).
+    void Set(File& file, const wxString& account, long long balance, Follow& follow)
+    {
+        if (!file.own)
+        {
+            wxSQLite3Statement update = db.PrepareStatement("UPDATE " + Table(file, "ComptesCourants") +
+                                                            " SET SoldeInitial = ?1 WHERE Compte = ?2 AND SoldeReel "
+                                                            "= 'C'");
+            update.Bind(1, wxLongLong(balance));
+            update.Bind(2, account);
+            update.ExecuteUpdate();
+            return;
+        }
+        planned[{file.path, account}] = balance;
+        follow.settings.push_back({file.path, account, balance});
+        Record(db, wxString(), &follow.settings.back());
+    }
+
+    // The other files' balances, set after the commit.
+    void Apply(const Follow& follow)
+    {
+        std::map<wxString, std::vector<const Follow::Setting*>> byFile;
+        for (const Follow::Setting& setting : follow.settings)
+            byFile[setting.file].push_back(&setting);
+        for (const auto& [path, settings] : byFile)
+        {
+            wxSQLite3Database* own = nullptr;
+            for (auto& [year, file] : files)
+                if (file.path == path && file.own)
+                    own = file.own.get();
+            if (own == nullptr)
+                continue;
+            DbTransaction transaction(own);
+            wxSQLite3Statement update = own->PrepareStatement(
+                "UPDATE ComptesCourants SET SoldeInitial = ?1 WHERE Compte = ?2 AND SoldeReel = 'C'");
+            for (const Follow::Setting* setting : settings)
+            {
+                update.Reset();
+                update.Bind(1, wxLongLong(setting->balance));
+                update.Bind(2, setting->account);
+                update.ExecuteUpdate();
+            }
+            update.Finalize();
+            transaction.Commit();
+        }
+    }
+
+private:
+    wxSQLite3Database& db;
+    wxString mainPath;
+    long mainYear = 0, month = 1;
+    std::vector<std::pair<wxString, wxString>> onConnection; // schema, file
+    std::map<long, File> files;
+    std::map<std::pair<wxString, wxString>, long long> planned; // (file, account)
+};
+
+// One account's chain, from the first year it changed in.
+void FollowAccount(FollowFiles& files, const wxString& account, const std::map<long, yearwatch::Change>& years,
+                   Follow& follow)
+{
+    const long lastChanged = years.rbegin()->first;
+    long long carried = 0; // what this follow changed in the year's opening balance
+    for (long year = years.begin()->first;; ++year)
+    {
+        const auto found = years.find(year);
+        const yearwatch::Change change = found == years.end() ? yearwatch::Change() : found->second;
+        const long long opening = carried;
+        carried = 0;
+        if (opening == 0 && change.Empty())
+        {
+            if (year >= lastChanged)
+                return;
+            continue;
+        }
+        FollowFiles::File& self = files.Of(year);
+        FollowFiles::File& next = files.Of(year + 1);
+        long long nextOpening = 0, ownOpening = 0;
+        wxString nextHow, ownHow;
+        // Only a year whose file holds the account carries it into the next.
+        if (!self.exists || !next.exists || !files.Account(self, account, &ownOpening, &ownHow) ||
+            !files.Account(next, account, &nextOpening, &nextHow) || nextHow != "C")
+        {
+            if (year >= lastChanged)
+                return;
+            continue;
+        }
+        long long closing = 0;
+        if (change.valuation)
+            closing = files.Closing(account, year, ownOpening);
+        else if (files.HasValuation(account, year))
+            closing = nextOpening + change.rows; // the last value decides, not the opening balance
+        else
+            closing = nextOpening + opening + change.opening + change.rows;
+        if (closing == nextOpening)
+        {
+            if (year >= lastChanged)
+                return;
+            continue;
+        }
+        if (next.newer)
+        {
+            NoteUnfollowed(next.path);
+            if (year >= lastChanged)
+                return;
+            continue;
+        }
+        files.Set(next, account, closing, follow);
+        carried = closing - nextOpening;
+    }
+}
+
 } // namespace
+
+Follow FollowChanges(wxSQLite3Database& db, const yearwatch::Changes& changes)
+{
+    Follow follow;
+    const wxString mainFile = db.GetDatabaseFilename("main");
+    if (YearLabelOfFile(mainFile).empty() || changes.empty())
+        return follow;
+    long earliest = changes.begin()->second.begin()->first;
+    for (const auto& [account, years] : changes)
+        earliest = std::min(earliest, years.begin()->first);
+    auto files = std::make_shared<FollowFiles>(db);
+    follow.files = files;
+    // A record left by a follow that failed: the years are carried again
+    // from the rows, this write's included, rather than from balances that
+    // may not have followed yet.
+    const bool pending = db.TableExists(kFollowRecord);
+    if (!pending)
+    {
+        db.ExecuteUpdate("SAVEPOINT follow");
+        try
+        {
+            for (const auto& [account, years] : changes)
+                FollowAccount(*files, account, years, follow);
+            db.ExecuteUpdate("RELEASE follow");
+            return follow;
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            // A year that cannot be read now (another program holds it):
+            // the whole chain is carried again from the rows after the
+            // commit, or by the next start.
+            db.ExecuteUpdate("ROLLBACK TO follow");
+            db.ExecuteUpdate("RELEASE follow");
+            follow.settings.clear();
+        }
+    }
+    FollowFiles::File& first = files->Of(earliest + 1);
+    follow.fromFile = first.path.empty() ? mainFile : first.path;
+    Record(db, follow.fromFile);
+    return follow;
+}
+
+void FinishFollow(wxSQLite3Database& db, const Follow& follow)
+{
+    if (follow.settings.empty() && follow.fromFile.empty())
+        return;
+    try
+    {
+        if (!follow.settings.empty())
+            static_cast<FollowFiles*>(follow.files.get())->Apply(follow);
+        const wxString from = RecordedFollow(db);
+        if (!from.empty() && !follow.fromFile.empty())
+            FollowCarriedBalances(wxFileName(db.GetDatabaseFilename("main")).GetPathWithSep() + from);
+        ClearFollow(db);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // The record stays: the next start carries the balances again.
+    }
+}
 
 void FinishCarriedBalances(const wxArrayString& yearFiles)
 {
@@ -646,118 +1058,21 @@ void FinishCarriedBalances(const wxArrayString& yearFiles)
         try
         {
             wxSQLite3Database db;
-            OpenDatabase(db, file, WXSQLITE_OPEN_READWRITE);
+            OpenDatabaseUnwatched(db, file, WXSQLITE_OPEN_READWRITE);
+            if (NewerVersion(db))
+                continue;
             const wxString from = RecordedFollow(db);
             if (from.empty())
                 continue;
-            FollowCarriedBalances(wxFileName(file).GetPathWithSep() + from, &db);
+            // Carried again from the rows: what a stop left half set is
+            // worked out afresh.
+            FollowCarriedBalances(wxFileName(file).GetPathWithSep() + from);
             ClearFollow(db);
         }
         catch (const wxSQLite3Exception&)
         {
             // Left as it is: the next start tries again.
         }
-    }
-}
-
-// ---- YearWrite
-
-YearWrite::YearWrite(wxSQLite3Database* db, wxSQLite3TransactionType type) : db(db)
-{
-    file = db->GetDatabaseFilename("main");
-    if (!YearLabelOfFile(file).empty())
-    {
-        earlier = Exists(PrecedingYearFile(file));
-        later = Exists(FollowingYearFile(file));
-    }
-    db->Begin(type);
-    if (earlier || later)
-        before = ReadSums();
-}
-
-YearWrite::~YearWrite()
-{
-    if (db != nullptr)
-        RollbackQuietly(db);
-}
-
-std::vector<std::pair<wxString, long long>> YearWrite::ReadSums() const
-{
-    // What each account holds dated before the year (B), within it (I) and
-    // after it (A); only what a year beside this one can carry is read.
-    const YearDays days = DaysOfYearFile(file, db);
-    if (days.first.empty())
-        return {};
-    const wxString bucket = later ? "CASE WHEN DateOperation < ?1 THEN 'B' WHEN DateOperation > ?2 THEN 'A' ELSE 'I' END"
-                                  : "'B'";
-    // Without a year after this one, only the rows dated before it matter:
-    // read through each account's date index.
-    const wxString where =
-        later ? wxString("1") : wxString("Compte IN (SELECT Compte FROM main.ComptesCourants) AND DateOperation < ?1");
-    const wxString rows = "SELECT Compte, DateOperation, Montant, DebitCredit, Nature FROM main.Mouvements WHERE " +
-                          where + " UNION ALL SELECT Compte, DateOperation, Montant, DebitCredit, Nature FROM "
-                          "main.MouvementsEnAttente WHERE " + where;
-    wxSQLite3Statement select = db->PrepareStatement(
-        "SELECT Compte || '|' || " + bucket + ", IFNULL(SUM(CASE DebitCredit WHEN 'D' THEN -Montant ELSE Montant END), 0), "
-        "COUNT(*) FROM (" + rows + ") WHERE IFNULL(Nature, '') NOT IN ('Detail', 'Multi') GROUP BY 1 ORDER BY 1");
-    select.Bind(1, days.first);
-    if (later)
-        select.Bind(2, days.last);
-    std::vector<std::pair<wxString, long long>> sums;
-    wxSQLite3ResultSet found = select.ExecuteQuery();
-    while (found.NextRow())
-        sums.emplace_back(found.GetAsString(0) + wxString::Format("|%d", found.GetInt(2)),
-                          found.GetInt64(1).GetValue());
-    return sums;
-}
-
-void YearWrite::FollowFrom(const wxString& yearFile)
-{
-    if (followFrom.empty() || FirstYearOfLabel(YearLabelOfFile(yearFile)) < FirstYearOfLabel(YearLabelOfFile(followFrom)))
-        followFrom = yearFile;
-}
-
-void YearWrite::Commit()
-{
-    if (followFrom.empty() && !datesKept && (earlier || later))
-    {
-        const auto after = ReadSums();
-        const auto changed = [&](char bucket) {
-            std::set<std::pair<wxString, long long>> was, now;
-            for (const auto& sum : before)
-                if (sum.first.AfterFirst('|').StartsWith(wxString(bucket)))
-                    was.insert(sum);
-            for (const auto& sum : after)
-                if (sum.first.AfterFirst('|').StartsWith(wxString(bucket)))
-                    now.insert(sum);
-            return was != now;
-        };
-        if (earlier && changed('B'))
-            followFrom = file;
-        else if (later && (changed('I') || changed('A')))
-            followFrom = FollowingYearFile(file);
-    }
-    if (!followFrom.empty())
-    {
-        db->ExecuteUpdate(wxString("CREATE TABLE IF NOT EXISTS ") + kFollowRecord + " (FromFile TEXT)");
-        wxSQLite3Statement record = db->PrepareStatement(wxString("INSERT INTO ") + kFollowRecord + " (FromFile) VALUES (?)");
-        record.Bind(1, wxFileName(followFrom).GetFullName());
-        record.ExecuteUpdate();
-    }
-    wxSQLite3Database* committing = db;
-    db->Commit();
-    db = nullptr;
-    if (followFrom.empty())
-        return;
-    try
-    {
-        FollowCarriedBalances(followFrom, committing);
-        ClearFollow(*committing);
-    }
-    catch (const wxSQLite3Exception&)
-    {
-        // The record stays: the next start carries the balances.
-        RollbackQuietly(committing);
     }
 }
 

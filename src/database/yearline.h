@@ -12,12 +12,15 @@
 // balance carried from the year before (Generation) stays that year's
 // opening balance plus the rows dated in it, after every change.
 
+#include "database/yearwatch.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace yearline
@@ -124,48 +127,50 @@ long long ClosingBalance(const wxString& yearFile, const wxString& account);
 std::vector<std::pair<wxString, long long>> CarryIntoYear(wxSQLite3Database& yearDb, bool all);
 
 // Carries again the opening balances of every year from fromFile's year on
-// (fromFile's own included), as far as the folder's years go; open, when
-// given, is a connection to one of them to use.
-void FollowCarriedBalances(const wxString& fromFile, wxSQLite3Database* open = nullptr);
+// (fromFile's own included), as far as the folder's years go, each worked
+// out afresh from the rows. A file of a newer version is left as it is.
+void FollowCarriedBalances(const wxString& fromFile);
 
-// The table in which a year file records a follow that a stop may cut short.
+// The table in which a year file records the carried balances that a write
+// must still set in later files (or, from an older version of the program,
+// the year from which every later year must be carried again), so that a
+// stop before they are set is finished by the next start.
 extern const char* const kFollowRecord;
 
 // The same for every year file of the folder that records a follow a stop
 // cut short; run at the start.
 void FinishCarriedBalances(const wxArrayString& yearFiles);
 
-// A transaction on a year file whose rows change. When a year beside it
-// exists, it sees at its commit whether rows dated in a carried year
-// changed, records then in the file that those years follow, and after the
-// commit carries their opening balances again (a stop in between is
-// finished by the next start). Rolls back unless committed.
-class YearWrite
+// What a write's commit leaves to do in the files that are not on its
+// connection.
+struct Follow
 {
-public:
-    explicit YearWrite(wxSQLite3Database* db, wxSQLite3TransactionType type = WXSQLITE_TRANSACTION_DEFAULT);
-    ~YearWrite();
-    YearWrite(const YearWrite&) = delete;
-    YearWrite& operator=(const YearWrite&) = delete;
-
-    // The years from this file's on follow whatever changed (a move between
-    // two files, opening balances set).
-    void FollowFrom(const wxString& yearFile);
-    // The rows only changed file (or table), each keeping its date: no
-    // year's balance changes.
-    void DatesKept() { datesKept = true; }
-    // Commits (a failed commit throws), then carries the balances.
-    void Commit();
-
-private:
-    std::vector<std::pair<wxString, long long>> ReadSums() const;
-
-    wxSQLite3Database* db;
-    wxString file;
-    wxString followFrom;
-    bool earlier = false, later = false;
-    bool datesKept = false;
-    std::vector<std::pair<wxString, long long>> before;
+    struct Setting
+    {
+        wxString file, account;
+        long long balance = 0;
+    };
+    std::vector<Setting> settings;
+    wxString fromFile;           // every year from this file's on is carried again
+    std::shared_ptr<void> files; // the connections that read them
 };
+
+// Inside the write's transaction on db, before its commit: carries what
+// changed (yearwatch) into the opening balances carried from it, year after
+// year, while they change: an account's closing balance moves by what its
+// rows and its opening balance moved, unless a valuation row decides it
+// (then it is worked out from the rows of that year). A typed balance stops
+// the chain. The files on the connection (main, attached) are written here;
+// the others are recorded in the main file (kFollowRecord) and left to
+// FinishFollow after the commit. A file of a newer version is never
+// written: it is named to the user instead.
+Follow FollowChanges(wxSQLite3Database& db, const yearwatch::Changes& changes);
+
+// After the commit: sets what the follow recorded and clears the record. A
+// failure leaves the record to the next start.
+void FinishFollow(wxSQLite3Database& db, const Follow& follow);
+
+// The files a follow could not write this run (made by a newer version).
+wxArrayString UnfollowedFiles();
 
 } // namespace yearline

@@ -1,5 +1,7 @@
 #include "database/yearupgrade.h"
 
+#include "database/yearwatch.h"
+
 #include "database/yearfiles.h"
 
 #include "database/yearschema.h"
@@ -677,6 +679,12 @@ private:
         Exec("CREATE INDEX IF NOT EXISTS MouvementsByAccount ON Mouvements (Compte, DateOperation, Montant)");
         Exec("CREATE INDEX IF NOT EXISTS MouvementsEnAttenteByAccount ON MouvementsEnAttente "
              "(Compte, DateOperation, Montant)");
+        // The carried balances ask whether a year of an account holds a
+        // valuation row at each change: a small index answers at once.
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            Exec(wxString::Format("CREATE INDEX IF NOT EXISTS %sValuations ON %s (Compte, DateOperation) WHERE "
+                                  "Instrument IN ('Update value', 'Year-end value')",
+                                  table, table));
     }
 };
 
@@ -762,13 +770,17 @@ int YearFileVersion(wxSQLite3Database& db)
 bool HasListIndexes(wxSQLite3Database& db)
 {
     return FirstValue(db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
-                          "('MouvementsByAccount', 'MouvementsEnAttenteByAccount')") == "2";
+                          "('MouvementsByAccount', 'MouvementsEnAttenteByAccount', 'MouvementsValuations', "
+                          "'MouvementsEnAttenteValuations')") == "4";
 }
 
 bool UpgradeYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings, wxString& log)
 {
     try
     {
+        // The watch names the columns of the current shape: a file whose shape
+        // is being mended is watched again once it has it.
+        yearwatch::UnwatchYearFile(db);
         Upgrader(db, settings, log).Run();
         // A base that did not reach the current shape would fail later, in
         // whatever reads it: it is reported now and never taken as done.
@@ -780,6 +792,8 @@ bool UpgradeYearBase(wxSQLite3Database& db, const YearUpgradeSettings& settings,
         }
         // Marked only now: a stop before this point runs the upgrade again.
         db.ExecuteUpdate(wxString::Format("PRAGMA user_version = %d", kYearFileVersion));
+        // Watched from now on, as any connection that opens it again.
+        yearwatch::WatchYearFile(db);
         return true;
     }
     catch (const wxSQLite3Exception&)

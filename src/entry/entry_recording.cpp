@@ -58,7 +58,7 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
         }
     }
 
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     if (!t.bank.empty() && !HasBoundRow(*db, "SELECT Name FROM Banks WHERE Name = ?", t.bank))
     {
         ExecuteBound(*db, "INSERT INTO Banks (Name) VALUES (?)", {t.bank});
@@ -196,7 +196,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
     const linked::YearFilesBeside beside(
         *db, nextYear && (t.dateChanged || t.instrument != t.initialInstrument || t.applyToPending || t.transfer),
         t.transfer);
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
 
     // The row as stored: a list may still show one that moved since.
     wxString storedSense, storedNote, storedNature;
@@ -340,7 +340,6 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
                 move.rows.booked.push_back(wxLongLong(number));
                 move.landBooked = true;
                 yearline::MoveRows(*db, move);
-                transaction.FollowFrom(t.nextYearFile);
                 result.movedTo = "NextYear";
             }
             else

@@ -287,7 +287,7 @@ bool MouvementCC::WriteStoredComposite(const wxString& reference, const wxString
             for (int row : modifiedElements)
                 if (modified.Index(row) == wxNOT_FOUND && addedElements.Index(row) == wxNOT_FOUND)
                     modified.Add(row);
-            yearline::YearWrite transaction(database);
+            DbTransaction transaction(database);
             for (int row : modified)
                 RecordModifiedDetailItem(row);
             for (int row : addedElements)

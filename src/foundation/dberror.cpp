@@ -1,5 +1,7 @@
 #include "foundation/dberror.h"
 
+#include "database/yearwatch.h"
+
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
@@ -51,7 +53,7 @@ void EndQuietly(wxSQLite3Database* db, bool* inTransaction)
     CloseQuietly(db);
 }
 
-void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
+void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file, int flags)
 {
     // Each connection is used by the main thread alone: SQLite need not lock
     // around every call (a long list reads a million column values).
@@ -63,4 +65,12 @@ void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
     // the commit back: work reported done, and relied on, would be gone.
     if ((flags & WXSQLITE_OPEN_READONLY) == 0)
         db.ExecuteUpdate("PRAGMA synchronous = EXTRA");
+}
+
+void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
+{
+    OpenDatabaseUnwatched(db, file, flags);
+    // Every connection that may write a year file goes through here.
+    if ((flags & WXSQLITE_OPEN_READONLY) == 0)
+        yearwatch::WatchYearFile(db);
 }

@@ -24,8 +24,15 @@ constexpr int kBusyWaitMs = 3000;
 // Opens db on file (read-write, created when missing, unless flags say
 // otherwise) with that wait, a connection that writes with each commit
 // lasting through a power cut. Throws wxSQLite3Exception like Open.
+// A year file of this version opened read-write is watched: its writes
+// carry the balances of later years (database/yearwatch.h).
 void OpenDatabase(wxSQLite3Database& db, const wxString& file,
                   int flags = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+
+// The same without the watch: for the work that carries those balances
+// itself.
+void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file,
+                           int flags = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
 
 // Rolls back the open transaction of db, if there is one; never throws.
 void RollbackQuietly(wxSQLite3Database* db);

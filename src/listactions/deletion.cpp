@@ -139,7 +139,7 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
     const bool twinElsewhere = !shares && peek.Text("Nature").empty() && !peek.Text("Tier").empty() &&
                                linked::FindTwin(*db, side, linked::kBooked).ordinal.empty();
     const linked::YearFilesBeside beside(*db, twinElsewhere, twinElsewhere);
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &result.row))
         return result;
     if (NeedsShares(result.row) != shares)
@@ -212,8 +212,6 @@ DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globa
             {
                 Take(db, twin, record, schema);
                 result.otherAccounts.push_back(tier);
-                if (schema != "main")
-                    transaction.FollowFrom(db->GetDatabaseFilename(schema));
                 break;
             }
         }
@@ -229,7 +227,7 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
     DeletionResult result;
     AttachedFile global(db, GlobalFile(globalDb), kGlobalAlias);
     const wxString g = global.Schema();
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     if (!ReadRowByOrdinal(db, "MouvementsTitres", ordinal, &result.row))
         return result;
     const SavedRow& row = result.row;
@@ -374,12 +372,9 @@ RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalD
     std::unique_ptr<AttachedFile> global;
     if (!record.shareRows.empty())
         global = std::make_unique<AttachedFile>(db, GlobalFile(globalDb), kGlobalAlias);
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     for (std::size_t i = 0; i < record.yearRows.size(); ++i)
         InsertRow(db, record.yearRows[i], rowSchemas[i]);
-    // The rows count again in their years, wherever the connection is.
-    for (const wxString& file : files)
-        transaction.FollowFrom(file);
     std::vector<wxString> yearSchemas{"main"};
     for (std::size_t i = 0; i < files.size(); ++i)
         yearSchemas.push_back(wxString::Format("%s%zu", kUndoYearAlias, i));

@@ -11,7 +11,7 @@
 
 MoveOutcome MoveTransaction(wxSQLite3Database* db, const wxString& ordinal, const wxString& target)
 {
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     if (ExecuteBound(*db, "UPDATE Mouvements SET Compte = ? WHERE Ordinal = ?", {target, ordinal}) != 1)
         return MoveOutcome::NotStored;
     transaction.Commit();
@@ -30,7 +30,7 @@ MoveOutcome MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* 
         return MoveOutcome::NoNumber;
     const wxString globalAlias = "MovesGlobal";
     AttachedFile global(db, globalDb->GetDatabaseFilename("main"), globalAlias);
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     if (ExecuteBound(*db, "UPDATE MouvementsTitres SET Ordinal = ?, Compte = ? WHERE Ordinal = ?",
                      {number, target, ordinal}) != 1)
         return MoveOutcome::NotStored;
@@ -49,7 +49,7 @@ bool IsStoredCompositeLine(wxSQLite3Database* db, const wxString& ordinal)
 
 int UngroupComposite(wxSQLite3Database* db, const wxString& ordinal)
 {
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     SavedRow line;
     if (!ReadRowByOrdinal(db, "Mouvements", ordinal, &line) || line.Text("Nature") != "Global")
         return -1;

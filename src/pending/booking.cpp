@@ -60,7 +60,7 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
     if (useNextYear)
         nextYear = std::make_unique<AttachedFile>(db, booking.nextYearFile, "nextyear");
 
-    yearline::YearWrite transaction(db, WXSQLITE_TRANSACTION_IMMEDIATE);
+    DbTransaction transaction(db, WXSQLITE_TRANSACTION_IMMEDIATE);
     // Next year's due rows go to its file, booked, each with its linked rows
     // (a transfer's other side, booked here or pending); the year's own are
     // booked here. Without next year's file a row of the next year stays
@@ -123,8 +123,6 @@ long BookDuePendingRows(wxSQLite3Database* db, wxSQLite3Database* globalDb, cons
     }
     if (booked == 0)
         return 0;
-    // Booked, here or in next year's file, each row keeps its date.
-    transaction.DatesKept();
     if (beforeCommit)
         beforeCommit();
     transaction.Commit();

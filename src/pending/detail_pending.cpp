@@ -185,7 +185,7 @@ bool DetailDesOperations::ModifyGroup()
             if (first < 0)
                 throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction number");
         }
-        yearline::YearWrite transaction(database);
+        DbTransaction transaction(database);
         for (const composite::Element& element : elementsAt(changed))
             composite::UpdateElement(*database, context, element);
         if (!added.empty())

@@ -118,7 +118,7 @@ PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, 
         return change;
     // The following copies go on past the year's end, into next year's file.
     const linked::YearFilesBeside next(*db, !thisOnly);
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     const bool transfer = IsTransferCategory(row.categorie);
     for (const wxString& schema : next.Schemas())
     {
@@ -142,7 +142,7 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
     if (!row.found)
         return change;
     const linked::YearFilesBeside next(*db, !thisOnly);
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     for (const wxString& schema : next.Schemas())
     {
         const SeriesRows found =
@@ -160,7 +160,7 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
 
 long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal)
 {
-    yearline::YearWrite transaction(db);
+    DbTransaction transaction(db);
     wxString compte, reference;
     const linked::Group group = linked::GroupOfBankLine(*db, bankOrdinal, &compte, &reference);
     if (group.bankLine.ordinal.empty())

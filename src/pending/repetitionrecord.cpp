@@ -137,7 +137,7 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
 
     // The series in place may go on in next year's file: it is replaced there too.
     const linked::YearFilesBeside next(*db);
-    yearline::YearWrite work(db);
+    DbTransaction work(db);
     for (const wxString& schema : next.Schemas())
     {
         // Never a composite's rows: they are not repeated and go with their group.

@@ -3,6 +3,7 @@
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
+#include "database/yearwatch.h"
 #include "foundation/dberror.h"
 #include "foundation/ordinal.h"
 
@@ -125,6 +126,23 @@ bool HoldsAccount(wxSQLite3Database* db, const wxString& account)
     return rows.NextRow();
 }
 
+// Whether the account's opening balance in the year open on db is carried
+// from the year before, whose file holds the account.
+bool CarriedFromYearBefore(wxSQLite3Database* db, const wxString& account)
+{
+    {
+        wxSQLite3ResultSet rows = Query(db, "SELECT SoldeReel FROM ComptesCourants WHERE Compte = ?", account);
+        if (!rows.NextRow() || rows.GetAsString(0) != "C")
+            return false;
+    }
+    const wxString before = PrecedingYearFile(db->GetDatabaseFilename("main"));
+    if (before.empty() || !wxFileName::FileExists(before))
+        return false;
+    wxSQLite3Database earlier;
+    OpenDatabase(earlier, before, WXSQLITE_OPEN_READONLY);
+    return HoldsAccount(&earlier, account);
+}
+
 // The account's opening balance lowered in the year files before the
 // import's: each file in a transaction of its own connection, held until
 // every file has the change, then all commit. Nothing is attached, so there
@@ -160,21 +178,31 @@ public:
                     years.pop_back();
                     continue;
                 }
-                year.db->Begin(WXSQLITE_TRANSACTION_EXCLUSIVE);
+                // Others may still read it: what the import's own commit
+                // carries into later years looks at the years before it.
+                year.db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
+                yearwatch::Begun(year.db.get());
                 year.inTransaction = true;
                 // A file of a newer version is never written by this one.
                 if (YearFileVersion(*year.db) > kYearFileVersion)
                     throw wxSQLite3Exception(WXSQLITE_ERROR, "year file of a newer version");
             }
             std::vector<YearConnection*> changed;
-            for (YearConnection& year : years)
+            for (std::size_t i = 0; i < years.size(); ++i)
             {
-                wxSQLite3ResultSet rows =
-                    Query(year.db.get(), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = ?", account);
+                YearConnection& year = years[i];
+                wxSQLite3ResultSet rows = Query(
+                    year.db.get(), "SELECT SoldeInitial, SoldeReel FROM ComptesCourants WHERE Compte = ?", account);
                 if (!rows.NextRow())
                     continue;
                 const long stored = rows.IsNull(0) ? 0 : static_cast<long>(rows.GetInt64(0).GetValue());
+                // A balance carried from the year before follows the change
+                // made there by itself.
+                const bool carried = rows.GetAsString(1) == "C" && i > 0 &&
+                                     years[i - 1].file == PrecedingYearFile(year.file);
                 rows.Finalize();
+                if (carried)
+                    continue;
                 year.target = stored - total;
                 wxSQLite3Statement update =
                     year.db->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
@@ -239,7 +267,7 @@ public:
             }
             try
             {
-                year.db->Commit();
+                yearwatch::Commit(year.db.get());
                 year.inTransaction = false;
             }
             catch (const wxSQLite3Exception&)
@@ -406,13 +434,18 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
     if (outcome.accountExisted && (hadRows || plan.hasOpeningBalance))
     {
         // An account with rows keeps its closing balance: imported rows come
-        // before it. One without takes the file's opening balance.
+        // before it. One without takes the file's opening balance. A balance
+        // carried from the year before is lowered where it is typed, in an
+        // earlier year, and follows from there.
         outcome.balanceLowered = hadRows;
-        wxSQLite3Statement update =
-            importDb->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
-        update.Bind(1, wxLongLong(hadRows ? stored - outcome.total : plan.openingBalance));
-        update.Bind(2, plan.account);
-        update.ExecuteUpdate();
+        if (!hadRows || !CarriedFromYearBefore(importDb, plan.account))
+        {
+            wxSQLite3Statement update =
+                importDb->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
+            update.Bind(1, wxLongLong(hadRows ? stored - outcome.total : plan.openingBalance));
+            update.Bind(2, plan.account);
+            update.ExecuteUpdate();
+        }
     }
     else if (!outcome.accountExisted)
     {
@@ -555,12 +588,16 @@ bool FinishPendingOpeningBalances(wxSQLite3Database* globalDb)
                 continue;
             YearConnection year{entry.file, nullptr, false, entry.target};
             OpenYear(year);
-            wxSQLite3Statement update =
-                year.db->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
-            update.Bind(1, wxLongLong(entry.target));
-            update.Bind(2, entry.account);
-            update.ExecuteUpdate();
-            update.Finalize();
+            {
+                DbTransaction transaction(year.db.get());
+                wxSQLite3Statement update =
+                    year.db->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
+                update.Bind(1, wxLongLong(entry.target));
+                update.Bind(2, entry.account);
+                update.ExecuteUpdate();
+                update.Finalize();
+                transaction.Commit();
+            }
             year.db->Close();
         }
         globalDb->ExecuteUpdate(wxString("DELETE FROM ") + pendingTable);

@@ -217,7 +217,7 @@ StoredSecuritiesRow RecordSecuritiesEntry(wxSQLite3Database* yearDb, wxSQLite3Da
     long next = Reserve(yearDb, globalDb, count);
 
     BothFiles both(yearDb, globalDb);
-    yearline::YearWrite transaction(yearDb);
+    DbTransaction transaction(yearDb);
     const long ordinal = next++;
     InsertSecuritiesRow(yearDb, ordinal, entry.account, entry.date, entry.operation, entry.share, row,
                         entry.rapprochement);
@@ -287,7 +287,7 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
     const long spare = row.cashRow ? Reserve(yearDb, globalDb, 1) : 0;
 
     BothFiles both(yearDb, globalDb);
-    yearline::YearWrite transaction(yearDb);
+    DbTransaction transaction(yearDb);
     {
         wxSQLite3Statement update = yearDb->PrepareStatement(
             "UPDATE MouvementsTitres SET DateOperation=?, Operation=?, Nombre=?, CoutTitres=?, Frais=?, Cours=?, "

@@ -154,9 +154,8 @@ protected:
 
     void ExpectTheWindowOnItsYear()
     {
-        wxArrayString names, files;
-        frame->db->GetDatabaseList(names, files);
-        EXPECT_EQ(names, wxSplit("main", ',')) << "nothing attached";
+        wxArrayString files;
+        EXPECT_EQ(testsupport::FilesOpenOn(*frame->db, &files), wxSplit("main", ',')) << "nothing attached";
         EXPECT_EQ(files[0], open);
         frame->db->ExecuteUpdate("INSERT INTO Tiers (Tier) VALUES ('Entered after')");
         for (const wxString& year : years)

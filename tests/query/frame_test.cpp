@@ -295,7 +295,5 @@ TEST_F(QueryFromFrame, CriteriaDrivenAsAUserDoesAndNothingChanged)
     // The books unchanged, no file made, nothing attached to the window's year.
     EXPECT_EQ(books->Dump(), before);
     EXPECT_EQ(books->Files(), files);
-    wxArrayString names, paths;
-    frame->db->GetDatabaseList(names, paths);
-    EXPECT_EQ(names, wxArrayString(1, "main"));
+    EXPECT_EQ(testsupport::FilesOpenOn(*frame->db), wxArrayString(1, "main"));
 }

@@ -261,3 +261,22 @@ void RecordTestSecuritiesAccount(wxSQLite3Database& db, const wxString& name, co
 }
 
 } // namespace testsupport
+
+namespace testsupport
+{
+
+wxArrayString FilesOpenOn(wxSQLite3Database& db, wxArrayString* files)
+{
+    wxArrayString names, paths, kept;
+    db.GetDatabaseList(names, paths);
+    for (std::size_t i = 0; i < names.GetCount(); ++i)
+        if (names[i] != "temp")
+        {
+            kept.Add(names[i]);
+            if (files != nullptr)
+                files->Add(paths[i]);
+        }
+    return kept;
+}
+
+} // namespace testsupport

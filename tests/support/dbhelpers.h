@@ -29,6 +29,10 @@ long Count(const wxString& file, const wxString& sql);
 std::vector<std::string> Rows(wxSQLite3Database& db, const wxString& sql);
 std::vector<std::string> Rows(const wxString& file, const wxString& sql);
 
+// The files open on the connection, by schema name ("main" first), without
+// the connection's own temporary schema; files receives their paths.
+wxArrayString FilesOpenOn(wxSQLite3Database& db, wxArrayString* files = nullptr);
+
 // The tables of the base, sorted by name.
 std::vector<std::string> Tables(wxSQLite3Database& db);
 

@@ -81,9 +81,7 @@ protected:
 
     std::vector<std::string> Attached()
     {
-        wxArrayString names;
-        year.GetDatabaseList(names);
-        return Strings(names);
+        return Strings(testsupport::FilesOpenOn(year));
     }
 
     wxSQLite3Database global;

@@ -209,9 +209,7 @@ TEST_F(YearPair, CloseBooksCarriesOpenCardRowsIntoThisYear)
     EXPECT_EQ(Rows(previous, "SELECT Ordinal,DateOperation FROM Mouvements ORDER BY Ordinal"),
               (Lines{"3|2024-12-22", "4|2024-12-23", "5|2024-12-24"}));
     EXPECT_EQ(CloseBooks(&currentDb, previous, "2025-01-01"), 0);
-    wxArrayString attached;
-    currentDb.GetDatabaseList(attached);
-    EXPECT_EQ(attached.GetCount(), 1u);
+    EXPECT_EQ(testsupport::FilesOpenOn(currentDb).GetCount(), 1u);
 }
 
 TEST(Versions, UpdateVersionStoresTheText)

@@ -264,9 +264,7 @@ TEST_F(Renames, UpdateAllDataBasesReportsAndAttachesNothing)
     EXPECT_TRUE(UpdateAllDataBases(&global, &files, "Categories", "Categorie", "Car", "Voiture", "Rename"));
     EXPECT_EQ(Count(years[2], "SELECT COUNT(*) FROM Categories WHERE Categorie LIKE 'Voiture%'"), 3);
 
-    wxArrayString attached;
-    global.GetDatabaseList(attached);
-    EXPECT_EQ(attached.GetCount(), 1u);
+    EXPECT_EQ(testsupport::FilesOpenOn(global).GetCount(), 1u);
     EXPECT_TRUE(global.GetAutoCommit());
     global.Close();
 }

@@ -196,9 +196,7 @@ TEST_F(Synchronisation, AFailureAnywhereLeavesBothFilesAsTheyWere)
         EXPECT_EQ(result.failedStep, c.step);
         Exec(file, "DROP TRIGGER trap");
         EXPECT_EQ(Snapshot(), before);
-        wxArrayString attached;
-        yearDb.GetDatabaseList(attached);
-        EXPECT_EQ(attached.GetCount(), 1u);
+        EXPECT_EQ(testsupport::FilesOpenOn(yearDb).GetCount(), 1u);
         EXPECT_TRUE(yearDb.GetAutoCommit());
     }
     {
