@@ -8,6 +8,7 @@
 #include "database/yearupgrade.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
+#include "foundation/durablefile.h"
 #include "foundation/ordinal.h"
 
 #include <wx/app.h>
@@ -910,6 +911,9 @@ public:
                     own = file.own.get();
             if (own == nullptr)
                 continue;
+            // Each file's commit is whole at any stop; that it lasts is made
+            // sure once for the folder below, before the record goes.
+            own->ExecuteUpdate("PRAGMA synchronous = FULL");
             DbTransaction transaction(own);
             wxSQLite3Statement update = own->PrepareStatement(
                 "UPDATE ComptesCourants SET SoldeInitial = ?1 WHERE Compte = ?2 AND SoldeReel = 'C'");
@@ -923,6 +927,8 @@ public:
             update.Finalize();
             transaction.Commit();
         }
+        if (!byFile.empty() && !SyncFolder(wxFileName(byFile.begin()->first).GetPath()))
+            throw wxSQLite3Exception(WXSQLITE_ERROR, "folder not synced");
     }
 
 private:
@@ -967,8 +973,10 @@ void FollowAccount(FollowFiles& files, const wxString& account, const std::map<l
         long long closing = 0;
         if (change.valuation)
             closing = files.Closing(account, year, ownOpening);
-        else if (files.HasValuation(account, year))
-            closing = nextOpening + change.rows; // the last value decides, not the opening balance
+        // A new opening balance moves the closing one unless a valuation row
+        // of the year decides it; the other rows move it in any case.
+        else if ((opening != 0 || change.opening != 0) && files.HasValuation(account, year))
+            closing = nextOpening + change.rows;
         else
             closing = nextOpening + opening + change.opening + change.rows;
         if (closing == nextOpening)
@@ -1043,7 +1051,19 @@ void FinishFollow(wxSQLite3Database& db, const Follow& follow)
         const wxString from = RecordedFollow(db);
         if (!from.empty() && !follow.fromFile.empty())
             FollowCarriedBalances(wxFileName(db.GetDatabaseFilename("main")).GetPathWithSep() + from);
-        ClearFollow(db);
+        // A record that a stop brings back costs the next start a follow
+        // worked out afresh, nothing more: its removal need not last.
+        db.ExecuteUpdate("PRAGMA synchronous = FULL");
+        try
+        {
+            ClearFollow(db);
+        }
+        catch (const wxSQLite3Exception&)
+        {
+            db.ExecuteUpdate("PRAGMA synchronous = EXTRA");
+            throw;
+        }
+        db.ExecuteUpdate("PRAGMA synchronous = EXTRA");
     }
     catch (const wxSQLite3Exception&)
     {

@@ -136,6 +136,9 @@ void Install(wxSQLite3Database& db, const wxString& schema, const wxString& labe
     }
 }
 
+// A connection that carries balances itself is never watched.
+const char* const kUnwatched = "WatchNever";
+
 bool HasTrigger(wxSQLite3Database& db, const wxString& schema)
 {
     wxSQLite3Statement find =
@@ -214,10 +217,16 @@ bool Watched(wxSQLite3Database& db)
     return db.IsOpen() && HasTrigger(db, "main");
 }
 
+void Never(wxSQLite3Database& db)
+{
+    db.ExecuteUpdate(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + kUnwatched + " (Never INTEGER)");
+}
+
 void Begun(wxSQLite3Database* db)
 {
-    // A connection opened some other way is watched from its first write.
-    if (!Watched(*db))
+    // A connection opened some other way is watched from its first write,
+    // unless it carries balances itself.
+    if (!Watched(*db) && !db->TableExists(kUnwatched, "temp"))
         WatchYearFile(*db);
     if (!Watched(*db))
         return;

@@ -33,6 +33,10 @@ void UnwatchYearFile(wxSQLite3Database& db);
 void WatchAttached(wxSQLite3Database& db, const wxString& alias, const wxString& file);
 void UnwatchAttached(wxSQLite3Database& db, const wxString& alias);
 
+// Keeps a connection from ever being watched: for the work that carries the
+// balances itself.
+void Never(wxSQLite3Database& db);
+
 // Whether the connection's writes are watched.
 bool Watched(wxSQLite3Database& db);
 

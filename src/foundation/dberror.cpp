@@ -53,7 +53,10 @@ void EndQuietly(wxSQLite3Database* db, bool* inTransaction)
     CloseQuietly(db);
 }
 
-void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file, int flags)
+namespace
+{
+
+void OpenConnection(wxSQLite3Database& db, const wxString& file, int flags)
 {
     // Each connection is used by the main thread alone: SQLite need not lock
     // around every call (a long list reads a million column values).
@@ -67,9 +70,18 @@ void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file, int flag
         db.ExecuteUpdate("PRAGMA synchronous = EXTRA");
 }
 
+} // namespace
+
+void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file, int flags)
+{
+    OpenConnection(db, file, flags);
+    if ((flags & WXSQLITE_OPEN_READONLY) == 0)
+        yearwatch::Never(db);
+}
+
 void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
 {
-    OpenDatabaseUnwatched(db, file, flags);
+    OpenConnection(db, file, flags);
     // Every connection that may write a year file goes through here.
     if ((flags & WXSQLITE_OPEN_READONLY) == 0)
         yearwatch::WatchYearFile(db);
