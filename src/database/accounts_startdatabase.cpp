@@ -239,6 +239,13 @@ bool Accounts::StartDataBase(wxString folder)
         if (!wxFileName::FileExists(exerciseBaseFile))
         {
             const wxString source = LatestYearFileBefore(baseFiles, exerciseLabel);
+            if (findings.waiting.Index(exerciseBaseFile) != wxNOT_FOUND)
+            {
+                // Its creation, named above, holds next year's rows: the year
+                // cannot open until it is finished, and is never made again.
+                Close();
+                return false;
+            }
             if (source.empty())
                 CreateAccountsDB(baseFile);
             else

@@ -80,16 +80,10 @@ bool Accounts::CreateBaseForNextExercise(wxString newFile, wxString sourceFile, 
     if (made != NextYearCreation::Failed && made != NextYearCreation::AlreadyExists &&
         wxFileName(baseFile).SameAs(wxFileName(sourceFile)))
         RemoveMovedRows(listCtrlMouvements, moved);
-    if (made == NextYearCreation::Unfinished)
-    {
-        Inform(this, _("The base for * was made, but its file could not take its name yet; the next start "
-                       "gives it. Until then, the transactions it took from this year are out of sight."),
-               newLabel);
-        return false;
-    }
     if (made != NextYearCreation::Created)
     {
-        Inform(this, _("Create base for year plus 1 failed"));
+        Inform(this, NextYearCreationTrouble(made == NextYearCreation::AlreadyExists ? NextYearCreation::Failed : made,
+                                             newLabel));
         return false;
     }
 

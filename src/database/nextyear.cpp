@@ -57,6 +57,33 @@ void ClearCreationRecord(const wxString& sourceFile)
         source.ExecuteUpdate(wxString("DROP TABLE ") + creationTable);
 }
 
+// Whether a commit of the creation that reported a failure took place, read
+// from the source once what it left is rolled back.
+enum class Committed
+{
+    Yes,
+    No,
+    Unknown,
+};
+
+Committed CreationCommitted(const wxString& sourceFile, const wxString& newFile)
+{
+    try
+    {
+        return CreationRecorded(sourceFile, newFile) ? Committed::Yes : Committed::No;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+    }
+    // Unreadable now (a full disk keeps the rollback from being made). A
+    // journal still beside it, its connection closed, is a commit that never
+    // ended, as a commit ends when its journal goes: whoever reads the source
+    // next rolls it back, so the source let go of nothing.
+    if (wxFileName::FileExists(sourceFile + "-journal"))
+        return Committed::No;
+    return Committed::Unknown;
+}
+
 // Removes what an unfinished creation of newFile left beside it.
 void RemoveLeftovers(const wxString& newFile)
 {
@@ -108,11 +135,23 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
     yearline::Rows moving;
     try
     {
-        // A creation stopped after its commit point is finished first.
-        FinishYearCreation(newFile, sourceFile);
+        // A creation recorded earlier is finished first. While its temporary
+        // file cannot take its name it holds the only copy of the rows it
+        // took from the source: nothing is made over it.
+        const CreationFinish earlier = FinishYearCreation(newFile, sourceFile);
         if (wxFileName::Exists(newFile))
-            return NextYearCreation::AlreadyExists;
-
+            return earlier == CreationFinish::Finished ? NextYearCreation::Created : NextYearCreation::AlreadyExists;
+        if (earlier == CreationFinish::NotRenamed)
+            return NextYearCreation::EarlierUnfinished;
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Whether one is recorded cannot be told: nothing is touched.
+        return NextYearCreation::Failed;
+    }
+    bool committing = false;
+    try
+    {
         wxSQLite3Database source;
         OpenDatabase(source, sourceFile, WXSQLITE_OPEN_READWRITE);
         // The write lock keeps the source still from the copy to the commit,
@@ -128,26 +167,19 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
 
         yearline::Remove(source, moving);
         RecordCreation(source, newFile);
+        committing = true;
         transaction.Commit();
         source.Close();
     }
     catch (const wxSQLite3Exception&)
     {
-        // A commit that reports a failure may have taken place all the same
-        // (a sync failing after the journal went): what the source holds
-        // decides. Before its commit, what was made goes; past it, the
-        // creation is finished.
-        bool recorded = false;
-        try
-        {
-            recorded = CreationRecorded(sourceFile, newFile);
-        }
-        catch (const wxSQLite3Exception&)
-        {
-            // Unreadable now: the next start decides, from the record.
-            return NextYearCreation::Unfinished;
-        }
-        if (!recorded)
+        // Before its commit the source is as it was: what was made goes. A
+        // commit that reports a failure may have taken place all the same (a
+        // sync failing after the journal went): the source decides.
+        const Committed committed = committing ? CreationCommitted(sourceFile, newFile) : Committed::No;
+        if (committed == Committed::Unknown)
+            return NextYearCreation::Unfinished; // the next start decides, from the record
+        if (committed == Committed::No)
         {
             RemoveLeftovers(newFile);
             return NextYearCreation::Failed;
@@ -173,6 +205,7 @@ NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxStri
 
 CreationFinish FinishYearCreation(const wxString& newFile, const wxString& sourceFile)
 {
+    wxLogNull quiet; // what cannot be finished is told by the result
     if (!wxFileName::FileExists(sourceFile))
         return CreationFinish::Nothing;
     const bool recorded = CreationRecorded(sourceFile, newFile);
@@ -249,10 +282,15 @@ wxArrayString FinishYearCreations(const wxString& folder, StartFindings* finding
     wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
     const wxArrayString years = YearFilesOf(files);
     StartFindings found;
+    // The new files whose creation was looked at from its record: their
+    // temporary file is theirs, not a leftover.
+    wxArrayString recorded;
     const auto tell = [&](const wxString& newFile, CreationFinish finish) {
         const wxString why = WhyUnfinished(finish);
         if (!why.empty())
             found.unfinished.Add(Unfinished(newFile, why));
+        if (finish == CreationFinish::NotRenamed)
+            found.waiting.Add(newFile);
     };
     // Creations past their commit point, recorded in their source...
     for (const wxString& source : years)
@@ -263,6 +301,7 @@ wxArrayString FinishYearCreations(const wxString& folder, StartFindings* finding
             for (const wxString& name : RecordedCreations(source, &shaped, &follow))
             {
                 const wxString newFile = wxFileName(source).GetPathWithSep() + name;
+                recorded.Add(newFile);
                 tell(newFile, FinishYearCreation(newFile, source));
             }
             if (shaped)
@@ -283,7 +322,7 @@ wxArrayString FinishYearCreations(const wxString& folder, StartFindings* finding
             continue;
         const wxString newFile = file.Left(at + 3);
         const wxString label = YearLabelOfFile(newFile);
-        if (label.empty())
+        if (label.empty() || recorded.Index(newFile) != wxNOT_FOUND)
             continue;
         const wxString source = LatestYearFileBefore(years, label);
         try
@@ -296,6 +335,7 @@ wxArrayString FinishYearCreations(const wxString& folder, StartFindings* finding
             wxString why = _("the year file it is made from, %s, cannot be read");
             why.Replace("%s", wxFileName(source).GetFullName());
             found.unfinished.Add(Unfinished(newFile, why));
+            found.waiting.Add(newFile);
         }
     }
     if (findings != nullptr)
@@ -320,4 +360,28 @@ wxString NextYearCreationReport(const wxString& newLabel, const wxString& source
     report.Replace("*", newLabel);
     report.Replace("%", sourceLabel);
     return report;
+}
+
+wxString NextYearCreationTrouble(NextYearCreation made, const wxString& newLabel)
+{
+    wxString text;
+    switch (made)
+    {
+    case NextYearCreation::Unfinished:
+        text = _("The base for * was made, but its file could not take its name yet; the next start "
+                 "gives it. Until then, the transactions it took from this year are out of sight.");
+        break;
+    case NextYearCreation::EarlierUnfinished:
+        text = _("The base for * was made earlier, but its file still cannot take its name; nothing was made "
+                 "again and nothing was removed. The next start tries again; until then, the transactions it "
+                 "took from the year before are out of sight.");
+        break;
+    case NextYearCreation::Failed:
+        text = _("Create base for year plus 1 failed");
+        break;
+    default:
+        break;
+    }
+    text.Replace("*", newLabel);
+    return text;
 }

@@ -9,6 +9,10 @@ enum class NextYearCreation
     AlreadyExists, // nothing was touched
     Failed,        // nothing was changed, newFile does not exist
     Unfinished,    // next year's rows left the source, but newFile could not take its name yet: the next start gives it
+    // A creation of newFile made earlier, recorded in the source, whose
+    // temporary file could not take its name now either: nothing was
+    // touched, and that file, the only copy of the rows it took, is kept.
+    EarlierUnfinished,
 };
 
 // Makes newFile a copy of sourceFile whose year data is emptied:
@@ -27,7 +31,10 @@ enum class NextYearCreation
 // name, and the record is cleared. A failure before the commit leaves the
 // source as it was and no newFile behind; a stop after it is finished by
 // FinishYearCreations at the next start. An existing newFile is never
-// overwritten.
+// overwritten, and a creation of newFile already recorded in the source is
+// finished first, never made again over its temporary file. The answer is
+// decided from the source as it reads once a commit cut short is rolled
+// back: Failed whenever the source still holds its rows.
 // movedBooked, when given, receives the numbers of the source's booked rows
 // that moved (the list that shows them loses them).
 NextYearCreation CreateBaseForNextExercise(const wxString& newFile, const wxString& sourceFile,
@@ -50,7 +57,10 @@ CreationFinish FinishYearCreation(const wxString& newFile, const wxString& sourc
 // What the start finds cut short in the data folder besides.
 struct StartFindings
 {
-    wxArrayString unfinished; // creations it could not finish, "file: why"
+    wxArrayString unfinished; // creations it could not finish, "file: why", each once
+    // The new files (full paths) among them whose temporary file, kept,
+    // holds rows their source let go of: never made again over it.
+    wxArrayString waiting;
     wxArrayString follows;    // year files recording a follow of carried balances
 };
 
@@ -63,3 +73,7 @@ wxArrayString FinishYearCreations(const wxString& folder, StartFindings* finding
 // The report of a creation (ask: the question asked before one), translated,
 // with the new label in every "*" and the source label in every "%".
 wxString NextYearCreationReport(const wxString& newLabel, const wxString& sourceLabel, bool ask);
+
+// What the user is told of a creation of newLabel's file that did not give
+// it (Failed, Unfinished, EarlierUnfinished), translated.
+wxString NextYearCreationTrouble(NextYearCreation made, const wxString& newLabel);

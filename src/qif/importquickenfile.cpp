@@ -322,10 +322,12 @@ wxSQLite3Database* ImportQuickenFile::OpenImportBase(const wxString& label, wxSQ
         if (label == FollowingYearLabel(dtx.OpenYearLabel))
         {
             // Made as the "Creation" command makes it, from the open year.
-            if (CreateBaseForNextExercise(file, OpenBaseFile(), dtx.OpenYearLabel, exerciseStartMonth) !=
-                NextYearCreation::Created)
+            const NextYearCreation made =
+                CreateBaseForNextExercise(file, OpenBaseFile(), dtx.OpenYearLabel, exerciseStartMonth);
+            if (made != NextYearCreation::Created)
             {
-                Inform(this, _("Create base for year plus 1 failed"));
+                Inform(this, NextYearCreationTrouble(
+                                 made == NextYearCreation::AlreadyExists ? NextYearCreation::Failed : made, label));
                 return nullptr;
             }
             dtx.NextYearCreated = true;

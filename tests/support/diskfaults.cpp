@@ -324,8 +324,21 @@ void AfterCreation(bool wasMissing, const std::string& absolute, bool made)
         NoteNameChange(Unsettled{NameChange::Created, absolute});
 }
 
+// A name no file may take (as in a folder the user cannot write into).
+std::string refusedName;
+
+bool Refused(int dirfd, const char* path)
+{
+    return !refusedName.empty() && Absolute(dirfd, path) == refusedName;
+}
+
 int Opened(int dirfd, const char* path, int flags, mode_t mode)
 {
+    if ((flags & O_CREAT) != 0 && Refused(dirfd, path))
+    {
+        errno = EACCES;
+        return -1;
+    }
     std::string absolute;
     const bool missing = (flags & O_CREAT) != 0 && NoteCreation(dirfd, path, &absolute);
     const int fd = static_cast<int>(syscall(SYS_openat, dirfd, path, flags, mode));
@@ -355,6 +368,11 @@ void GiveBack(long long room, int result)
 
 int Renamed(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
 {
+    if (Refused(toDir, to))
+    {
+        errno = EACCES;
+        return -1;
+    }
     const long long room = RoomOf(toDir, to);
     const int result = RenamedKeeping(fromDir, from, toDir, to, flags);
     GiveBack(room, result);
@@ -464,6 +482,11 @@ FILE* OpenedStream(const char* function, const char* path, const char* mode)
 {
     using Open = FILE* (*)(const char*, const char*);
     const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, function));
+    if (mode[0] != 'r' && Refused(AT_FDCWD, path))
+    {
+        errno = EACCES;
+        return nullptr;
+    }
     std::string absolute;
     const bool missing = mode[0] != 'r' && NoteCreation(AT_FDCWD, path, &absolute);
     FILE* stream = open(path, mode);
@@ -636,6 +659,16 @@ extern "C" FILE* StandInFopen64(const char* path, const char* mode)
 
 namespace testsupport
 {
+
+RefusedName::RefusedName(const std::string& path)
+{
+    refusedName = path;
+}
+
+RefusedName::~RefusedName()
+{
+    refusedName.clear();
+}
 
 int SyncsSoFar()
 {

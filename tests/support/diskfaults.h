@@ -25,6 +25,7 @@
 // Unarmed, the stand-ins pass every call straight to the system.
 
 #include <functional>
+#include <string>
 
 namespace testsupport
 {
@@ -59,6 +60,18 @@ int WithDiskBudget(long long budget, const std::function<int()>& work);
 // anything, and gives what work returned (0 to 255, other than 86 and 87),
 // or -1 when the child did not end by itself.
 int WithFailedSync(int n, const std::function<int()>& work);
+
+// While it lives, no file of this process takes the name path (an absolute
+// path): a rename onto it, or an open that would create it, fails with
+// EACCES, as in a folder the user may not write into.
+class RefusedName
+{
+public:
+    explicit RefusedName(const std::string& path);
+    ~RefusedName();
+    RefusedName(const RefusedName&) = delete;
+    RefusedName& operator=(const RefusedName&) = delete;
+};
 
 // The syncs this process has made so far.
 int SyncsSoFar();

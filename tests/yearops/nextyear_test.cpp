@@ -329,6 +329,77 @@ TEST_F(NextYearFile, ACreationTheStartCannotFinishIsNamed)
     }
 }
 
+namespace
+{
+
+// The rows of a file dated from the first day of 2026 on, in both tables
+// (0 for a file that is not there).
+long NextYearRows(const wxString& file)
+{
+    if (!wxFileName::FileExists(file))
+        return 0;
+    return Count(file, "SELECT (SELECT COUNT(*) FROM Mouvements WHERE DateOperation >= '2026-01-01') + "
+                       "(SELECT COUNT(*) FROM MouvementsEnAttente WHERE DateOperation >= '2026-01-01')");
+}
+
+} // namespace
+
+// Once the source has let go of next year's rows, the temporary file of an
+// unfinished creation is their only copy: the Year menu, the QIF import and
+// the start, which all make the file again while it is missing, finish it or
+// say why not, and never remove it.
+TEST_F(NextYearFile, ACreationWaitingForItsNameIsNeverMadeAgain)
+{
+    const wxString temporary = Folder() + "Tallora2026.db.creating";
+    for (const bool byTheStart : {false, true})
+    {
+        SCOPED_TRACE(byTheStart ? "finished by the start" : "finished by the creation made again");
+        for (const wxString& file : FilesIn(Folder(), true))
+            wxRemoveFile(file);
+        Record(); // the rent and both sides of a transfer, in January 2026
+        ASSERT_EQ(NextYearRows(source), 3);
+        {
+            RefusedName refused(target.utf8_string());
+            ASSERT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::Unfinished);
+            ASSERT_EQ(NextYearRows(source), 0);
+            ASSERT_EQ(NextYearRows(temporary), 3);
+            for (int again = 0; again < 2; ++again)
+            {
+                SCOPED_TRACE(again);
+                EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::EarlierUnfinished);
+                EXPECT_EQ(NextYearRows(temporary), 3);
+                // The start names it once, as waiting for its name.
+                StartFindings findings;
+                FinishYearCreations(Folder(), &findings);
+                EXPECT_EQ(wxJoin(findings.unfinished, '\n'), "Tallora2026.db: its new file could not take its name");
+                EXPECT_EQ(wxJoin(findings.waiting, '\n'), target);
+                EXPECT_EQ(NextYearRows(temporary), 3);
+                EXPECT_FALSE(wxFileName::Exists(target));
+            }
+            EXPECT_EQ(NextYearCreationTrouble(NextYearCreation::EarlierUnfinished, "2026"),
+                      "The base for 2026 was made earlier, but its file still cannot take its name; nothing was made "
+                      "again and nothing was removed. The next start tries again; until then, the transactions it "
+                      "took from the year before are out of sight.");
+        }
+        if (byTheStart)
+        {
+            StartFindings findings;
+            FinishYearCreations(Folder(), &findings);
+            EXPECT_TRUE(findings.unfinished.IsEmpty()) << wxJoin(findings.unfinished, '\n');
+            EXPECT_TRUE(findings.waiting.IsEmpty());
+        }
+        else
+            EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::Created);
+        EXPECT_EQ(NextYearRows(target), 3);
+        EXPECT_EQ(NextYearRows(source), 0);
+        EXPECT_FALSE(wxFileName::Exists(temporary));
+        ExpectLinkedRowsWhole(source, target);
+        // Once finished, nothing is made again.
+        EXPECT_EQ(CreateBaseForNextExercise(target, source, "2025", 1), NextYearCreation::AlreadyExists);
+        EXPECT_EQ(NextYearRows(target), 3);
+    }
+}
+
 TEST(NextYearReport, NamesBothYears)
 {
     const wxString report = NextYearCreationReport("2026", "2025", false);
@@ -338,4 +409,28 @@ TEST(NextYearReport, NamesBothYears)
     EXPECT_FALSE(report.Contains("*"));
     EXPECT_FALSE(report.Contains("%"));
     EXPECT_TRUE(NextYearCreationReport("2026", "2025", true).EndsWith("Create the base for 2026 ? "));
+}
+
+TEST_F(NextYearFile, DISABLED_ExploreBudget)
+{
+    const auto prepare = [&] {
+        for (const wxString& file : FilesIn(Folder(), true))
+            wxRemoveFile(file);
+        Record();
+    };
+    const auto work = [&] { return static_cast<int>(CreateBaseForNextExercise(target, source, "2025", 1)); };
+    prepare();
+    const auto sourceBefore = Dump(source);
+    const long from = std::atol(getenv("FROM")), to = std::atol(getenv("TO")), step = std::atol(getenv("STEP"));
+    int last = -2; bool lastUntouched = false;
+    for (long budget = from; budget < to; budget += step)
+    {
+        prepare();
+        const int outcome = WithDiskBudget(budget, work);
+        const bool untouched = Dump(source) == sourceBefore;
+        if (outcome != last || untouched != lastUntouched)
+            printf("budget %ld outcome %d untouched %d creating %d\n", budget, outcome, untouched,
+                   (int)wxFileName::FileExists(target + ".creating"));
+        last = outcome; lastUntouched = untouched;
+    }
 }

@@ -304,6 +304,37 @@ const Scenario scenarios[] = {
          STEP(y, DeleteTransaction(&y.newDb, &y.global, sent));
          EXPECT_EQ(y.Where(sent) + y.Where(twin), "");
      }},
+    {"closing the books takes a transfer re-dated onto the first day from its booked side, with its pending side",
+     [](Years& y) {
+         STEP(y, y.Create());
+         STEP(y, y.Generate());
+         wxString twin;
+         const wxString sent = y.old->Transfer("Savings", "Main", y.Last(20), 5000, "Account to account transfer",
+                                               wxString(), &twin);
+         STEP(y, y.Horizon(y.Last(15)));
+         EXPECT_EQ(y.Where(twin), "old pending");
+         // The booked side (Savings shows no horizon) is given the new year's
+         // first day; both sides stay in the old year's file until closing.
+         entry::ModifiedTransaction t;
+         t.ordinal = sent;
+         t.compte = "Savings";
+         t.initialDateOperation = y.Last(20);
+         t.dateOperation = y.FirstDay();
+         t.dateChanged = true;
+         t.initialInstrument = t.instrument = "Transfer sent";
+         t.debitCredit = "D";
+         t.initialTier = t.tier = "Main";
+         t.initialMontant = t.montant = "5000";
+         t.initialCategorie = t.categorie = "Account to account transfer";
+         t.transfer = true;
+         t.exercise = y.OldExercise();
+         t.nextYearFile = y.newFile;
+         STEP(y, entry::RecordModification(&y.oldDb, t));
+         EXPECT_EQ(y.Where(sent) + ", " + y.Where(twin), "old booked, old pending");
+         STEP(y, y.CloseTheBooks());
+         EXPECT_EQ(y.Where(sent), "new booked");
+         EXPECT_EQ(y.Where(twin).BeforeFirst(' '), "new");
+     }},
     {"closing the books after the opening balances counts the open card row once",
      [](Years& y) { OpenCardRowCountedOnce(y, true); }},
     {"closing the books before the opening balances counts the open card row once",

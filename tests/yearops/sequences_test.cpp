@@ -30,6 +30,7 @@
 #include "database/sync.h"
 #include "database/yearfiles.h"
 #include "database/yearline.h"
+#include "database/yearwatch.h"
 #include "diskfaults.h"
 #include "entry/entry_recording.h"
 #include "fixture.h"
@@ -258,6 +259,7 @@ public:
         db.Close();
         global.Close();
         today = AddDays(years[0].lastDay, -25);
+        loose = yearwatch::LooseWrites();
     }
 
     // Runs a step; false when it had nothing to act on. What went wrong
@@ -339,6 +341,7 @@ private:
     std::shared_ptr<DeletionRecord> lastDeletion;
     long renames = 0;
     std::vector<bool> generated = std::vector<bool>(3, false); // the years whose opening balances were carried
+    long loose = 0; // the writes made outside a transaction, as last checked
     // The list as it was shown a step ago, by year: a step may act on a row
     // that the one before moved while the list still showed it.
     std::vector<std::vector<Picked>> shown, shownNow;
@@ -1089,6 +1092,13 @@ std::vector<std::string> World::Check()
     for (std::size_t k = 0; k < count; ++k)
         all.ExecuteUpdate(wxString::Format("DETACH DATABASE y%zu", k));
     all.Close();
+
+    // Every write to a year file went through a transaction that carries
+    // what it changed.
+    if (yearwatch::LooseWrites() != loose)
+        failures.push_back(wxString::Format("[loose] %ld writes to a year file outside a transaction",
+                                            yearwatch::LooseWrites() - loose).utf8_string());
+    loose = yearwatch::LooseWrites();
 
     // The money typed is the money held.
     const Money held = HeldMoney();
