@@ -1207,9 +1207,86 @@ std::vector<std::uint32_t> Seeds()
     return seeds;
 }
 
+// A sequence written out step by step: one that found a fault (its steps,
+// as the shortening left them), or one that reaches what a drawn sequence
+// meets too seldom. Each step numbered by its place.
+struct WrittenSequence
+{
+    const char* what;
+    long startMonth; // 0: both kinds of fiscal year
+    std::vector<Step> steps;
+};
+
+Step Written(Op op, std::vector<std::uint32_t> n = {}, int stop = 0, bool powerCut = false)
+{
+    Step step;
+    step.op = op;
+    for (std::size_t i = 0; i < n.size() && i < 6; ++i)
+        step.n[i] = n[i];
+    step.stop = stop;
+    step.powerCut = powerCut;
+    return step;
+}
+
+std::vector<WrittenSequence> WrittenSequences()
+{
+    std::vector<WrittenSequence> written = {
+        // Three files, each later year carried, then a write of every kind
+        // to the oldest year (today's): its rows and those dated after it.
+        {"every write to the oldest of three carried years",
+         0,
+         {Written(Op::Row, {0, 2 + 4 * 5, 0, 1, 0}),
+          Written(Op::Repeat, {0, 2 + 4 * 40, 0, 3, 1, 2}),
+          Written(Op::Transfer, {0, 2 + 4 * 2, 1, 5, 0, 0}),
+          Written(Op::Create),
+          Written(Op::Generate, {0}),
+          Written(Op::Create),
+          Written(Op::Generate, {1}),
+          Written(Op::Row, {0, 1, 0, 7, 3}),
+          Written(Op::Row, {0, 2 + 4 * 9, 1, 8, 1}),
+          Written(Op::Modify, {0, 0, 1, 0, 11, 1}),
+          Written(Op::Modify, {0, 1, 2, 1, 13, 1}),
+          Written(Op::Delete, {0, 1}),
+          Written(Op::Undo),
+          Written(Op::PendingAmount, {0, 0, 1, 17}),
+          Written(Op::Repeat, {0, 2 + 4 * 3, 1, 19, 0, 1}),
+          Written(Op::Transfer, {0, 1, 0, 23, 0, 0}),
+          Written(Op::Delete, {0, 2}),
+          Written(Op::Generate, {1}),
+          Written(Op::Start, {1, 3}),
+          Written(Op::Row, {0, 1, 2, 29, 0})}},
+    };
+    for (WrittenSequence& sequence : written)
+        for (std::size_t i = 0; i < sequence.steps.size(); ++i)
+            sequence.steps[i].index = i;
+    return written;
+}
+
 class YearSequences : public ::testing::TestWithParam<long>
 {
 };
+
+// Each written sequence: every step acts, and leaves the years whole.
+TEST_P(YearSequences, EveryWrittenSequenceLeavesTheYearsWhole)
+{
+    for (const WrittenSequence& sequence : WrittenSequences())
+    {
+        if (sequence.startMonth != 0 && sequence.startMonth != GetParam())
+            continue;
+        SCOPED_TRACE(sequence.what);
+        World world(GetParam());
+        for (const Step& step : sequence.steps)
+        {
+            SCOPED_TRACE(Describe(step));
+            std::vector<std::string> failures;
+            EXPECT_TRUE(world.Run(step, &failures)) << "the step found nothing to act on";
+            for (const std::string& line : world.Check())
+                failures.push_back(line);
+            for (const std::string& line : failures)
+                ADD_FAILURE() << line;
+        }
+    }
+}
 
 TEST_P(YearSequences, EveryStepLeavesTheYearsWhole)
 {
