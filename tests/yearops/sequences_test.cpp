@@ -1217,14 +1217,26 @@ struct WrittenSequence
     std::vector<Step> steps;
 };
 
+constexpr std::size_t kNumberedByPlace = static_cast<std::size_t>(-1);
+
 Step Written(Op op, std::vector<std::uint32_t> n = {}, int stop = 0, bool powerCut = false)
 {
     Step step;
     step.op = op;
+    step.index = kNumberedByPlace;
     for (std::size_t i = 0; i < n.size() && i < 6; ++i)
         step.n[i] = n[i];
     step.stop = stop;
     step.powerCut = powerCut;
+    return step;
+}
+
+// A step of a sequence that found a fault, as the report of the shortened
+// sequence gives it (its place in the sequence drawn sets its amounts).
+Step Found(std::size_t index, Op op, std::vector<std::uint32_t> n, int stop = 0, bool powerCut = false)
+{
+    Step step = Written(op, std::move(n), stop, powerCut);
+    step.index = index;
     return step;
 }
 
@@ -1255,10 +1267,33 @@ std::vector<WrittenSequence> WrittenSequences()
           Written(Op::Generate, {1}),
           Written(Op::Start, {1, 3}),
           Written(Op::Row, {0, 1, 2, 29, 0})}},
+        // Found when a year's closing balance was counted from its own file
+        // only: a row dated in the middle year left in the first year's file.
+        {"a row of the middle year in the first file, then the last year carried",
+         1,
+         {Found(4, Op::Create, {4049994781u, 2726170076u, 3892034942u, 2891182503u, 3543122319u, 2435873970u}),
+          Found(8, Op::Row, {790096926u, 2158359565u, 2425085951u, 1650545623u, 637717048u, 584831915u}),
+          Found(10, Op::Create, {2021996540u, 4273065935u, 3930883944u, 1594367649u, 1849564520u, 3587464409u}),
+          Found(14, Op::Generate, {2746771017u, 1638692975u, 1712519235u, 1431195740u, 3139563456u, 1031276264u})}},
+        {"two creations, the last year carried, then a transfer stopped by a power cut",
+         1,
+         {Found(0, Op::Create, {3328665140u, 994592647u, 3786065205u, 2491088831u, 3610900006u, 2645091580u}),
+          Found(1, Op::Create, {545814939u, 2949931759u, 3247321823u, 601606278u, 3481250027u, 3499839093u}),
+          Found(8, Op::Generate, {289872393u, 2946785191u, 642012121u, 1894183347u, 2710831840u, 3851285496u}),
+          Found(13, Op::Transfer, {937446657u, 3526161649u, 2932510939u, 3937837582u, 1482958259u, 1683262608u}, 31,
+                true)}},
+        {"a repetition stopped by a power cut between two creations, then the last year carried",
+         1,
+         {Found(8, Op::Create, {1881385051u, 3828231576u, 1837933051u, 432559960u, 2069647238u, 177768148u}),
+          Found(10, Op::Repeat, {3503986656u, 3405223537u, 752522041u, 1016901020u, 2089403987u, 1150338058u}, 29,
+                true),
+          Found(23, Op::Create, {1564444904u, 627206527u, 2541472366u, 598081560u, 1221372535u, 2215814403u}),
+          Found(33, Op::Generate, {698397007u, 765841690u, 3304496328u, 2214862591u, 2337091055u, 2813129194u})}},
     };
     for (WrittenSequence& sequence : written)
         for (std::size_t i = 0; i < sequence.steps.size(); ++i)
-            sequence.steps[i].index = i;
+            if (sequence.steps[i].index == kNumberedByPlace)
+                sequence.steps[i].index = i;
     return written;
 }
 
