@@ -36,10 +36,10 @@ void RecordCreation(wxSQLite3Database& source, const wxString& newFile)
     record.ExecuteUpdate();
 }
 
-bool CreationRecorded(const wxString& sourceFile, const wxString& newFile)
+bool CreationRecorded(const wxString& sourceFile, const wxString& newFile, int flags = WXSQLITE_OPEN_READWRITE)
 {
     wxSQLite3Database source;
-    OpenDatabase(source, sourceFile, WXSQLITE_OPEN_READWRITE);
+    OpenDatabase(source, sourceFile, flags);
     if (!source.TableExists(creationTable))
         return false;
     wxSQLite3Statement find =
@@ -57,8 +57,8 @@ void ClearCreationRecord(const wxString& sourceFile)
         source.ExecuteUpdate(wxString("DROP TABLE ") + creationTable);
 }
 
-// Whether a commit of the creation that reported a failure took place, read
-// from the source once what it left is rolled back.
+// Whether a commit of the creation that reported a failure took place, as
+// the source reads once what it left is rolled back.
 enum class Committed
 {
     Yes,
@@ -68,19 +68,23 @@ enum class Committed
 
 Committed CreationCommitted(const wxString& sourceFile, const wxString& newFile)
 {
-    try
-    {
-        return CreationRecorded(sourceFile, newFile) ? Committed::Yes : Committed::No;
-    }
-    catch (const wxSQLite3Exception&)
-    {
-    }
-    // Unreadable now (a full disk keeps the rollback from being made). A
-    // journal still beside it, its connection closed, is a commit that never
-    // ended, as a commit ends when its journal goes: whoever reads the source
-    // next rolls it back, so the source let go of nothing.
+    // A journal still beside the source, its connection closed, is a commit
+    // that never ended, as a commit ends when its journal goes: whoever
+    // reads the source next rolls it back, so it let go of nothing.
     if (wxFileName::FileExists(sourceFile + "-journal"))
         return Committed::No;
+    // Read without writing anything, not even a connection's temporary
+    // tables: the disk may be full.
+    for (const int flags : {WXSQLITE_OPEN_READONLY, WXSQLITE_OPEN_READWRITE})
+    {
+        try
+        {
+            return CreationRecorded(sourceFile, newFile, flags) ? Committed::Yes : Committed::No;
+        }
+        catch (const wxSQLite3Exception&)
+        {
+        }
+    }
     return Committed::Unknown;
 }
 

@@ -410,27 +410,3 @@ TEST(NextYearReport, NamesBothYears)
     EXPECT_FALSE(report.Contains("%"));
     EXPECT_TRUE(NextYearCreationReport("2026", "2025", true).EndsWith("Create the base for 2026 ? "));
 }
-
-TEST_F(NextYearFile, DISABLED_ExploreBudget)
-{
-    const auto prepare = [&] {
-        for (const wxString& file : FilesIn(Folder(), true))
-            wxRemoveFile(file);
-        Record();
-    };
-    const auto work = [&] { return static_cast<int>(CreateBaseForNextExercise(target, source, "2025", 1)); };
-    prepare();
-    const auto sourceBefore = Dump(source);
-    const long from = std::atol(getenv("FROM")), to = std::atol(getenv("TO")), step = std::atol(getenv("STEP"));
-    int last = -2; bool lastUntouched = false;
-    for (long budget = from; budget < to; budget += step)
-    {
-        prepare();
-        const int outcome = WithDiskBudget(budget, work);
-        const bool untouched = Dump(source) == sourceBefore;
-        if (outcome != last || untouched != lastUntouched)
-            printf("budget %ld outcome %d untouched %d creating %d\n", budget, outcome, untouched,
-                   (int)wxFileName::FileExists(target + ".creating"));
-        last = outcome; lastUntouched = untouched;
-    }
-}
