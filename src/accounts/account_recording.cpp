@@ -3,6 +3,7 @@
 
 #include "accounts/account_sql.h"
 #include "accounts/group_rows.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 
 #include <vector>
@@ -330,18 +331,20 @@ RecordResult NewStocks(wxSQLite3Database* db, const AccountForm& form, const Acc
     return result;
 }
 
-// Moves the purchase and sale cash rows of one securities account from one
-// current account to another.
+// Moves every cash row of one securities account (its trades, dividends and
+// the fees of its moves: each names it as third party) from one current
+// account to another, booked or pending, whatever language wrote them.
 void MoveShareCashRows(wxSQLite3Database* db, const wxString& stocksAccount, const wxString& from,
-                       const wxString& to, const ShareCategories& categories)
+                       const wxString& to)
 {
-    Execute(db,
-            "UPDATE Mouvements SET Compte=? WHERE Compte=? AND Tier=? AND (Categorie=? OR Categorie=?)",
-            {to, from, stocksAccount, categories.sharesBought, categories.sharesSold});
+    for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+        Execute(db,
+                wxString("UPDATE ") + table + " SET Compte=? WHERE Compte=? AND Tier=? AND " +
+                    linked::kNotGroupedSql,
+                {to, from, stocksAccount});
 }
 
-RecordResult ModifyStocks(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored,
-                          const ShareCategories& categories)
+RecordResult ModifyStocks(wxSQLite3Database* db, const AccountForm& form, const StoredAccount& stored)
 {
     RecordResult result{RecordPath::ModifyStocks, RecordOutcome::Recorded, stored.name, stored.type};
     Assignments set;
@@ -361,7 +364,7 @@ RecordResult ModifyStocks(wxSQLite3Database* db, const AccountForm& form, const 
     DbTransaction transaction(db);
     set.Run(db, "ComptesTitres", stored.name);
     if (associateChanged)
-        MoveShareCashRows(db, stored.name, stored.compteAssocie, form.associatedAccount, categories);
+        MoveShareCashRows(db, stored.name, stored.compteAssocie, form.associatedAccount);
     transaction.Commit();
     return result;
 }
@@ -394,12 +397,12 @@ RecordResult RenameStocks(wxSQLite3Database* db, const AccountForm& form, const 
             {newName, oldName, newName});
     // The cash rows in the associated account name the securities account as
     // their third party; the deletion of a trade finds its securities row by it.
-    Execute(db,
-            "UPDATE Mouvements SET Tier=? WHERE Tier=? AND Compte=? AND (Categorie=? OR Categorie=? OR Categorie=?)",
-            {newName, oldName, stored.compteAssocie, categories.sharesBought, categories.sharesSold,
-             categories.dividends});
+    for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+        Execute(db,
+                wxString("UPDATE ") + table + " SET Tier=? WHERE Tier=? AND Compte=? AND " + linked::kNotGroupedSql,
+                {newName, oldName, stored.compteAssocie});
     if (form.associatedAccount != stored.compteAssocie)
-        MoveShareCashRows(db, newName, stored.compteAssocie, form.associatedAccount, categories);
+        MoveShareCashRows(db, newName, stored.compteAssocie, form.associatedAccount);
     RenameReferences(db, oldName, newName);
     transaction.Commit();
 
@@ -454,7 +457,7 @@ RecordResult RecordAccount(wxSQLite3Database* db, bool modifyMode, const Account
     case RecordPath::RenameCurrent:
         return RenameCurrent(db, form, stored, lists, balance, limit);
     case RecordPath::ModifyStocks:
-        return ModifyStocks(db, form, stored, categories);
+        return ModifyStocks(db, form, stored);
     case RecordPath::RenameStocks:
         return RenameStocks(db, form, stored, lists, categories);
     }

@@ -22,10 +22,16 @@ wxString TableOf(const GroupContext& context)
     return context.table == "MouvementsEnAttente" ? context.table : wxString("Mouvements");
 }
 
-bool FeeApplies(const GroupContext& context)
+// A composite of membership fees only, paid in the fiscal year's last
+// month: each member's next fee is anticipated. Known by its elements'
+// categories, not by the words of the bank line's.
+bool FeeApplies(const GroupContext& context, const std::vector<Element>& elements)
 {
-    if (context.membershipCategory.empty() || UngroupedCategory(context.groupCategory) != context.membershipCategory)
+    if (context.membershipCategory.empty() || elements.empty())
         return false;
+    for (const Element& e : elements)
+        if (e.category != context.membershipCategory)
+            return false;
     long month = 0;
     return context.dateOperation.Mid(5, 2).ToLong(&month) && month == context.exercise.endMonth;
 }
@@ -61,7 +67,7 @@ void StoreCard(wxSQLite3Database& db, const GroupContext& context, const Element
 long ElementOrdinalsNeeded(const GroupContext& context, const std::vector<Element>& elements)
 {
     const long count = static_cast<long>(elements.size());
-    return FeeApplies(context) ? 2 * count : count;
+    return FeeApplies(context, elements) ? 2 * count : count;
 }
 
 long ReserveElementOrdinals(wxSQLite3Database* db, wxSQLite3Database* globalDb, const GroupContext& context,
@@ -77,7 +83,7 @@ void InsertElements(wxSQLite3Database& db, const GroupContext& context, const st
                     long firstOrdinal)
 {
     const wxString table = TableOf(context);
-    const bool fee = FeeApplies(context);
+    const bool fee = FeeApplies(context, elements);
     const wxString feeDay = entry::DayAfterExercise(context.exercise);
     wxSQLite3Statement insert = db.PrepareStatement(
         "INSERT INTO " + table +

@@ -103,17 +103,6 @@ wxString CompositeCategory(const wxArrayString& categories, bool credit)
     return wxString::Format("%s %s %ss", first.Left(prefix), _("Grouped"), first.Mid(prefix));
 }
 
-wxString UngroupedCategory(const wxString& grouped)
-{
-    const wxString word = " " + wxString(_("Grouped")) + " ";
-    if (!grouped.Contains(word))
-        return wxString();
-    wxString category = grouped;
-    category.Replace(word, wxString());
-    category.RemoveLast();
-    return category;
-}
-
 long ElementCents(const wxString& amount)
 {
     return EurosToLong(amount);

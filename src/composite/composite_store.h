@@ -57,11 +57,6 @@ bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
 // credits.
 wxString CompositeCategory(const wxArrayString& categories, bool credit);
 
-// The translated "Grouped" word taken back out of a grouped single
-// category: "0 Grouped  Cotisations" gives "0 Cotisation". Empty when the
-// category is not of that form.
-wxString UngroupedCategory(const wxString& grouped);
-
 // Cents of an element amount as the grids show it ("12,50" or "12.50").
 long ElementCents(const wxString& amount);
 // The grid form of cents: "12,50" (a comma whatever the preference).

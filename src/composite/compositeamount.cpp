@@ -6,7 +6,6 @@
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "foundation/numeric.h"
-#include "foundation/ownterms.h"
 #include "foundation/uihelpers.h"
 
 #include <wx/button.h>
@@ -135,8 +134,6 @@ bool CompositeAmount::TransferDataToWindow()
             labelFixedReference->Show();
         }
         LoadRows();
-        if (IsStoredForm(dtx.Categorie, "Grouped debits"))
-            radioDebit->SetValue(true);
         buttonAdd->Enable(openerGrid != nullptr && dtx.Mode != "DisplayOnly");
     }
     if (dtx.DebitCredit == "C")

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "database/startupsteps.h"
+#include "foundation/durablefile.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -60,8 +61,9 @@ ImportResult CopyBaseFolder(const wxString& source, const wxString& destination,
             result.failed.Add(file);
             continue;
         }
-        const bool copied = MakePrivateFolder(target.GetPath()) &&
-                            wxCopyFile(file, target.GetFullPath(), true);
+        // Each file whole or not at all, synced with its folder before the
+        // import is said done: a power cut keeps what was copied.
+        const bool copied = MakePrivateFolder(target.GetPath()) && CopyFileDurably(file, target.GetFullPath());
         if (copied)
             ++result.copied;
         else

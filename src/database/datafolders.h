@@ -28,7 +28,9 @@ struct ImportResult
 // the same place under destination, creating the subfolders; in each file's
 // own name (never in its folders') the source name becomes the target name.
 // Existing files are replaced, except that nothing is ever written into
-// folderInUse, whose databases the program holds open.
+// folderInUse, whose databases the program holds open. Each file is copied
+// whole through a temporary name and synced with its folder: what is counted
+// copied stays at a power cut; an earlier copy stays whole until replaced.
 ImportResult CopyBaseFolder(const wxString& source, const wxString& destination,
                             const wxString& sourceName, const wxString& targetName,
                             const wxString& folderInUse);

@@ -4,6 +4,7 @@
 #include "budget/budget_edits.h"
 #include "database/bound.h"
 #include "database/globaldb.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
@@ -163,8 +164,9 @@ void SetThirdPartyInfo(wxSQLite3Database* db, const wxString& schema, const wxSt
 // An account's name in one year file: its rows in the account tables, the
 // rows booked in it, the other side of its transfers (which names it as its
 // third party), its securities rows and the notes by which a move of shares
-// names the other account, the cash rows of a securities account (of the
-// categories given, tab-separated; empty for a current account), the
+// names the other account, the cash rows of a securities account (every
+// row of its associated account that names it; cashCategories not empty
+// says it is one), the
 // accounts it is associated with, and the groups that hold it.
 void RenameAccount(wxSQLite3Database* db, const wxString& schema, const wxString& oldName, const wxString& newName,
                    const wxString& cashCategories)
@@ -178,16 +180,13 @@ void RenameAccount(wxSQLite3Database* db, const wxString& schema, const wxString
     else
     {
         // A securities account: its cash rows in its associated account
-        // (third parties may bear the same name elsewhere).
-        const wxArrayString categories = wxSplit(cashCategories, '\t', '\0');
-        wxSQLite3Statement cash = db->PrepareStatement(
-            "UPDATE " + schema + ".Mouvements SET Tier = ?2 WHERE Tier = ?1 AND Compte IN (SELECT CompteAssocie FROM " +
-            schema + ".ComptesTitres WHERE Compte = ?1) AND Categorie IN (?3, ?4, ?5)");
-        cash.Bind(1, oldName);
-        cash.Bind(2, newName);
-        for (int i = 0; i < 3; ++i)
-            cash.Bind(3 + i, i < static_cast<int>(categories.GetCount()) ? categories[i] : wxString());
-        cash.ExecuteUpdate();
+        // (third parties may bear the same name elsewhere), each of them
+        // (trades, dividends, fees) in whichever language it was written.
+        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+            Run(db,
+                "UPDATE " + schema + "." + table + " SET Tier = ?2 WHERE Tier = ?1 AND Compte IN (SELECT CompteAssocie FROM " +
+                    schema + ".ComptesTitres WHERE Compte = ?1) AND " + linked::kNotGroupedSql,
+                oldName, newName);
     }
     const struct
     {

@@ -167,6 +167,26 @@ wxString ShiftDate(const wxString& iso, const wxDateSpan& span)
 
 } // namespace
 
+bool IsTransferInstrument(const wxString& instrument)
+{
+    return instrument == "Transfer sent" || instrument == "Transfer received";
+}
+
+bool IsStoredTransfer(wxSQLite3Database& db, const wxString& ordinal)
+{
+    wxSQLite3Statement statement = db.PrepareStatement(
+        "SELECT Compte, IFNULL(Tier, ''), DateOperation, Montant, DebitCredit, Categorie, IFNULL(Note, ''), "
+        "IFNULL(Nature, '') FROM Mouvements WHERE Ordinal = ?");
+    statement.Bind(1, ordinal);
+    wxSQLite3ResultSet row = statement.ExecuteQuery();
+    if (!row.NextRow() || !row.GetAsString(7).empty())
+        return false;
+    const linked::TransferSide side{row.GetAsString(0), row.GetAsString(1), row.GetAsString(2), row.GetAsString(3),
+                                    row.GetAsString(4), row.GetAsString(5), row.GetAsString(6)};
+    row.Finalize();
+    return !linked::FindTwin(db, side, linked::kBooked).ordinal.empty();
+}
+
 bool PendingCopiesExist(wxSQLite3Database& db, const wxString& compte, const wxString& tier,
                         const wxString& instrument, const wxString& montant, const wxString& categorie)
 {
@@ -200,9 +220,11 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
 
     // The row as stored: a list may still show one that moved since.
     wxString storedSense, storedNote, storedNature;
+    linked::TransferSide storedSide; // the row as stored: its other side is found by it
     {
         wxSQLite3Statement stored = db->PrepareStatement(
-            "SELECT DebitCredit, IFNULL(Note, ''), IFNULL(Nature, '') FROM Mouvements WHERE Ordinal = ?");
+            "SELECT DebitCredit, IFNULL(Note, ''), IFNULL(Nature, ''), Compte, IFNULL(Tier, ''), DateOperation, "
+            "Montant, Categorie FROM Mouvements WHERE Ordinal = ?");
         stored.Bind(1, t.ordinal);
         wxSQLite3ResultSet found = stored.ExecuteQuery();
         if (!found.NextRow())
@@ -213,6 +235,8 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         storedSense = found.GetAsString(0);
         storedNote = found.GetAsString(1);
         storedNature = found.GetAsString(2);
+        storedSide = {found.GetAsString(3), found.GetAsString(4), found.GetAsString(5), found.GetAsString(6),
+                      storedSense,          found.GetAsString(7), storedNote};
     }
     const bool bankLine = storedNature == "Global";
 
@@ -223,10 +247,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
     if (t.transfer && storedNature.empty())
         for (const wxString& schema : beside.Schemas())
         {
-            twinPlace = linked::FindTwin(*db,
-                                         {t.compte, t.initialTier, t.initialDateOperation, t.initialMontant, storedSense,
-                                          t.initialCategorie, storedNote},
-                                         linked::kBooked, wxArrayString(), schema);
+            twinPlace = linked::FindTwin(*db, storedSide, linked::kBooked, wxArrayString(), schema);
             if (!twinPlace.ordinal.empty())
             {
                 twinSchema = schema;

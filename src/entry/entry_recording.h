@@ -84,7 +84,7 @@ struct ModifiedTransaction
     bool cardNumberChanged = false;
     wxString cardNumber;          // as typed
     bool applyToPending = false;  // the user asked for the pending copies too
-    bool transfer = false;        // an account-to-account transfer: its twin follows
+    bool transfer = false;        // a side of a transfer (to or from any account): its twin follows
     Exercise exercise;
     wxString nextYearFile;        // next year's base, written in the same transaction when it exists
     wxString originalDateNote;    // "Original date '*' ", translated
@@ -108,6 +108,14 @@ struct ModificationResult
 // longer holds is reported, nothing written. Values are bound; one
 // transaction over both files.
 ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTransaction& t);
+
+// Whether the booked row of this number is one side of a transfer: neither
+// a composite's row nor alone, its other side found by their link (in this
+// year's file), whatever its category (a loan's drawdown as well).
+bool IsStoredTransfer(wxSQLite3Database& db, const wxString& ordinal);
+
+// Whether an instrument, as stored, is a side of a transfer.
+bool IsTransferInstrument(const wxString& instrument);
 
 // Whether the row has pending copies (same account, third party,
 // instrument, amount and category).

@@ -108,12 +108,12 @@ wxString SenseOf(const wxString& instrument, const wxArrayString& names, const w
 // The first entry from the walk's position whose first characters match
 // the prefix without regard to case; one pass over the list at most.
 TierCheck CheckTierName(wxString name, const wxString& categoryShown, const wxArrayString& otherAccounts,
-                        const wxString& compte)
+                        const wxString& compte, bool transfer)
 {
     name.Trim(false).Trim(true);
     if (name.empty())
         return TierCheck::Empty;
-    if (IsStoredForm(categoryShown, "Account to account transfer"))
+    if (transfer || IsStoredForm(categoryShown, "Account to account transfer"))
         return TierCheck::Ok;
     if (otherAccounts.Index(name, true) == wxNOT_FOUND && name != compte)
         return TierCheck::Ok;

@@ -61,8 +61,10 @@ enum class TierCheck
     Empty,
     AccountName, // refused: the name of an account
 };
+// transfer: the row is one side of a transfer (set up here, or stored
+// with its other side), whose third party is the other account.
 TierCheck CheckTierName(wxString name, const wxString& categoryShown, const wxArrayString& otherAccounts,
-                        const wxString& compte);
+                        const wxString& compte, bool transfer = false);
 
 // What the form's fields hold, for the OK check.
 struct FormFields

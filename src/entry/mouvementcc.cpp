@@ -285,7 +285,9 @@ bool MouvementCC::TransferDataToWindow()
         Move(0, 0);
     }
 
-    groupRow = !dtx.Categorie.empty() && dtx.Categorie.Contains(_("Grouped"));
+    // A composite's bank line is known by what is stored for it, whatever
+    // its category says in whichever language.
+    groupRow = dtx.Nature == "Global";
     staticTextMVOtherYear->SetLabel(dtx.OtherYearMessage);
     todayIso = wxDateTime::Today().FormatISODate();
 
@@ -505,8 +507,9 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             wxSQLite3ResultSet count = statement.ExecuteQuery();
             pendingCopiesExist = count.NextRow() && count.GetInt(0) > 0;
             count.Finalize();
+            transferRow = !groupRow && entry::IsStoredTransfer(*database, dtx.Ordinal);
         });
-        if (IsStoredForm(initialCategorie, "Account to account transfer"))
+        if (transferRow || IsStoredForm(initialCategorie, "Account to account transfer"))
         {
             treeCtrlCategoriesMv->Enable(false);
             listBoxMVTiers->Enable(false);
@@ -518,7 +521,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         SetQuietly(textCtrlMVTiers, initialTier);
         textCtrlMVTiers->SetInsertionPointEnd();
         textCtrlMVTiers->Enable(true);
-        listBoxMVTiers->Enable(!IsStoredForm(initialCategorie, "Account to account transfer"));
+        listBoxMVTiers->Enable(!transferRow && !IsStoredForm(initialCategorie, "Account to account transfer"));
         SetQuietly(textCtrlMVMontant, initialMontant);
         amountEmpty = initialMontant.empty();
         SetQuietly(textCtrlMVInstrument, dtx.Instrument);

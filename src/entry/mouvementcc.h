@@ -207,6 +207,7 @@ class MouvementCC : public DialogSkeleton<MouvementCC>
     bool amountValid = true;
     entry::TwinRow twin;
     bool isTransfer = false;
+    bool transferRow = false; // the row opened is a stored side of a transfer (its other side found)
     bool modifying = false;
     wxDateTime formDate;
     wxString todayIso;

@@ -182,7 +182,9 @@ int MouvementCC::RecordModificationOfGlobalRecord()
     t.cardNumberShown = textCtrlCCNumCarte->IsShown();
     t.cardNumberChanged = cardNumberChanged && textCtrlCCNumCarte->GetValue() != initialCardNumber;
     t.cardNumber = textCtrlCCNumCarte->GetValue();
-    t.transfer = IsStoredForm(t.categorie, "Account to account transfer");
+    // Its other side follows whatever the category: found by their link.
+    t.transfer = transferRow || entry::IsTransferInstrument(t.initialInstrument) ||
+                 IsStoredForm(t.initialCategorie, "Account to account transfer");
     t.exercise = ExerciseOf();
     t.nextYearFile = dtx.NextBaseFile;
     t.originalDateNote = _("Original date '*' ");

@@ -228,7 +228,8 @@ bool MouvementCC::CheckTiers()
 {
     const wxString name = textCtrlMVTiers->GetValue();
     const entry::TierCheck check =
-        entry::CheckTierName(name, textCtrlMVCategorie->GetValue(), otherAccounts, dtx.Compte);
+        entry::CheckTierName(name, textCtrlMVCategorie->GetValue(), otherAccounts, dtx.Compte,
+                             isTransfer || transferRow);
     if (check == entry::TierCheck::AccountName)
     {
         wxString message = _("'*' is the name of an account.\n\nTo credit an account, use the 'Account to account' "

@@ -1,5 +1,6 @@
 #include "foundation/durablefile.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <cerrno>
@@ -63,6 +64,41 @@ bool SyncFile(const wxString& path)
 bool SyncFolder(const wxString& folder)
 {
     return SyncPath(folder.empty() ? wxString(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
+namespace
+{
+
+bool SyncUnder(const wxString& folder)
+{
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return false;
+    wxString name;
+    bool synced = true;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more && synced;
+         more = dir.GetNext(&name))
+    {
+        const wxString path = folder + "/" + name;
+        struct stat entry;
+        if (::lstat(path.fn_str(), &entry) != 0)
+            return false;
+        if (S_ISDIR(entry.st_mode))
+            synced = SyncUnder(path) && SyncFolder(path);
+        else if (S_ISREG(entry.st_mode))
+            synced = SyncFile(path);
+    }
+    return synced;
+}
+
+} // namespace
+
+bool SyncTree(const wxString& folder)
+{
+    wxString path = folder;
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    return wxFileName::DirExists(path) && SyncUnder(path) && SyncFolder(path) && SyncFolder(FolderOf(path));
 }
 
 wxString FolderOf(const wxString& path)

@@ -15,6 +15,11 @@ bool SyncFile(const wxString& path);
 // Syncs a folder, so that the names created, renamed or removed in it last.
 bool SyncFolder(const wxString& folder);
 
+// Syncs every file and folder under folder (links are left alone), then
+// the folder itself and the folder that holds it: a tree written by another
+// program lasts from then on. False when one of them cannot be synced.
+bool SyncTree(const wxString& folder);
+
 // The folder of a file's path.
 wxString FolderOf(const wxString& path);
 

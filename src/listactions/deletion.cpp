@@ -76,13 +76,15 @@ void UndoTrade(wxSQLite3Database* db, const wxString& schema, const SavedRow& tr
 }
 
 // The fee row of a share transfer in a current account: a direct debit of
-// the fees with the transfer's note.
-SavedRow FeeRow(wxSQLite3Database* db, const wxString& account, const wxString& date, long long fees)
+// the fees that names one of the move's two securities accounts (its note
+// is in whichever language wrote it).
+SavedRow FeeRow(wxSQLite3Database* db, const wxString& account, const wxString& sender, const wxString& receiver,
+                const wxString& date, long long fees)
 {
     return FirstRow(db, "Mouvements",
-                    "Compte = ? AND DateOperation = ? AND Montant = ? AND (Note = ? OR Note = ?) "
-                    "AND Instrument = 'Direct debit'",
-                    {account, date, Number(fees), _("Shares transfer"), "Shares transfer"});
+                    "Compte = ? AND Tier IN (?, ?) AND DateOperation = ? AND Montant = ? AND "
+                    "Instrument = 'Direct debit' AND " + wxString(linked::kNotGroupedSql),
+                    {account, sender, receiver, date, Number(fees)});
 }
 
 bool NeedsShares(const SavedRow& row)
@@ -275,7 +277,7 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
         }
         if (!payer.empty())
         {
-            const SavedRow feeRow = FeeRow(db, payer, date, paid);
+            const SavedRow feeRow = FeeRow(db, payer, compte, other, date, paid);
             if (!feeRow.Empty())
             {
                 Take(db, feeRow, record);
@@ -292,10 +294,13 @@ DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Datab
         {
             const long long amount = buy ? cost + fees : sell ? cost - fees : row.Number("Dividends");
             const wxString cashNote = dividend ? share : Number(std::llabs(quantity)) + " " + share;
+            // The cash row names its own securities account: another one
+            // paying through the same account may hold an identical row.
             const SavedRow cash =
                 FirstRow(db, "Mouvements",
-                         "Compte = ? AND DateOperation = ? AND Montant = ? AND Note = ? AND DebitCredit = ?",
-                         {associated, date, Number(amount), cashNote, buy ? "D" : "C"});
+                         "Compte = ? AND Tier = ? AND DateOperation = ? AND Montant = ? AND Note = ? AND "
+                         "DebitCredit = ?",
+                         {associated, compte, date, Number(amount), cashNote, buy ? "D" : "C"});
             if (cash.Empty())
             {
                 result.outcome = DeletionOutcome::CashRowMissing;

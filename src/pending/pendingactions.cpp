@@ -88,8 +88,16 @@ bool IsTransferCategory(const wxString& category)
 
 bool IsGroupRow(const PendingRow& row)
 {
-    return row.nature == "Global" || IsStoredForm(row.categorie, "Grouped debits") ||
-           IsStoredForm(row.categorie, "Grouped credits");
+    // What is stored for it: a user's category may hold the same words.
+    return row.nature == "Global";
+}
+
+bool IsTransferRow(const PendingRow& row)
+{
+    // Its other side is found by their link; any transfer's instrument (a
+    // loan's drawdown, an investment) or category says where to look.
+    return row.instrument == "Transfer sent" || row.instrument == "Transfer received" ||
+           IsTransferCategory(row.categorie);
 }
 
 PendingRow ReadPendingRow(wxSQLite3Database* db, const wxString& ordinal, bool booked)
@@ -119,7 +127,7 @@ PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, 
     // The following copies go on past the year's end, into next year's file.
     const linked::YearFilesBeside next(*db, !thisOnly);
     DbTransaction transaction(db);
-    const bool transfer = IsTransferCategory(row.categorie);
+    const bool transfer = IsTransferRow(row);
     for (const wxString& schema : next.Schemas())
     {
         SeriesRows found = ReadSeries(db, SeriesOf(row, thisOnly, true), transfer, schema);
@@ -146,7 +154,7 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
     for (const wxString& schema : next.Schemas())
     {
         const SeriesRows found =
-            ReadSeries(db, SeriesOf(row, thisOnly, true), IsTransferCategory(row.categorie), schema);
+            ReadSeries(db, SeriesOf(row, thisOnly, true), IsTransferRow(row), schema);
         for (const wxString& ordinal : found.rows)
             change.rows += ExecuteBound(*db, "UPDATE " + schema + ".MouvementsEnAttente SET Montant = ? WHERE Ordinal = ?",
                                         {newCents, ordinal});

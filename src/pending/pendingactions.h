@@ -42,6 +42,10 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
 // its elements, booked or pending. Other rows sharing the note stay.
 long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal);
 
+// Whether the row may be a side of a transfer (to or from any account):
+// its twin is then sought by their link.
+bool IsTransferRow(const PendingRow& row);
+
 // Whether a category names an account-to-account transfer, in whichever
 // language it was stored.
 bool IsTransferCategory(const wxString& category);

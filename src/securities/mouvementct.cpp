@@ -224,7 +224,9 @@ bool MouvementCT::TransferDataToWindow()
     referenceDate = calendarCtrlMT->GetDate();
     const wxString shownYear = referenceDate.Format("%Y");
     long currentYear = 0;
-    if (dtx.CurrentYear.ToLong(&currentYear))
+    // The open file's fiscal year bounds the calendar; the calendar year
+    // stands in only when the form is given none.
+    if (!FiscalYearKnown() && dtx.CurrentYear.ToLong(&currentYear))
     {
         if (shownYear < dtx.CurrentYear)
             referenceDate = wxDateTime(1, wxDateTime::Jan, static_cast<int>(currentYear));
@@ -451,11 +453,24 @@ void MouvementCT::OnTEXTCTRLMTDateTextUpdated(wxCommandEvent&)
     CheckOk();
 }
 
+bool MouvementCT::FiscalYearKnown() const
+{
+    return dtx.ExerciseStartYear > 0 && dtx.MonthStartOfExercise >= 1 && dtx.MonthStartOfExercise <= 12 &&
+           dtx.MonthEndOfExercise >= 1;
+}
+
+wxString MouvementCT::FirstDayOfFiscalYear() const
+{
+    return wxString::Format("%04ld-%02d-01", dtx.ExerciseStartYear, dtx.MonthStartOfExercise);
+}
+
 void MouvementCT::ChooseDate(bool doubleClick)
 {
     const wxDateTime chosen = calendarCtrlMT->GetDate();
     const wxString iso = chosen.FormatISODate();
-    if (iso.Left(4) < dtx.CurrentYear)
+    // Before the open file's fiscal year (whatever today's year is).
+    const bool before = FiscalYearKnown() ? iso < FirstDayOfFiscalYear() : iso.Left(4) < dtx.CurrentYear;
+    if (before)
     {
         textCtrlMTDate->SetForegroundColour(*wxBLACK);
         textCtrlMTDate->SetBackgroundColour(kRed);

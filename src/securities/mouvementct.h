@@ -138,4 +138,6 @@ private:
     void ShowFieldsOf(const wxString& operation, const wxString& previous);
     bool IsFreeOperation() const;
     void ChooseDate(bool doubleClick);
+    bool FiscalYearKnown() const;
+    wxString FirstDayOfFiscalYear() const; // "YYYY-MM-01"
 };

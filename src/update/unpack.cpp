@@ -1,5 +1,7 @@
 #include "update/unpack.h"
 
+#include "foundation/durablefile.h"
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -34,7 +36,8 @@ UnpackOutcome PrepareUnpack(const wxString& archive, const std::string& expected
     else
     {
         const wxString folder = FreeFolder(targetFolder, folderName);
-        if (wxFileName::Mkdir(folder, 0755))
+        // The archive as renamed is what tar reads: synced with its folder.
+        if (SyncFile(archive) && SyncFolder(FolderOf(archive)) && wxFileName::Mkdir(folder, 0755))
         {
             outcome.result = UnpackResult::Unpacked;
             outcome.folder = folder;
@@ -60,6 +63,14 @@ UnpackOutcome FinishUnpack(const wxString& archive, const wxString& folder, int 
     {
         if (unpacked.IsOpened())
             unpacked.Close();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        return outcome;
+    }
+    unpacked.Close();
+    // tar leaves its files in the system's cache: the new version is said
+    // ready only once all of it and its name are on the disk.
+    if (!SyncTree(folder))
+    {
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         return outcome;
     }

@@ -26,7 +26,7 @@ struct UnpackOutcome
 };
 
 // Checks the archive's digest (receivedSha256, lower-case hex) against the
-// one listed and makes the new folder, folderName in targetFolder (a suffix
+// one listed, syncs the archive with its folder and makes the new folder, folderName in targetFolder (a suffix
 // "-2", "-3", ... when it is taken): Unpacked with the folder when tar may
 // run, else why not, the archive deleted.
 UnpackOutcome PrepareUnpack(const wxString& archive, const std::string& expectedSha256,
@@ -37,6 +37,7 @@ UnpackOutcome PrepareUnpack(const wxString& archive, const std::string& expected
 // shell, no splitting at blanks.
 std::vector<std::string> TarArguments(const wxString& tar, const wxString& archive, const wxString& folder);
 
-// After tar ended with its exit status: Unpacked, or TarFailed with the
-// folder removed. The archive is deleted.
+// After tar ended with its exit status: Unpacked once the folder and all it
+// holds are synced, or TarFailed with the folder removed (tar failed, or a
+// sync did). The archive is deleted.
 UnpackOutcome FinishUnpack(const wxString& archive, const wxString& folder, int status);

@@ -466,10 +466,10 @@ long FillTransactionList(TransactionList* list, const Movements& rows, const Fil
         }
         else
         {
-            // A list of found rows shows a composite's elements: its bank line,
-            // whatever its category, is shown greyed and not added again.
-            greyed = request.listMode && (row.Is(Movement::nature, globalWord) ||
-                                          category == std::string_view(debit ? groupedDebits : groupedCredits));
+            // A list of found rows shows a composite's elements: its bank line
+            // (known by its nature, whatever its category) is shown greyed and
+            // not added again.
+            greyed = request.listMode && row.Is(Movement::nature, globalWord);
             if (greyed)
             {
                 totalled = false;

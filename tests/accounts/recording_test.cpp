@@ -296,16 +296,20 @@ TEST_F(Recording, NewSecuritiesAccountComesAfterTheLast)
     EXPECT_EQ(types, wxSplit("Checking,Checking,Stocks", ','));
 }
 
-TEST_F(Recording, NewAssociatedAccountTakesOnlyThisAccountsCashRows)
+// Every cash row names its securities account: trades, dividends and a
+// move's fees alike, in whichever language they were written.
+TEST_F(Recording, NewAssociatedAccountTakesEveryCashRowOfThisAccountOnly)
 {
     AddCurrent("Main");
     AddCurrent("Second");
     AddStocks("S1", "Main");
     AddStocks("S2", "Main");
     AddMovement(1, "Main", "2025-03-01", "Transfer sent", "D", 1000, "S1", "Shares bought");
-    AddMovement(2, "Main", "2025-03-02", "Transfer received", "C", 2000, "S1", "Shares sold");
+    AddMovement(2, "Main", "2025-03-02", "Transfer received", "C", 2000, "S1", wxString::FromUTF8("Titres vendus"));
     AddMovement(3, "Main", "2025-03-03", "Transfer sent", "D", 3000, "S2", "Shares bought");
-    AddMovement(4, "Main", "2025-03-04", "Check", "D", 4000, "S1", "Food");
+    AddMovement(4, "Main", "2025-03-04", "Direct debit", "D", 450, "S1", "Investment");
+    AddMovement(5, "Main", "2025-03-05", "Deposit", "C", 2500, "S1", "Revenus:Dividendes");
+    AddMovement(6, "Main", "2025-03-06", "Check", "D", 4000, "Shop", "Food");
     LoadLists();
     const Strings before = Snapshot();
 
@@ -315,7 +319,7 @@ TEST_F(Recording, NewAssociatedAccountTakesOnlyThisAccountsCashRows)
     EXPECT_EQ(Modify("S1", [](AccountForm& f) { f.associatedAccount = "Second"; }).outcome, RecordOutcome::Recorded);
     EXPECT_EQ(Scalar("SELECT CompteAssocie FROM ComptesTitres WHERE Compte='S1'"), "Second");
     EXPECT_EQ(Rows("SELECT Ordinal, Compte FROM Mouvements ORDER BY Ordinal"),
-              (Strings{"1|Second", "2|Second", "3|Main", "4|Main"}));
+              (Strings{"1|Second", "2|Second", "3|Main", "4|Second", "5|Second", "6|Main"}));
 }
 
 TEST_F(Recording, RenamedSecuritiesAccountKeepsItsPlace)
@@ -324,7 +328,8 @@ TEST_F(Recording, RenamedSecuritiesAccountKeepsItsPlace)
     AddStocks("Shares", "Main");
     AddCurrent("Other");
     AddMovement(1, "Main", "2025-03-01", "Transfer sent", "D", 1000, "Shares", "Shares bought");
-    AddMovement(2, "Main", "2025-03-01", "Check", "D", 1000, "Shares", "Food");
+    AddMovement(2, "Main", "2025-03-01", "Direct debit", "D", 450, "Shares", "Investment");
+    AddMovement(3, "Main", "2025-03-01", "Check", "D", 1000, "Shop", "Food");
     Exec("INSERT INTO MouvementsTitres (Ordinal, Compte, DateOperation, Operation, Titre, Nombre) VALUES "
          "(1, 'Shares', '2025-03-01', 'Buy', 'ACME', 10)");
     LoadLists();
@@ -339,7 +344,7 @@ TEST_F(Recording, RenamedSecuritiesAccountKeepsItsPlace)
               (Strings{"Main|Checking|0", "Ann's shares|Stocks|1", "Other|Checking|2"}));
     EXPECT_EQ(Scalar("SELECT Compte FROM MouvementsTitres"), "Ann's shares");
     EXPECT_EQ(Rows("SELECT Compte, Tier FROM Mouvements ORDER BY Ordinal"),
-              (Strings{"Main|Ann's shares", "Main|Shares"}));
+              (Strings{"Main|Ann's shares", "Main|Ann's shares", "Main|Shop"}));
     EXPECT_EQ(all, wxSplit("Main,Ann's shares,Other", ','));
     EXPECT_EQ(types, wxSplit("Checking,Stocks,Checking", ','));
     EXPECT_EQ(stocks, wxSplit("Ann's shares", ','));

@@ -227,8 +227,6 @@ TEST(CompositeCategory, FromTheElementsCategories)
             categories.Add(category);
         EXPECT_EQ(composite::CompositeCategory(categories, c.credit), c.expected) << c.categories[0];
     }
-    EXPECT_EQ(composite::UngroupedCategory("0 Grouped  Cotisations"), "0 Cotisation");
-    EXPECT_EQ(composite::UngroupedCategory("Grouped debits"), "");
 }
 
 using French = testsupport::FrenchCatalogue;

@@ -174,7 +174,9 @@ TEST(ExportFiles, ExistingFileAnsweredNoOrAFailedWriteStayAsTheyWere)
 // displayed list, the year's transactions and the query results through
 // WriteExportFile, a grid by MyExcel, which adds to the file of the same
 // minute): at any stop, crash or power cut, and on a full disk, the file is
-// the earlier one or the new one whole, and no temporary file stays.
+// the earlier one or the new one whole; no temporary file stays after a
+// full disk or a whole write, and one a crash left is gone after the next
+// export.
 TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
 {
     testsupport::TempDir temp;
@@ -205,27 +207,50 @@ TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
             ASSERT_TRUE(e.write());
             whole = ReadFile(e.path);
         }
-        const auto onlyTheFile = [&] {
+        const auto namesInFolder = [&] {
+            wxArrayString names;
             wxDir dir(temp.Path());
             wxString name;
-            int files = 0;
-            for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
-                ++files;
-            EXPECT_EQ(files, 1) << "a temporary file stayed";
+            for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+                 more = dir.GetNext(&name))
+                names.Add(name);
+            return names;
         };
-        const int syncs = testsupport::AtEverySync([&] { WriteFile(e.path, earlier); },
-                                                   [&] {
-                                                       testsupport::MessageCatcher answered("");
-                                                       e.write();
-                                                   },
-                                                   [&](int n) {
-                                                       const std::string now = ReadFile(e.path);
-                                                       EXPECT_TRUE(now == earlier || now == whole) << now.size();
-                                                       if (n == 0)
-                                                       {
-                                                           EXPECT_EQ(now, whole);
-                                                       }
-                                                   });
+        const auto onlyTheFile = [&] {
+            const wxArrayString names = namesInFolder();
+            EXPECT_EQ(names.size(), 1u) << "a temporary file stayed: " << wxJoin(names, ' ');
+        };
+        const wxString fileName = wxFileName(e.path).GetFullName();
+        const int syncs = testsupport::AtEverySync(
+            [&] { WriteFile(e.path, earlier); },
+            [&] {
+                testsupport::MessageCatcher answered("");
+                e.write();
+            },
+            [&](int n) {
+                SCOPED_TRACE(n);
+                const std::string now = ReadFile(e.path);
+                EXPECT_TRUE(now == earlier || now == whole) << now.size();
+                if (n == 0)
+                {
+                    EXPECT_EQ(now, whole);
+                    onlyTheFile();
+                    return;
+                }
+                // A crash between the temporary file's sync and its rename
+                // leaves it beside the file (a power cut takes it back, its
+                // name never synced); the next export of the name takes it
+                // up. Nothing else stays.
+                for (const wxString& name : namesInFolder())
+                    EXPECT_TRUE(name == fileName || name == fileName + ".new") << name;
+                WriteFile(e.path, earlier);
+                {
+                    testsupport::MessageCatcher answered("");
+                    EXPECT_TRUE(e.write());
+                }
+                EXPECT_EQ(ReadFile(e.path), whole);
+                onlyTheFile();
+            });
         EXPECT_EQ(syncs, 2) << "the file, then its folder";
         for (const long long budget : {0LL, 100LL, static_cast<long long>(whole.size()) - 1})
         {

@@ -161,7 +161,7 @@ TEST_F(QueryYears, CriteriaAreBoundAndGroupsAndElementsFound)
     books.AddRow("2025", "O'Brien Savings", "2025-01-10", "D", 1250, "L'Épicerie", "Food", "", "rent of May");
     books.AddRow("2025", "Acc *T", "2025-01-11", "C", 1250, "*T shop", "Food", "r", "reset");
     books.AddRow("2025", "Checking A", "2025-01-12", "D", 999, "St. Anne Pharmacy", "Transport:Train", "", "50%");
-    books.AddRow("2025", "Checking A", "2025-01-13", "D", 5000, "Grouped debits", "Grouped debits", "", "a_b");
+    books.AddRow("2025", "Checking A", "2025-01-13", "D", 5000, "Grouped debits", "Grouped debits", "", "a_b", "Check", "Global");
     books.AddRow("2025", "Checking A", "2025-01-13", "D", 2000, "Garage", "Car", "", "axb", "Check", "Detail");
     books.AddRow("2025", "Checking A", "2025-01-13", "D", 3000, "Garage", "Tax", "", "a_b", "Check", "Detail");
     books.AddGroupRows("2025", accounts::GroupThirdParties, "Health", wxArrayString(1, "St. Anne Pharmacy"));

@@ -225,10 +225,49 @@ TEST_F(FormTest, SwitchingTheOperationRestoresItsFieldsBothWays)
     EXPECT_EQ(Count(year, "SELECT COUNT(*) FROM MouvementsTitres"), 0);
 }
 
+// The open file's fiscal year decides, whatever today's year: last year's
+// file opened from the Years menu, and a year from September to August.
+TEST_F(FormTest, EveryDateOfTheOpenFiscalYearIsTaken)
+{
+    const int thisYear = wxDateTime::Today().GetYear();
+    struct Case
+    {
+        const char* what;
+        long startYear, startMonth, endYear, endMonth;
+        int today; // the calendar year
+        wxDateTime date;
+    };
+    const Case cases[] = {
+        {"last year's file", thisYear, 1, thisYear, 12, thisYear + 1, Day(4)},
+        {"a September to August year", thisYear - 1, 9, thisYear, 8, thisYear,
+         wxDateTime(4, wxDateTime::Oct, thisYear - 1)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MouvementCT form(nullptr, ID_MOUVEMENTCT, "Stocks account operation");
+        d.ExerciseStartYear = c.startYear;
+        d.MonthStartOfExercise = static_cast<int>(c.startMonth);
+        d.ExerciseEndYear = c.endYear;
+        d.MonthEndOfExercise = static_cast<int>(c.endMonth);
+        d.CurrentYear = wxString::Format("%d", c.today);
+        form.dtx = d;
+        form.CallAfter([&] {
+            ASSERT_TRUE(RunEventLoopUntil([&] { return SetUpDone(form); }));
+            wxTEST_DIALOG(ClickDay(form.calendarCtrlMT, c.date), testsupport::ExpectNoDialog().Optional());
+            EXPECT_EQ(form.dtx.DateOperation, c.date.FormatISODate());
+            ClickButton(&form, wxID_CANCEL);
+        });
+        form.ShowModal();
+    }
+}
+
+// Given no fiscal year, the form falls back on today's year.
 TEST_F(FormTest, DatesOfThePastYearAndMonthPagesAreRefused)
 {
     MouvementCT form(nullptr, ID_MOUVEMENTCT, "Stocks account operation");
     d.CurrentYear = wxString::Format("%d", wxDateTime::Today().GetYear() + 1);
+    d.ExerciseStartYear = d.ExerciseEndYear = 0;
     form.dtx = d;
     form.CallAfter([&] {
         ASSERT_TRUE(RunEventLoopUntil([&] { return SetUpDone(form); }));

@@ -1,0 +1,79 @@
+// The unpacked new version is on the disk before the program says it is
+// ready: at a power cut right after, every file and folder tar made is there
+// whole; a sync that fails is a failed unpacking, its folder removed.
+
+#include "diskfaults.h"
+#include "harness.h"
+
+#include "update/unpack.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+
+std::string Read(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return "<missing>";
+    std::string bytes;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = file.Read(buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+void Write(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    file.Write(bytes.data(), bytes.size());
+}
+
+} // namespace
+
+TEST(Unpack, TheNewVersionIsOnTheDiskBeforeItIsSaidReady)
+{
+    testsupport::TempDir temp;
+    const wxString archive = temp.File("Tallora0302.tar.gz");
+    const wxString folder = temp.File("Tallora0302");
+    const std::string program(30000, 'p');
+    const std::string help = "help pages\n";
+    // What tar leaves: files in the system's cache, never synced.
+    const auto unpackAsTarDoes = [&] {
+        ::mkdir(folder.fn_str(), 0755);
+        ::mkdir((folder + "/help").fn_str(), 0755);
+        Write(folder + "/tallora", program);
+        Write(folder + "/help/index.html", help);
+    };
+    const auto finish = [&] {
+        unpackAsTarDoes();
+        return FinishUnpack(archive, folder, 0).result == UnpackResult::Unpacked ? 0 : 1;
+    };
+    const auto prepare = [&] {
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        Write(archive, "archive");
+    };
+    const int syncs = testsupport::AtEverySync(prepare, [&] { finish(); }, [&](int n) {
+        if (n != 0)
+            return; // not said ready yet: nothing is promised
+        EXPECT_EQ(Read(folder + "/tallora"), program);
+        EXPECT_EQ(Read(folder + "/help/index.html"), help);
+        EXPECT_FALSE(wxFileName::FileExists(archive));
+    });
+    EXPECT_GE(syncs, 4) << "each file, each folder and the folder that holds them";
+
+    for (int n = 1; n <= syncs; ++n)
+    {
+        SCOPED_TRACE(n);
+        prepare();
+        EXPECT_EQ(testsupport::WithFailedSync(n, finish), 1);
+        EXPECT_FALSE(wxFileName::DirExists(folder)) << "a folder not known whole is removed";
+    }
+    prepare();
+    EXPECT_EQ(finish(), 0);
+}
