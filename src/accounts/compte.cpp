@@ -55,16 +55,25 @@ void Compte::CreateControls()
     SetSizer(top);
 
     staticBoxRequired = new wxStaticBox(this, wxID_ANY, _("Required elements"));
-    auto* requiredSizer = new wxStaticBoxSizer(staticBoxRequired, wxVERTICAL);
+    // Two columns of fields, the account first, its bank and statement
+    // after: in one, a professional account with an association's boxes is
+    // taller than a laptop's screen.
+    auto* requiredSizer = new wxStaticBoxSizer(staticBoxRequired, wxHORIZONTAL);
     top->Add(requiredSizer, wxGBPosition(0, 0), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
-    auto* grid = new wxGridBagSizer(0, 0);
-    grid->SetEmptyCellSize(wxSize(10, 20));
-    requiredSizer->Add(grid, 0, wxALIGN_CENTER | wxALL, 5);
+    wxGridBagSizer* columns[2] = {new wxGridBagSizer(0, 0), new wxGridBagSizer(0, 0)};
+    for (wxGridBagSizer* column : columns)
+    {
+        column->SetEmptyCellSize(wxSize(10, 20));
+        requiredSizer->Add(column, 0, wxALIGN_TOP | wxALL, 5);
+    }
+    constexpr int secondColumnFrom = 7;
+    auto at = [&](int row) { return row < secondColumnFrom ? wxGBPosition(row, 0) : wxGBPosition(row - secondColumnFrom, 0); };
+    auto gridOf = [&](int row) { return columns[row < secondColumnFrom ? 0 : 1]; };
 
     const int cell = wxALIGN_CENTER_VERTICAL | wxALL;
     auto label = [&](const wxString& text, int row, long style = wxALIGN_CENTRE_HORIZONTAL, int id = wxID_STATIC) {
         auto* l = new wxStaticText(staticBoxRequired, id, text, wxDefaultPosition, wxDefaultSize, style);
-        grid->Add(l, wxGBPosition(row, 0), wxGBSpan(1, 1), cell | wxALIGN_CENTER_HORIZONTAL, 5);
+        gridOf(row)->Add(l, at(row), wxGBSpan(1, 1), cell | wxALIGN_CENTER_HORIZONTAL, 5);
         return l;
     };
     auto text = [&](int id, const wxString& value, int width, long style = wxTE_CENTRE) {
@@ -78,8 +87,12 @@ void Compte::CreateControls()
         return field;
     };
     const wxString amountSample = "-1 234 567,89";
-    auto place = [&](wxWindow* w, int row) { grid->Add(w, wxGBPosition(row, 1), wxGBSpan(1, 1), cell, 5); };
-    auto placeSizer = [&](wxSizer* s, int row) { grid->Add(s, wxGBPosition(row, 1), wxGBSpan(1, 1), cell, 5); };
+    auto place = [&](wxWindow* w, int row) {
+        gridOf(row)->Add(w, wxGBPosition(at(row).GetRow(), 1), wxGBSpan(1, 1), cell, 5);
+    };
+    auto placeSizer = [&](wxSizer* s, int row) {
+        gridOf(row)->Add(s, wxGBPosition(at(row).GetRow(), 1), wxGBSpan(1, 1), cell, 5);
+    };
 
     // 0 type
     labelType = label(_("Account type"), 0);
@@ -221,10 +234,10 @@ void Compte::CreateControls()
     // What OK waits for, while it is disabled.
     labelWaiting = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     side->Add(labelWaiting, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 15);
-    top->Add(side, wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
+    top->Add(side, wxGBPosition(1, 0), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
 
     auto* buttons = OkCancelRow(this, _("&OK"), _("Cancel"));
-    top->Add(buttons, wxGBPosition(1, 0), wxGBSpan(1, 2), wxALIGN_CENTER | wxALL, 5);
+    top->Add(buttons, wxGBPosition(2, 0), wxGBSpan(1, 1), wxALIGN_CENTER | wxALL, 5);
     buttonOk = buttons->GetAffirmativeButton();
     buttonCancel = buttons->GetCancelButton();
     buttonOk->Enable(false);

@@ -6,6 +6,7 @@
 
 #include "app/helpbook.h"
 #include "app/information.h"
+#include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 #include "update/modaltracker.h"
 
@@ -548,5 +549,6 @@ void Accounts::OnMENUITEMAideClick(wxCommandEvent&)
     {
         AddMnemonics(help);
         GiveHelpWindowItsKeys(help);
+        gtk::TakeKeysWhenShown(help);
     }
 }

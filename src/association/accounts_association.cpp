@@ -45,7 +45,7 @@ void Accounts::OnMENUITEMAssociationGeneralLedgerClick(wxCommandEvent&)
     dtx.MonthLabels = &monthLabels;
     dtx.BaseFile = baseFile;
 
-    GrandLivre dialog(this, ID_GRANDLIVRE, _("Grand Livre"));
+    GrandLivre dialog(this, ID_GRANDLIVRE, _("General ledger"));
     dialog.dtxGrandLivre = dtx;
     dialog.ShowModal();
 }

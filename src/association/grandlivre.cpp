@@ -237,7 +237,7 @@ void GrandLivre::OnCHOICEGLMoisFinSelected(wxCommandEvent&)
     if (startMonth != -1 && endMonth != -1 && !startYear.empty() && !endYear.empty() &&
         SpanOf(baseFileList, dtxGrandLivre.ExerciseStartMonth, startYear, startMonth, endYear, endMonth, &period) ==
             SpanOutcome::EndNotAfterStart)
-        wxMessageBox(_("La fin doit etre posterieure au debut"), _("Message"), wxOK | wxCENTRE, this);
+        wxMessageBox(_("The end must come after the start"), _("Message"), wxOK | wxCENTRE, this);
     // A reversed span is never generated.
     CheckProduire();
 }

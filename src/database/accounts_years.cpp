@@ -172,7 +172,7 @@ void Accounts::ChooseYear()
     dtx.YearList = &qifFiles;
     dtx.CurrentList = &currentExerciseLabelList;
 
-    Years* dialog = new Years(this, ID_YEARS, _("Choose a year"), wxPoint(0, 0));
+    Years* dialog = new Years(this, ID_YEARS, _("Choose a year"));
     dialog->dtx = dtx;
     const int answer = dialog->ShowModal();
     if (answer == wxID_OK)

@@ -59,10 +59,11 @@ bool Years::TransferDataToWindow()
             grid->SetGridCursor(row, col);
     }
 
-    Move(0, 0);
     grid->Fit();
     Fit();
     Layout();
+    // Over the main window it was opened from, clear of its menu bar.
+    CentreOnParent();
     return true;
 }
 

@@ -137,4 +137,31 @@ void KeepWithin(wxTopLevelWindow* window, const wxRect& area)
                           [](gpointer data, GClosure*) { delete static_cast<wxRect*>(data); }, GConnectFlags(0));
 }
 
+namespace
+{
+
+gboolean FocusOnMap(GtkWidget* widget, GdkEvent*, gpointer)
+{
+    if (GdkWindow* shown = gtk_widget_get_window(widget))
+        gdk_window_focus(shown, gtk_get_current_event_time());
+    return FALSE;
+}
+
+} // namespace
+
+void TakeKeysWhenShown(wxTopLevelWindow* window)
+{
+    GtkWidget* widget = WidgetOf(window);
+    if (widget == nullptr)
+        return;
+    // Once a window, however often it is shown again.
+    if (g_object_get_data(G_OBJECT(widget), "tallora-takes-keys") == nullptr)
+    {
+        g_object_set_data(G_OBJECT(widget), "tallora-takes-keys", widget);
+        g_signal_connect(widget, "map-event", G_CALLBACK(FocusOnMap), nullptr);
+    }
+    if (gtk_widget_get_mapped(widget))
+        FocusOnMap(widget, nullptr, nullptr);
+}
+
 } // namespace gtk

@@ -46,4 +46,9 @@ wxRect EntryTextArea(wxComboBox* combo);
 // and centred in it.
 void KeepWithin(wxTopLevelWindow* window, const wxRect& area);
 
+// The window takes the keys each time it appears, as a window manager
+// gives them to a new window: without one, X leaves them where they were
+// (on the main window, or on none).
+void TakeKeysWhenShown(wxTopLevelWindow* window);
+
 } // namespace gtk

@@ -45,12 +45,13 @@ wxString ExportTimeStamp(const wxDateTime& when)
 
 wxString MyExcelFileName(const wxString& title, const wxString& stamp)
 {
-    return title + " " + " Document produit le " + stamp + ".csv";
+    return title + "  " + wxString::Format(_("Document produced on %s"), stamp) + ".csv";
 }
 
 wxString MyExcelFileName(const wxString& title, const wxString& from, const wxString& to, const wxString& stamp)
 {
-    return title + " " + from.Left(7) + " - " + to.Left(7) + " " + " Document produit le " + stamp + ".csv";
+    return title + " " + from.Left(7) + " - " + to.Left(7) + "  " + wxString::Format(_("Document produced on %s"), stamp) +
+           ".csv";
 }
 
 namespace
@@ -95,7 +96,7 @@ bool WriteGrid(const GridTexts& grid, const wxString& folder, const wxString& na
     }
     if (!WriteExportFile(nullptr, path, text))
         return false;
-    wxMessageBox(_("Ecriture du fichier CSV Excel dans :\n\n") + folder + first, _("Message"), wxOK | wxCENTRE);
+    wxMessageBox(_("Writing the CSV file for spreadsheets in:\n\n") + folder + first, _("Message"), wxOK | wxCENTRE);
     return true;
 }
 

@@ -32,7 +32,7 @@ std::function<wxDateTime()>& ExportClock();
 // "YYYY-MM-DD HHhMM" of when.
 wxString ExportTimeStamp(const wxDateTime& when);
 
-// title + "  Document produit le " + stamp + ".csv"; with a period, the
+// title + "  Document produced on " + stamp + ".csv" (in the interface's language); with a period, the
 // first seven characters of both dates between the title and the stamp.
 wxString MyExcelFileName(const wxString& title, const wxString& stamp);
 wxString MyExcelFileName(const wxString& title, const wxString& from, const wxString& to, const wxString& stamp);

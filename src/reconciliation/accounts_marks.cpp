@@ -21,7 +21,7 @@ namespace
 
 wxString MarkFailedMessage()
 {
-    return _("Rap failed. No changes made");
+    return _("Reconciliation failed. No changes made");
 }
 
 // The rows kept for re-sorting follow the marks written, so that a column

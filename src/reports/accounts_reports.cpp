@@ -5,6 +5,7 @@
 
 #include "budget/budget_edits.h"
 #include "foundation/dberror.h"
+#include "foundation/gtkcalls.h"
 #include "reports/globalreport.h"
 #include "reports/report.h"
 #include "reports/reportparameters.h"
@@ -46,6 +47,7 @@ void OpenReport(Accounts& frame, const ReportDTX& dtx)
                                         wxFULL_REPAINT_ON_RESIZE);
     frame.windowReport->dtxReport = *frame.dtxReport;
     frame.windowReport->TransferDataToWindow();
+    gtk::TakeKeysWhenShown(frame.windowReport);
     frame.windowReport->Show();
 }
 

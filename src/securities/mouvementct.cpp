@@ -4,6 +4,7 @@
 #include "categories/categories.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
+#include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
 #include "foundation/lettres.h"
 #include "foundation/tree.h"
@@ -95,9 +96,8 @@ void MouvementCT::CreateControls()
     grid->Add(textCtrlMTDate, wxGBPosition(1, 1), wxDefaultSpan, centred, 5);
     auto* calendarBox = new wxBoxSizer(wxVERTICAL);
     grid->Add(calendarBox, wxGBPosition(2, 1), wxGBSpan(6, 1), wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP | wxALL, 5);
-    calendarCtrlMT = new wxCalendarCtrl(this, ID_CALENDARCTRL_MT, wxDateTime::Today(), wxDefaultPosition,
-                                        wxDefaultSize,
-                                        wxCAL_MONDAY_FIRST | wxCAL_SEQUENTIAL_MONTH_SELECTION | wxSUNKEN_BORDER);
+    // The transaction form's calendar: Space takes the day shown, today included.
+    calendarCtrlMT = MakeDayCalendar(this, ID_CALENDARCTRL_MT, wxDateTime::Today());
     calendarBox->Add(calendarCtrlMT, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     calendarBox->Add(5, 5);
     buttonCTAccountToAccount = new wxButton(this, ID_BUTTON_CT_ACCOUNT_TO_ACCOUNT, _("Account to account"));
@@ -279,7 +279,6 @@ bool MouvementCT::TransferDataToWindow()
         }
         textCtrlMTNote->ChangeValue(dtx.Note);
     }
-    monthChanged = false;
 
     const bool narrow = dtx.ScreenWidth <= 1024;
     textCtrlMTCategorie->SetMinSize(wxSize(narrow ? 160 : 200, -1));
@@ -464,7 +463,7 @@ wxString MouvementCT::FirstDayOfFiscalYear() const
     return wxString::Format("%04ld-%02d-01", dtx.ExerciseStartYear, dtx.MonthStartOfExercise);
 }
 
-void MouvementCT::ChooseDate(bool doubleClick)
+void MouvementCT::ChooseDate()
 {
     const wxDateTime chosen = calendarCtrlMT->GetDate();
     const wxString iso = chosen.FormatISODate();
@@ -482,11 +481,6 @@ void MouvementCT::ChooseDate(bool doubleClick)
         wxMessageBox(messageText, _("Message"), wxOK, this);
         return;
     }
-    if (!doubleClick && monthChanged)
-    {
-        monthChanged = false;
-        return;
-    }
     dtx.DateOperation = iso;
     textCtrlMTDate->SetValue(ConvertFromYMD(iso, dtx.DateDisplayMode));
     CheckOk();
@@ -494,22 +488,25 @@ void MouvementCT::ChooseDate(bool doubleClick)
 
 void MouvementCT::OnEmbeddedCalendarctrlSelChangedClicked(wxCalendarEvent&)
 {
-    ChooseDate(false);
+    ChooseDate();
 }
 
 void MouvementCT::OnEmbeddedCalendarctrlDoubleClicked(wxCalendarEvent&)
 {
-    ChooseDate(true);
+    ChooseDate();
 }
 
 void MouvementCT::OnCalendarctrlmtMonthChanged(wxCalendarEvent&)
 {
+    // The calendar announces the day it moved to before its new month: that
+    // day is chosen already.
+    if (!dtx.DateOperation.empty() && calendarCtrlMT->GetDate().FormatISODate() == dtx.DateOperation)
+        return;
     textCtrlMTDate->SetValue(wxString());
     textCtrlMTDate->SetBackgroundColour(kRed);
     Refresh();
     dtx.DateOperation.clear();
     buttonMTOk->Enable(false);
-    monthChanged = true;
 }
 
 // ---- Operation, share, category

@@ -9,6 +9,7 @@
 #include "securities/securities_recording.h"
 
 #include <wx/calctrl.h>
+#include <wx/generic/calctrlg.h>
 #include <wx/datetime.h>
 #include <wx/timer.h>
 #include <wx/treebase.h>
@@ -89,7 +90,7 @@ class MouvementCT : public DialogSkeleton<MouvementCT>
 
     wxStaticText* staticTextMTDate = nullptr;
     wxTextCtrl* textCtrlMTDate = nullptr;
-    wxCalendarCtrl* calendarCtrlMT = nullptr;
+    wxGenericCalendarCtrl* calendarCtrlMT = nullptr;
     wxButton* buttonCTAccountToAccount = nullptr;
     wxStaticText* staticTextMTShareName = nullptr;
     wxBitmapButton* bitmapButtonLettresShare = nullptr;
@@ -121,7 +122,6 @@ class MouvementCT : public DialogSkeleton<MouvementCT>
     wxSQLite3Database* globalDatabase = nullptr;
     wxString messageText;
     wxDateTime referenceDate;
-    bool monthChanged = false;
     wxTreeItemId categoryRoot;
     wxPoint categoryFieldPosition;
     wxSize categoryFieldSize;
@@ -137,7 +137,7 @@ private:
     // that belong to another one.
     void ShowFieldsOf(const wxString& operation, const wxString& previous);
     bool IsFreeOperation() const;
-    void ChooseDate(bool doubleClick);
+    void ChooseDate();
     bool FiscalYearKnown() const;
     wxString FirstDayOfFiscalYear() const; // "YYYY-MM-01"
 };

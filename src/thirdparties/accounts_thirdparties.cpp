@@ -142,7 +142,7 @@ void Accounts::OnMENUITEMGestionInstrumentsClick(wxCommandEvent&)
     data.DbTermsLocal = &dbTermsTranslated;
     data.ReloadAccount = false;
     {
-        Instruments dialog(this, ID_INSTRUMENTS, _("Operations"), wxDefaultPosition, wxDefaultSize,
+        Instruments dialog(this, ID_INSTRUMENTS, _("Instruments"), wxDefaultPosition, wxDefaultSize,
                            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
         dialogInstruments = &dialog;
         dtxInstruments = &data;

@@ -34,6 +34,7 @@ void Bank::CreateControls()
                                     wxLC_REPORT | wxLC_HRULES | wxLC_VRULES | wxLC_SINGLE_SEL);
     listBanks->InsertColumn(0, _("Bank"), wxLIST_FORMAT_LEFT, 300);
     top->Add(listBanks, 1, wxEXPAND | wxALL, 5);
+    DeleteUnchooses(listBanks);
 
     const DataEntryBox box = AddDataEntryBox(this, top, 1);
     box.grid->Add(new wxStaticText(box.window, wxID_STATIC, _("Bank")), 0,

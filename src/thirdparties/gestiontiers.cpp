@@ -63,6 +63,7 @@ void GestionTiers::CreateControls()
     listTiers->InsertColumn(0, _("Third party"), wxLIST_FORMAT_LEFT, 300);
     listTiers->InsertColumn(1, _("Additional info"), wxLIST_FORMAT_LEFT, 300);
     top->Add(listTiers, 1, wxEXPAND | wxALL, 5);
+    DeleteUnchooses(listTiers);
 
     const DataEntryBox box = AddDataEntryBox(this, top, 2);
     box.grid->Add(new wxStaticText(box.window, wxID_STATIC, _("Third party")), 0,

@@ -43,7 +43,7 @@ void Instruments::CreateControls()
     dataBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Data elements"));
     wxWindow* data = dataBox->GetStaticBox();
     auto* nameBox = new wxStaticBoxSizer(wxVERTICAL, data, _("Name"));
-    nameBox->Add(new wxStaticText(nameBox->GetStaticBox(), wxID_STATIC, _("(Double click in list to copy name here)")),
+    nameBox->Add(new wxStaticText(nameBox->GetStaticBox(), wxID_STATIC, _("(Enter or a double click in the list copies its name here)")),
                  0, wxALL, 5);
     textName = new wxTextCtrl(nameBox->GetStaticBox(), ID_TEXTCTRL_INSTRUMENT, wxEmptyString, wxDefaultPosition,
                               wxSize(250, -1));

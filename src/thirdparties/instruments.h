@@ -33,7 +33,7 @@ enum InstrumentsIds
 class Instruments : public DialogSkeleton<Instruments>
 {
     DECLARE_DIALOG(Instruments, ID_INSTRUMENTS);
-    static wxString DefaultCaption() { return _("Operations"); }
+    static wxString DefaultCaption() { return _("Instruments"); }
     static constexpr bool WithIcon = true;
 
     bool TransferDataToWindow() override;

@@ -16,7 +16,7 @@ struct DataEntryBox
     wxFlexGridSizer* grid = nullptr; // label / field pairs, fieldRows of them
 };
 
-// The box with its right-click hint above the grid, at the end of top.
+// The box with its hint (the keys and clicks that choose a row) above the grid, at the end of top.
 DataEntryBox AddDataEntryBox(wxWindow* dialog, wxSizer* top, int fieldRows);
 
 struct EditButtons
@@ -30,6 +30,9 @@ struct EditButtons
 // Add, Modify and Delete, disabled until a name is typed or chosen, in a
 // row at the end of top.
 EditButtons AddEditButtons(wxWindow* dialog, wxSizer* top, int addId, int modifyId, int deleteId);
+
+// Delete in the list unchooses its chosen row, as a second right-click does.
+void DeleteUnchooses(TransactionList* list);
 
 // Row becomes the list's only selected row.
 void SelectOnly(TransactionList* list, long row);

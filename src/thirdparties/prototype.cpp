@@ -38,7 +38,7 @@ void Prototype::CreateControls()
 
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Third party")), 0, centred, 5);
     grid->Add(new wxStaticText(this, wxID_STATIC, _("Instrument")), 0, centred, 5);
-    grid->Add(new wxStaticText(this, wxID_STATIC, _("Categorie")), 0, centred, 5);
+    grid->Add(new wxStaticText(this, wxID_STATIC, _("Category")), 0, centred, 5);
     labelBank = new wxStaticText(this, wxID_STATIC, _("Bank"));
     grid->Add(labelBank, 0, centred, 5);
 

@@ -111,14 +111,14 @@ TEST_F(AssociationFrameTest, LedgerAndMembersOfTheOpenYearAndOfLastYear)
     EXPECT_EQ(script.ran, 2);
 
     const wxString excel = frame->excelDir;
-    wxTextFile ledger(excel + "GL 2024-10 - 2025-09  Document produit le 2025-03-05 14h05.csv");
+    wxTextFile ledger(excel + "GL 2024-10 - 2025-09  Document produced on 2025-03-05 14h05.csv");
     ASSERT_TRUE(ledger.Open());
     ASSERT_EQ(ledger.GetLineCount(), 5u);
     EXPECT_EQ(ledger[4], ";;;;;;;;7,00;20,00;13,00;");
-    wxTextFile members(excel + "Members  Document produit le 2025-03-05 14h05.csv");
+    wxTextFile members(excel + "Members  Document produced on 2025-03-05 14h05.csv");
     ASSERT_TRUE(members.Open());
     ASSERT_EQ(members.GetLineCount(), 3u);
-    EXPECT_EQ(members[0], "Members  Document produit le 2025-03-05 14h05");
+    EXPECT_EQ(members[0], "Members  Document produced on 2025-03-05 14h05");
     EXPECT_EQ(members[1], "Name;Card #;    ;");
     EXPECT_EQ(members[2], "Bea;001;    ;");
     EXPECT_EQ(testsupport::Rows(Year("2024-2025"), "SELECT Tier, NCarte FROM Tiers ORDER BY Tier"),

@@ -93,7 +93,7 @@ protected:
     // Shows the ledger and runs step inside it; gives the dialog's end code.
     int Run(const std::function<void(GrandLivre&)>& step)
     {
-        GrandLivre dialog(nullptr, ID_GRANDLIVRE, "Grand Livre");
+        GrandLivre dialog(nullptr, ID_GRANDLIVRE, "General ledger");
         dialog.dtxGrandLivre = Dtx();
         dialog.CallAfter([&] {
             step(dialog);
@@ -170,11 +170,11 @@ TEST_F(LedgerTest, DialogListsTheYearThenAShorterSpanAndExportsIt)
         wxTEST_DIALOG(assoc::Click(&dialog, ID_BUTTON_GL_EXCEL), AnswerMessage());
     });
     EXPECT_EQ(ended, 5100);
-    const wxString file = temp.File("GL 2024-11 - 2025-02  Document produit le 2025-03-05 14h05.csv");
+    const wxString file = temp.File("GL 2024-11 - 2025-02  Document produced on 2025-03-05 14h05.csv");
     wxTextFile written(file);
     ASSERT_TRUE(written.Open());
     ASSERT_EQ(written.GetLineCount(), 7u);
-    EXPECT_EQ(written[0], "GL 2024-11 - 2025-02  Document produit le 2025-03-05 14h05");
+    EXPECT_EQ(written[0], "GL 2024-11 - 2025-02  Document produced on 2025-03-05 14h05");
     EXPECT_EQ(written[1], "Account;Mvt #;Journal;Date;Note;Piece #;Category;Label;Debit amount;Credit amount;"
                           "Cumulated balance;");
     EXPECT_EQ(written[2], "Bank;5;;2025-01-15;REM1;;A Dons;Bob;;10,00;10,00;");
@@ -222,7 +222,7 @@ TEST_F(LedgerTest, SpansOverTheDataFolderBases)
         notes.push_back(""); // the totals row
         return notes;
     };
-    const wxString refused = "La fin doit etre posterieure au debut";
+    const wxString refused = "The end must come after the start";
     const struct
     {
         const char* startLabel;

@@ -217,7 +217,7 @@ TEST_F(MembersTest, ExportKeepsEveryNameInItsColumn)
         wxTEST_DIALOG(testsupport::ClickButton(&dialog, ID_BUTTON_MM_EXCEL), AnswerMessage());
     });
     ExportClock() = [] { return wxDateTime::Now(); };
-    wxFFile file(temp.Path() + "Members  Document produit le 2025-03-05 14h05.csv", "rb");
+    wxFFile file(temp.Path() + "Members  Document produced on 2025-03-05 14h05.csv", "rb");
     wxString text;
     ASSERT_TRUE(file.ReadAll(&text, wxConvUTF8));
     const testsupport::CsvRecords records = testsupport::ReadCsv(text);

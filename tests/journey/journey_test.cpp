@@ -12,7 +12,10 @@
 #include "../securities/fetchfixture.h"
 
 #include "accounts/compte.h"
+#include "accounts/composites.h"
 #include "accounts/gestioncomptes.h"
+#include "app/preferences.h"
+#include "database/years.h"
 #include "budget/budget_edits.h"
 #include "budget/budgetmanagement.h"
 #include "budget/budgetmodification.h"
@@ -39,6 +42,9 @@
 #include "reconciliation/rapprochement.h"
 #include "reports/report.h"
 #include "securities/gestiontitres.h"
+#include "securities/mouvementct.h"
+#include "thirdparties/bank.h"
+#include "thirdparties/gestiontiers.h"
 #include "securities/quote_pages.h"
 #include "securities/share_list.h"
 #include "view/columnsets.h"
@@ -58,7 +64,10 @@
 #include <wx/listctrl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -168,6 +177,74 @@ void OpenMenuItem(Accounts* frame, int id)
         Press(key);
 }
 
+
+// The window within the screen it is on, its frame included, and no larger
+// than a laptop's screen.
+void ExpectWithinScreen(wxTopLevelWindow* window, const wxString& what)
+{
+    // GTK's own file choosers are shown without wx knowing.
+    ASSERT_TRUE(RunEventLoopUntil(
+        [&] { return window->IsShownOnScreen() || gtk_widget_get_mapped(window->GetHandle()); }, 10000))
+        << what;
+    // A window manager frames and places it first.
+    RunEventLoopUntil([] { return false; }, 200);
+    const wxRect screen = wxDisplay(window).GetGeometry();
+    const wxRect shown = ShownRect(window);
+    EXPECT_TRUE(screen.Contains(shown)) << what << " at " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                        << shown.height << " on " << screen.width << "x" << screen.height;
+    EXPECT_LE(shown.width, LaptopScreen.x) << what;
+    EXPECT_LE(shown.height, LaptopScreen.y) << what;
+}
+
+// The window holds the keys by itself once it is up, as with a window
+// manager: nothing gives them to it.
+bool TakesTheKeys(wxTopLevelWindow* window)
+{
+    return RunEventLoopUntil(
+        [window] { return window->IsActive() || gtk_window_is_active(GTK_WINDOW(window->GetHandle())); }, 10000);
+}
+
+// A control of a shown window lies on the screen.
+void ExpectOnScreen(wxWindow* control, const wxString& what)
+{
+    ASSERT_NE(control, nullptr) << what;
+    EXPECT_TRUE(control->IsShownOnScreen()) << what;
+    const wxRect screen = wxDisplay(control).GetGeometry();
+    const wxRect at(control->GetScreenPosition(), control->GetSize());
+    EXPECT_TRUE(screen.Contains(at)) << what << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height;
+}
+
+// The mnemonic GTK shows for a menu item or title: what Alt and the letter reach.
+guint ShownMnemonic(GtkWidget* item)
+{
+    GtkWidget* label = item != nullptr && GTK_IS_BIN(item) ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+    if (label == nullptr || !GTK_IS_LABEL(label))
+        return GDK_KEY_VoidSymbol;
+    return gdk_keyval_to_lower(gtk_label_get_mnemonic_keyval(GTK_LABEL(label)));
+}
+
+// Each item of the menu (and of its submenus, each on its own) with a key GTK
+// shows for it, none twice in one menu.
+void ExpectMenuKeysOwn(wxMenu* menu, const wxString& where)
+{
+    std::map<guint, wxString> owners;
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        if (item->GetSubMenu() != nullptr)
+            ExpectMenuKeysOwn(item->GetSubMenu(), where + " > " + item->GetItemLabelText());
+        const guint key = ShownMnemonic(item->GetMenuItem());
+        if (getenv("DUMPMENU")) { GtkWidget* l = gtk_bin_get_child(GTK_BIN(item->GetMenuItem())); fprintf(stderr, "MENU %s | %s | %s\n", (const char*)item->GetItemLabel().utf8_str(), GTK_IS_LABEL(l) ? gtk_label_get_label(GTK_LABEL(l)) : "?", gdk_keyval_name(key)); }
+        EXPECT_NE(key, static_cast<guint>(GDK_KEY_VoidSymbol)) << where << ": " << item->GetItemLabelText() << " has no key";
+        if (key == static_cast<guint>(GDK_KEY_VoidSymbol))
+            continue;
+        const auto [at, added] = owners.emplace(key, item->GetItemLabelText());
+        EXPECT_TRUE(added) << where << ": " << item->GetItemLabelText() << " and " << at->second << " share the key "
+                           << gdk_keyval_name(key);
+    }
+}
+
 class Journey : public FormTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
@@ -176,6 +253,7 @@ protected:
         if (wxString(GetParam()) == "fr")
             french = std::make_unique<FrenchCatalogue>();
         FormTest::SetUp();
+        FrameMade();
         if (french)
         {
             // The year file as the program makes it under a French interface:
@@ -223,6 +301,9 @@ protected:
         FormTest::TearDown();
         french.reset();
     }
+
+    // Once the test's own main window is made, before anything is shown in it.
+    virtual void FrameMade() {}
 
     // Presses the "New transaction" button from the keyboard; the form is
     // then worked by the step.
@@ -540,6 +621,9 @@ TEST_P(Journey, CtrlQClosesAsTheCloseBoxDoes)
 // from the menus and the main window's keys, each closed by Escape.
 TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
 {
+    // The composite and element dialogs, the report and the query: GTK
+    // complains of none of them.
+    ToolkitWarnings warnings;
     // Two elements, each typed into the element form and recorded by Enter.
     DialogScript composite;
     composite.On(ID_COMPOSITEAMOUNT, [&](wxDialog* dialog) {
@@ -641,6 +725,7 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
     }
     // Reading changes nothing.
     EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Mouvements ORDER BY Ordinal"), books);
+    EXPECT_EQ(warnings.Take(), std::vector<std::string>()) << "GTK's complaints";
 }
 
 // What the form's keys leave to the user: walking the calendar into the
@@ -831,13 +916,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 class NoTrap : public Journey
 {
 protected:
-    void SetUp() override
-    {
-        Journey::SetUp();
-        // What GTK said of the test's own main window, made as no start
-        // makes it (the start itself is watched by the first-start journeys).
-        warnings.Take();
-    }
+    // What GTK said of the test's own main window as it was made (no start
+    // makes it so; the start itself is watched by the first-start journeys);
+    // everything after it, the account shown included, is checked.
+    void FrameMade() override { warnings.Take(); }
     void TearDown() override
     {
         Journey::TearDown();
@@ -985,9 +1067,10 @@ TEST_P(NoTrap, ABudgetChangedFromTheKeyboard)
     EXPECT_EQ(lines(), (std::vector<std::string>{"Books|-350|D", "Food|0|D"}));
 }
 
-// The report by category: - shows the main categories only, + every one
-// again; Escape closes it. F1 opens the help, Escape closes it, and so does
-// Ctrl+W.
+// The report by category takes the keys as it opens (with or without a
+// window manager): - shows the main categories only, + every one
+// again; Escape closes it. F1 opens the help, which takes the keys too:
+// Escape closes it, and so does Ctrl+W.
 TEST_P(NoTrap, TheReportsLevelsAndTheHelpFromTheKeyboard)
 {
     entry::NewTransaction t = CheckDebit("01-02", "Grocer", "700", "Food:Groceries");
@@ -996,7 +1079,7 @@ TEST_P(NoTrap, TheReportsLevelsAndTheHelpFromTheKeyboard)
     ASSERT_NE(report, nullptr);
     ASSERT_TRUE(RunEventLoopUntil([&] { return report->generated; }, 10000));
     wxWeakRef<wxWindow> shown(report);
-    ASSERT_TRUE(GiveKeyboard(report));
+    ASSERT_TRUE(TakesTheKeys(report)) << "the report takes the keys as it opens";
     const int all = report->DisplayRowCount();
     Type("-");
     EXPECT_FALSE(report->displayAllCategories) << "- shows the main categories";
@@ -1019,7 +1102,7 @@ TEST_P(NoTrap, TheReportsLevelsAndTheHelpFromTheKeyboard)
                                       10000))
             << "F1 opens the help";
         wxWeakRef<wxFrame> help(frame->helpController->GetFrame());
-        ASSERT_TRUE(GiveKeyboard(help.get()));
+        ASSERT_TRUE(TakesTheKeys(help.get())) << "the help takes the keys as it opens";
         Press(key, modifiers);
         EXPECT_TRUE(RunEventLoopUntil([&] { return !help || !help->IsShown(); }, 5000)) << "the key closes the help";
     }
@@ -1125,6 +1208,333 @@ TEST_P(NoTrap, TheMatchingWindowAndTheQifImportSayWhatTheyWaitFor)
     });
     MenuItem(ID_MENUITEM_GESTION_IMPORT_QIF);
     EXPECT_EQ(script.seen(ID_IMPORTQUICKENFILE), 1);
+}
+
+// Every menu as GTK shows it: each item's key its own in its menu, each
+// title's its own on the bar; the consolidated accounts open by theirs.
+TEST_P(NoTrap, EachMenuItemHasAKeyOfItsOwn)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::map<guint, wxString> titles;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+    {
+        wxMenu* menu = bar->GetMenu(i);
+        const wxString title = bar->GetMenuLabelText(i);
+        ExpectMenuKeysOwn(menu, title);
+        const guint key = ShownMnemonic(menu->m_owner);
+        EXPECT_NE(key, static_cast<guint>(GDK_KEY_VoidSymbol)) << title;
+        EXPECT_TRUE(titles.emplace(key, title).second) << title << " shares its key";
+    }
+    EXPECT_EQ(MenuFaults(bar), std::vector<std::string>());
+    DialogScript script;
+    script.On(ID_COMPOSITES, [](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES_CHEQUES_CONSOLIDES);
+    EXPECT_EQ(script.seen(ID_COMPOSITES), 1) << "the consolidated accounts by their key";
+}
+
+// Every dialog and window the menus open, each opened by its keys, lies on
+// the screen and within a laptop's; Escape closes it. Message boxes are
+// answered unshown (No where they ask).
+class ScreenCheck : public wxModalDialogHook
+{
+public:
+    ScreenCheck() { Register(); }
+    ~ScreenCheck() override { Unregister(); }
+    std::vector<wxString> seen;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = wxDynamicCast(dialog, wxMessageDialog))
+            return (box->GetMessageDialogStyle() & wxYES_NO) != 0 ? wxID_NO : wxID_OK;
+        // wx enters GTK's own file chooser twice; a dialog opened from the
+        // one looked at is left to it.
+        if (dialog == last || looking)
+            return wxID_NONE;
+        last = dialog;
+        seen.push_back(dialog->GetTitle());
+        dialog->CallAfter([this, dialog] {
+            looking = true;
+            ExpectWithinScreen(dialog, dialog->GetTitle());
+            GiveKeyboard(dialog);
+            Press(WXK_ESCAPE);
+            if (!RunEventLoopUntil([dialog] { return !dialog->IsModal(); }, 5000))
+            {
+                ADD_FAILURE() << "Escape left " << dialog->GetTitle() << " open";
+                dialog->EndModal(wxID_CANCEL);
+            }
+            looking = false;
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxDialog* last = nullptr;
+    bool looking = false;
+};
+
+TEST_P(NoTrap, EveryDialogOfTheMenusFitsTheScreen)
+{
+    // A budget and a pending copy, so that their windows open.
+    wxSQLite3Database& db = *frame->db;
+    if (!budget::HasBudgetTable(&db))
+        budget::CreateBudgetTable(&db);
+    ASSERT_TRUE(budget::AddLine(&db, "Main", "Books", -100));
+    frame->CheckMenus(frame->db);
+    // Those that change the year files or the data folder, or leave it.
+    const std::set<int> changing{ID_MENUITEM_NOUVELLE_ANNEE_GENERATION, ID_MENUITEM_NOUVELLE_ANNEE_CREATION,
+                                 ID_MENUITEM_NOUVELLE_ANNEE_UPDATE,     ID_MENUITEM_CLOSE_BOOKS,
+                                 ID_MENUITEM_GESTION_AUTRE_BASE,        ID_MENUITEM_GESTION_CREATE_NEW_BASE,
+                                 ID_MENUITEM_GESTION_IMPORT_BASE,       ID_MENUITEM_CHECK_UPDATE,
+                                 ID_MENU_CHOIX_ANNEE};
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::vector<wxMenuItem*> items;
+    std::function<void(wxMenu*)> collect = [&](wxMenu* menu) {
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (item->GetSubMenu() != nullptr)
+                collect(item->GetSubMenu());
+            else if (!item->IsSeparator() && item->IsEnabled() && changing.count(item->GetId()) == 0)
+                items.push_back(item);
+    };
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        if (bar->IsEnabledTop(i))
+            collect(bar->GetMenu(i));
+    ASSERT_GT(items.size(), 20u);
+    for (wxMenuItem* item : items)
+    {
+        const wxString what = item->GetItemLabelText();
+        SCOPED_TRACE(what.utf8_string());
+        wxWindowList before = wxTopLevelWindows;
+        ScreenCheck check;
+        ASSERT_TRUE(GiveKeyboard(frame));
+        MenuItem(item->GetId());
+        SettleKeys();
+        // A window that stays up (the matching window, the help) is looked at, then put away.
+        RunEventLoopUntil([] { return false; }, 300);
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            auto* top = wxDynamicCast(window, wxTopLevelWindow);
+            if (top == nullptr || before.Find(window) != nullptr || !top->IsShown())
+                continue;
+            ExpectWithinScreen(top, what);
+            top->Close();
+        }
+        RunEventLoopUntil([] { return false; }, 100);
+    }
+    EXPECT_EQ(Rows(db, "SELECT Categorie, Montant FROM Budget WHERE Compte = 'Main'"),
+              (std::vector<std::string>{"Books|-100"}))
+        << "Escape changed nothing";
+}
+
+// The account form of a professional account: OK, Cancel, "Active" and the
+// bank on the screen.
+TEST_P(NoTrap, TheProfessionalAccountFormFitsTheScreen)
+{
+    DialogScript script;
+    script.On(ID_GESTIONCOMPTES, [](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(MnemonicOf(dialog->FindWindow(ID_BUTTON_ADD_GC)->GetLabel()), wxMOD_ALT);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    script.On(ID_COMPTE, [](wxDialog* dialog) {
+        auto* form = static_cast<Compte*>(dialog);
+        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+        for (int i = 0; i < 10 && form->dtx.Type != "Checking Pro"; ++i)
+            Press(WXK_DOWN);
+        ASSERT_EQ(form->dtx.Type, "Checking Pro");
+        const auto expectInSight = [&](const char* what) {
+            SCOPED_TRACE(what);
+            ExpectWithinScreen(form, what);
+            for (int id : std::vector<int>{wxID_OK, wxID_CANCEL, ID_RADIOBUTTON_COMPTE_ACTIVE, ID_RADIOBUTTON_COMPTE_INACTIVE,
+                                           ID_TEXTCTRL_ETABLISSEMENT, ID_TEXTCTRL_MONTH_START})
+                ExpectOnScreen(form->FindWindow(id), wxString::Format("control %d", id));
+            ExpectNothingCutOff(form);
+        };
+        expectInSight("the professional account's form");
+        // An association's exercise, October to September: its boxes show too.
+        {
+            MessagesByEnter boxes; // a month field emptied on the way
+            for (const auto& [id, month] : {std::pair<int, const char*>{ID_TEXTCTRL_MONTH_START, "10"},
+                                            {ID_TEXTCTRL_MONTH_END, "9"}})
+            {
+                AimKeys(form->FindWindow(id));
+                Press('A', wxMOD_CONTROL);
+                Type(month);
+            }
+            SettleKeys();
+        }
+        ASSERT_TRUE(GiveKeyboard(form));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return form->FindWindow(ID_CHECKBOX_GENERAL_LEDGER)->IsShownOnScreen(); }, 5000))
+            << "the association's boxes";
+        expectInSight("with the association's boxes");
+        AimKeys(form->FindWindow(ID_TEXTCTRL_NAME));
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES);
+    EXPECT_EQ(script.seen(ID_COMPTE), 1);
+}
+
+// The preferences: OK and Cancel as tall as GTK draws a button.
+TEST_P(NoTrap, ThePreferencesButtonsHaveTheirHeight)
+{
+    DialogScript script;
+    script.On(ID_PREFERENCES, [](wxDialog* dialog) {
+        ExpectWithinScreen(dialog, "the preferences");
+        for (int id : {wxID_OK, wxID_CANCEL})
+        {
+            wxWindow* button = dialog->FindWindow(id);
+            ASSERT_NE(button, nullptr);
+            int minimum = 0, natural = 0;
+            gtk_widget_get_preferred_height(button->GetHandle(), &minimum, &natural);
+            EXPECT_GE(button->GetSize().y, minimum) << "button " << id;
+            ExpectOnScreen(button, "a button of the preferences");
+        }
+        ExpectNothingCutOff(dialog);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_PREFERENCES);
+    EXPECT_EQ(script.seen(ID_PREFERENCES), 1);
+}
+
+// The securities form: Space in its calendar takes the day it opens on,
+// today, and the date field shows it at once.
+TEST_P(NoTrap, TheSecuritiesFormTakesTodayBySpace)
+{
+    DialogScript script;
+    script.On(ID_MOUVEMENTCT, [&](wxDialog* dialog) {
+        auto* form = static_cast<MouvementCT*>(dialog);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        EXPECT_TRUE(form->textCtrlMTDate->GetValue().empty());
+        AimKeys(form->calendarCtrlMT);
+        Press(WXK_SPACE);
+        EXPECT_EQ(form->dtx.DateOperation, Today()) << "Space takes today";
+        EXPECT_FALSE(form->textCtrlMTDate->GetValue().empty());
+        // Another day and back by the arrows: each taken as it is reached.
+        Press(WXK_RIGHT);
+        Press(WXK_LEFT);
+        EXPECT_EQ(form->dtx.DateOperation, Today());
+        Press(WXK_ESCAPE);
+    });
+    frame->NewSecuritiesTransaction();
+    EXPECT_EQ(script.seen(ID_MOUVEMENTCT), 1);
+}
+
+// The third-party and bank managers: the arrows choose a row (its name in
+// the field), Delete unchooses it, as the hint says; the instruments'
+// manager copies the name by Enter, is named as its menu item, and shows
+// its frames' labels whole.
+TEST_P(NoTrap, TheListManagersChooseAndUnchooseByKeys)
+{
+    const wxString hint = wxGetTranslation("Arrows or right-click: choose an item to modify\nDelete or right-click again: unselect it");
+    const auto manager = [&](int listId, int fieldId) {
+        return [=](wxDialog* dialog) {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            bool hinted = false;
+            for (wxWindow* child : dialog->GetChildren())
+                for (wxWindow* inner : child->GetChildren())
+                    if (auto* text = wxDynamicCast(inner, wxStaticText); text != nullptr && text->GetLabel() == hint)
+                        hinted = true;
+            EXPECT_TRUE(hinted) << "the hint names the keys";
+            auto* list = static_cast<wxListCtrl*>(dialog->FindWindow(listId));
+            auto* field = static_cast<wxTextCtrl*>(dialog->FindWindow(fieldId));
+            ASSERT_GT(list->GetItemCount(), 0);
+            AimKeys(list);
+            Press(WXK_HOME);
+            Press(WXK_DOWN);
+            Press(WXK_UP);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return !field->GetValue().empty(); }, 3000)) << "the arrows choose";
+            EXPECT_EQ(list->GetSelectedItemCount(), 1);
+            Press(WXK_DELETE);
+            EXPECT_TRUE(field->GetValue().empty()) << "Delete unchooses";
+            EXPECT_EQ(list->GetSelectedItemCount(), 0);
+            ExpectNothingCutOff(dialog);
+            Press(WXK_ESCAPE);
+        };
+    };
+    DialogScript script;
+    script.On(ID_GESTIONTIERS, manager(ID_LISTCTRL_TIERS, ID_TEXTCTRL_TIERS_TR));
+    MenuItem(ID_MENUITEM_GESTION_TIERS);
+    EXPECT_EQ(script.seen(ID_GESTIONTIERS), 1);
+
+    // A bank the accounts name, as the bank manager lists them.
+    script.On(ID_BANK, manager(ID_LISTCTRL_BANK, ID_TEXTCTRL_BANK_TR));
+    MenuItem(ID_MENUITEM_GESTION_BANKS);
+    EXPECT_EQ(script.seen(ID_BANK), 1);
+
+    // The instruments' manager, known by its menu item's name.
+    const wxString menuLabel = frame->GetMenuBar()->FindItem(ID_MENUITEM_GESTION_INSTRUMENTS)->GetItemLabelText();
+    TitledScript instruments(menuLabel, [&](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        wxListBox* list = nullptr;
+        wxTextCtrl* field = nullptr;
+        std::function<void(wxWindow*)> find = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren())
+            {
+                if (auto* found = wxDynamicCast(child, wxListBox); found != nullptr && list == nullptr)
+                    list = found;
+                if (auto* found = wxDynamicCast(child, wxTextCtrl); found != nullptr && field == nullptr)
+                    field = found;
+                find(child);
+            }
+        };
+        find(dialog);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(field, nullptr);
+        AimKeys(list);
+        Press(WXK_HOME);
+        ASSERT_NE(list->GetSelection(), wxNOT_FOUND);
+        Press(WXK_RETURN);
+        EXPECT_EQ(field->GetValue(), list->GetStringSelection()) << "Enter copies the name";
+        EXPECT_TRUE(dialog->IsModal()) << "Enter in the list leaves the window open";
+        // Each frame as wide as its label.
+        std::function<void(wxWindow*)> frames = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren())
+            {
+                auto* box = wxDynamicCast(child, wxStaticBox);
+                if (box != nullptr && box->IsShown() && !box->GetLabel().empty())
+                {
+                    EXPECT_GE(box->GetSize().x, box->GetTextExtent(box->GetLabelText()).x + 20)
+                        << box->GetLabelText() << " cut";
+                }
+                frames(child);
+            }
+        };
+        frames(dialog);
+        if (dialog->IsModal())
+        {
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_ESCAPE);
+        }
+    });
+    MenuItem(ID_MENUITEM_GESTION_INSTRUMENTS);
+    EXPECT_EQ(instruments.seen, 1) << "the window is titled as its menu item";
+}
+
+// The year chooser opens over the main window, below its menu bar, centred.
+TEST_P(NoTrap, TheYearChooserOpensOverTheMainWindow)
+{
+    DialogScript script;
+    script.On(ID_YEARS, [&](wxDialog* dialog) {
+        ExpectWithinScreen(dialog, "the year chooser");
+        const wxRect chooser = ShownRect(dialog);
+        const wxRect main = ShownRect(frame);
+        const wxPoint client = frame->GetClientAreaOrigin() + frame->GetScreenPosition();
+        EXPECT_GE(chooser.y, client.y) << "below the menu bar";
+        EXPECT_NEAR(chooser.x + chooser.width / 2, main.x + main.width / 2, 40) << "centred across";
+        EXPECT_NEAR(chooser.y + chooser.height / 2, main.y + main.height / 2, 60) << "centred down";
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    AimKeys(frame->listCtrlMouvements);
+    Press(MnemonicOf(frame->GetMenuBar()->GetMenuLabel(0)), wxMOD_ALT);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return script.seen(ID_YEARS) == 1; }, 10000));
+    SettleKeys();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoTrap, ::testing::Values("en", "fr"));

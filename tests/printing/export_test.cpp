@@ -184,7 +184,7 @@ TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
     GridTexts grid;
     grid.labels.push_back("Name");
     grid.cells = {{std::string(3000, 'a')}};
-    const wxString gridFile = temp.File("Members  Document produit le 2025-03-05 14h05.csv");
+    const wxString gridFile = temp.File("Members  Document produced on 2025-03-05 14h05.csv");
     const std::string earlier = "earlier;export\n";
     const struct
     {
@@ -281,8 +281,8 @@ TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)
 
     SeenMessage seen;
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK, &seen));
-    const wxString name = "Members  Document produit le 2025-03-05 14h05";
-    EXPECT_EQ(seen.text, "Ecriture du fichier CSV Excel dans :\n\n" + temp.Path() + name);
+    const wxString name = "Members  Document produced on 2025-03-05 14h05";
+    EXPECT_EQ(seen.text, "Writing the CSV file for spreadsheets in:\n\n" + temp.Path() + name);
     const std::string once = ReadFile(temp.File(name + ".csv"));
     EXPECT_EQ(once, name.utf8_string() + "\nName;Card;\nAnne;1;\n\"Paul;Marie\";2;\n");
 
@@ -290,7 +290,7 @@ TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK));
     EXPECT_EQ(ReadFile(temp.File(name + ".csv")), once + once);
 
-    const wxString ledger = "Ledger 2024-09 - 2025-08  Document produit le 2025-03-05 14h05";
+    const wxString ledger = "Ledger 2024-09 - 2025-08  Document produced on 2025-03-05 14h05";
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(GridTexts(), temp.Path(), "Ledger", "2024-09-01", "2025-08-31")),
                   AnswerMessage(wxOK));
     EXPECT_EQ(ReadFile(temp.File(ledger + ".csv")), ledger.utf8_string() + "\n\n");

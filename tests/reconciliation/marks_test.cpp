@@ -136,7 +136,7 @@ TEST_F(MarksTest, FailedWriteChangesNothing)
     // A row deleted behind the list's back: no mark is shown that the file lacks.
     testsupport::Exec(yearFile, "DELETE FROM Mouvements WHERE Ordinal=" + gone);
     wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(gone), colRec),
-                  ExpectMessage("Rap failed. No changes made"));
+                  ExpectMessage("Reconciliation failed. No changes made"));
     unchanged(gone);
     // The base refusing the write.
     {
@@ -146,7 +146,7 @@ TEST_F(MarksTest, FailedWriteChangesNothing)
         other.Close();
     }
     wxTEST_DIALOG(frame->ProcessReconcileClick(RowOf(row), colRec),
-                  ExpectMessage("Rap failed. No changes made"));
+                  ExpectMessage("Reconciliation failed. No changes made"));
     unchanged(row);
     EXPECT_EQ(Mark(row), "");
 }

@@ -46,7 +46,7 @@ void Choose(wxListBox* list, const wxString& entry)
     list->GetEventHandler()->ProcessEvent(click);
 }
 
-void ClickDay(wxCalendarCtrl* calendar, const wxDateTime& day, wxEventType type = wxEVT_CALENDAR_SEL_CHANGED)
+void ClickDay(wxCalendarCtrlBase* calendar, const wxDateTime& day, wxEventType type = wxEVT_CALENDAR_SEL_CHANGED)
 {
     calendar->SetDate(day);
     wxCalendarEvent event(calendar, day, type);
@@ -278,11 +278,15 @@ TEST_F(FormTest, DatesOfThePastYearAndMonthPagesAreRefused)
         form.dtx.CurrentYear = wxString::Format("%d", wxDateTime::Today().GetYear());
         ClickDay(form.calendarCtrlMT, Day(4));
         EXPECT_EQ(form.dtx.DateOperation, Day(4).FormatISODate());
+        // The calendar announces a day in another month, then its page: the
+        // day stays chosen.
         ClickDay(form.calendarCtrlMT, Day(4), wxEVT_CALENDAR_PAGE_CHANGED);
+        EXPECT_EQ(form.dtx.DateOperation, Day(4).FormatISODate());
+        EXPECT_FALSE(form.textCtrlMTDate->GetValue().empty());
+        // A page turned away from the chosen day withdraws it until one is chosen.
+        ClickDay(form.calendarCtrlMT, Day(5), wxEVT_CALENDAR_PAGE_CHANGED);
         EXPECT_EQ(form.dtx.DateOperation, "");
         EXPECT_EQ(form.textCtrlMTDate->GetValue(), "");
-        ClickDay(form.calendarCtrlMT, Day(5)); // the selection that follows a page change
-        EXPECT_EQ(form.dtx.DateOperation, "");
         ClickDay(form.calendarCtrlMT, Day(6));
         EXPECT_EQ(form.dtx.DateOperation, Day(6).FormatISODate());
         ClickButton(&form, wxID_CANCEL);
