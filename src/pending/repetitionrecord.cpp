@@ -1,5 +1,6 @@
 #include "pending/repetitionrecord.h"
 
+#include "database/bound.h"
 #include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearline.h"
@@ -125,7 +126,12 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     if (copies.empty())
         return result;
 
-    const bool transfer = IsTransferCategory(transaction.categorie);
+    // A transfer to or from any current account (a loan's drawdown too),
+    // whatever its category: the other side is repeated with it.
+    const bool transfer =
+        IsTransferCategory(transaction.categorie) ||
+        ((transaction.instrument == transferSent || transaction.instrument == transferReceived) &&
+         HasBoundRow(*db, "SELECT 1 FROM ComptesCourants WHERE Compte = ?", transaction.tier));
     const long numbers = static_cast<long>(copies.size()) * (transfer ? 2 : 1);
     const long first = ReserveOrdinals(globalDb, numbers, HighestYearOrdinal(db));
     if (first < 0)

@@ -169,6 +169,32 @@ TEST_F(RepetitionTest, ATransferRepeatsBothSidesFromEitherSide)
                        "Savings|2028-03-10|Transfer received|Main|C", "Main|2028-03-10|Transfer sent|Savings|D"}));
 }
 
+// A loan's drawdown is a transfer whatever its category says, in either
+// language: its other side is repeated with it.
+TEST_F(RepetitionTest, ALoanDrawdownRepeatsBothSides)
+{
+    RecordAccount(db, "Mortgage", "Loan");
+    for (const wxString& category : {wxString("Loan acct to current acct"),
+                                     wxString::FromUTF8("Du compte de prêt au compte courant")})
+    {
+        SCOPED_TRACE(category.utf8_string());
+        db.ExecuteUpdate("DELETE FROM MouvementsEnAttente");
+        const RepeatedTransaction drawdown{"Mortgage", "2028-01-10", "2028-01-10", "Main", "Transfer sent",
+                                           "100,00", "D", category, "drawdown"};
+        EXPECT_EQ(RecordRepetition(&db, &global, drawdown, 2, 1, "2027-06-01").recorded, 2);
+        EXPECT_EQ(Pending("Compte, DateOperation, Instrument, Tier, DebitCredit"),
+                  (Strings{"Mortgage|2028-02-10|Transfer sent|Main|D", "Main|2028-02-10|Transfer received|Mortgage|C",
+                           "Mortgage|2028-03-10|Transfer sent|Main|D",
+                           "Main|2028-03-10|Transfer received|Mortgage|C"}));
+    }
+    // A third party that is no current account gets no other side.
+    db.ExecuteUpdate("DELETE FROM MouvementsEnAttente");
+    const RepeatedTransaction payment{"Main", "2028-01-10", "2028-01-10", "Agency", "Transfer sent", "100,00",
+                                      "D", "Home:Rent", "rent"};
+    EXPECT_EQ(RecordRepetition(&db, &global, payment, 2, 1, "2027-06-01").recorded, 2);
+    EXPECT_EQ(Pending("Compte").size(), 2u);
+}
+
 TEST_F(RepetitionTest, AFailureHalfwayChangesNothing)
 {
     RecordRepetition(&db, &global, transfer, 2, 1, "2027-06-01");
