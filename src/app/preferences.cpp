@@ -117,10 +117,15 @@ void Preferences::CreateControls()
                                       wxDefaultSize, wxRB_GROUP);
     radioMaintain->SetValue(true);
     radioMaintain->Enable(false);
-    folderBox->Add(radioMaintain, 0, wxALIGN_LEFT | wxALL, 5);
+    // Side by side, as the card system's name beside its examples: the
+    // dialog stays within a laptop's 768 pixels with a window manager's title
+    // bar, which squeezed the buttons' row under it.
+    auto* originalsRow = new wxBoxSizer(wxHORIZONTAL);
+    folderBox->Add(originalsRow, 0, wxALIGN_LEFT | wxALL, 0);
+    originalsRow->Add(radioMaintain, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     radioRemove = new wxRadioButton(folderParent, ID_RADIOBUTTON_REMOVE, _("Remove original files"));
     radioRemove->Enable(false);
-    folderBox->Add(radioRemove, 0, wxALIGN_LEFT | wxALL, 5);
+    originalsRow->Add(radioRemove, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // Display horizon
     auto* futureBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Display future transactions"));
@@ -200,14 +205,14 @@ void Preferences::CreateControls()
     // Under the check boxes: the dialog stays within a laptop's 768 pixels.
     checksColumn->Add(cardBox, 0, wxEXPAND | wxALL, 5);
     wxWindow* cardParent = cardBox->GetStaticBox();
-    cardBox->Add(new wxStaticText(cardParent, wxID_STATIC, _("(Paypal, Paylib, ...)")), 0,
-                 wxALIGN_LEFT | wxALL, 5);
     auto* cardRow = new wxBoxSizer(wxHORIZONTAL);
-    cardBox->Add(cardRow, 0, wxALIGN_LEFT | wxALL, 5);
+    cardBox->Add(cardRow, 0, wxALIGN_LEFT | wxALL, 0);
     cardRow->Add(new wxStaticText(cardParent, wxID_STATIC, _("Name")), 0,
                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
     textCtrlCardPaymentSystem = new wxTextCtrl(cardParent, ID_TEXTCTRL_CARD_PAYMENT_SYSTEM);
     cardRow->Add(textCtrlCardPaymentSystem, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    cardRow->Add(new wxStaticText(cardParent, wxID_STATIC, _("(Paypal, Paylib, ...)")), 0,
+                 wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // Currencies
     auto* currencyColumn = new wxBoxSizer(wxVERTICAL);

@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Instruments, wxDialog);
@@ -43,7 +44,7 @@ void Instruments::CreateControls()
     dataBox = new wxStaticBoxSizer(wxVERTICAL, this, _("Data elements"));
     wxWindow* data = dataBox->GetStaticBox();
     auto* nameBox = new wxStaticBoxSizer(wxVERTICAL, data, _("Name"));
-    nameBox->Add(new wxStaticText(nameBox->GetStaticBox(), wxID_STATIC, _("(Enter or a double click in the list copies its name here)")),
+    nameBox->Add(new wxStaticText(nameBox->GetStaticBox(), wxID_STATIC, _("(The arrows or a double click in the list copy its name here)")),
                  0, wxALL, 5);
     textName = new wxTextCtrl(nameBox->GetStaticBox(), ID_TEXTCTRL_INSTRUMENT, wxEmptyString, wxDefaultPosition,
                               wxSize(250, -1));
@@ -117,6 +118,20 @@ bool Instruments::TransferDataToWindow()
         }
         rows.Finalize();
     });
+    // Each frame as wide as its label in the dialog's font: GTK measures a
+    // label in the new font only once it is on screen, and centres it cut
+    // on both sides in a frame as narrow as its check boxes.
+    std::function<void(wxSizer*)> fitLabels = [&](wxSizer* sizer) {
+        if (auto* boxed = dynamic_cast<wxStaticBoxSizer*>(sizer))
+        {
+            wxStaticBox* box = boxed->GetStaticBox();
+            boxed->SetMinSize(wxSize(box->GetTextExtent(box->GetLabelText()).x + 4 * box->GetCharWidth(), -1));
+        }
+        for (wxSizerItem* item : sizer->GetChildren())
+            if (item->IsSizer())
+                fitLabels(item->GetSizer());
+    };
+    fitLabels(GetSizer());
     Refit(this);
     Centre(wxBOTH);
     return wxDialog::TransferDataToWindow();
@@ -196,6 +211,9 @@ void Instruments::OnLISTBOXInstrumentsSelected(wxCommandEvent&)
         accountTypeCheckBoxes[i]->SetValue(type != flags.types.end() && type->second);
         accountTypeCheckBoxes[i]->Enable(accountTypeWords[i] != "Consolidation");
     }
+    // The arrows choose a name as a click does in the other managers: it
+    // is there to be changed (no change yet, so neither Add nor Modify).
+    textName->ChangeValue(listInstruments->GetString(static_cast<unsigned>(at)));
     buttonDelete->Enable(true);
     buttonModify->Enable(false);
     buttonAdd->Enable(false);

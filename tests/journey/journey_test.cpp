@@ -44,6 +44,7 @@
 #include "securities/gestiontitres.h"
 #include "securities/mouvementct.h"
 #include "thirdparties/bank.h"
+#include "thirdparties/gestionprototypes.h"
 #include "thirdparties/gestiontiers.h"
 #include "securities/quote_pages.h"
 #include "securities/share_list.h"
@@ -178,8 +179,8 @@ void OpenMenuItem(Accounts* frame, int id)
 }
 
 
-// The window within the screen it is on, its frame included, and no larger
-// than a laptop's screen.
+// The window within the screen it is on, its frame included (on the laptop
+// screen of the runs under a window manager, within 1366x768).
 void ExpectWithinScreen(wxTopLevelWindow* window, const wxString& what)
 {
     // GTK's own file choosers are shown without wx knowing.
@@ -192,8 +193,6 @@ void ExpectWithinScreen(wxTopLevelWindow* window, const wxString& what)
     const wxRect shown = ShownRect(window);
     EXPECT_TRUE(screen.Contains(shown)) << what << " at " << shown.x << "," << shown.y << " " << shown.width << "x"
                                         << shown.height << " on " << screen.width << "x" << screen.height;
-    EXPECT_LE(shown.width, LaptopScreen.x) << what;
-    EXPECT_LE(shown.height, LaptopScreen.y) << what;
 }
 
 // The window holds the keys by itself once it is up, as with a window
@@ -235,7 +234,6 @@ void ExpectMenuKeysOwn(wxMenu* menu, const wxString& where)
         if (item->GetSubMenu() != nullptr)
             ExpectMenuKeysOwn(item->GetSubMenu(), where + " > " + item->GetItemLabelText());
         const guint key = ShownMnemonic(item->GetMenuItem());
-        if (getenv("DUMPMENU")) { GtkWidget* l = gtk_bin_get_child(GTK_BIN(item->GetMenuItem())); fprintf(stderr, "MENU %s | %s | %s\n", (const char*)item->GetItemLabel().utf8_str(), GTK_IS_LABEL(l) ? gtk_label_get_label(GTK_LABEL(l)) : "?", gdk_keyval_name(key)); }
         EXPECT_NE(key, static_cast<guint>(GDK_KEY_VoidSymbol)) << where << ": " << item->GetItemLabelText() << " has no key";
         if (key == static_cast<guint>(GDK_KEY_VoidSymbol))
             continue;
@@ -253,7 +251,6 @@ protected:
         if (wxString(GetParam()) == "fr")
             french = std::make_unique<FrenchCatalogue>();
         FormTest::SetUp();
-        FrameMade();
         if (french)
         {
             // The year file as the program makes it under a French interface:
@@ -301,9 +298,6 @@ protected:
         FormTest::TearDown();
         french.reset();
     }
-
-    // Once the test's own main window is made, before anything is shown in it.
-    virtual void FrameMade() {}
 
     // Presses the "New transaction" button from the keyboard; the form is
     // then worked by the step.
@@ -916,10 +910,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 class NoTrap : public Journey
 {
 protected:
-    // What GTK said of the test's own main window as it was made (no start
-    // makes it so; the start itself is watched by the first-start journeys);
-    // everything after it, the account shown included, is checked.
-    void FrameMade() override { warnings.Take(); }
+    void SetUp() override
+    {
+        Journey::SetUp();
+        // The test's own main window, shown at a size no start gives it (the
+        // start itself is watched by the first-start journeys), has GTK share
+        // out less room than its command zone asks for: that first line
+        // aside, whatever GTK says while the account is shown is a fault.
+        std::vector<std::string> said = warnings.Take();
+        if (!said.empty() && said.front().find("gtk_distribute_natural_allocation") != std::string::npos)
+            said.erase(said.begin());
+        EXPECT_EQ(said, std::vector<std::string>()) << "GTK's complaints while the account was shown";
+    }
     void TearDown() override
     {
         Journey::TearDown();
@@ -1103,6 +1105,7 @@ TEST_P(NoTrap, TheReportsLevelsAndTheHelpFromTheKeyboard)
             << "F1 opens the help";
         wxWeakRef<wxFrame> help(frame->helpController->GetFrame());
         ASSERT_TRUE(TakesTheKeys(help.get())) << "the help takes the keys as it opens";
+        ExpectWithinScreen(help.get(), "the help");
         Press(key, modifiers);
         EXPECT_TRUE(RunEventLoopUntil([&] { return !help || !help->IsShown(); }, 5000)) << "the key closes the help";
     }
@@ -1290,7 +1293,9 @@ TEST_P(NoTrap, EveryDialogOfTheMenusFitsTheScreen)
                                  ID_MENUITEM_NOUVELLE_ANNEE_UPDATE,     ID_MENUITEM_CLOSE_BOOKS,
                                  ID_MENUITEM_GESTION_AUTRE_BASE,        ID_MENUITEM_GESTION_CREATE_NEW_BASE,
                                  ID_MENUITEM_GESTION_IMPORT_BASE,       ID_MENUITEM_CHECK_UPDATE,
-                                 ID_MENU_CHOIX_ANNEE};
+                                 ID_MENU_CHOIX_ANNEE,
+                                 // Looked at in journeys of their own.
+                                 ID_MENUITEM_AIDE};
     wxMenuBar* bar = frame->GetMenuBar();
     std::vector<wxMenuItem*> items;
     std::function<void(wxMenu*)> collect = [&](wxMenu* menu) {
@@ -1427,23 +1432,45 @@ TEST_P(NoTrap, TheSecuritiesFormTakesTodayBySpace)
 
 // The third-party and bank managers: the arrows choose a row (its name in
 // the field), Delete unchooses it, as the hint says; the instruments'
-// manager copies the name by Enter, is named as its menu item, and shows
-// its frames' labels whole.
+// manager copies the name the arrows reach, is named as its menu item, and
+// shows its frames' labels whole.
 TEST_P(NoTrap, TheListManagersChooseAndUnchooseByKeys)
 {
     const wxString hint = wxGetTranslation("Arrows or right-click: choose an item to modify\nDelete or right-click again: unselect it");
-    const auto manager = [&](int listId, int fieldId) {
+    Reload(); // the third parties, as the start-up reads them
+    const auto manager = [&](int listId, int fieldId, int addId) {
         return [=](wxDialog* dialog) {
+            SCOPED_TRACE(dialog->GetTitle().utf8_string());
+            // Put away whatever the steps found.
+            struct Away
+            {
+                wxDialog* dialog;
+                bool done = false;
+                ~Away()
+                {
+                    if (!done && dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                }
+            } away{dialog};
             ASSERT_TRUE(GiveKeyboard(dialog));
+            auto* listed = static_cast<TransactionList*>(dialog->FindWindow(listId));
+            if (listed->RowCount() == 0)
+            {
+                // A first name typed in and added by Enter.
+                AimKeys(dialog->FindWindow(fieldId));
+                Type("Post Bank");
+                Press(WXK_RETURN);
+                ASSERT_TRUE(GiveKeyboard(dialog));
+            }
             bool hinted = false;
             for (wxWindow* child : dialog->GetChildren())
                 for (wxWindow* inner : child->GetChildren())
                     if (auto* text = wxDynamicCast(inner, wxStaticText); text != nullptr && text->GetLabel() == hint)
                         hinted = true;
             EXPECT_TRUE(hinted) << "the hint names the keys";
-            auto* list = static_cast<wxListCtrl*>(dialog->FindWindow(listId));
+            auto* list = static_cast<TransactionList*>(dialog->FindWindow(listId));
             auto* field = static_cast<wxTextCtrl*>(dialog->FindWindow(fieldId));
-            ASSERT_GT(list->GetItemCount(), 0);
+            ASSERT_GT(list->RowCount(), 0);
             AimKeys(list);
             Press(WXK_HOME);
             Press(WXK_DOWN);
@@ -1454,22 +1481,23 @@ TEST_P(NoTrap, TheListManagersChooseAndUnchooseByKeys)
             EXPECT_TRUE(field->GetValue().empty()) << "Delete unchooses";
             EXPECT_EQ(list->GetSelectedItemCount(), 0);
             ExpectNothingCutOff(dialog);
+            away.done = true;
             Press(WXK_ESCAPE);
         };
     };
     DialogScript script;
-    script.On(ID_GESTIONTIERS, manager(ID_LISTCTRL_TIERS, ID_TEXTCTRL_TIERS_TR));
+    script.On(ID_GESTIONTIERS, manager(ID_LISTCTRL_TIERS, ID_TEXTCTRL_TIERS_TR, ID_BUTTON_ADD_TIERS));
     MenuItem(ID_MENUITEM_GESTION_TIERS);
     EXPECT_EQ(script.seen(ID_GESTIONTIERS), 1);
 
-    // A bank the accounts name, as the bank manager lists them.
-    script.On(ID_BANK, manager(ID_LISTCTRL_BANK, ID_TEXTCTRL_BANK_TR));
+    script.On(ID_BANK, manager(ID_LISTCTRL_BANK, ID_TEXTCTRL_BANK_TR, ID_BUTTON_ADD_BANK));
     MenuItem(ID_MENUITEM_GESTION_BANKS);
     EXPECT_EQ(script.seen(ID_BANK), 1);
 
     // The instruments' manager, known by its menu item's name.
     const wxString menuLabel = frame->GetMenuBar()->FindItem(ID_MENUITEM_GESTION_INSTRUMENTS)->GetItemLabelText();
     TitledScript instruments(menuLabel, [&](wxDialog* dialog) {
+        SCOPED_TRACE("the instruments");
         ASSERT_TRUE(GiveKeyboard(dialog));
         wxListBox* list = nullptr;
         wxTextCtrl* field = nullptr;
@@ -1488,10 +1516,9 @@ TEST_P(NoTrap, TheListManagersChooseAndUnchooseByKeys)
         ASSERT_NE(field, nullptr);
         AimKeys(list);
         Press(WXK_HOME);
+        Press(WXK_DOWN);
         ASSERT_NE(list->GetSelection(), wxNOT_FOUND);
-        Press(WXK_RETURN);
-        EXPECT_EQ(field->GetValue(), list->GetStringSelection()) << "Enter copies the name";
-        EXPECT_TRUE(dialog->IsModal()) << "Enter in the list leaves the window open";
+        EXPECT_EQ(field->GetValue(), list->GetStringSelection()) << "the arrows copy the name";
         // Each frame as wide as its label.
         std::function<void(wxWindow*)> frames = [&](wxWindow* window) {
             for (wxWindow* child : window->GetChildren())
@@ -1535,6 +1562,44 @@ TEST_P(NoTrap, TheYearChooserOpensOverTheMainWindow)
     Press(MnemonicOf(frame->GetMenuBar()->GetMenuLabel(0)), wxMOD_ALT);
     EXPECT_TRUE(RunEventLoopUntil([&] { return script.seen(ID_YEARS) == 1; }, 10000));
     SettleKeys();
+}
+
+// The prototype form, reached by keys from its manager, names its columns
+// in the interface's language (its category's was French in English).
+TEST_P(NoTrap, ThePrototypeFormSpeaksTheInterfacesLanguage)
+{
+    DialogScript script;
+    script.On(ID_GESTIONPROTOTYPES, [](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        AimKeys(dialog->FindWindow(ID_LISTCTRL_PROTOTYPES));
+        Press(WXK_HOME);
+        Press(WXK_DOWN);
+        Press(WXK_UP);
+        wxWindow* modify = dialog->FindWindow(ID_BUTTON_GP_MODIFY);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return modify->IsEnabled(); }, 3000)) << "a prototype chosen by the arrows";
+        Press(MnemonicOf(modify->GetLabel()), wxMOD_ALT);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    // Its ids clash with others': the form is known by its title.
+    TitledScript form(wxGetTranslation("Prototype"), [](wxDialog* dialog) {
+        std::vector<wxString> labels;
+        std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren())
+            {
+                if (auto* text = wxDynamicCast(child, wxStaticText))
+                    labels.push_back(text->GetLabelText());
+                walk(child);
+            }
+        };
+        walk(dialog);
+        EXPECT_NE(std::find(labels.begin(), labels.end(), wxGetTranslation("Category")), labels.end());
+        EXPECT_EQ(std::find(labels.begin(), labels.end(), wxString("Categorie")), labels.end());
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_PROTOTYPES);
+    EXPECT_EQ(form.seen, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoTrap, ::testing::Values("en", "fr"));

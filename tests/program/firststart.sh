@@ -42,7 +42,8 @@ if [ "$language" = fr ]; then
   mkdir -p "$work/locale"
   localedef -i fr_FR -f UTF-8 "$work/locale/fr_FR.UTF-8" >/dev/null 2>&1
   [ -d "$work/locale/fr_FR.UTF-8" ] || fail "localedef could not make fr_FR.UTF-8"
-  export LOCPATH="$work/locale" LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
+  export LOCPATH="$work/locale"
+  export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 else
   export LANG=en_US.UTF-8 LC_ALL=C.UTF-8
   unset LOCPATH
@@ -164,7 +165,7 @@ categories=$(next_window "$main" "$form")
 typed Food; keys Return Return
 wait_gone "$categories"
 xdotool windowfocus --sync "$form"
-keys alt+o
+keys Tab Tab Tab space          # from "+": the tree, Cancel, OK
 wait_gone "$form"
 idle
 row="Main|Bakery|D|1200|Food"
