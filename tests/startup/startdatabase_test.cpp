@@ -173,6 +173,48 @@ TEST_F(StartDataBaseTest, SeptemberToAugustYearFiles)
     EXPECT_FALSE(frame->calendarExercise);
 }
 
+// Two starts in January whose new year's file cannot take its name: the
+// rows it took from last year stay in its temporary file, the second start
+// names it once and makes nothing again; the first start free to name it
+// finishes it.
+TEST_F(StartDataBaseTest, ThisYearsFileWaitingForItsNameIsNamedOnceAndNeverMadeAgain)
+{
+    NewFrame(2025, 3, 14);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(), FiscalYearAnswer(1), AnswerMessage(), AccountAnswer("Main"));
+    frame->db->Close();
+    Exec(Year("2025"), "INSERT INTO MouvementsEnAttente (Ordinal, Compte, DateOperation, Tier,"
+                       " DebitCredit, Montant) VALUES (1300, 'Main', '2026-02-01', 'Rent', 'D', 5)");
+    const wxString made = Year("2026");
+    {
+        testsupport::RefusedName refused(made.utf8_string());
+        NewFrame(2026, 1, 5);
+        SeenMessage said;
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said));
+        ASSERT_EQ(said.texts.GetCount(), 1u);
+        EXPECT_TRUE(said.texts[0].StartsWith("The base for 2026 was made, but its file could not take its name yet"))
+            << said.texts[0];
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+        Dispose();
+
+        NewFrame(2026, 1, 6);
+        said = SeenMessage();
+        wxTEST_DIALOG(frame->TimerStart(), AnswerMessage(wxOK, &said));
+        ASSERT_EQ(said.texts.GetCount(), 1u);
+        EXPECT_TRUE(said.texts[0].Contains("\n\nTallora2026.db: its new file could not take its name\n\n"))
+            << said.texts[0];
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+        Dispose();
+        EXPECT_EQ(Rows(made + ".creating", "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1300"}));
+    }
+    NewFrame(2026, 1, 7);
+    wxTEST_DIALOG(frame->TimerStart(), AnswerMessage().Optional());
+    ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(frame->baseFile, made);
+    EXPECT_EQ(Rows(*frame->db, "SELECT Ordinal FROM MouvementsEnAttente"), (Strings{"1300"}));
+    EXPECT_EQ(Rows(Year("2025"), "SELECT Ordinal FROM MouvementsEnAttente"), Strings());
+    EXPECT_FALSE(wxFileName::Exists(made + ".creating"));
+}
+
 TEST_F(StartDataBaseTest, CancelledFiscalYearClosesWithoutWriting)
 {
     NewFrame(2025, 3, 14);
