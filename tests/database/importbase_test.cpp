@@ -4,6 +4,7 @@
 // fails is reported, never counted copied.
 
 #include "diskfaults.h"
+#include "filebytes.h"
 #include "harness.h"
 
 #include "app/settings.h"
@@ -15,26 +16,6 @@
 
 namespace
 {
-
-void Write(const wxString& path, const std::string& bytes)
-{
-    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxFFile file(path, "wb");
-    file.Write(bytes.data(), bytes.size());
-}
-
-std::string Read(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return "<missing>";
-    std::string bytes;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
 
 struct Copied
 {
@@ -56,7 +37,7 @@ TEST(ImportBase, ACopyCutAtEverySyncKeepsEachFileWholeAndAllOnceDone)
         {"/ExcelDir/Comptes export.txt", "/ExcelDir/Tallora export.txt", "exported\n"},
     };
     for (const Copied& file : files)
-        Write(source + file.source, file.bytes);
+        testsupport::WriteFileBytes(source + file.source, file.bytes);
 
     for (bool overEarlier : {false, true})
     {
@@ -65,7 +46,7 @@ TEST(ImportBase, ACopyCutAtEverySyncKeepsEachFileWholeAndAllOnceDone)
             wxFileName::Rmdir(destination, wxPATH_RMDIR_RECURSIVE);
             if (overEarlier)
                 for (const Copied& file : files)
-                    Write(destination + file.target, "earlier " + std::string(file.target));
+                    testsupport::WriteFileBytes(destination + file.target, "earlier " + std::string(file.target));
         };
         // As the menu command does: the folder made, then the files copied;
         // 0 when the copy is said done.
@@ -80,7 +61,7 @@ TEST(ImportBase, ACopyCutAtEverySyncKeepsEachFileWholeAndAllOnceDone)
             SCOPED_TRACE(n);
             for (const Copied& file : files)
             {
-                const std::string now = Read(destination + file.target);
+                const std::string now = testsupport::FileBytes(destination + file.target);
                 const std::string earlier = overEarlier ? "earlier " + std::string(file.target) : "<missing>";
                 if (n == 0)
                     EXPECT_EQ(now, file.bytes) << file.target << ": the copy was said done";

@@ -3,6 +3,7 @@
 
 #include "csv.h"
 #include "diskfaults.h"
+#include "filebytes.h"
 #include "frenchcatalogue.h"
 #include "dbhelpers.h"
 #include "messages.h"
@@ -28,25 +29,6 @@ using testsupport::SeenMessage;
 
 namespace
 {
-
-std::string ReadFile(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string bytes;
-    if (!file.IsOpened())
-        return "<missing>";
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
-
-void WriteFile(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    file.Write(bytes.data(), bytes.size());
-}
 
 class ExportTest : public ListFixture
 {
@@ -148,9 +130,9 @@ TEST(ExportFiles, ExistingFileAnsweredNoOrAFailedWriteStayAsTheyWere)
 {
     testsupport::TempDir temp;
     const wxString path = temp.File("old.XLS");
-    WriteFile(path, "precious;data\n");
+    testsupport::WriteFileBytes(path, "precious;data\n");
     wxTEST_DIALOG(EXPECT_FALSE(ConfirmReplace(nullptr, path)), AnswerMessage(wxNO));
-    EXPECT_EQ(ReadFile(path), "precious;data\n");
+    EXPECT_EQ(testsupport::FileBytes(path), "precious;data\n");
     wxTEST_DIALOG(EXPECT_TRUE(ConfirmReplace(nullptr, temp.File("new.XLS"))), testsupport::ExpectNoDialog().Optional());
 
     // A folder that is not there: an error, the file left alone.
@@ -161,7 +143,7 @@ TEST(ExportFiles, ExistingFileAnsweredNoOrAFailedWriteStayAsTheyWere)
     EXPECT_TRUE(seen.text.Contains("could not be written"));
     // A write replaces the whole file, UTF-8 without a byte-order mark.
     EXPECT_TRUE(WriteExportFile(nullptr, path, wxString::FromUTF8("Crédit;é\n")));
-    EXPECT_EQ(ReadFile(path), "Cr\xc3\xa9" "dit;\xc3\xa9\n");
+    EXPECT_EQ(testsupport::FileBytes(path), "Cr\xc3\xa9" "dit;\xc3\xa9\n");
     wxDir dir(temp.Path());
     wxString name;
     int files = 0;
@@ -202,10 +184,10 @@ TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
         SCOPED_TRACE(e.what);
         std::string whole;
         {
-            WriteFile(e.path, earlier);
+            testsupport::WriteFileBytes(e.path, earlier);
             testsupport::MessageCatcher answered("");
             ASSERT_TRUE(e.write());
-            whole = ReadFile(e.path);
+            whole = testsupport::FileBytes(e.path);
         }
         const auto namesInFolder = [&] {
             wxArrayString names;
@@ -222,14 +204,14 @@ TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
         };
         const wxString fileName = wxFileName(e.path).GetFullName();
         const int syncs = testsupport::AtEverySync(
-            [&] { WriteFile(e.path, earlier); },
+            [&] { testsupport::WriteFileBytes(e.path, earlier); },
             [&] {
                 testsupport::MessageCatcher answered("");
                 e.write();
             },
             [&](int n) {
                 SCOPED_TRACE(n);
-                const std::string now = ReadFile(e.path);
+                const std::string now = testsupport::FileBytes(e.path);
                 EXPECT_TRUE(now == earlier || now == whole) << now.size();
                 if (n == 0)
                 {
@@ -243,25 +225,25 @@ TEST(ExportFiles, AnEarlierFileIsWholeOrReplacedWholeAtEveryStopAndOnAFullDisk)
                 // up. Nothing else stays.
                 for (const wxString& name : namesInFolder())
                     EXPECT_TRUE(name == fileName || name == fileName + ".new") << name;
-                WriteFile(e.path, earlier);
+                testsupport::WriteFileBytes(e.path, earlier);
                 {
                     testsupport::MessageCatcher answered("");
                     EXPECT_TRUE(e.write());
                 }
-                EXPECT_EQ(ReadFile(e.path), whole);
+                EXPECT_EQ(testsupport::FileBytes(e.path), whole);
                 onlyTheFile();
             });
         EXPECT_EQ(syncs, 2) << "the file, then its folder";
         for (const long long budget : {0LL, 100LL, static_cast<long long>(whole.size()) - 1})
         {
             SCOPED_TRACE(budget);
-            WriteFile(e.path, earlier);
+            testsupport::WriteFileBytes(e.path, earlier);
             EXPECT_TRUE(testsupport::RunWithDiskBudget(budget, [&] {
                 testsupport::MessageCatcher answered("");
                 if (e.write())
                     _exit(1);
             }));
-            EXPECT_EQ(ReadFile(e.path), earlier);
+            EXPECT_EQ(testsupport::FileBytes(e.path), earlier);
             onlyTheFile();
         }
         wxRemoveFile(e.path);
@@ -283,17 +265,17 @@ TEST(MyExcel, NamesAtAFixedClockAndAppendingInTheSameMinute)
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK, &seen));
     const wxString name = "Members  Document produced on 2025-03-05 14h05";
     EXPECT_EQ(seen.text, "Writing the CSV file for spreadsheets in:\n\n" + temp.Path() + name);
-    const std::string once = ReadFile(temp.File(name + ".csv"));
+    const std::string once = testsupport::FileBytes(temp.File(name + ".csv"));
     EXPECT_EQ(once, name.utf8_string() + "\nName;Card;\nAnne;1;\n\"Paul;Marie\";2;\n");
 
     // Same title, same minute: the new lines go after the old ones.
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(grid, temp.Path(), "Members")), AnswerMessage(wxOK));
-    EXPECT_EQ(ReadFile(temp.File(name + ".csv")), once + once);
+    EXPECT_EQ(testsupport::FileBytes(temp.File(name + ".csv")), once + once);
 
     const wxString ledger = "Ledger 2024-09 - 2025-08  Document produced on 2025-03-05 14h05";
     wxTEST_DIALOG(EXPECT_TRUE(MyExcel(GridTexts(), temp.Path(), "Ledger", "2024-09-01", "2025-08-31")),
                   AnswerMessage(wxOK));
-    EXPECT_EQ(ReadFile(temp.File(ledger + ".csv")), ledger.utf8_string() + "\n\n");
+    EXPECT_EQ(testsupport::FileBytes(temp.File(ledger + ".csv")), ledger.utf8_string() + "\n\n");
 
     wxTEST_DIALOG(EXPECT_FALSE(MyExcel(grid, temp.File("missing/"), "Members")),
                   ExpectMessage("The file '" + temp.File("missing/") + name + ".csv' could not be written."));

@@ -3,6 +3,7 @@
 // whole; a sync that fails is a failed unpacking, its folder removed.
 
 #include "diskfaults.h"
+#include "filebytes.h"
 #include "harness.h"
 
 #include "update/unpack.h"
@@ -11,30 +12,6 @@
 #include <wx/filename.h>
 
 #include <sys/stat.h>
-
-namespace
-{
-
-std::string Read(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return "<missing>";
-    std::string bytes;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = file.Read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    return bytes;
-}
-
-void Write(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    file.Write(bytes.data(), bytes.size());
-}
-
-} // namespace
 
 TEST(Unpack, TheNewVersionIsOnTheDiskBeforeItIsSaidReady)
 {
@@ -47,8 +24,8 @@ TEST(Unpack, TheNewVersionIsOnTheDiskBeforeItIsSaidReady)
     const auto unpackAsTarDoes = [&] {
         ::mkdir(folder.fn_str(), 0755);
         ::mkdir((folder + "/help").fn_str(), 0755);
-        Write(folder + "/tallora", program);
-        Write(folder + "/help/index.html", help);
+        testsupport::WriteFileBytes(folder + "/tallora", program);
+        testsupport::WriteFileBytes(folder + "/help/index.html", help);
     };
     const auto finish = [&] {
         unpackAsTarDoes();
@@ -56,13 +33,13 @@ TEST(Unpack, TheNewVersionIsOnTheDiskBeforeItIsSaidReady)
     };
     const auto prepare = [&] {
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
-        Write(archive, "archive");
+        testsupport::WriteFileBytes(archive, "archive");
     };
     const int syncs = testsupport::AtEverySync(prepare, [&] { finish(); }, [&](int n) {
         if (n != 0)
             return; // not said ready yet: nothing is promised
-        EXPECT_EQ(Read(folder + "/tallora"), program);
-        EXPECT_EQ(Read(folder + "/help/index.html"), help);
+        EXPECT_EQ(testsupport::FileBytes(folder + "/tallora"), program);
+        EXPECT_EQ(testsupport::FileBytes(folder + "/help/index.html"), help);
         EXPECT_FALSE(wxFileName::FileExists(archive));
     });
     EXPECT_GE(syncs, 4) << "each file, each folder and the folder that holds them";
