@@ -634,8 +634,9 @@ std::optional<Plan> World::PlanChange(const Step& step)
         for (std::size_t y = 0; y < YearCount(); ++y)
             files.push_back(years[y].file);
         plan.verify = [=](std::vector<std::string>* failures) {
-            if (*outcome == RestoreOutcome::AccountGone && !renamed)
-                failures->push_back("[undo] refused for an account gone, while every account it names is there");
+            if ((*outcome == RestoreOutcome::AccountGone) != renamed)
+                failures->push_back(renamed ? "[undo] brought rows back to an account renamed since"
+                                            : "[undo] refused for an account gone, while every account it names is there");
             if (*outcome == RestoreOutcome::ReferenceTaken)
             {
                 long holders = 0;
@@ -1380,6 +1381,14 @@ std::vector<WrittenSequence> WrittenSequences()
           Written(Op::Generate, {1}),
           Written(Op::Start, {1, 3}),
           Written(Op::Row, {0, 1, 2, 29, 0})}},
+        // A Generation stopped by a power cut once it ended: the balances it
+        // carried are checked as any others, and follow the year before.
+        {"a generation stopped once it ended, then a row of the year before",
+         0,
+         {Written(Op::Row, {0, 2 + 4 * 5, 1, 1, 0}),
+          Written(Op::Create),
+          Written(Op::Generate, {0}, 40, true),
+          Written(Op::Row, {0, 2 + 4 * 9, 1, 3, 1})}},
         // Found when a year's closing balance was counted from its own file
         // only: a row dated in the middle year left in the first year's file.
         {"a row of the middle year in the first file, then the last year carried",
