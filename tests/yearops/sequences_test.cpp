@@ -13,7 +13,11 @@
 // - an opening balance carried from the year before equals that year's
 //   opening balance plus the rows dated in it, wherever they sit;
 // - the money typed is the money held: each account's rows over every file
-//   add up to what the user recorded, net of what was deleted.
+//   add up to what the user recorded, net of what was deleted;
+// - a year operation run whole answers as the files show it (a creation, an
+//   update, a Generation, closing the books, the start's bookings), and Undo
+//   refuses exactly when an account its rows name was renamed, or only when
+//   its reference is held again.
 //
 // TALLORA_SEQUENCE_SEEDS=N runs N more seeds after the fixed ones (from
 // TALLORA_SEQUENCE_FIRST on, else from a random one); TALLORA_SEQUENCE_SEED=S
