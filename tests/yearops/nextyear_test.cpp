@@ -294,8 +294,21 @@ TEST_F(NextYearFile, AFullDiskOrAFailedSyncIsToldAsItIs)
             break;
         (void)before;
     }
+    // The source let go of the rows, and the new file cannot take its name:
+    // told as unfinished, and given by the next start.
+    {
+        SCOPED_TRACE("the new file cannot take its name");
+        prepare();
+        int outcome = 0;
+        {
+            RefusedName refused(target.utf8_string());
+            outcome = work();
+        }
+        check(outcome);
+    }
     EXPECT_GT(seen[static_cast<int>(NextYearCreation::Failed)], 0);
     EXPECT_GT(seen[static_cast<int>(NextYearCreation::Created)], 0);
+    EXPECT_GT(seen[static_cast<int>(NextYearCreation::Unfinished)], 0);
 }
 
 // A creation whose source let go of next year's rows, but whose new file is

@@ -13,7 +13,11 @@
 // - an opening balance carried from the year before equals that year's
 //   opening balance plus the rows dated in it, wherever they sit;
 // - the money typed is the money held: each account's rows over every file
-//   add up to what the user recorded, net of what was deleted.
+//   add up to what the user recorded, net of what was deleted;
+// - a year operation run whole answers as the files show it (a creation, an
+//   update, a Generation, closing the books, the start's bookings), and Undo
+//   refuses exactly when an account its rows name was renamed, or only when
+//   its reference is held again.
 //
 // TALLORA_SEQUENCE_SEEDS=N runs N more seeds after the fixed ones (from
 // TALLORA_SEQUENCE_FIRST on, else from a random one); TALLORA_SEQUENCE_SEED=S
@@ -192,7 +196,22 @@ struct Plan
     std::shared_ptr<bool> refused = std::make_shared<bool>(false);
     // What the work found wrong as it ran (the stopped work's is lost).
     std::shared_ptr<std::vector<std::string>> said = std::make_shared<std::vector<std::string>>();
+    // Once the work ran whole: what its answer and the files must show.
+    std::function<void(std::vector<std::string>*)> verify;
 };
+
+// The rows of a year file, bank lines and rows on their own (a composite's
+// elements go with their bank line), that a condition picks, over both
+// tables or the one named.
+long RowsWhere(const wxString& file, const wxString& where, const char* table = nullptr)
+{
+    long count = 0;
+    for (const char* t : {"Mouvements", "MouvementsEnAttente"})
+        if (table == nullptr || wxString(table) == t)
+            count += Count(file, wxString("SELECT COUNT(*) FROM ") + t + " WHERE IFNULL(Nature, '') NOT IN ('Detail', "
+                                                                   "'Multi') AND (" + where + ")");
+    return count;
+}
 
 // A row of a year file as the list or the pending list shows it.
 struct Picked
@@ -592,15 +611,47 @@ std::optional<Plan> World::PlanChange(const Step& step)
         const wxString file = years[std::min(CurrentYear(), YearCount() - 1)].file;
         const DeletionRecord record = *lastDeletion;
         const auto refused = plan.refused;
+        const auto outcome = std::make_shared<RestoreOutcome>(RestoreOutcome::Restored);
         plan.work = [=] {
             wxSQLite3Database globalDb, db;
             OpenDatabase(globalDb, global);
             OpenDatabase(db, file);
             // A row took the composite's reference since, or an account was
             // renamed: nothing comes back.
-            *refused = RestoreDeletion(&db, &globalDb, record) != RestoreOutcome::Restored;
+            *outcome = RestoreDeletion(&db, &globalDb, record);
+            *refused = *outcome != RestoreOutcome::Restored;
             db.Close();
             globalDb.Close();
+        };
+        // A refusal must be due: an account the rows name renamed since, or
+        // the composite's reference held again in some year.
+        bool renamed = false;
+        for (const SavedRow& row : record.yearRows)
+            if (row.table != "MouvementsTitres")
+                renamed = renamed || AccountIndex(row.Text("Compte")) == names.size() ||
+                          (row.Text("Categorie") == transfer && row.Text("Nature").empty() &&
+                           AccountIndex(row.Text("Tier")) == names.size());
+        const SavedRow& main = record.yearRows.front();
+        const wxString reference = main.table == "Mouvements" && main.Text("Nature") == "Global" ? main.Text("Note")
+                                                                                              : wxString();
+        std::vector<wxString> files;
+        for (std::size_t y = 0; y < YearCount(); ++y)
+            files.push_back(years[y].file);
+        plan.verify = [=](std::vector<std::string>* failures) {
+            if ((*outcome == RestoreOutcome::AccountGone) != renamed)
+                failures->push_back(renamed ? "[undo] brought rows back to an account renamed since"
+                                            : "[undo] refused for an account gone, while every account it names is there");
+            if (*outcome == RestoreOutcome::ReferenceTaken)
+            {
+                long holders = 0;
+                for (const wxString& f : files)
+                    if (!reference.empty())
+                        for (const char* table : {"Mouvements", "MouvementsEnAttente"})
+                            holders += Count(f, wxString("SELECT COUNT(*) FROM ") + table + " WHERE Note = " +
+                                                    Quoted(reference));
+                if (holders == 0)
+                    failures->push_back("[undo] refused for a reference taken, while no row holds it");
+            }
         };
         return plan;
     }
@@ -796,8 +847,19 @@ void World::StartProgram()
     // Then the accounts shown put their rows on their side of the horizon.
     SyncPendingRows(&db, booking.cutoff, years[current].lastDay);
     db.Close();
+    // Nothing due is left waiting: up to the cutoff, rows of next year too
+    // once its file is there.
+    const wxString due = Exists(current + 1) ? booking.cutoff : std::min(booking.cutoff, years[current].lastDay);
+    EXPECT_EQ(RowsWhere(years[current].file, "DateOperation <= " + Quoted(due), "MouvementsEnAttente"), 0)
+        << "[booking] rows due by " << due << " still pending";
     if (current > 0 && Exists(current - 1))
+    {
         BookLastYearDueRows(years[current - 1].file, years[current - 1].lastDay, &global);
+        EXPECT_EQ(RowsWhere(years[current - 1].file, "DateOperation <= " + Quoted(years[current - 1].lastDay),
+                            "MouvementsEnAttente"),
+                  0)
+            << "[booking] rows of last year still pending";
+    }
     global.Close();
 }
 
@@ -831,7 +893,18 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
         if (count >= years.size())
             return std::nullopt;
         const Year source = years[count - 1], made = years[count];
-        plan.work = [=] { CreateBaseForNextExercise(made.file, source.file, source.label, months); };
+        const auto outcome = std::make_shared<NextYearCreation>(NextYearCreation::Failed);
+        plan.work = [=] { *outcome = CreateBaseForNextExercise(made.file, source.file, source.label, months); };
+        plan.verify = [=](std::vector<std::string>* failures) {
+            if (*outcome != NextYearCreation::Created || !wxFileName::FileExists(made.file))
+                failures->push_back(wxString::Format("[outcome] the creation answered %d, its file %s",
+                                                     static_cast<int>(*outcome),
+                                                     wxFileName::FileExists(made.file) ? "made" : "missing")
+                                        .utf8_string());
+            else if (const long left = RowsWhere(source.file, "DateOperation >= " + Quoted(made.firstDay)))
+                failures->push_back(wxString::Format("[outcome] the creation left %ld rows of the new year behind", left)
+                                        .utf8_string());
+        };
         return plan;
     }
     case Op::Update:
@@ -840,14 +913,22 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
             return std::nullopt;
         const std::size_t k = step.n[0] % (count - 1);
         const Year year = years[k], next = years[k + 1];
+        const auto done = std::make_shared<bool>(false);
         plan.work = [=] {
             wxSQLite3Database globalDb, db;
             OpenDatabase(globalDb, global);
             OpenDatabase(db, year.file);
             NextYearSync sync;
-            SynchronizeNextYear(&db, &globalDb, next.file, next.label, months, &sync);
+            *done = SynchronizeNextYear(&db, &globalDb, next.file, next.label, months, &sync);
             db.Close();
             globalDb.Close();
+        };
+        plan.verify = [=](std::vector<std::string>* failures) {
+            if (!*done)
+                failures->push_back("[outcome] the update failed");
+            else if (const long left = RowsWhere(year.file, "DateOperation >= " + Quoted(next.firstDay)))
+                failures->push_back(wxString::Format("[outcome] the update left %ld rows of the next year behind", left)
+                                        .utf8_string());
         };
         return plan;
     }
@@ -858,14 +939,35 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
         const std::size_t k = 1 + step.n[0] % (count - 1);
         const Year year = years[k], before = years[k - 1];
         plan.generated = k;
+        // Refused only for a row of the year before still to reconcile, in
+        // an account both years hold.
+        bool due = false;
+        for (const wxString& name : names)
+            due = due || (Count(year.file, "SELECT COUNT(*) FROM ComptesCourants WHERE Compte = " + Quoted(name)) > 0 &&
+                          Count(before.file, "SELECT COUNT(*) FROM Mouvements WHERE Rapprochement = ' ' AND Compte = " +
+                                                 Quoted(name)) > 0);
+        const auto refused = plan.refused;
         plan.work = [=] {
             wxSQLite3Database db, preceding;
             OpenDatabase(db, year.file);
             preceding.Open(before.file, wxEmptyString, WXSQLITE_OPEN_READONLY);
             wxString blocking;
-            CarryOpeningBalances(&db, &preceding, &blocking);
+            *refused = CarryOpeningBalances(&db, &preceding, &blocking) != OpeningBalances::Done;
             preceding.Close();
             db.Close();
+        };
+        const std::vector<wxString> accounts = names;
+        plan.verify = [=](std::vector<std::string>* failures) {
+            if (*refused != due)
+                failures->push_back(*refused ? "[outcome] the generation refused with nothing to reconcile"
+                                             : "[outcome] the generation went on over a row to reconcile");
+            if (*refused)
+                return;
+            // Every balance the year before holds is now carried.
+            for (const wxString& name : accounts)
+                if (Count(before.file, "SELECT COUNT(*) FROM ComptesCourants WHERE Compte = " + Quoted(name)) > 0 &&
+                    Scalar(year.file, "SELECT SoldeReel FROM ComptesCourants WHERE Compte = " + Quoted(name)) != "C")
+                    failures->push_back("[outcome] the generation left " + name.utf8_string() + " not carried");
         };
         return plan;
     }
@@ -876,11 +978,24 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
         if (current == 0 || !Exists(current) || !Exists(current - 1))
             return std::nullopt;
         const Year year = years[current], before = years[current - 1];
+        // The rows that go: last year's open card rows and those already
+        // dated this year's first day, each with its linked rows.
+        const wxString going = "((Instrument = 'Card debit' OR Instrument = 'Card credit') AND IFNULL(Rapprochement, "
+                               "'') = '') OR DateOperation = " + Quoted(year.firstDay);
+        const long open = RowsWhere(before.file, going, "Mouvements");
+        const auto moved = std::make_shared<long>(-1);
         plan.work = [=] {
             wxSQLite3Database db;
             OpenDatabase(db, year.file);
-            CloseBooks(&db, before.file, year.firstDay);
+            *moved = CloseBooks(&db, before.file, year.firstDay);
             db.Close();
+        };
+        plan.verify = [=](std::vector<std::string>* failures) {
+            const long left = RowsWhere(before.file, going, "Mouvements");
+            if (*moved < open || left > 0)
+                failures->push_back(wxString::Format("[outcome] closing the books moved %ld rows of %ld, left %ld",
+                                                     *moved, open, left)
+                                        .utf8_string());
         };
         return plan;
     }
@@ -952,6 +1067,8 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
         for (int i = 0; i < results.size(); ++i)
             failures->push_back(std::string("[step] the step failed: ") + results.GetTestPartResult(i).summary());
         failures->insert(failures->end(), plan.said->begin(), plan.said->end());
+        if (plan.verify)
+            plan.verify(failures);
         if (!*plan.refused)
             money = plan.after;
         if (plan.renamed > 0)
@@ -959,7 +1076,7 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
             names[plan.renamed] = plan.newName;
             ++renames;
         }
-        if (plan.generated > 0)
+        if (plan.generated > 0 && !*plan.refused)
             generated[plan.generated] = true;
         if (plan.deletes)
             lastDeletion = plan.deletion;
@@ -997,9 +1114,10 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
         for (int i = 0; i < results.size(); ++i)
             failures->push_back(std::string("[start] the next start failed: ") + results.GetTestPartResult(i).summary());
     }
-    // What the stopped step did, as the files read after the start show it.
+    // What the stopped step did, as the files read after the start show it:
+    // a Generation marks each balance it sets as carried.
     if (plan.generated > 0 &&
-        Scalar(years[plan.generated].file, "SELECT SoldeReel FROM ComptesCourants WHERE Compte = " + Quoted(names[0])) == "Y")
+        Scalar(years[plan.generated].file, "SELECT SoldeReel FROM ComptesCourants WHERE Compte = " + Quoted(names[0])) == "C")
         generated[plan.generated] = true;
     if (plan.renamed > 0)
     {
@@ -1267,6 +1385,14 @@ std::vector<WrittenSequence> WrittenSequences()
           Written(Op::Generate, {1}),
           Written(Op::Start, {1, 3}),
           Written(Op::Row, {0, 1, 2, 29, 0})}},
+        // A Generation stopped by a power cut once it ended: the balances it
+        // carried are checked as any others, and follow the year before.
+        {"a generation stopped once it ended, then a row of the year before",
+         0,
+         {Written(Op::Row, {0, 2 + 4 * 5, 1, 1, 0}),
+          Written(Op::Create),
+          Written(Op::Generate, {0}, 40, true),
+          Written(Op::Row, {0, 2 + 4 * 9, 1, 3, 1})}},
         // Found when a year's closing balance was counted from its own file
         // only: a row dated in the middle year left in the first year's file.
         {"a row of the middle year in the first file, then the last year carried",
