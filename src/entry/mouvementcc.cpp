@@ -154,12 +154,12 @@ void MouvementCC::CreateControls()
     sizerMontant->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     sizerNote = new wxBoxSizer(wxVERTICAL);
     sizerMontant->Add(sizerNote, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* noteRow = new wxBoxSizer(wxHORIZONTAL);
-    sizerNote->Add(noteRow, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    noteRow->Add(new wxStaticText(this, wxID_STATIC, _("Note")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // The note's label above its field, as the other columns' are: beside
+    // it, it widened the column.
+    sizerNote->Add(new wxStaticText(this, wxID_STATIC, _("Note")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     textCtrlMVCCNote =
-        new wxTextCtrl(this, ID_TEXTCTRL_MV_CC_NOTE, wxEmptyString, wxDefaultPosition, wxSize(170, -1));
-    noteRow->Add(textCtrlMVCCNote, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        new wxTextCtrl(this, ID_TEXTCTRL_MV_CC_NOTE, wxEmptyString, wxDefaultPosition, wxSize(160, -1));
+    sizerNote->Add(textCtrlMVCCNote, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     buttonMVCCRepetition = new wxButton(this, ID_BUTTON_MV_CC_REPETITION, _("Repetition"));
     sizerNote->Add(buttonMVCCRepetition, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
@@ -202,7 +202,9 @@ void MouvementCC::CreateControls()
     // Bank of a client cheque
     sizerBank = new wxBoxSizer(wxVERTICAL);
     sizerColumns->Add(sizerBank, wxGBPosition(0, 5), wxGBSpan(1, 1), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    staticTextBank = new wxStaticText(this, wxID_STATIC, _("Bank of client check"));
+    staticTextBank = new wxStaticText(this, wxID_STATIC, _("Bank of client check"), wxDefaultPosition, wxDefaultSize,
+                                      wxALIGN_CENTRE_HORIZONTAL);
+    staticTextBank->Wrap(160);
     sizerBank->Add(staticTextBank, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     textCtrlMVBank = new wxTextCtrl(this, ID_TEXTCTRL_MV_BANK, wxEmptyString, wxDefaultPosition, wxSize(160, -1));
     sizerBank->Add(textCtrlMVBank, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -288,7 +290,12 @@ bool MouvementCC::TransferDataToWindow()
     // A composite's bank line is known by what is stored for it, whatever
     // its category says in whichever language.
     groupRow = dtx.Nature == "Global";
-    staticTextMVOtherYear->SetLabel(dtx.OtherYearMessage);
+    // The message as narrow as the calendar and the button below it: the
+    // form has six columns to fit on a laptop's screen.
+    wxString otherYear = dtx.OtherYearMessage;
+    otherYear.Replace("\n", " ");
+    staticTextMVOtherYear->SetLabel(otherYear);
+    staticTextMVOtherYear->Wrap(std::max(calendarCtrl->GetBestSize().x, buttonAccountToAccount->GetBestSize().x));
     todayIso = wxDateTime::Today().FormatISODate();
 
     GuardDatabase(this, {}, [&] {
@@ -482,6 +489,21 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
     if (widened)
         Fit();
     Layout();
+    // Six columns wider than the screen (a professional account's, in a
+    // long-worded language, on a narrow screen): two rows of three, as
+    // beside the reconciliation, and the whole form on the screen.
+    const wxRect area = wxDisplay(this).GetClientArea();
+    if (!dtx.ReconciliationShown && GetSizer()->GetMinSize().x + GetSize().x - GetClientSize().x > area.width)
+    {
+        sizerColumns->SetItemPosition(sizerInstrument, wxGBPosition(1, 0));
+        sizerColumns->SetItemPosition(sizerCategorie, wxGBPosition(1, 1));
+        sizerColumns->SetItemPosition(sizerBank, wxGBPosition(1, 2));
+        Fit();
+        Layout();
+        const wxRect at = GetRect();
+        Move(std::clamp(at.x, area.x, std::max(area.x, area.GetRight() - at.width)),
+             std::clamp(at.y, area.y, std::max(area.y, area.GetBottom() - at.height)));
+    }
 
     categoryFieldRect = textCtrlMVCategorie->GetRect();
     if (dtx.CategoryList != nullptr && !dtx.CategoryList->IsEmpty())

@@ -219,10 +219,24 @@ void Instruments::OnLISTBOXInstrumentsSelected(wxCommandEvent&)
     buttonAdd->Enable(false);
 }
 
+// Enter in the list (as a double click) takes the chosen row to its name
+// field, where it is changed; it never closes the window behind the user's
+// back (OK is a Tab or its key away).
 void Instruments::OnLISTBOXInstrumentsDoubleClicked(wxCommandEvent&)
 {
-    if (Selected() != wxNOT_FOUND)
-        textName->SetValue(listInstruments->GetStringSelection());
+    if (Selected() == wxNOT_FOUND)
+        return;
+    // As the arrows take it: unchanged yet, neither Add nor Modify.
+    textName->ChangeValue(listInstruments->GetStringSelection());
+    textName->SetFocus();
+    textName->SelectAll();
+    // The toolkit's list goes on to press the default button: unusable until
+    // the key is handled.
+    if (wxWindow* ok = FindWindow(wxID_OK); ok != nullptr && ok->IsEnabled())
+    {
+        ok->Enable(false);
+        CallAfter([ok] { ok->Enable(true); });
+    }
 }
 
 void Instruments::OnRightUp(wxMouseEvent& event)

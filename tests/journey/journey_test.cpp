@@ -632,6 +632,7 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
             Press(WXK_SPACE);
         }
         ExpectNothingCutOff(group);
+        ExpectWithinScreen(group, "the composite");
         // The total is shown, never typed into: Tab passes it by.
         AimKeys(group->textReference);
         for (int i = 0; i < 12; ++i)
@@ -650,6 +651,7 @@ TEST_P(Journey, ACompositeAReportAndAQueryFromTheKeyboard)
             ASSERT_TRUE(GiveKeyboard(dialog));
             EXPECT_EQ(wxWindow::FindFocus(), item->textTier) << "the keys on the third party";
             EXPECT_FALSE(item->textDate->GetValue().empty());
+            ExpectWithinScreen(item, "the element");
             Type(tier);
             AimKeys(item->listInstruments);
             Type(wxGetTranslation("Check").Left(2));
@@ -1384,6 +1386,45 @@ TEST_P(NoTrap, TheProfessionalAccountFormFitsTheScreen)
     EXPECT_EQ(script.seen(ID_COMPTE), 1);
 }
 
+// The transaction form, for a new row and for a stored one: within the
+// screen, its buttons in sight, nothing cut.
+TEST_P(NoTrap, TheTransactionFormFitsTheScreen)
+{
+    const auto inSight = [](const char* what) {
+        return [what](wxDialog* dialog) {
+            SCOPED_TRACE(what);
+            ExpectWithinScreen(dialog, what);
+            for (int id : {wxID_OK, wxID_CANCEL})
+                ExpectOnScreen(dialog->FindWindow(id), wxString::Format("button %d", id));
+            ExpectNothingCutOff(dialog);
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_ESCAPE);
+        };
+    };
+    DialogScript script;
+    script.On(ID_MOUVEMENTCC, inSight("new"));
+    AimKeys(frame->bitmapButtonNouveauMouvement);
+    Press(WXK_SPACE);
+    EXPECT_EQ(script.seen(ID_MOUVEMENTCC), 1);
+
+    SelectRow(OrdinalOf("Corner Shop"));
+    script.On(ID_MOUVEMENTCC, inSight("stored"));
+    RowMenu(0);
+    EXPECT_EQ(script.seen(ID_MOUVEMENTCC), 2);
+
+    // A professional account's: a column more, the bank of a client's check.
+    RecordAccount(*frame->db, "Firm", "Checking Pro");
+    Show("Firm");
+    ASSERT_TRUE(GiveKeyboard(frame));
+    script.On(ID_MOUVEMENTCC, [&](wxDialog* dialog) {
+        EXPECT_TRUE(static_cast<MouvementCC*>(dialog)->listBoxMVBanks->IsShown());
+        inSight("professional")(dialog);
+    });
+    AimKeys(frame->bitmapButtonNouveauMouvement);
+    Press(WXK_SPACE);
+    EXPECT_EQ(script.seen(ID_MOUVEMENTCC), 3);
+}
+
 // The preferences: OK and Cancel as tall as GTK draws a button.
 TEST_P(NoTrap, ThePreferencesButtonsHaveTheirHeight)
 {
@@ -1414,6 +1455,7 @@ TEST_P(NoTrap, TheSecuritiesFormTakesTodayBySpace)
     DialogScript script;
     script.On(ID_MOUVEMENTCT, [&](wxDialog* dialog) {
         auto* form = static_cast<MouvementCT*>(dialog);
+        ExpectWithinScreen(form, "the securities form");
         ASSERT_TRUE(GiveKeyboard(dialog));
         EXPECT_TRUE(form->textCtrlMTDate->GetValue().empty());
         AimKeys(form->calendarCtrlMT);
@@ -1519,6 +1561,14 @@ TEST_P(NoTrap, TheListManagersChooseAndUnchooseByKeys)
         Press(WXK_DOWN);
         ASSERT_NE(list->GetSelection(), wxNOT_FOUND);
         EXPECT_EQ(field->GetValue(), list->GetStringSelection()) << "the arrows copy the name";
+        // Enter in the list takes the row to the field, to be renamed there;
+        // the window stays open.
+        const wxString chosen = list->GetStringSelection();
+        Press(WXK_RETURN);
+        ASSERT_TRUE(dialog->IsModal()) << "Enter in the list closed the window";
+        EXPECT_TRUE(RunEventLoopUntil([&] { return wxWindow::FindFocus() == field; }, 3000)) << "the keys in the name";
+        EXPECT_EQ(field->GetValue(), chosen);
+        EXPECT_EQ(list->GetStringSelection(), chosen);
         // Each frame as wide as its label.
         std::function<void(wxWindow*)> frames = [&](wxWindow* window) {
             for (wxWindow* child : window->GetChildren())
