@@ -83,13 +83,24 @@ other_window() {
   return 1
 }
 
+# Gives the window the keys; a window still being mapped may refuse the
+# first tries (an X error), so it is asked again for up to 10 s.
+focus() {
+  local i
+  for i in $(seq 40); do
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # Waits for a new window beside those named, prints it, gives it the keys.
 next_window() {
   local w
   wait_for other_window "$@" >/dev/null || fail "no window came after $(xdotool getwindowname "${@: -1}" 2>/dev/null)"
   sleep 0.5 # its set-up
   w=$(other_window "$@") || fail "the window went"
-  xdotool windowfocus --sync "$w" || fail "$(xdotool getwindowname "$w") did not take the keys"
+  focus "$w" || fail "$(xdotool getwindowname "$w" 2>/dev/null) did not take the keys"
   echo "$w"
 }
 
@@ -117,7 +128,7 @@ idle() {
 }
 
 close_by_ctrl_q() {
-  xdotool windowfocus --sync "$main"
+  focus "$main" || fail "the main window did not take the keys"
   keys ctrl+q
   wait_for bash -c "! kill -0 $pid 2>/dev/null" || fail "Ctrl+Q left the program running"
   wait "$pid"
@@ -153,7 +164,7 @@ year_file=$(ls "$folder"/*[0-9].db 2>/dev/null | head -1)
   fail "the account as typed is not stored"
 
 # ---- One transaction: F6 to the list, F6 to "New transaction", Space.
-xdotool windowfocus --sync "$main"
+focus "$main" || fail "the main window did not take the keys"
 keys F6 F6 space
 form=$(next_window "$main")
 keys space                      # the day shown, today
@@ -164,7 +175,7 @@ keys Tab Tab space              # "+": a category typed in
 categories=$(next_window "$main" "$form")
 typed Food; keys Return Return
 wait_gone "$categories"
-xdotool windowfocus --sync "$form"
+focus "$form" || fail "the form did not take the keys back"
 keys Tab Tab Tab space          # from "+": the tree, Cancel, OK
 wait_gone "$form"
 idle
