@@ -904,6 +904,26 @@ TEST_P(Journey, TheListExportedFromTheKeyboard)
 
 INSTANTIATE_TEST_SUITE_P(Languages, Journey, ::testing::Values("en", "fr"));
 
+// The form of a new account, opened by Add's key in the accounts' manager,
+// its type chosen by the arrows; then the test's own keys in it.
+void OnNewAccountForm(DialogScript& script, const wxString& type, std::function<void(Compte*)> then)
+{
+    script.On(ID_GESTIONCOMPTES, [](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(MnemonicOf(dialog->FindWindow(ID_BUTTON_ADD_GC)->GetLabel()), wxMOD_ALT);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+    });
+    script.On(ID_COMPTE, [type, then](wxDialog* dialog) {
+        auto* form = static_cast<Compte*>(dialog);
+        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
+        for (int i = 0; i < 10 && form->dtx.Type != type; ++i)
+            Press(WXK_DOWN);
+        ASSERT_EQ(form->dtx.Type, type);
+        then(form);
+    });
+}
+
 // The windows beyond the year's path, from the keyboard alone, in English
 // and in French, and again under a window manager: the first key typed
 // lands where the user types first, Tab leaves every grid and reaches every
@@ -1148,24 +1168,13 @@ TEST_P(NoTrap, TheQueryDeselectsEveryCriterionByKeys)
 TEST_P(NoTrap, TheAccountFormsComboBoxesAreOneTabStopEach)
 {
     DialogScript script;
-    script.On(ID_GESTIONCOMPTES, [](wxDialog* dialog) {
-        ASSERT_TRUE(GiveKeyboard(dialog));
-        Press(MnemonicOf(dialog->FindWindow(ID_BUTTON_ADD_GC)->GetLabel()), wxMOD_ALT);
-        ASSERT_TRUE(GiveKeyboard(dialog));
-        Press(WXK_ESCAPE);
-    });
-    script.On(ID_COMPTE, [](wxDialog* dialog) {
-        auto* form = static_cast<Compte*>(dialog);
-        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
-        for (int i = 0; i < 10 && form->dtx.Type != "Savings"; ++i)
-            Press(WXK_DOWN);
-        ASSERT_EQ(form->dtx.Type, "Savings");
+    OnNewAccountForm(script, "Savings", [](Compte* form) {
         Press(WXK_TAB);
         EXPECT_TRUE(FocusIn(form->FindWindow(ID_TEXTCTRL_NAME))) << "one Tab from the type to the name";
         AimKeys(form->FindWindow(ID_COMBOBOX_ACCOUNT_CURRENCY));
         Press(WXK_TAB);
         EXPECT_TRUE(FocusIn(form->FindWindow(ID_TEXTCTRL_SOLDE))) << "one Tab from the currency to the balance";
-        ExpectTabReachesEveryField(dialog);
+        ExpectTabReachesEveryField(form);
         Press(WXK_ESCAPE);
     });
     MenuItem(ID_MENUITEM_GESTION_COMPTES);
@@ -1342,18 +1351,7 @@ TEST_P(NoTrap, EveryDialogOfTheMenusFitsTheScreen)
 TEST_P(NoTrap, TheProfessionalAccountFormFitsTheScreen)
 {
     DialogScript script;
-    script.On(ID_GESTIONCOMPTES, [](wxDialog* dialog) {
-        ASSERT_TRUE(GiveKeyboard(dialog));
-        Press(MnemonicOf(dialog->FindWindow(ID_BUTTON_ADD_GC)->GetLabel()), wxMOD_ALT);
-        ASSERT_TRUE(GiveKeyboard(dialog));
-        Press(WXK_ESCAPE);
-    });
-    script.On(ID_COMPTE, [](wxDialog* dialog) {
-        auto* form = static_cast<Compte*>(dialog);
-        AimKeys(form->FindWindow(ID_COMBOBOX_TYPES));
-        for (int i = 0; i < 10 && form->dtx.Type != "Checking Pro"; ++i)
-            Press(WXK_DOWN);
-        ASSERT_EQ(form->dtx.Type, "Checking Pro");
+    OnNewAccountForm(script, "Checking Pro", [](Compte* form) {
         const auto expectInSight = [&](const char* what) {
             SCOPED_TRACE(what);
             ExpectWithinScreen(form, what);
