@@ -12,6 +12,7 @@
 #include "foundation/dates.h"
 #include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
+#include "foundation/listwidth.h"
 #include "foundation/fieldcolours.h"
 #include "foundation/keepfocus.h"
 #include "foundation/ownterms.h"
@@ -446,18 +447,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
     if (dtx.InstrumentDisplayList != nullptr)
     {
         listBoxMVInstrument->Append(*dtx.InstrumentDisplayList);
-        // Every name whole, a long translated one too: cut, two read alike.
-        int widest = 0;
-        for (const wxString& name : *dtx.InstrumentDisplayList)
-            widest = std::max(widest, listBoxMVInstrument->GetTextExtent(name).x);
-        const int room = widest + 3 * listBoxMVInstrument->GetCharWidth() +
-                         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, listBoxMVInstrument);
-        if (room > listBoxMVInstrument->GetSize().x)
-        {
-            listBoxMVInstrument->SetMinSize(wxSize(room, listBoxMVInstrument->GetSize().y));
-            textCtrlMVInstrument->SetMinSize(wxSize(room, -1));
-            widened = true;
-        }
+        widened = WidenToNames(listBoxMVInstrument, *dtx.InstrumentDisplayList, textCtrlMVInstrument);
     }
 
     initialCompte = dtx.Compte;

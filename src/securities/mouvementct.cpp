@@ -6,6 +6,7 @@
 #include "foundation/dates.h"
 #include "foundation/daycalendar.h"
 #include "foundation/dberror.h"
+#include "foundation/listwidth.h"
 #include "foundation/lettres.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -309,7 +310,11 @@ void MouvementCT::OnTimerStart(wxTimerEvent&)
     }
     yearDatabase = dtx.Database;
     if (dtx.InstrumentDisplayList != nullptr && listBoxMTInstrument->IsEmpty())
+    {
         listBoxMTInstrument->Append(*dtx.InstrumentDisplayList);
+        if (WidenToNames(listBoxMTInstrument, *dtx.InstrumentDisplayList))
+            Refit(this);
+    }
     Refresh();
     categoryFieldPosition = textCtrlMTCategorie->GetPosition();
     categoryFieldSize = textCtrlMTCategorie->GetSize();

@@ -1447,7 +1447,7 @@ TEST_P(NoTrap, ThePreferencesButtonsHaveTheirHeight)
 }
 
 // The securities form: Space in its calendar takes the day it opens on,
-// today, and the date field shows it at once.
+// today, and the date field shows it at once; its instruments show whole.
 TEST_P(NoTrap, TheSecuritiesFormTakesTodayBySpace)
 {
     DialogScript script;
@@ -1464,6 +1464,13 @@ TEST_P(NoTrap, TheSecuritiesFormTakesTodayBySpace)
         Press(WXK_RIGHT);
         Press(WXK_LEFT);
         EXPECT_EQ(form->dtx.DateOperation, Today());
+        // Every instrument's name whole, a long French one too.
+        wxListBox* instruments = form->listBoxMTInstrument;
+        ASSERT_TRUE(RunEventLoopUntil([&] { return !instruments->IsEmpty(); }, 10000));
+        const int room = instruments->GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, instruments);
+        for (const wxString& name : instruments->GetStrings())
+            EXPECT_LT(instruments->GetTextExtent(name).x, room) << name;
+        ExpectWithinScreen(form, "the securities form, its instruments listed");
         Press(WXK_ESCAPE);
     });
     frame->NewSecuritiesTransaction();
