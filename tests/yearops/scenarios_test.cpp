@@ -232,6 +232,26 @@ void OpenCardRowCountedOnce(Years& y, bool generateFirst)
     EXPECT_EQ(Scalar(y.newDb, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = 'Main'"), "100000");
 }
 
+// The booked side of a transfer of 50,00 from Savings to Main, made on the
+// 20th of the year's last month, given a new date in the form.
+entry::ModifiedTransaction SentSideRedated(Years& y, const wxString& sent, const wxString& date)
+{
+    entry::ModifiedTransaction t;
+    t.ordinal = sent;
+    t.compte = "Savings";
+    t.initialDateOperation = y.Last(20);
+    t.dateOperation = date;
+    t.dateChanged = true;
+    t.initialInstrument = t.instrument = "Transfer sent";
+    t.debitCredit = "D";
+    t.initialTier = t.tier = "Main";
+    t.initialMontant = t.montant = "5000";
+    t.initialCategorie = t.categorie = "Account to account transfer";
+    t.transfer = true;
+    t.exercise = y.OldExercise();
+    return t;
+}
+
 const Scenario scenarios[] = {
     {"a deferred card statement debited in the new year goes whole with its bank line, created after",
      [](Years& y) {
@@ -274,19 +294,7 @@ const Scenario scenarios[] = {
                                                wxString(), &twin);
          STEP(y, y.Horizon(y.Last(15)));
          // The booked side (Savings shows no horizon) is given a date of the new year.
-         entry::ModifiedTransaction t;
-         t.ordinal = sent;
-         t.compte = "Savings";
-         t.initialDateOperation = y.Last(20);
-         t.dateOperation = y.First(3);
-         t.dateChanged = true;
-         t.initialInstrument = t.instrument = "Transfer sent";
-         t.debitCredit = "D";
-         t.initialTier = t.tier = "Main";
-         t.initialMontant = t.montant = "5000";
-         t.initialCategorie = t.categorie = "Account to account transfer";
-         t.transfer = true;
-         t.exercise = y.OldExercise();
+         entry::ModifiedTransaction t = SentSideRedated(y, sent, y.First(3));
          STEP(y, entry::RecordModification(&y.oldDb, t));
          STEP(y, y.Create());
          EXPECT_EQ(y.Where(sent), "new booked");
@@ -315,19 +323,7 @@ const Scenario scenarios[] = {
          EXPECT_EQ(y.Where(twin), "old pending");
          // The booked side (Savings shows no horizon) is given the new year's
          // first day; both sides stay in the old year's file until closing.
-         entry::ModifiedTransaction t;
-         t.ordinal = sent;
-         t.compte = "Savings";
-         t.initialDateOperation = y.Last(20);
-         t.dateOperation = y.FirstDay();
-         t.dateChanged = true;
-         t.initialInstrument = t.instrument = "Transfer sent";
-         t.debitCredit = "D";
-         t.initialTier = t.tier = "Main";
-         t.initialMontant = t.montant = "5000";
-         t.initialCategorie = t.categorie = "Account to account transfer";
-         t.transfer = true;
-         t.exercise = y.OldExercise();
+         entry::ModifiedTransaction t = SentSideRedated(y, sent, y.FirstDay());
          t.nextYearFile = y.newFile;
          STEP(y, entry::RecordModification(&y.oldDb, t));
          EXPECT_EQ(y.Where(sent) + ", " + y.Where(twin), "old booked, old pending");
