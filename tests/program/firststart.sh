@@ -117,11 +117,16 @@ start() {
   main=$(main_window)
 }
 
-# The program stays up with no other window for 3 s: it is idle.
+# The program stays up with no other window for 3 s: it is idle. A window
+# on its way out when looked at is gone half a second later; one that
+# stays is not expected.
 idle() {
-  local i
+  local i w
   for i in $(seq 30); do
-    other_window "$main" >/dev/null && fail "unexpected window: $(xdotool getwindowname "$(other_window "$main")")"
+    if w=$(other_window "$main"); then
+      sleep 0.5
+      shown | grep -qx "$w" && fail "unexpected window: $(xdotool getwindowname "$w" 2>/dev/null)"
+    fi
     kill -0 "$pid" 2>/dev/null || fail "the program ended"
     sleep 0.1
   done
