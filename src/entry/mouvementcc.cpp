@@ -15,7 +15,6 @@
 #include "foundation/listwidth.h"
 #include "foundation/fieldcolours.h"
 #include "foundation/keepfocus.h"
-#include "foundation/ownterms.h"
 #include "foundation/text.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -521,7 +520,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             count.Finalize();
             transferRow = !groupRow && entry::IsStoredTransfer(*database, dtx.Ordinal);
         });
-        if (transferRow || IsStoredForm(initialCategorie, "Account to account transfer"))
+        if (transferRow)
         {
             treeCtrlCategoriesMv->Enable(false);
             listBoxMVTiers->Enable(false);
@@ -533,7 +532,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         SetQuietly(textCtrlMVTiers, initialTier);
         textCtrlMVTiers->SetInsertionPointEnd();
         textCtrlMVTiers->Enable(true);
-        listBoxMVTiers->Enable(!transferRow && !IsStoredForm(initialCategorie, "Account to account transfer"));
+        listBoxMVTiers->Enable(!transferRow);
         SetQuietly(textCtrlMVMontant, initialMontant);
         amountEmpty = initialMontant.empty();
         SetQuietly(textCtrlMVInstrument, dtx.Instrument);

@@ -45,8 +45,8 @@ public:
                        const wxString& reference, const std::vector<Part>& parts);
 
     // count pending copies of a row, every month after date, as the
-    // repetition dialog writes them on the day today (a transfer's with its
-    // other side).
+    // repetition dialog writes them on the day today (to another current
+    // account, a transfer's, each with its other side).
     long Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& sense,
                 long cents, const wxString& category, long count, const wxString& today,
                 const wxString& note = wxString(), const wxString& instrument = "Direct debit");
