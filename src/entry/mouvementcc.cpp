@@ -6,6 +6,7 @@
 #include "entry/mouvementcc.h"
 
 #include "database/bound.h"
+#include "database/natures.h"
 #include "database/sqltext.h"
 #include "entry/futuretransaction.h"
 #include "foundation/amounts.h"
@@ -289,7 +290,7 @@ bool MouvementCC::TransferDataToWindow()
 
     // A composite's bank line is known by what is stored for it, whatever
     // its category says in whichever language.
-    groupRow = dtx.Nature == "Global";
+    groupRow = nature::IsBankLine(dtx.Nature);
     // The message as narrow as the calendar and the button below it: the
     // form has six columns to fit on a laptop's screen.
     wxString otherYear = dtx.OtherYearMessage;
@@ -380,7 +381,7 @@ bool MouvementCC::TransferDataToWindow()
         textCtrlMVCCNote->Enable(false);
         groupInitialMontant = dtx.Montant;
         groupInitialNote = dtx.Note;
-        if (dtx.Nature == "Global")
+        if (nature::IsBankLine(dtx.Nature))
             sizerMontant->Show(sizerAssociation, false, true);
     }
 
