@@ -543,13 +543,22 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
         wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
         return;
     }
-    // A transfer's other side, as stored now: the list may show it too.
+    // What goes with the row, as stored now: a securities operation's cash
+    // row changes only with its operation; a transfer's other side may be
+    // listed too.
     SavedRow twinBefore;
-    GuardDatabase(this, {}, [&] {
-        const linked::Linked links = linked::RowsWith(*db, clickedOrdinal);
-        if (links.kind == linked::RowKind::transferSide && links.twin.table == linked::kBooked)
-            ReadRowByOrdinal(db, links.twin.table, links.twin.ordinal, &twinBefore);
-    });
+    linked::Linked links;
+    if (!GuardDatabase(this, {}, [&] {
+            links = linked::RowsWith(*db, clickedOrdinal);
+            if (links.kind == linked::RowKind::transferSide && links.twin.table == linked::kBooked)
+                ReadRowByOrdinal(db, links.twin.table, links.twin.ordinal, &twinBefore);
+        }))
+        return;
+    if (links.kind == linked::RowKind::securitiesCash)
+    {
+        OfferSecuritiesAccount(*this);
+        return;
+    }
     wxString accountType = compteType;
     GuardDatabase(this, {}, [&] {
         const std::vector<SavedRow> account =

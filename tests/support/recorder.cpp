@@ -72,9 +72,10 @@ wxString YearRecorder::Card(const wxString& account, const wxString& date, const
 }
 
 wxString YearRecorder::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
-                                const wxString& category, const wxString& note, wxString* twin)
+                                const wxString& category, const wxString& note, wxString* twin,
+                                const wxString& instrument)
 {
-    entry::NewTransaction t = Transaction(year, startMonth, from, date, "Transfer sent", to, "D", cents, category, note);
+    entry::NewTransaction t = Transaction(year, startMonth, from, date, instrument, to, "D", cents, category, note);
     t.isTransfer = true;
     t.twin = {to, "Transfer received", from, category};
     const entry::CreationResult result = entry::RecordNewTransaction(&db, &global, t);

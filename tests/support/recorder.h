@@ -28,9 +28,11 @@ public:
     wxString Card(const wxString& account, const wxString& date, const wxString& tier, long cents,
                   const wxString& category);
     // A transfer from one account to another, with its twin (its number in
-    // *twin when asked).
+    // *twin when asked); instrument is the debited side's (a Life Insurance
+    // advance or buy-up is a transfer too).
     wxString Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
-                      const wxString& category, const wxString& note = wxString(), wxString* twin = nullptr);
+                      const wxString& category, const wxString& note = wxString(), wxString* twin = nullptr,
+                      const wxString& instrument = "Transfer sent");
 
     struct Part
     {
