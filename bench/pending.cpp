@@ -141,7 +141,8 @@ void RepeatATransferHundredTwentyTimes(benchmark::State& state)
     CreateGlobalDB(globalDb, folder + "Tallora.db", 11, "2.2122");
     const RepeatedTransaction transfer{"Main", "2025-01-10", "2025-01-10", "Savings", "Transfer sent", "100,00",
                                        "D", "Account to account transfer", "Monthly saving",
-                                       {"Savings", "Transfer received", "Main", "C", "Account to account transfer"}};
+                                       {"Savings", "Transfer received", "Main", "C", "Account to account transfer"},
+                                 wxString()};
     for (auto _ : state)
     {
         // Each run replaces the series of the one before.

@@ -283,6 +283,7 @@ void MouvementCC::RecordRepetitionChosen()
     chosenRepetition = PendingRepetition();
     // A transfer's copies each get their other side, as the recorded row's
     // link shows it (any kind of transfer).
+    copies.transaction.ordinal = dtx.Ordinal;
     if (!GuardDatabase(this, {}, [&] { copies.transaction.counterpart = CounterpartOf(*database, dtx.Ordinal); }))
         return;
     RecordChosenRepetition(this, database, globalDatabase, copies, wxDateTime::Today().FormatISODate(),

@@ -188,7 +188,7 @@ RepeatedTransaction Repetition::Transaction() const
     RepeatedTransaction transaction{dtx.Compte,     dtx.DateOperation, dtx.DateComptabilisation,
                                     dtx.Tier,       dtx.Instrument,    dtx.Montant,
                                     dtx.DebitCredit, dtx.Categorie,    dtx.Note,
-                                    RepeatedCounterpart()};
+                                    RepeatedCounterpart(), wxString()};
     // The stored form of an instrument handed over as the user sees it.
     if (dtx.DbTermsLocal != nullptr && dtx.DbTermsEnglish != nullptr)
     {

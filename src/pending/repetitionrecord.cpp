@@ -145,9 +145,18 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     const wxLongLong cents(EurosToLong(transaction.montant));
 
     // The series in place may go on in next year's file: it is replaced there
-    // too, each copy with its other side wherever that stands.
+    // too, each copy with its other side wherever that stands. The row
+    // repeated, and its other side, are no copies.
     const linked::YearFilesBeside next(*db);
     DbTransaction work(db);
+    wxArrayString kept;
+    if (!transaction.ordinal.empty())
+    {
+        kept.Add(transaction.ordinal);
+        const linked::Linked repeated = linked::RowsWith(*db, transaction.ordinal);
+        if (!repeated.twin.ordinal.empty())
+            kept.Add(repeated.twin.ordinal);
+    }
     for (const wxString& schema : next.Schemas())
     {
         linked::SeriesKey own;
@@ -170,6 +179,9 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
         for (const linked::SeriesKey& key : keys)
             for (const linked::SeriesCopy& copy : linked::SeriesCopies(*db, key, schema))
             {
+                if (schema == "main" && (kept.Index(copy.ordinal) != wxNOT_FOUND ||
+                                         kept.Index(copy.twin.ordinal) != wxNOT_FOUND))
+                    continue;
                 ExecuteBound(*db, "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Ordinal = ?", {copy.ordinal});
                 if (!copy.twin.ordinal.empty())
                     ExecuteBound(*db, "DELETE FROM " + schema + "." + copy.twin.table + " WHERE Ordinal = ?",

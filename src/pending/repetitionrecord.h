@@ -40,6 +40,7 @@ struct RepeatedTransaction
     wxString montant;                                     // display text, "," or "."
     wxString debitCredit, categorie, note;
     RepeatedCounterpart counterpart;
+    wxString ordinal; // the recorded row repeated (empty: none): it and its other side are no copies
 };
 
 // The other side of the recorded row of this number, found by their link
@@ -69,8 +70,9 @@ struct RepetitionResult
 // Writes copies 1..count of the transaction, every monthStep months, into the
 // pending table, each with its counterpart when the transaction has one;
 // first removes the pending series that repeat the same transaction and its
-// counterpart, each copy with its other side wherever it stands, in next
-// year's file too when it exists. Copies dated before today are skipped.
+// counterpart (never the row repeated and its other side), each copy with
+// its other side wherever it stands, in next year's file too when it
+// exists. Copies dated before today are skipped.
 // Nothing at all is changed when no copy falls on or after today. One
 // transaction on db; the numbers come in one batch from globalDb, in the
 // order copy, counterpart, copy, ... Throws after the rollback.

@@ -239,7 +239,8 @@ TEST_P(KindTest, IsKnownByWhatIsStored)
         const RepeatedTransaction repeated{d.Compte,      d.DateOperation, d.DateComptabilisation,
                                            d.Tier,        d.Instrument,    MontantToEurosToString(wxAtol(d.Montant), true),
                                            d.DebitCredit, d.Categorie,     d.Note,
-                                           CounterpartOf(*frame->db, row)};
+                                           CounterpartOf(*frame->db, row),
+                                           row};
         EXPECT_EQ(RecordRepetition(frame->db, frame->globalDb, repeated, 3, 1, frame->todayIso).recorded, 3);
         break;
     }

@@ -69,10 +69,11 @@ protected:
         return testsupport::Rows(db, "SELECT " + columns + " FROM MouvementsEnAttente ORDER BY Ordinal");
     }
     RepeatedTransaction rent{"Main", "2028-01-31", "2028-02-02", "Agency", "Check", "650,00", "D",
-                             "Home:Rent", "Flat's rent", {}};
+                             "Home:Rent", "Flat's rent", {}, {}};
     RepeatedTransaction transfer{"Main", "2028-01-10", "2028-01-10", "Savings", "Transfer sent", "100,00", "D",
                                  "Account to account transfer", "Monthly saving",
-                                 {"Savings", "Transfer received", "Main", "C", "Account to account transfer"}};
+                                 {"Savings", "Transfer received", "Main", "C", "Account to account transfer"},
+                                 wxString()};
     // A transfer as the form records it (its other side in `to`); gives the
     // row's number.
     wxString RecordTransfer(const wxString& from, const wxString& to, const wxString& instrument,
@@ -186,7 +187,8 @@ TEST_F(RepetitionTest, ATransferRepeatsBothSidesFromEitherSide)
     // and it replaces the same series.
     const RepeatedTransaction received{"Savings", "2028-01-10", "2028-01-10", "Main", "Transfer received", "100,00",
                                        "C", "Account to account transfer", "Monthly saving",
-                                       {"Main", "Transfer sent", "Savings", "D", "Account to account transfer"}};
+                                       {"Main", "Transfer sent", "Savings", "D", "Account to account transfer"},
+                                 wxString()};
     RecordRepetition(&db, &global, received, 2, 1, "2027-06-01");
     EXPECT_EQ(Pending("Compte, DateOperation, Instrument, Tier, DebitCredit"),
               (Strings{"Savings|2028-02-10|Transfer received|Main|C", "Main|2028-02-10|Transfer sent|Savings|D",
@@ -220,7 +222,7 @@ TEST_F(RepetitionTest, EveryKindOfTransferRepeatsBothSides)
         const wxString category = wxString::FromUTF8(c.category);
         const wxString row = RecordTransfer(c.from, "Main", c.instrument, category, "monthly");
         RepeatedTransaction repeated{c.from, "2028-01-10", "2028-01-10", "Main", c.instrument, "100,00", "D",
-                                     category, "monthly", CounterpartOf(db, row)};
+                                     category, "monthly", CounterpartOf(db, row), row};
         EXPECT_EQ(RecordRepetition(&db, &global, repeated, 2, 1, "2027-06-01").recorded, 2);
         const wxString own = wxString(c.from) + "|%s|" + c.instrument + "|Main|D";
         const wxString theirs = wxString("Main|%s|Transfer received|") + c.from + "|C";
@@ -285,7 +287,7 @@ TEST_F(RepetitionTest, CountToTheEndOfTheYear)
             Book(account, date, rent);
         // A row differing only in its note is no match.
         Book("Main", "2028-10-15", RepeatedTransaction{rent.compte, "", "", rent.tier, rent.instrument, rent.montant,
-                                                       rent.debitCredit, rent.categorie, "other", {}});
+                                                       rent.debitCredit, rent.categorie, "other", {}, {}});
         RepeatedTransaction t = rent;
         t.dateOperation = t.dateComptabilisation = "2028-12-05";
         const YearEndCount found = CountToYearEnd(&db, t, c.defaultStep);

@@ -1,0 +1,263 @@
+// Seeded random sequences of what a user does, in one year file, with rows
+// that go together: every kind of them is recorded (transfers, a loan's
+// drawdown and repayment, a Life Insurance advance and buy-up, cheque
+// remittances and expense notes, card purchases and a card's statement,
+// securities purchases, sales, dividends and moves of shares with fees),
+// then changed in the form, re-priced and deleted in the pending list (this
+// one or with the following copies), deleted from the account list and
+// undone, moved, repeated, re-placed by showing an account (its horizon),
+// their securities account's cash account changed; the language may change
+// between any two steps. After every step the year file is checked by the
+// test's own SQL (wholeness.h: every group whole, a transfer's two sides
+// equal, opposite and naming each other's account, every cash and fee row
+// of a securities operation there once, each share's count its rows' sum)
+// and against what the test recorded: each row that counts in an account is
+// one the test foresaw, in that account, for that amount.
+//
+// TALLORA_LINKED_SEEDS=N runs N more seeds after the fixed ones (from
+// TALLORA_LINKED_FIRST on, else from a random one); TALLORA_LINKED_SEED=S
+// runs that seed alone; TALLORA_LINKED_SHRINK=0 reports each failure's first
+// step without shortening the sequence. A failure names its seed, the step
+// and the steps that still fail once every step that can go is dropped.
+
+#include "sequences_world.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+
+namespace linkedtest::sequences
+{
+namespace
+{
+
+constexpr std::size_t kSteps = 60;
+
+std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
+{
+    std::mt19937 rng(seed);
+    // Recording weighs about half, as in a user's day; every action on the
+    // rows comes often enough to meet every kind.
+    const std::vector<std::pair<Op, int>> weights = {
+        {Op::Transfer, 5},      {Op::Loan, 3},          {Op::LifeInsurance, 3},    {Op::Remittance, 2},
+        {Op::ExpenseNote, 2},   {Op::Card, 3},          {Op::CardStatement, 2},    {Op::Purchase, 3},
+        {Op::Sale, 2},          {Op::Dividend, 2},      {Op::ShareMove, 2},        {Op::FormChange, 5},
+        {Op::SecuritiesChange, 3}, {Op::PendingAmount, 4}, {Op::PendingDelete, 4}, {Op::ListDelete, 5},
+        {Op::Undo, 2},          {Op::Move, 4},          {Op::Repeat, 4},           {Op::Show, 5},
+        {Op::CashAccount, 1},   {Op::Language, 2}};
+    int total = 0;
+    for (const auto& weight : weights)
+        total += weight.second;
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Step step;
+        step.index = i;
+        int pick = static_cast<int>(rng() % static_cast<std::uint32_t>(total));
+        for (const auto& [op, weight] : weights)
+        {
+            if (pick < weight)
+            {
+                step.op = op;
+                break;
+            }
+            pick -= weight;
+        }
+        for (std::uint32_t& value : step.n)
+            value = rng();
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+std::string CategoryOf(const std::string& failure)
+{
+    return failure.substr(0, failure.find(']') + 1);
+}
+
+// What a sequence run from the start broke: for each category, the first
+// step that broke it and what it said.
+struct Outcome
+{
+    struct Failure
+    {
+        std::size_t at = 0;
+        std::vector<std::string> lines;
+    };
+    std::map<std::string, Failure> byCategory;
+    std::map<Op, int> acted; // the steps of each operation that found something to act on
+};
+
+// Runs the steps on a new year file, the program starting in French or
+// English; stops once stopAt's category failed (any when empty, or none
+// when stopAt is "-").
+Outcome RunSequence(bool french, const std::vector<Step>& steps, const std::string& stopAt = "-")
+{
+    World world(french);
+    Outcome outcome;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        std::vector<std::string> failures;
+        if (world.Run(steps[i], &failures))
+            ++outcome.acted[steps[i].op];
+        for (const std::string& line : world.Check())
+            failures.push_back(line);
+        for (const std::string& line : failures)
+        {
+            const std::string category = CategoryOf(line);
+            if (outcome.byCategory.count(category) == 0)
+                outcome.byCategory[category].at = i;
+            if (outcome.byCategory[category].at == i)
+                outcome.byCategory[category].lines.push_back(line);
+        }
+        if (stopAt != "-" && (stopAt.empty() ? !outcome.byCategory.empty() : outcome.byCategory.count(stopAt) > 0))
+            break;
+    }
+    return outcome;
+}
+
+// Drops the steps that the failure of this category does without: whole
+// runs of them first, then one at a time, latest first.
+std::vector<Step> Shorten(bool french, std::vector<Step> steps, const std::string& category, Outcome::Failure* last)
+{
+    steps.resize(last->at + 1);
+    for (std::size_t chunk = std::max<std::size_t>(1, steps.size() / 2);; chunk = std::max<std::size_t>(1, chunk / 2))
+    {
+        // The runs of chunk steps before the failing one, latest first.
+        for (std::size_t end = steps.size() - 1; end >= chunk;)
+        {
+            std::vector<Step> fewer = steps;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(end - chunk),
+                        fewer.begin() + static_cast<std::ptrdiff_t>(end));
+            const Outcome outcome = RunSequence(french, fewer, category);
+            const auto found = outcome.byCategory.find(category);
+            if (found != outcome.byCategory.end())
+            {
+                fewer.resize(found->second.at + 1);
+                steps = fewer;
+                *last = found->second;
+                end = std::min(end - chunk, steps.size() - 1);
+            }
+            else
+                end -= chunk;
+        }
+        if (chunk == 1)
+            return steps;
+    }
+}
+
+std::vector<std::uint32_t> Seeds()
+{
+    if (const char* one = std::getenv("TALLORA_LINKED_SEED"))
+        return {static_cast<std::uint32_t>(std::strtoul(one, nullptr, 10))};
+    std::vector<std::uint32_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    if (const char* more = std::getenv("TALLORA_LINKED_SEEDS"))
+    {
+        const unsigned long extra = std::strtoul(more, nullptr, 10);
+        std::random_device device;
+        const char* first = std::getenv("TALLORA_LINKED_FIRST");
+        const std::uint32_t base =
+            first != nullptr ? static_cast<std::uint32_t>(std::strtoul(first, nullptr, 10)) : device();
+        for (unsigned long i = 0; i < extra; ++i)
+            seeds.push_back(base + static_cast<std::uint32_t>(i));
+    }
+    return seeds;
+}
+
+// A sequence written out step by step: one that found a fault, as the
+// shortening left it (its steps keep the place they had in the sequence
+// drawn, which sets their amounts and notes).
+struct WrittenSequence
+{
+    const char* what;
+    bool french;
+    std::vector<Step> steps;
+};
+
+Step Found(std::size_t index, Op op, std::vector<std::uint32_t> n)
+{
+    Step step;
+    step.op = op;
+    step.index = index;
+    for (std::size_t i = 0; i < n.size() && i < 4; ++i)
+        step.n[i] = n[i];
+    return step;
+}
+
+std::vector<WrittenSequence> WrittenSequences()
+{
+    return {};
+}
+
+TEST(LinkedSequences, EveryWrittenSequenceLeavesTheRowsWhole)
+{
+    for (const WrittenSequence& sequence : WrittenSequences())
+    {
+        SCOPED_TRACE(sequence.what);
+        World world(sequence.french);
+        for (const Step& step : sequence.steps)
+        {
+            SCOPED_TRACE(Describe(step));
+            std::vector<std::string> failures;
+            EXPECT_TRUE(world.Run(step, &failures)) << "the step found nothing to act on";
+            for (const std::string& line : world.Check())
+                failures.push_back(line);
+            for (const std::string& line : failures)
+                ADD_FAILURE() << line;
+        }
+    }
+}
+
+TEST(LinkedSequences, EveryStepLeavesTheRowsWhole)
+{
+    const char* shrink = std::getenv("TALLORA_LINKED_SHRINK");
+    const bool shorten = shrink == nullptr || std::string(shrink) != "0";
+    std::map<Op, int> acted;
+    for (std::uint32_t seed : Seeds())
+    {
+        const std::vector<Step> steps = Draw(seed, kSteps);
+        const bool french = seed % 2 == 1;
+        const Outcome outcome = RunSequence(french, steps, shorten ? "-" : "");
+        for (const auto& [op, count] : outcome.acted)
+            acted[op] += count;
+        for (const auto& [category, first] : outcome.byCategory)
+        {
+            std::ostringstream report;
+            report << category << " seed " << seed << " (TALLORA_LINKED_SEED=" << seed << "), starting in "
+                   << (french ? "French" : "English") << ", at step " << first.at << ": "
+                   << Describe(steps[first.at]) << "\n";
+            Outcome::Failure last = first;
+            if (shorten)
+            {
+                const std::vector<Step> shortest = Shorten(french, steps, category, &last);
+                report << shortest.size() << " steps still failing:\n";
+                for (const Step& step : shortest)
+                    report << "  " << Describe(step) << "\n";
+                report << "after the last one:\n";
+            }
+            for (const std::string& line : last.lines)
+                report << "  " << line << "\n";
+            ADD_FAILURE() << report.str();
+        }
+    }
+    // The seeds run reach every kind of row and every action.
+    if (std::getenv("TALLORA_LINKED_SEED") == nullptr)
+        for (int op = 0; op < static_cast<int>(Op::Count); ++op)
+        {
+            Step step;
+            step.op = static_cast<Op>(op);
+            EXPECT_GT(acted[step.op], 0) << Describe(step) << " never acted";
+        }
+    if (std::getenv("TALLORA_LINKED_COUNTS") != nullptr)
+        for (const auto& [op, count] : acted)
+        {
+            Step step;
+            step.op = op;
+            std::printf("%s acted %d times\n", Describe(step).c_str(), count);
+        }
+}
+
+} // namespace
+} // namespace linkedtest::sequences
