@@ -188,7 +188,36 @@ Step Found(std::size_t index, Op op, std::vector<std::uint32_t> n)
 
 std::vector<WrittenSequence> WrittenSequences()
 {
-    return {};
+    return {
+        // Found when the pending list told a transfer by its instrument or
+        // category: a Life Insurance advance's pending side deleted alone.
+        {"a Life Insurance advance deleted from the pending list",
+         true,
+         {Found(1, Op::CardStatement, {3945403792u, 4206684233u, 2097710088u, 385778404u}),
+          Found(6, Op::Transfer, {876837974u, 1779125885u, 511510674u, 1271653630u}),
+          Found(9, Op::LifeInsurance, {1089153029u, 3550023482u, 1406876416u, 3579824080u}),
+          Found(21, Op::Loan, {371624992u, 1335648588u, 478690476u, 2037174149u}),
+          Found(27, Op::Show, {2346591261u, 923328728u, 3419406968u, 674443489u}),
+          Found(34, Op::PendingDelete, {3187424532u, 2191957152u, 1601053450u, 4127906335u})}},
+        // Found when a securities operation's cash row was sought among the
+        // booked rows only: gone pending, it stayed behind its trade.
+        {"a purchase whose cash row went pending, moved to another securities account",
+         false,
+         {Found(1, Op::Purchase, {3070111319u, 2615787976u, 2996722482u, 2566484361u}),
+          Found(19, Op::Move, {2382593871u, 1086238500u, 2684057563u, 203605051u})}},
+        // Found when the list's Move changed the moved row's account only.
+        {"a transfer's side moved to a third account",
+         true,
+         {Found(5, Op::Transfer, {3771485674u, 986026652u, 117628829u, 2295290254u}),
+          Found(8, Op::Move, {3075069929u, 4158651785u, 3447817223u, 1346146623u})}},
+        // Found when the pending list deleted a securities cash row alone.
+        {"a dividend's pending cash row deleted from the pending list",
+         false,
+         {Found(1, Op::Transfer, {1869695442u, 2081981515u, 1805465960u, 1376693511u}),
+          Found(5, Op::Dividend, {2205801220u, 2520273834u, 792163179u, 3091320883u}),
+          Found(9, Op::FormChange, {414597151u, 780511682u, 546147920u, 2122958388u}),
+          Found(16, Op::PendingDelete, {2188396990u, 2147519571u, 933167200u, 3820459563u})}},
+    };
 }
 
 TEST(LinkedSequences, EveryWrittenSequenceLeavesTheRowsWhole)

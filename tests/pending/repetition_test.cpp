@@ -238,7 +238,7 @@ TEST_F(RepetitionTest, EveryKindOfTransferRepeatsBothSides)
     const wxString paid = RecordRow(db, global, "Mouvements",
                                     {"Main", "2028-01-10", "Transfer sent", "Agency", "D", 10000, "Home:Rent", "rent"});
     const RepeatedTransaction payment{"Main", "2028-01-10", "2028-01-10", "Agency", "Transfer sent", "100,00",
-                                      "D", "Home:Rent", "rent", CounterpartOf(db, paid)};
+                                      "D", "Home:Rent", "rent", CounterpartOf(db, paid), paid};
     EXPECT_TRUE(payment.counterpart.compte.empty());
     EXPECT_EQ(RecordRepetition(&db, &global, payment, 2, 1, "2027-06-01").recorded, 2);
     EXPECT_EQ(Pending("Compte").size(), 2u);
