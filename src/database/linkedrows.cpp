@@ -331,11 +331,6 @@ const char* const kTradeAmount =
 const char* const kTradeNote =
     "(CASE t.Operation WHEN 'Dividends' THEN t.Titre ELSE ABS(CAST(t.Nombre AS INTEGER)) || ' ' || t.Titre END)";
 
-bool IsMove(const wxString& operation)
-{
-    return operation == "Transfer sent" || operation == "Transfer received";
-}
-
 long long Cents(const wxString& text)
 {
     long long value = 0;
@@ -412,6 +407,11 @@ wxString AssociatedAccount(wxSQLite3Database& db, const wxString& securitiesAcco
 
 } // namespace
 
+bool IsMoveOfShares(const wxString& operation)
+{
+    return operation == "Transfer sent" || operation == "Transfer received";
+}
+
 bool IsCurrentAccount(wxSQLite3Database& db, const wxString& name)
 {
     return !name.empty() && HasBoundRow(db, "SELECT 1 FROM ComptesCourants WHERE Compte = ?", name);
@@ -480,7 +480,7 @@ SecuritiesOperation OperationOf(wxSQLite3Database& db, const wxString& securitie
             operation.cash.push_back(row);
         return operation;
     }
-    if (!IsMove(kind))
+    if (!IsMoveOfShares(kind))
         return operation;
 
     // A move of shares: its other side names this account, and this side the other's.

@@ -177,6 +177,11 @@ struct SecuritiesOperation
     bool movesCash = false;         // a purchase, a sale or a dividend: it has a cash row (missing when cash is empty)
     wxString otherSide;             // a move of shares: the other side's number (empty: missing)
 };
+// Whether a securities row's operation, as stored, is a side of a move of
+// shares between two securities accounts (each names the other's account
+// in its note).
+bool IsMoveOfShares(const wxString& operation);
+
 // Rows already taken (identical trades of a day write identical cash rows)
 // are skipped.
 SecuritiesOperation OperationOf(wxSQLite3Database& db, const wxString& securitiesOrdinal,

@@ -80,7 +80,7 @@ MoveResult MoveSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* g
     if (!ReadRowByOrdinal(db, "MouvementsTitres", ordinal, &row))
         return result;
     const wxString operation = row.Text("Operation");
-    const bool move = operation == "Transfer sent" || operation == "Transfer received";
+    const bool move = linked::IsMoveOfShares(operation);
     // A move of shares names its other side's account in its note.
     if (move && target == row.Text("Note"))
     {
