@@ -205,6 +205,11 @@ bool CashSignatureOf(const wxString& operation, long long quantity, long long co
 // empty.
 struct SeriesKey
 {
+    SeriesKey(const wxString& compte, const wxString& instrument, const wxString& tier, const wxString& montant,
+              const wxString& categorie)
+        : compte(compte), instrument(instrument), tier(tier), montant(montant), categorie(categorie)
+    {
+    }
     wxString compte, instrument, tier, montant, categorie;
     bool withNote = true;
     wxString note;

@@ -361,12 +361,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         {
             // Copies of the row (never a composite's rows), each with its
             // other side as it stands before either changes.
-            linked::SeriesKey key;
-            key.compte = t.compte;
-            key.tier = t.initialTier;
-            key.instrument = t.initialInstrument;
-            key.categorie = t.initialCategorie;
-            key.montant = t.initialMontant;
+            linked::SeriesKey key(t.compte, t.initialInstrument, t.initialTier, t.initialMontant, t.initialCategorie);
             key.withNote = false;
             const wxDateSpan span = t.dateChanged ? IsoToDateTime(t.dateOperation).DiffAsDateSpan(
                                                         IsoToDateTime(t.initialDateOperation))

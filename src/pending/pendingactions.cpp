@@ -16,12 +16,7 @@ namespace
 // on its date (thisOnly) or from it on.
 linked::SeriesKey SeriesOf(const PendingRow& row, bool thisOnly, bool withSense)
 {
-    linked::SeriesKey key;
-    key.compte = row.compte;
-    key.instrument = row.instrument;
-    key.tier = row.tier;
-    key.montant = row.montant;
-    key.categorie = row.categorie;
+    linked::SeriesKey key(row.compte, row.instrument, row.tier, row.montant, row.categorie);
     key.note = row.note;
     key.debitCredit = withSense ? row.debitCredit : wxString();
     key.date = row.dateOperation;

@@ -159,23 +159,13 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     }
     for (const wxString& schema : next.Schemas())
     {
-        linked::SeriesKey own;
-        own.compte = transaction.compte;
-        own.instrument = transaction.instrument;
-        own.tier = transaction.tier;
-        own.montant = cents.ToString();
-        own.categorie = transaction.categorie;
-        own.note = transaction.note;
-        std::vector<linked::SeriesKey> keys{own};
+        std::vector<linked::SeriesKey> keys{linked::SeriesKey(transaction.compte, transaction.instrument,
+                                                              transaction.tier, cents.ToString(),
+                                                              transaction.categorie)};
         if (transfer)
-        {
-            linked::SeriesKey theirs = own;
-            theirs.compte = other.compte;
-            theirs.instrument = other.instrument;
-            theirs.tier = other.tier;
-            theirs.categorie = other.categorie;
-            keys.push_back(theirs);
-        }
+            keys.emplace_back(other.compte, other.instrument, other.tier, cents.ToString(), other.categorie);
+        for (linked::SeriesKey& key : keys)
+            key.note = transaction.note;
         for (const linked::SeriesKey& key : keys)
             for (const linked::SeriesCopy& copy : linked::SeriesCopies(*db, key, schema))
             {

@@ -294,9 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Action::formModify, Action::pendingAmount, Action::pendingDelete,
                                          Action::listDelete, Action::repeated)),
     [](const ::testing::TestParamInfo<KindCase>& info) {
-        return std::string(kindNames[static_cast<int>(std::get<0>(info.param))]) +
-               (std::get<1>(info.param) ? "WrittenInFrench" : "WrittenInEnglish") +
-               (std::get<2>(info.param) ? "ReadInFrench" : "ReadInEnglish") +
+        return kindNames[static_cast<int>(std::get<0>(info.param))] +
+               LanguagesName(std::get<1>(info.param), std::get<2>(info.param)) +
                actionNames[static_cast<int>(std::get<3>(info.param))];
     });
 

@@ -70,12 +70,7 @@ protected:
         AddSecurities("Other shares", "Savings");
         AddShare("ACME", 0, 0, 0);
         LoadLists();
-        frame->currentAccounts.Clear();
-        for (const char* account : {"Main", "Savings", "Checking2", "Mortgage", "Policy", "Policy2"})
-            frame->currentAccounts.Add(account);
-        frame->stockAccounts.Clear();
-        frame->stockAccounts.Add("Shares");
-        frame->stockAccounts.Add("Other shares");
+        MoveTargets({"Main", "Savings", "Checking2", "Mortgage", "Policy", "Policy2"}, {"Shares", "Other shares"});
     }
 
     // The case's rows as the program records them; gives the row moved, its
@@ -214,9 +209,8 @@ TEST_P(MoveTest, LinkedRowsStayTogether)
 INSTANTIATE_TEST_SUITE_P(Moves, MoveTest,
                          ::testing::Combine(::testing::ValuesIn(moveCases), ::testing::Bool(), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "WrittenInFrench" : "WrittenInEnglish") +
-                                    (std::get<2>(info.param) ? "ReadInFrench" : "ReadInEnglish");
+                             return std::get<0>(info.param).name +
+                                    LanguagesName(std::get<1>(info.param), std::get<2>(info.param));
                          });
 
 } // namespace

@@ -206,9 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, SecuritiesTest,
                          ::testing::Combine(::testing::ValuesIn(securitiesCases), ::testing::Bool(),
                                             ::testing::Bool()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "WrittenInFrench" : "WrittenInEnglish") +
-                                    (std::get<2>(info.param) ? "ReadInFrench" : "ReadInEnglish");
+                             return std::get<0>(info.param).name +
+                                    LanguagesName(std::get<1>(info.param), std::get<2>(info.param));
                          });
 
 } // namespace

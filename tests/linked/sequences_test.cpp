@@ -22,6 +22,8 @@
 
 #include "sequences_world.h"
 
+#include "sequences.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -32,6 +34,8 @@ namespace linkedtest::sequences
 {
 namespace
 {
+
+using testsupport::sequences::Outcome;
 
 constexpr std::size_t kSteps = 60;
 
@@ -47,24 +51,12 @@ std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
         {Op::SecuritiesChange, 3}, {Op::PendingAmount, 4}, {Op::PendingDelete, 4}, {Op::ListDelete, 5},
         {Op::Undo, 2},          {Op::Move, 4},          {Op::Repeat, 4},           {Op::Show, 5},
         {Op::CashAccount, 1},   {Op::Language, 2}};
-    int total = 0;
-    for (const auto& weight : weights)
-        total += weight.second;
     std::vector<Step> steps;
     for (std::size_t i = 0; i < count; ++i)
     {
         Step step;
         step.index = i;
-        int pick = static_cast<int>(rng() % static_cast<std::uint32_t>(total));
-        for (const auto& [op, weight] : weights)
-        {
-            if (pick < weight)
-            {
-                step.op = op;
-                break;
-            }
-            pick -= weight;
-        }
+        step.op = testsupport::sequences::PickByWeight(rng, weights);
         for (std::uint32_t& value : step.n)
             value = rng();
         steps.push_back(step);
@@ -72,98 +64,27 @@ std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
     return steps;
 }
 
-std::string CategoryOf(const std::string& failure)
-{
-    return failure.substr(0, failure.find(']') + 1);
-}
-
-// What a sequence run from the start broke: for each category, the first
-// step that broke it and what it said.
-struct Outcome
-{
-    struct Failure
-    {
-        std::size_t at = 0;
-        std::vector<std::string> lines;
-    };
-    std::map<std::string, Failure> byCategory;
-    std::map<Op, int> acted; // the steps of each operation that found something to act on
-};
-
 // Runs the steps on a new year file, the program starting in French or
 // English; stops once stopAt's category failed (any when empty, or none
-// when stopAt is "-").
-Outcome RunSequence(bool french, const std::vector<Step>& steps, const std::string& stopAt = "-")
+// when stopAt is "-"). Counts in *acted the steps that found something to
+// act on.
+Outcome RunSequence(bool french, const std::vector<Step>& steps, const std::string& stopAt = "-",
+                    std::map<Op, int>* acted = nullptr)
 {
     World world(french);
     Outcome outcome;
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
         std::vector<std::string> failures;
-        if (world.Run(steps[i], &failures))
-            ++outcome.acted[steps[i].op];
+        if (world.Run(steps[i], &failures) && acted != nullptr)
+            ++(*acted)[steps[i].op];
         for (const std::string& line : world.Check())
             failures.push_back(line);
-        for (const std::string& line : failures)
-        {
-            const std::string category = CategoryOf(line);
-            if (outcome.byCategory.count(category) == 0)
-                outcome.byCategory[category].at = i;
-            if (outcome.byCategory[category].at == i)
-                outcome.byCategory[category].lines.push_back(line);
-        }
+        outcome.Add(i, failures);
         if (stopAt != "-" && (stopAt.empty() ? !outcome.byCategory.empty() : outcome.byCategory.count(stopAt) > 0))
             break;
     }
     return outcome;
-}
-
-// Drops the steps that the failure of this category does without: whole
-// runs of them first, then one at a time, latest first.
-std::vector<Step> Shorten(bool french, std::vector<Step> steps, const std::string& category, Outcome::Failure* last)
-{
-    steps.resize(last->at + 1);
-    for (std::size_t chunk = std::max<std::size_t>(1, steps.size() / 2);; chunk = std::max<std::size_t>(1, chunk / 2))
-    {
-        // The runs of chunk steps before the failing one, latest first.
-        for (std::size_t end = steps.size() - 1; end >= chunk;)
-        {
-            std::vector<Step> fewer = steps;
-            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(end - chunk),
-                        fewer.begin() + static_cast<std::ptrdiff_t>(end));
-            const Outcome outcome = RunSequence(french, fewer, category);
-            const auto found = outcome.byCategory.find(category);
-            if (found != outcome.byCategory.end())
-            {
-                fewer.resize(found->second.at + 1);
-                steps = fewer;
-                *last = found->second;
-                end = std::min(end - chunk, steps.size() - 1);
-            }
-            else
-                end -= chunk;
-        }
-        if (chunk == 1)
-            return steps;
-    }
-}
-
-std::vector<std::uint32_t> Seeds()
-{
-    if (const char* one = std::getenv("TALLORA_LINKED_SEED"))
-        return {static_cast<std::uint32_t>(std::strtoul(one, nullptr, 10))};
-    std::vector<std::uint32_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    if (const char* more = std::getenv("TALLORA_LINKED_SEEDS"))
-    {
-        const unsigned long extra = std::strtoul(more, nullptr, 10);
-        std::random_device device;
-        const char* first = std::getenv("TALLORA_LINKED_FIRST");
-        const std::uint32_t base =
-            first != nullptr ? static_cast<std::uint32_t>(std::strtoul(first, nullptr, 10)) : device();
-        for (unsigned long i = 0; i < extra; ++i)
-            seeds.push_back(base + static_cast<std::uint32_t>(i));
-    }
-    return seeds;
 }
 
 // A sequence written out step by step: one that found a fault, as the
@@ -244,13 +165,12 @@ TEST(LinkedSequences, EveryStepLeavesTheRowsWhole)
     const char* shrink = std::getenv("TALLORA_LINKED_SHRINK");
     const bool shorten = shrink == nullptr || std::string(shrink) != "0";
     std::map<Op, int> acted;
-    for (std::uint32_t seed : Seeds())
+    for (std::uint32_t seed :
+         testsupport::sequences::Seeds("TALLORA_LINKED", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}))
     {
         const std::vector<Step> steps = Draw(seed, kSteps);
         const bool french = seed % 2 == 1;
-        const Outcome outcome = RunSequence(french, steps, shorten ? "-" : "");
-        for (const auto& [op, count] : outcome.acted)
-            acted[op] += count;
+        const Outcome outcome = RunSequence(french, steps, shorten ? "-" : "", &acted);
         for (const auto& [category, first] : outcome.byCategory)
         {
             std::ostringstream report;
@@ -260,7 +180,10 @@ TEST(LinkedSequences, EveryStepLeavesTheRowsWhole)
             Outcome::Failure last = first;
             if (shorten)
             {
-                const std::vector<Step> shortest = Shorten(french, steps, category, &last);
+                const std::vector<Step> shortest = testsupport::sequences::Shorten<Step>(
+                    steps, category, &last, [french](const std::vector<Step>& fewer, const std::string& stopAt) {
+                        return RunSequence(french, fewer, stopAt);
+                    });
                 report << shortest.size() << " steps still failing:\n";
                 for (const Step& step : shortest)
                     report << "  " << Describe(step) << "\n";

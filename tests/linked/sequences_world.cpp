@@ -175,12 +175,7 @@ World::World(bool startFrench)
     AddSecurities("Third shares", "Savings");
     AddShare("ACME", 0, 0, 0);
     LoadLists();
-    frame->currentAccounts.Clear();
-    for (const wxString& account : currentAccounts)
-        frame->currentAccounts.Add(account);
-    frame->stockAccounts.Clear();
-    for (const wxString& account : securitiesAccounts)
-        frame->stockAccounts.Add(account);
+    MoveTargets(currentAccounts, securitiesAccounts);
     for (const Stored& row : RowsWhere("IFNULL(Nature, '') NOT IN ('Detail', 'Multi')"))
         baseline.push_back({row.ordinal, row.compte, row.Signed()});
     Language(startFrench);

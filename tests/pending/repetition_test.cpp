@@ -2,8 +2,8 @@
 // up to December, and the recording, on real year files.
 
 #include "fixture.h"
+#include "recorder.h"
 
-#include "entry/entry_recording.h"
 #include "foundation/amounts.h"
 #include "foundation/ordinal.h"
 #include "pending/repetitionrecord.h"
@@ -79,21 +79,8 @@ protected:
     wxString RecordTransfer(const wxString& from, const wxString& to, const wxString& instrument,
                             const wxString& category, const wxString& note)
     {
-        entry::NewTransaction t;
-        t.compte = from;
-        t.dateOperation = t.dateComptabilisation = "2028-01-10";
-        t.instrument = instrument;
-        t.tier = to;
-        t.debitCredit = "D";
-        t.montant = "10000";
-        t.categorie = category;
-        t.note = note;
-        t.numGrandLivre = "0";
-        t.isTransfer = true;
-        t.twin = {to, "Transfer received", from, category};
-        t.exercise.startYear = t.exercise.endYear = 2028;
-        t.exercise.label = "2028";
-        return entry::RecordNewTransaction(&db, &global, t).ordinal;
+        return testsupport::YearRecorder(db, global, 2028)
+            .Transfer(from, to, "2028-01-10", 10000, category, note, nullptr, instrument);
     }
 };
 
