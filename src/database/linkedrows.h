@@ -1,12 +1,14 @@
 #pragma once
 // Rows of a year file that belong together: a composite amount (its bank
-// line, Nature 'Global', and its elements, 'Detail' or 'Multi', under one
-// Note in one account) and the two sides of a transfer between accounts.
-// Either kind may have rows in Mouvements and in MouvementsEnAttente at once
-// (the horizon moves rows, older files split groups by date), so whatever
-// changes one row finds the others here, in both tables, and changes them
-// with it. A composite is placed by its bank line: its elements follow the
-// bank line's date across the horizon, whatever their own dates.
+// line and its elements under one Note in one account, natures.h), the two
+// sides of a transfer between accounts (of any kind), a securities
+// operation's rows and the cash and fee rows it wrote in current accounts,
+// the pending copies a repetition wrote. Any of them may have rows in
+// Mouvements and in MouvementsEnAttente at once (the horizon moves rows,
+// older files split groups by date), so whatever changes one row finds the
+// others here, in both tables, from what is stored, and changes them with
+// it. A composite is placed by its bank line: its elements follow the bank
+// line's date across the horizon, whatever their own dates.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
