@@ -8,11 +8,11 @@
 
 #include "accounts/account_recording.h"
 #include "accounts/account_rules.h"
+#include "database/carried.h"
 #include "database/globaldb.h"
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
 #include "database/yearfiles.h"
-#include "database/yearline.h"
 #include "database/yearupgrade.h"
 #include "database/yearwatch.h"
 #include "dbhelpers.h"
@@ -484,7 +484,7 @@ TEST_P(Stops, AFollowCutShortIsFinishedByTheNextStart)
         SCOPED_TRACE(n);
         StartFindings findings;
         FinishYearCreations(Folder(), &findings);
-        yearline::FinishCarriedBalances(findings.follows);
+        carried::FinishCarriedBalances(findings.follows);
         for (const wxString& file : files)
             EXPECT_FALSE(Scalar(file, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'CarriedBalancesToFollow'") ==
                          "1")
@@ -522,7 +522,7 @@ TEST_P(NewerVersion, AYearOfANewerVersionIsLeftAsItIsAndNamed)
     EXPECT_TRUE(said.text.Contains(files[2])) << said.text;
     EXPECT_TRUE(said.text.Contains("newer version")) << said.text;
     EXPECT_EQ(said.caption, "Message");
-    EXPECT_NE(yearline::UnfollowedFiles().Index(files[2]), wxNOT_FOUND);
+    EXPECT_NE(carried::UnfollowedFiles().Index(files[2]), wxNOT_FOUND);
 
     {
         FailOnAnyDialog once; // named once a run

@@ -26,6 +26,7 @@
 // the steps that still fail once every step that can go is dropped.
 
 #include "composite/composite_recording.h"
+#include "database/carried.h"
 #include "database/closebooks.h"
 #include "database/linkedrows.h"
 #include "database/nextyear.h"
@@ -33,7 +34,6 @@
 #include "database/renames.h"
 #include "database/sync.h"
 #include "database/yearfiles.h"
-#include "database/yearline.h"
 #include "database/yearwatch.h"
 #include "diskfaults.h"
 #include "entry/entry_recording.h"
@@ -823,7 +823,7 @@ void World::StartProgram()
     StartFindings findings;
     FinishYearCreations(temp.Path(), &findings);
     FinishUnfinishedRenames(FilesOfFolderOf(GlobalFile()));
-    yearline::FinishCarriedBalances(findings.follows);
+    carried::FinishCarriedBalances(findings.follows);
     const std::size_t current = CurrentYear();
     // This year's file, made from the latest one before it when missing.
     if (!Exists(current))

@@ -3,11 +3,11 @@
 // crash, a power cut) and run out of room at every point: each file is
 // wholly as before or wholly as after, and the work's own answer says which.
 
+#include "database/carried.h"
 #include "database/closebooks.h"
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
 #include "database/sync.h"
-#include "database/yearline.h"
 #include "diskfaults.h"
 #include "fixture.h"
 #include "foundation/dberror.h"
@@ -111,7 +111,7 @@ public: // the operations of the table reach the files
     {
         StartFindings findings;
         FinishYearCreations(Folder(), &findings);
-        yearline::FinishCarriedBalances(findings.follows);
+        carried::FinishCarriedBalances(findings.follows);
     }
 
     // The counter stands above every number a year file holds.
