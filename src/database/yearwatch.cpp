@@ -216,7 +216,8 @@ bool HasWatchedColumns(wxSQLite3Database& db, const wxString& schema)
     };
     const int rows = static_cast<int>(std::size(kRowColumns));
     return count("Mouvements", quoted(kRowColumns)) == rows && count("MouvementsEnAttente", quoted(kRowColumns)) == rows &&
-           count("ComptesCourants", quoted(kAccountColumns) + ", 'SoldeReel'") == 3;
+           count("ComptesCourants", quoted(kAccountColumns) + ", 'SoldeReel'") ==
+               static_cast<int>(std::size(kAccountColumns)) + 1;
 }
 
 int VersionOf(wxSQLite3Database& db, const wxString& schema)
