@@ -323,6 +323,16 @@ std::vector<Write> Writes::All()
                            "Update value");
              });
          }},
+        {"a deposit changed into a valuation on its own date",
+         [](Chain& c) {
+             c.In(0, [&](wxSQLite3Database& db, wxSQLite3Database&) {
+                 entry::ModifiedTransaction t = Modification(c, db, 0, c.deposit[0]);
+                 t.instrument = "Update value";
+                 EXPECT_FALSE(entry::RecordModification(&db, t).notStored);
+                 EXPECT_EQ(Scalar(db, "SELECT Instrument FROM Mouvements WHERE Ordinal = " + c.deposit[0]),
+                           "Update value");
+             });
+         }},
         // A card statement of the second year's first days whose purchases
         // were made in the first year's last: ungrouped, they count in the
         // first year.
