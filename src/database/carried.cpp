@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 
 namespace carried
 {
@@ -36,11 +35,6 @@ bool Exists(const wxString& file)
 {
     return !file.empty() && wxFileName::FileExists(file);
 }
-
-} // namespace
-
-namespace
-{
 
 struct Movement
 {

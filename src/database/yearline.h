@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace yearline

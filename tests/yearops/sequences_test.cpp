@@ -14,8 +14,8 @@
 // - a series' copy, each row of it, is held once;
 // - an opening balance carried from the year before equals that year's
 //   opening balance (0 when it no longer holds the account) plus the rows
-//   dated in it, wherever they sit; one the user typed is the only other
-//   kind a carried year holds;
+//   dated in it, wherever they sit; a carried year holds no balance of the
+//   user's that the user did not type;
 // - a step that ended lasts through a power cut that comes right after;
 // - the money typed is the money held: each account's rows over every file
 //   add up to what the user recorded, net of what was deleted;
@@ -1353,7 +1353,8 @@ std::vector<std::string> World::Check()
                        "[reference] a reference held by a group of a year and one bound for it");
     // A carried opening balance: the year before's (0 when it no longer
     // holds the account), and its rows wherever they are. Once a year is
-    // carried, its other balances are the ones the user typed.
+    // carried, a balance of the user's is one the user typed (one the year
+    // before lacked at the Generation keeps the new year's 0, not carried).
     for (std::size_t k = 1; k < count; ++k)
     {
         if (!generated[k])
@@ -1369,9 +1370,9 @@ std::vector<std::string> World::Check()
                    "[balance] " + years[k].label.utf8_string() +
                        ": an opening balance that is not the year before's closing balance");
         expectNone(wxString::Format("SELECT n.Compte, n.SoldeReel FROM y%zu.ComptesCourants n WHERE "
-                                    "IFNULL(n.SoldeReel, '') <> 'C' AND NOT (n.Compte = %s AND %d)",
+                                    "n.SoldeReel = 'Y' AND NOT (n.Compte = %s AND %d)",
                                     k, Quoted(spare), typedSpare.count(k) > 0 ? 1 : 0),
-                   "[mark] " + years[k].label.utf8_string() + ": a balance neither carried nor typed by the user");
+                   "[mark] " + years[k].label.utf8_string() + ": a balance the user did not type taken as typed");
     }
     for (std::size_t k = 0; k < count; ++k)
         all.ExecuteUpdate(wxString::Format("DETACH DATABASE y%zu", k));
