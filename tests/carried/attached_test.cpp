@@ -47,19 +47,7 @@ public:
     Lines Snapshot()
     {
         NextStart();
-        Lines all;
-        for (const wxString& file : AllFiles())
-        {
-            wxSQLite3Database db;
-            db.Open(file);
-            for (const std::string& table : Tables(db))
-                if (table != "Ordinals")
-                    for (const std::string& row : Rows(db, "SELECT * FROM \"" + wxString::FromUTF8(table) + "\""))
-                        all.push_back(wxFileName(file).GetFullName().utf8_string() + ": " + table + ": " + row);
-            db.Close();
-        }
-        std::sort(all.begin(), all.end());
-        return all;
+        return FilesRows({global, files[0], files[1], files[2]});
     }
 
     void NextStart()
@@ -95,20 +83,6 @@ public:
             wxCopyFile(file + ".kept", file);
     }
 };
-
-std::string Difference(const Lines& now, const Lines& before, const Lines& after)
-{
-    std::string text;
-    for (const std::string& line : now)
-        if (std::find(before.begin(), before.end(), line) == before.end() &&
-            std::find(after.begin(), after.end(), line) == after.end())
-            text += "+ " + line + "\n";
-    for (const Lines* other : {&before, &after})
-        for (const std::string& line : *other)
-            if (std::find(now.begin(), now.end(), line) == now.end())
-                text += std::string(other == &before ? "- before " : "- after ") + line + "\n";
-    return text;
-}
 
 struct AttachedWrite
 {
@@ -233,10 +207,10 @@ TEST_P(Attached, EveryWriteThroughAnAttachIsWholeAtEveryStopAndLastsOnceDone)
 
         const int syncs = AtEverySync([&] { BackToKept(); }, [&] { write.write(*this); }, [&](int n) {
             const Lines now = Snapshot();
-            EXPECT_TRUE(now == before || now == after) << Difference(now, before, after);
+            EXPECT_TRUE(now == before || now == after) << LinesDifference(now, before, after);
             if (n == 0)
             {
-                EXPECT_EQ(now, after) << "done, then a power cut:\n" << Difference(now, before, after);
+                EXPECT_EQ(now, after) << "done, then a power cut:\n" << LinesDifference(now, before, after);
             }
         });
         EXPECT_GE(syncs, 2);

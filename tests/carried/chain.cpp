@@ -9,7 +9,6 @@
 #include "database/yearwatch.h"
 #include "foundation/dberror.h"
 #include "messages.h"
-#include "qif/qifreader.h"
 #include "recorder.h"
 #include "securities/share_list.h"
 
@@ -126,23 +125,7 @@ QifImportOutcome Chain::Import(long k, const wxString& account, const wxString& 
 {
     QifImportOutcome outcome;
     In(k, [&](wxSQLite3Database& db, wxSQLite3Database& globalDb) {
-        const QifFile read = ReadQifFile(text, 2024 + k, "Opening balance", "Account to account transfer");
-        QifReader reader;
-        LoadQifReferences(reader, &db, &db);
-        std::vector<QifRecord> records = read.records;
-        ASSERT_EQ(SettleQifRecords(reader, records), QifLast);
-        QifImportPlan plan;
-        plan.account = account;
-        plan.info = ReadQifAccountInfo(&db, account);
-        plan.records = records;
-        plan.openingBalance = read.openingBalance;
-        plan.hasOpeningBalance = read.hasOpeningBalance;
-        plan.newCategories = reader.newCategories;
-        plan.newTiers = reader.newTiers;
-        plan.unspecified = "Unspecified";
-        plan.yearFiles = ListBaseFiles(Folder());
-        plan.label = Label(k);
-        outcome = RecordQifImport(&db, &globalDb, plan);
+        outcome = YearRecorder(db, globalDb, 2024 + k, month).ImportQif(account, text);
     });
     return outcome;
 }

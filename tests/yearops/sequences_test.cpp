@@ -36,7 +36,6 @@
 #include "composite/composite_recording.h"
 #include "database/carried.h"
 #include "database/closebooks.h"
-#include "database/globaldb.h"
 #include "database/linkedrows.h"
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
@@ -52,8 +51,6 @@
 #include "listactions/deletion.h"
 #include "pending/booking.h"
 #include "pending/pendingactions.h"
-#include "qif/qifimport.h"
-#include "qif/qifreader.h"
 #include "messages.h"
 #include "recorder.h"
 
@@ -128,6 +125,18 @@ std::string Describe(const Step& step)
     return out.str();
 }
 
+// A step's numbers, and at times a stop at one of its syncs.
+void DrawNumbers(Step& step, std::mt19937& rng)
+{
+    for (std::uint32_t& value : step.n)
+        value = rng();
+    if (rng() % 10 == 0)
+    {
+        step.stop = 1 + static_cast<int>(rng() % 40);
+        step.powerCut = rng() % 2 == 0;
+    }
+}
+
 std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
 {
     std::mt19937 rng(seed);
@@ -156,13 +165,7 @@ std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
             }
             pick -= weight;
         }
-        for (std::uint32_t& value : step.n)
-            value = rng();
-        if (rng() % 10 == 0)
-        {
-            step.stop = 1 + static_cast<int>(rng() % 40);
-            step.powerCut = rng() % 2 == 0;
-        }
+        DrawNumbers(step, rng);
         steps.push_back(step);
     }
     // The later kinds of step come in between, from a draw of their own: the
@@ -177,13 +180,7 @@ std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
         Step extra;
         extra.index = count + all.size();
         extra.op = later() % 2 == 0 ? Op::Import : Op::Recreate;
-        for (std::uint32_t& value : extra.n)
-            value = later();
-        if (later() % 10 == 0)
-        {
-            extra.stop = 1 + static_cast<int>(later() % 40);
-            extra.powerCut = later() % 2 == 0;
-        }
+        DrawNumbers(extra, later);
         all.push_back(extra);
     }
     return all;
@@ -1087,27 +1084,13 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
                                      date.GetDay(), date.GetYear() % 100, credit ? "" : "-", cents / 100, cents % 100);
             plan.after[account] += credit ? cents : -cents;
         }
-        const wxString name = names[account], folder = temp.Path();
+        const wxString name = names[account];
         const auto outcome = std::make_shared<QifImportOutcome>();
         plan.work = [=] {
             wxSQLite3Database globalDb, db;
             OpenDatabase(globalDb, global);
             OpenDatabase(db, year.file);
-            const QifFile read = ReadQifFile(text, year.startYear, "Opening balance", transfer);
-            QifReader reader;
-            LoadQifReferences(reader, &db, &db);
-            std::vector<QifRecord> recordsRead = read.records;
-            SettleQifRecords(reader, recordsRead);
-            QifImportPlan importPlan;
-            importPlan.account = name;
-            importPlan.info = ReadQifAccountInfo(&db, name);
-            importPlan.records = recordsRead;
-            importPlan.newCategories = reader.newCategories;
-            importPlan.newTiers = reader.newTiers;
-            importPlan.unspecified = "Unspecified";
-            importPlan.yearFiles = ListBaseFiles(folder);
-            importPlan.label = year.label;
-            *outcome = RecordQifImport(&db, &globalDb, importPlan);
+            *outcome = YearRecorder(db, globalDb, year.startYear, months).ImportQif(name, text);
             db.Close();
             globalDb.Close();
         };
