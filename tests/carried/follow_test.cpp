@@ -458,8 +458,8 @@ class Told : public Chain
 
 // Another program holds the middle year while a row of the oldest is
 // recorded: the row is recorded, the user is told that the balances carried
-// into the later years wait for the next start, and the next start sets
-// them.
+// into the later years wait for the next start (and again by a start while
+// the year is still held), and the next start sets them.
 TEST_P(Told, AFollowThatCannotBeWrittenIsToldAndFinishedByTheNextStart)
 {
     wxSQLite3Database other; // that program
@@ -477,10 +477,18 @@ TEST_P(Told, AFollowThatCannotBeWrittenIsToldAndFinishedByTheNextStart)
     EXPECT_TRUE(said.text.Contains("next start")) << said.text;
     EXPECT_NE(carried::DeferredFiles().Index(files[1]), wxNOT_FOUND);
     EXPECT_EQ(Count(files[0], "SELECT COUNT(*) FROM Mouvements WHERE Montant = 12345"), 1) << "the row stays recorded";
+
+    // A start while the other program still holds it says so again.
+    StartFindings findings;
+    FinishYearCreations(Folder(), &findings);
+    carried::FinishCarriedBalances(findings.follows);
+    SeenMessage again;
+    wxTEST_DIALOG(RunPendingEvents(), AnswerMessage(wxOK, &again));
+    EXPECT_EQ(again.text, said.text);
     other.Rollback();
     other.Close();
 
-    StartFindings findings;
+    findings = StartFindings();
     FinishYearCreations(Folder(), &findings);
     carried::FinishCarriedBalances(findings.follows);
     deferred = carried::DeferredFiles().GetCount();
