@@ -187,10 +187,8 @@ RecordResult ModifyCurrent(wxSQLite3Database* db, const AccountForm& form, const
 {
     RecordResult result{RecordPath::ModifyCurrent, RecordOutcome::Recorded, stored.name, stored.type};
     Assignments set;
+    // A balance typed here is the user's: the commit marks it so (database/yearwatch.h).
     set.AddIfDiffers("SoldeInitial", Cents(balance), stored.soldeInitial);
-    // A balance typed here is the user's: it no longer follows the year before.
-    if (Cents(balance) != stored.soldeInitial)
-        set.Add("SoldeReel", wxString("Y"));
     const bool currencyChanged = form.currency != stored.currency;
     if (currencyChanged)
         set.Add("Currency", form.currency);
@@ -267,20 +265,19 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
         if (ranked.NextRow() && !ranked.IsNull(0))
             rank = static_cast<long>(ranked.GetInt64(0).GetValue());
     }
-    // A balance typed here is the user's, as in a change without a rename
-    // (the SET reads the row as it was).
-    const wxString typedBalance = "SoldeReel=CASE WHEN SoldeInitial IS ? THEN SoldeReel ELSE 'Y' END";
+    // A balance typed here is the user's, as in a change without a rename:
+    // the commit marks it so when it differs (database/yearwatch.h).
     DbTransaction transaction(db);
     const int changed =
         Execute(db,
                 "UPDATE ComptesCourants SET Compte=?, SoldeInitial=?, CardCutoffDay=?, CardDebitDay=?, Rank=?, "
                 "Etablissement=?, NumeroDeCompte=?, Modifiable=?, JourReleve=?, RankInstrument=?, "
                 "RankDateOperation=?, RankMontant=?, MonthStartOfExercise=?, MonthEndOfExercise=?, NCarte=?, "
-                "NumGL=?, Currency=?, AuthorizedLimit=?, " + typedBalance + " WHERE Compte=?",
+                "NumGL=?, Currency=?, AuthorizedLimit=? WHERE Compte=?",
                 {newName, balance, form.cardCutoffDay, DebitDayValue(form), rank, form.bank, form.accountNumber,
                  YesNo(form.active), StatementDayValue(form), form.rankInstrument, form.rankDateOperation,
                  form.rankMontant, form.monthStart, form.monthEnd, YesNo(form.memberCards),
-                 YesNo(form.generalLedger), form.currency, limit, balance, oldName});
+                 YesNo(form.generalLedger), form.currency, limit, oldName});
     // The row already bears the new name when the years' rename reached this file.
     const int renamed =
         changed > 0 ? changed
@@ -288,12 +285,11 @@ RecordResult RenameCurrent(wxSQLite3Database* db, const AccountForm& form, const
                               "UPDATE ComptesCourants SET SoldeInitial=?, CardCutoffDay=?, CardDebitDay=?, Rank=?, "
                               "Etablissement=?, NumeroDeCompte=?, Modifiable=?, JourReleve=?, RankInstrument=?, "
                               "RankDateOperation=?, RankMontant=?, MonthStartOfExercise=?, MonthEndOfExercise=?, "
-                              "NCarte=?, NumGL=?, Currency=?, AuthorizedLimit=?, " + typedBalance + " WHERE Compte=?",
+                              "NCarte=?, NumGL=?, Currency=?, AuthorizedLimit=? WHERE Compte=?",
                               {balance, form.cardCutoffDay, DebitDayValue(form), rank, form.bank, form.accountNumber,
                                YesNo(form.active), StatementDayValue(form), form.rankInstrument,
                                form.rankDateOperation, form.rankMontant, form.monthStart, form.monthEnd,
-                               YesNo(form.memberCards), YesNo(form.generalLedger), form.currency, limit, balance,
-                               newName});
+                               YesNo(form.memberCards), YesNo(form.generalLedger), form.currency, limit, newName});
     if (renamed == 0)
         InsertCurrentAccount(db, newName, stored.type, form, rank, balance, limit, YesNo(form.active));
     Execute(db, "DELETE FROM TousLesComptes WHERE Compte=? OR Compte=?", {oldName, newName});

@@ -1,6 +1,7 @@
 #include "accounts/card_use.h"
 
 #include "accounts/account_sql.h"
+#include "database/attached.h"
 #include "foundation/text.h"
 
 #include <wx/filename.h>
@@ -29,7 +30,7 @@ void AttachPreviousYear(wxSQLite3Database* db, const wxString& file)
             return;
         db->ExecuteUpdate(wxString("DETACH DATABASE ") + cardUseAlias);
     }
-    Execute(db, wxString("ATTACH DATABASE ? AS ") + cardUseAlias, {file});
+    AttachDatabase(db, file, cardUseAlias);
 }
 
 } // namespace

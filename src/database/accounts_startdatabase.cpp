@@ -11,7 +11,7 @@
 #include "database/currentyear.h"
 #include "database/fiscalyear.h"
 #include "database/nextyear.h"
-#include "database/yearline.h"
+#include "database/carried.h"
 #include "database/renames.h"
 #include "database/startupsteps.h"
 #include "database/transaction.h"
@@ -171,7 +171,7 @@ bool Accounts::StartDataBase(wxString folder)
                            "start."));
         // Opening balances carried from a year whose rows changed just
         // before a stop follow it now.
-        yearline::FinishCarriedBalances(findings.follows);
+        carried::FinishCarriedBalances(findings.follows);
         // A new global base holds its seeded preferences: the run works with
         // them, not with the frame's unset members.
         if (!globalExisted)

@@ -5,13 +5,33 @@
 
 #include <algorithm>
 
-AttachedFile::AttachedFile(wxSQLite3Database* db, const wxString& file, const wxString& alias)
-    : db(db), alias(alias)
+void AttachDatabase(wxSQLite3Database* db, const wxString& file, const wxString& alias)
 {
     wxSQLite3Statement attach = db->PrepareStatement("ATTACH DATABASE ? AS ?");
     attach.Bind(1, file);
     attach.Bind(2, alias);
     attach.ExecuteUpdate();
+    // An attached file keeps SQLite's default otherwise: its journal's
+    // deletion, which ends a commit that writes it alone, would not be synced
+    // and a power cut soon after could bring the journal back and roll the
+    // commit back at the next opening.
+    try
+    {
+        db->ExecuteUpdate("PRAGMA " + QuoteSqlIdentifier(alias) + ".synchronous = EXTRA");
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        wxSQLite3Statement detach = db->PrepareStatement("DETACH DATABASE ?");
+        detach.Bind(1, alias);
+        detach.ExecuteUpdate();
+        throw;
+    }
+}
+
+AttachedFile::AttachedFile(wxSQLite3Database* db, const wxString& file, const wxString& alias)
+    : db(db), alias(alias)
+{
+    AttachDatabase(db, file, alias);
     yearwatch::WatchAttached(*db, alias, file);
 }
 

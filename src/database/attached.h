@@ -1,10 +1,19 @@
 #pragma once
-// Another year's file attached to a connection for the length of a scope.
+// Another file attached to a connection: for the length of a scope
+// (AttachedFile), or until detached.
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
 
 #include <vector>
+
+// ATTACH with the path and the alias bound (never spliced into the SQL),
+// the file then as durable as one opened on a connection of its own: a
+// commit that writes it lasts through a power cut once it is done (its
+// journal's deletion is synced with the folder, as OpenDatabase asks of a
+// main file). Every attach of the program goes through here. Throws as any
+// statement does.
+void AttachDatabase(wxSQLite3Database* db, const wxString& file, const wxString& alias);
 
 // ATTACH with the path and the alias bound (never spliced into the SQL);
 // DETACH when the object goes away, on every way out. Attaching throws as

@@ -1,5 +1,6 @@
 #include "database/linkedrows.h"
 
+#include "database/attached.h"
 #include "database/bound.h"
 #include "database/natures.h"
 #include "database/yearfiles.h"
@@ -256,9 +257,7 @@ YearFilesBeside::YearFilesBeside(wxSQLite3Database& db, bool wantNext, bool want
     const auto attach = [&](bool wanted, const wxString& file, const char* alias) {
         if (!wanted || file.empty() || !wxFileName::FileExists(file))
             return false;
-        wxSQLite3Statement statement = db.PrepareStatement(wxString("ATTACH DATABASE ? AS ") + alias);
-        statement.Bind(1, file);
-        statement.ExecuteUpdate();
+        AttachDatabase(&db, file, alias);
         yearwatch::WatchAttached(db, alias, file);
         return true;
     };

@@ -1,6 +1,7 @@
 #include "database/nextyear.h"
 #include "foundation/dberror.h"
 #include "database/transaction.h"
+#include "database/carried.h"
 #include "database/yearline.h"
 #include "database/yearfiles.h"
 #include "database/yearupgrade.h"
@@ -113,7 +114,7 @@ void EmptyYearData(const wxString& file, bool clearMemberCards, const yearline::
     copy.ExecuteUpdate("UPDATE ComptesCourants SET SoldeReel='N'");
     if (clearMemberCards)
         copy.ExecuteUpdate("UPDATE Tiers SET NCarte = ''");
-    for (const wxString& table : {wxString(creationTable), wxString(yearline::kFollowRecord)})
+    for (const wxString& table : {wxString(creationTable), wxString(carried::kFollowRecord)})
         if (copy.TableExists(table))
             copy.ExecuteUpdate("DROP TABLE " + table);
     transaction.Commit();
@@ -249,7 +250,7 @@ wxArrayString RecordedCreations(const wxString& yearFile, bool* current, bool* f
     wxSQLite3Database source;
     OpenDatabase(source, yearFile, WXSQLITE_OPEN_READWRITE);
     *current = YearFileVersion(source) == kYearFileVersion;
-    *follow = source.TableExists(yearline::kFollowRecord);
+    *follow = source.TableExists(carried::kFollowRecord);
     if (!source.TableExists(creationTable))
         return names;
     wxSQLite3ResultSet rows = source.ExecuteQuery(wxString("SELECT NewFile FROM ") + creationTable);

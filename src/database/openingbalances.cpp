@@ -1,8 +1,8 @@
 #include "database/openingbalances.h"
-#include "database/transaction.h"
 
+#include "database/carried.h"
+#include "database/transaction.h"
 #include "database/yearfiles.h"
-#include "database/yearline.h"
 
 #include <wx/filename.h>
 
@@ -63,7 +63,7 @@ OpeningBalances CarryOpeningBalances(wxSQLite3Database* yearDb, wxSQLite3Databas
     // Each closing balance counts the rows dated in the year before,
     // wherever they are; the years after this one follow.
     DbTransaction transaction(yearDb);
-    const std::vector<std::pair<wxString, long long>> balances = yearline::CarryIntoYear(*yearDb, true);
+    const std::vector<std::pair<wxString, long long>> balances = carried::CarryIntoYear(*yearDb, true);
     transaction.Commit();
     if (set != nullptr)
     {

@@ -20,7 +20,7 @@ enum class OpeningBalances
 
 // Sets SoldeInitial (and SoldeReel 'C', carried) of every account of the open year but
 // securities accounts and consolidated views to its closing balance of the
-// year before (yearline::ClosingBalance: the rows dated in that year,
+// year before (carried::ClosingBalance: the rows dated in that year,
 // wherever they sit). An account the preceding year does not hold (opened
 // this year, or renamed since) keeps the opening balance typed for it; its
 // name goes to left, when given; the accounts set and their new balances go

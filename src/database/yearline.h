@@ -1,6 +1,5 @@
 #pragma once
-// The year line: the one place where rows go from one year file to another,
-// and where the opening balances carried from one year to the next are kept.
+// The year line: the one place where rows go from one year file to another.
 //
 // A row counts in the year of its date (a composite in its bank line's),
 // wherever it sits for now: a year's file may still hold rows of the next
@@ -8,11 +7,8 @@
 // counts them in the next year. Rows move whole: a composite's bank line
 // with all its elements and both sides of a transfer, booked or pending, in
 // one transaction with both files attached; a moving composite whose
-// reference the other year holds already takes a free one. An opening
-// balance carried from the year before (Generation) stays that year's
-// opening balance plus the rows dated in it, after every change.
-
-#include "database/yearwatch.h"
+// reference the other year holds already takes a free one. The opening
+// balances that the rows carry into later years: database/carried.h.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -20,7 +16,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace yearline
@@ -106,71 +101,5 @@ void Remove(wxSQLite3Database& db, const Rows& rows);
 bool ReferenceInUse(wxSQLite3Database& db, const wxString& reference);
 // The same for the year of a file (read on a connection of its own).
 bool ReferenceInUse(const wxString& yearFile, const wxString& reference);
-
-// ---- Opening balances carried from the year before
-
-// An account's closing balance of the year held by yearFile: its opening
-// balance there, plus the rows dated in that year in its file and in the
-// files of the years beside it (both tables, composite elements left out
-// since their bank line counts); a valuation row ("Update value",
-// "Year-end value") sets the balance to its amount. In cents.
-long long ClosingBalance(const wxString& yearFile, const wxString& account);
-
-// Sets the opening balances of the year open in yearDb to their closing
-// balances of the year before: with all, of every account the year before
-// holds (securities accounts and consolidated views apart), which are then
-// marked as carried (SoldeReel 'C': a real balance, as 'Y', that follows the
-// year before; a balance typed in the account form is 'Y' and stays as
-// typed); else of the accounts carried already.
-// In a transaction of its own unless one is open. Gives the accounts the
-// year before holds and their balances; nothing when it has no file.
-std::vector<std::pair<wxString, long long>> CarryIntoYear(wxSQLite3Database& yearDb, bool all);
-
-// Carries again the opening balances of every year from fromFile's year on
-// (fromFile's own included), as far as the folder's years go, each worked
-// out afresh from the rows. A file of a newer version is left as it is.
-void FollowCarriedBalances(const wxString& fromFile);
-
-// The table in which a year file records the carried balances that a write
-// must still set in later files (or, from an older version of the program,
-// the year from which every later year must be carried again), so that a
-// stop before they are set is finished by the next start.
-extern const char* const kFollowRecord;
-
-// The same for every year file of the folder that records a follow a stop
-// cut short; run at the start.
-void FinishCarriedBalances(const wxArrayString& yearFiles);
-
-// What a write's commit leaves to do in the files that are not on its
-// connection.
-struct Follow
-{
-    struct Setting
-    {
-        wxString file, account;
-        long long balance = 0;
-    };
-    std::vector<Setting> settings;
-    wxString fromFile;           // every year from this file's on is carried again
-    std::shared_ptr<void> files; // the connections that read them
-};
-
-// Inside the write's transaction on db, before its commit: carries what
-// changed (yearwatch) into the opening balances carried from it, year after
-// year, while they change: an account's closing balance moves by what its
-// rows and its opening balance moved, unless a valuation row decides it
-// (then it is worked out from the rows of that year). A typed balance stops
-// the chain. The files on the connection (main, attached) are written here;
-// the others are recorded in the main file (kFollowRecord) and left to
-// FinishFollow after the commit. A file of a newer version is never
-// written: it is named to the user instead.
-Follow FollowChanges(wxSQLite3Database& db, const yearwatch::Changes& changes);
-
-// After the commit: sets what the follow recorded and clears the record. A
-// failure leaves the record to the next start.
-void FinishFollow(wxSQLite3Database& db, const Follow& follow);
-
-// The files a follow could not write this run (made by a newer version).
-wxArrayString UnfollowedFiles();
 
 } // namespace yearline

@@ -1,5 +1,6 @@
 #include "database/yearwatch.h"
 
+#include "database/carried.h"
 #include "database/natures.h"
 #include "database/yearfiles.h"
 #include "database/yearline.h"
@@ -21,6 +22,38 @@ const char* const kChanges = "WatchChanges";
 const char* const kRenames = "WatchRenames";
 // Holds a row while a DbTransaction writes.
 const char* const kWriting = "WatchWriting";
+// The accounts whose opening balance a writer other than the carrying of
+// balances set while it was marked carried, by schema: the commit makes
+// them the user's.
+const char* const kMarks = "WatchMarks";
+// Holds a row while balances are carried (Carrying).
+const char* const kCarrying = "WatchCarrying";
+
+// The columns of a row whose change moves a balance: its account, the date
+// that places it in a year, its amount and sense, whether it is a
+// composite's element (its bank line counts instead), and whether it is a
+// valuation. The same for an account's opening balance.
+const char* const kRowColumns[] = {"Compte", "DebitCredit", "DateOperation", "Instrument", "Montant", "Nature"};
+const char* const kAccountColumns[] = {"Compte", "SoldeInitial"};
+
+template <std::size_t N>
+wxString ColumnList(const char* const (&columns)[N])
+{
+    wxString list;
+    for (const char* column : columns)
+        list += (list.empty() ? "" : ", ") + wxString(column);
+    return list;
+}
+
+// "OLD.a IS NOT NEW.a OR ..." over the columns.
+template <std::size_t N>
+wxString AnyChanged(const char* const (&columns)[N])
+{
+    wxString test;
+    for (const char* column : columns)
+        test += (test.empty() ? "" : " OR ") + wxString("OLD.") + column + " IS NOT NEW." + column;
+    return test;
+}
 
 wxString TriggerName(const wxString& schema, const wxString& table, const wxString& what)
 {
@@ -75,12 +108,22 @@ wxString NoteOpening(const wxString& row, bool leaving, const wxString& label)
            "excluded.Opening;";
 }
 
+// Notes an account whose balance a writer set while it was carried (or
+// that it marked carried itself), unless balances are being carried.
+wxString NoteMark(const wxString& schema)
+{
+    return wxString("INSERT INTO WatchMarks (Schema, Compte) SELECT '") + schema +
+           "', NEW.Compte WHERE NOT EXISTS (SELECT 1 FROM temp.WatchCarrying);";
+}
+
 std::vector<wxString> TriggerNames(const wxString& schema)
 {
     std::vector<wxString> names;
     for (const char* table : {"Mouvements", "MouvementsEnAttente", "ComptesCourants"})
         for (const char* what : {"insert", "delete", "update"})
             names.push_back(TriggerName(schema, table, what));
+    for (const char* what : {"mark insert", "mark update"})
+        names.push_back(TriggerName(schema, "ComptesCourants", what));
     return names;
 }
 
@@ -100,6 +143,8 @@ void Install(wxSQLite3Database& db, const wxString& schema, const wxString& labe
     db.ExecuteUpdate(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + kRenames +
                      " (Step INTEGER PRIMARY KEY, OldName TEXT, NewName TEXT)");
     db.ExecuteUpdate(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + kWriting + " (Writing INTEGER)");
+    db.ExecuteUpdate(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + kMarks + " (Schema TEXT, Compte TEXT)");
+    db.ExecuteUpdate(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + kCarrying + " (Carrying INTEGER)");
     const wxString on = QuoteSqlIdentifier(schema) + ".";
     try
     {
@@ -110,25 +155,29 @@ void Install(wxSQLite3Database& db, const wxString& schema, const wxString& labe
                              " BEGIN " + kGuard + NoteRow("NEW", false) + " END");
             db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "delete") + " AFTER DELETE ON " + on + t +
                              " BEGIN " + kGuard + NoteRow("OLD", true) + " END");
-            db.ExecuteUpdate(
-                "CREATE TEMP TRIGGER " + TriggerName(schema, t, "update") +
-                " AFTER UPDATE OF Compte, DateOperation, Montant, DebitCredit, Nature, Instrument ON " + on + t +
-                " WHEN OLD.Compte IS NOT NEW.Compte OR OLD.DateOperation IS NOT NEW.DateOperation OR OLD.Montant IS "
-                "NOT NEW.Montant OR OLD.DebitCredit IS NOT NEW.DebitCredit OR OLD.Nature IS NOT NEW.Nature OR "
-                "OLD.Instrument IS NOT NEW.Instrument BEGIN " +
-                kGuard + NoteRow("OLD", true) + NoteRow("NEW", false) + " END");
+            db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "update") + " AFTER UPDATE OF " +
+                             ColumnList(kRowColumns) + " ON " + on + t + " WHEN " + AnyChanged(kRowColumns) +
+                             " BEGIN " + kGuard + NoteRow("OLD", true) + NoteRow("NEW", false) + " END");
         }
         const wxString t = "ComptesCourants";
         db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "insert") + " AFTER INSERT ON " + on + t +
                          " BEGIN " + kGuard + NoteOpening("NEW", false, label) + " END");
         db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "delete") + " AFTER DELETE ON " + on + t +
                          " BEGIN " + kGuard + NoteOpening("OLD", true, label) + " END");
-        db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "update") +
-                         " AFTER UPDATE OF Compte, SoldeInitial ON " + on + t +
-                         " WHEN OLD.Compte IS NOT NEW.Compte OR OLD.SoldeInitial IS NOT NEW.SoldeInitial BEGIN " +
-                         kGuard + NoteOpening("OLD", true, label) + NoteOpening("NEW", false, label) +
+        db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "update") + " AFTER UPDATE OF " +
+                         ColumnList(kAccountColumns) + " ON " + on + t + " WHEN " + AnyChanged(kAccountColumns) +
+                         " BEGIN " + kGuard + NoteOpening("OLD", true, label) + NoteOpening("NEW", false, label) +
                          " INSERT INTO WatchRenames (OldName, NewName) SELECT OLD.Compte, NEW.Compte WHERE OLD.Compte "
                          "IS NOT NEW.Compte; END");
+        // A balance marked carried is the year before's closing balance:
+        // one that another writer sets (or marks carried) is the user's.
+        db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "mark insert") + " AFTER INSERT ON " + on + t +
+                         " WHEN NEW.SoldeReel = 'C' BEGIN " + NoteMark(schema) + " END");
+        db.ExecuteUpdate("CREATE TEMP TRIGGER " + TriggerName(schema, t, "mark update") +
+                         " AFTER UPDATE OF SoldeInitial, SoldeReel ON " + on + t +
+                         " WHEN NEW.SoldeReel = 'C' AND (OLD.SoldeReel IS NOT 'C' OR CAST(IFNULL(OLD.SoldeInitial, 0) "
+                         "AS INTEGER) IS NOT CAST(IFNULL(NEW.SoldeInitial, 0) AS INTEGER)) BEGIN " +
+                         NoteMark(schema) + " END");
     }
     catch (const wxSQLite3Exception&)
     {
@@ -160,9 +209,16 @@ bool HasWatchedColumns(wxSQLite3Database& db, const wxString& schema)
         wxSQLite3ResultSet rows = select.ExecuteQuery();
         return rows.NextRow() ? rows.GetInt(0) : 0;
     };
-    const wxString rows = "'Compte', 'DateOperation', 'Montant', 'DebitCredit', 'Nature', 'Instrument'";
-    return count("Mouvements", rows) == 6 && count("MouvementsEnAttente", rows) == 6 &&
-           count("ComptesCourants", "'Compte', 'SoldeInitial'") == 2;
+    const auto quoted = [](const auto& columns) {
+        wxString list;
+        for (const char* column : columns)
+            list += (list.empty() ? "'" : ", '") + wxString(column) + "'";
+        return list;
+    };
+    const int rows = static_cast<int>(std::size(kRowColumns));
+    return count("Mouvements", quoted(kRowColumns)) == rows && count("MouvementsEnAttente", quoted(kRowColumns)) == rows &&
+           count("ComptesCourants", quoted(kAccountColumns) + ", 'SoldeReel'") ==
+               static_cast<int>(std::size(kAccountColumns)) + 1;
 }
 
 int VersionOf(wxSQLite3Database& db, const wxString& schema)
@@ -223,6 +279,20 @@ void Never(wxSQLite3Database& db)
     db.ExecuteUpdate(wxString("CREATE TEMP TABLE IF NOT EXISTS ") + kUnwatched + " (Never INTEGER)");
 }
 
+namespace
+{
+
+// Set as the program starts: from then on every connection that
+// OpenDatabase opens for writing is watched. The transaction every writer
+// commits through (database/transaction.h) brings this file into every
+// program that writes.
+[[maybe_unused]] const bool kConnectionsWatched = [] {
+    SetConnectionWatch({&WatchYearFile, &Never});
+    return true;
+}();
+
+} // namespace
+
 void Begun(wxSQLite3Database* db)
 {
     // A connection opened some other way is watched from its first write,
@@ -234,6 +304,7 @@ void Begun(wxSQLite3Database* db)
     // What a write outside a transaction left is not this write's.
     db->ExecuteUpdate(wxString("DELETE FROM temp.") + kChanges);
     db->ExecuteUpdate(wxString("DELETE FROM temp.") + kRenames);
+    db->ExecuteUpdate(wxString("DELETE FROM temp.") + kMarks);
     db->ExecuteUpdate(wxString("INSERT INTO temp.") + kWriting + " VALUES (1)");
 }
 
@@ -302,6 +373,53 @@ Changes TakeChanges(wxSQLite3Database& db)
     return changes;
 }
 
+Carrying::Carrying(wxSQLite3Database& db) : db(db)
+{
+    if (!db.TableExists(kCarrying, "temp"))
+        return;
+    db.ExecuteUpdate(wxString("INSERT INTO temp.") + kCarrying + " VALUES (1)");
+    held = true;
+}
+
+Carrying::~Carrying()
+{
+    if (!held)
+        return;
+    try
+    {
+        db.ExecuteUpdate(wxString("DELETE FROM temp.") + kCarrying);
+    }
+    catch (const wxSQLite3Exception&)
+    {
+        // Gone with the connection.
+    }
+}
+
+namespace
+{
+
+// The balances marked carried that a writer set: the user's from now on.
+void TypeMarkedBalances(wxSQLite3Database& db)
+{
+    std::vector<wxString> schemas;
+    {
+        wxSQLite3ResultSet rows = db.ExecuteQuery(wxString("SELECT DISTINCT Schema FROM temp.") + kMarks);
+        while (rows.NextRow())
+            schemas.push_back(rows.GetAsString(0));
+    }
+    for (const wxString& schema : schemas)
+    {
+        wxSQLite3Statement update = db.PrepareStatement(
+            "UPDATE " + QuoteSqlIdentifier(schema) + ".ComptesCourants SET SoldeReel = 'Y' WHERE SoldeReel = 'C' AND "
+            "Compte IN (SELECT Compte FROM temp." + kMarks + " WHERE Schema = ?)");
+        update.Bind(1, schema);
+        update.ExecuteUpdate();
+    }
+    db.ExecuteUpdate(wxString("DELETE FROM temp.") + kMarks);
+}
+
+} // namespace
+
 void Commit(wxSQLite3Database* db)
 {
     if (!Watched(*db))
@@ -309,16 +427,22 @@ void Commit(wxSQLite3Database* db)
         db->Commit();
         return;
     }
+    // Before the follow, which carries nothing past a balance of the user's.
+    TypeMarkedBalances(*db);
     const Changes changes = TakeChanges(*db);
-    yearline::Follow follow;
+    carried::Follow follow;
     if (!changes.empty())
-        follow = yearline::FollowChanges(*db, changes);
+    {
+        const Carrying carrying(*db);
+        follow = carried::FollowChanges(*db, changes);
+    }
     // What the follow itself wrote here is not a change to follow again.
     db->ExecuteUpdate(wxString("DELETE FROM temp.") + kChanges);
     db->ExecuteUpdate(wxString("DELETE FROM temp.") + kRenames);
     db->ExecuteUpdate(wxString("DELETE FROM temp.") + kWriting);
     db->Commit();
-    yearline::FinishFollow(*db, follow);
+    // A follow that could not be written is told to the user there.
+    carried::FinishFollow(*db, follow);
 }
 
 } // namespace yearwatch

@@ -3,15 +3,17 @@
 //
 // A connection that opens a year file of this version read-write (and one
 // that attaches such a file) installs temporary triggers on its
-// Mouvements, MouvementsEnAttente and ComptesCourants. They note, in a
-// temporary table of the connection, each account whose rows dated in a
+// Mouvements, MouvementsEnAttente and ComptesCourants. They note, in
+// temporary tables of the connection, each account whose rows dated in a
 // year (or whose opening balance) changed, by how much, and whether a
-// valuation row was among them. The transaction that writes (DbTransaction)
-// hands that note to the carried balances at its commit: every writer is
-// covered without code of its own, and the work grows with what changed,
-// not with the file. A write to those tables outside such a transaction is
-// not carried: it is counted, and the program's tests check that it makes
-// none.
+// valuation row was among them; and each balance marked carried that a
+// writer other than the carrying of balances set. The transaction that
+// writes (DbTransaction) makes the balances so set the user's at its
+// commit, then hands what changed to the carried balances
+// (database/carried.h): every writer is covered without code of its own,
+// and the work grows with what changed, not with the file. A write to those
+// tables outside such a transaction is not carried: it is counted, and the
+// program's tests check that it makes none.
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -50,6 +52,23 @@ struct Change
 };
 // Account -> year -> change.
 using Changes = std::map<wxString, std::map<long, Change>>;
+
+// While it lives, what is written on the connection carries balances (the
+// follow, Generation): a balance it sets stays marked carried. Any other
+// writer that sets a carried balance, or marks one carried, makes it the
+// user's (typed, 'Y') at the commit.
+class Carrying
+{
+public:
+    explicit Carrying(wxSQLite3Database& db);
+    ~Carrying();
+    Carrying(const Carrying&) = delete;
+    Carrying& operator=(const Carrying&) = delete;
+
+private:
+    wxSQLite3Database& db;
+    bool held = false;
+};
 
 // For DbTransaction: a write begins (marks the connection as writing) and
 // commits (takes what changed, carries the balances that follow from it,

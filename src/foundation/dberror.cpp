@@ -1,7 +1,5 @@
 #include "foundation/dberror.h"
 
-#include "database/yearwatch.h"
-
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
@@ -56,6 +54,12 @@ void EndQuietly(wxSQLite3Database* db, bool* inTransaction)
 namespace
 {
 
+ConnectionWatch& Watch()
+{
+    static ConnectionWatch watch;
+    return watch;
+}
+
 void OpenConnection(wxSQLite3Database& db, const wxString& file, int flags)
 {
     // Each connection is used by the main thread alone: SQLite need not lock
@@ -75,14 +79,19 @@ void OpenConnection(wxSQLite3Database& db, const wxString& file, int flags)
 void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file, int flags)
 {
     OpenConnection(db, file, flags);
-    if ((flags & WXSQLITE_OPEN_READONLY) == 0)
-        yearwatch::Never(db);
+    if ((flags & WXSQLITE_OPEN_READONLY) == 0 && Watch().never != nullptr)
+        Watch().never(db);
 }
 
 void OpenDatabase(wxSQLite3Database& db, const wxString& file, int flags)
 {
     OpenConnection(db, file, flags);
     // Every connection that may write a year file goes through here.
-    if ((flags & WXSQLITE_OPEN_READONLY) == 0)
-        yearwatch::WatchYearFile(db);
+    if ((flags & WXSQLITE_OPEN_READONLY) == 0 && Watch().watch != nullptr)
+        Watch().watch(db);
+}
+
+void SetConnectionWatch(const ConnectionWatch& watch)
+{
+    Watch() = watch;
 }

@@ -24,8 +24,9 @@ constexpr int kBusyWaitMs = 3000;
 // Opens db on file (read-write, created when missing, unless flags say
 // otherwise) with that wait, a connection that writes with each commit
 // lasting through a power cut. Throws wxSQLite3Exception like Open.
-// A year file of this version opened read-write is watched: its writes
-// carry the balances of later years (database/yearwatch.h).
+// A connection that may write is handed to the database layer's watch
+// (SetConnectionWatch): a year file's writes carry the balances of later
+// years.
 void OpenDatabase(wxSQLite3Database& db, const wxString& file,
                   int flags = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
 
@@ -33,6 +34,17 @@ void OpenDatabase(wxSQLite3Database& db, const wxString& file,
 // itself.
 void OpenDatabaseUnwatched(wxSQLite3Database& db, const wxString& file,
                            int flags = WXSQLITE_OPEN_READWRITE | WXSQLITE_OPEN_CREATE);
+
+// What the database layer does with each connection opened here, set once
+// by that layer as the program starts (database/yearwatch.cpp), so that this
+// floor calls nothing above it: watch a connection that may write, or keep
+// one from ever being watched (the work that carries balances itself).
+struct ConnectionWatch
+{
+    void (*watch)(wxSQLite3Database&) = nullptr;
+    void (*never)(wxSQLite3Database&) = nullptr;
+};
+void SetConnectionWatch(const ConnectionWatch& watch);
 
 // Rolls back the open transaction of db, if there is one; never throws.
 void RollbackQuietly(wxSQLite3Database* db);

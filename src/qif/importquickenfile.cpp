@@ -494,6 +494,11 @@ void ImportQuickenFile::Run()
                                                           "in some earlier years at the next start."),
                                                         account);
             }
+            if (outcome.fileBalanceUnused)
+                report += "\n\n" + wxString::Format(_("The opening balance in the file was not used: account '%s' "
+                                                      "already had transactions in year %s, and keeps its closing "
+                                                      "balance."),
+                                                    account, label);
             if (!file.skippedLines.empty())
                 report += "\n\n" + wxString::Format(_("Records without a date or an amount were not recorded "
                                                       "(lines %s)."),

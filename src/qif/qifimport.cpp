@@ -144,16 +144,17 @@ bool CarriedFromYearBefore(wxSQLite3Database* db, const wxString& account)
 }
 
 // The account's opening balance lowered in the year files before the
-// import's: each file in a transaction of its own connection, held until
-// every file has the change, then all commit. Nothing is attached, so there
+// import's where it is not carried: each file in a transaction of its own
+// connection, held until every file has the change, then all commit; the
+// carried ones follow each commit. Nothing is attached, so there
 // is no limit on the number of years.
 class EarlierYears
 {
 public:
     ~EarlierYears() { CloseAll(years); }
 
-    // Changes every year file of the list before importLabel that holds the
-    // account and records the targets in the global base (committed there),
+    // Changes every year file of the list before importLabel whose balance of
+    // the account is not carried from the year before, and records the targets in the global base (committed there),
     // with the import's condition when importFile is given. Throws after
     // closing everything; nothing is then recorded.
     void Prepare(wxSQLite3Database* globalDb, const wxArrayString& files, const wxString& account,
@@ -163,6 +164,7 @@ public:
         try
         {
             const wxString importYear = FirstYearOfLabel(importLabel);
+            wxString holding; // the last year file seen that holds the account
             for (const wxString& file : YearFilesOf(files))
             {
                 if (FirstYearOfLabel(YearLabelOfFile(file)) >= importYear)
@@ -170,47 +172,47 @@ public:
                 years.push_back(YearConnection{file, nullptr, false, 0});
                 YearConnection& year = years.back();
                 OpenYear(year);
-                // Only a year that holds the account is locked: one that
-                // another program is reading changes nothing here.
-                if (!HoldsAccount(year.db.get(), account))
+                // Only a year whose balance changes is locked: one that holds
+                // no such account, or whose balance is carried from the year
+                // before (it follows the change made there by itself, after
+                // the commit), may be read and written by others meanwhile.
+                wxString how;
+                {
+                    wxSQLite3ResultSet rows =
+                        Query(year.db.get(), "SELECT SoldeReel FROM ComptesCourants WHERE Compte = ?", account);
+                    if (rows.NextRow())
+                        how = rows.GetAsString(0).empty() ? wxString("N") : rows.GetAsString(0);
+                }
+                const bool carried = how == "C" && !holding.empty() && holding == PrecedingYearFile(file);
+                if (!how.empty())
+                    holding = file;
+                if (how.empty() || carried)
                 {
                     year.db->Close();
                     years.pop_back();
                     continue;
                 }
-                // Others may still read it: what the import's own commit
-                // carries into later years looks at the years before it.
                 year.db->Begin(WXSQLITE_TRANSACTION_IMMEDIATE);
                 yearwatch::Begun(year.db.get());
                 year.inTransaction = true;
                 // A file of a newer version is never written by this one.
                 if (YearFileVersion(*year.db) > kYearFileVersion)
                     throw wxSQLite3Exception(WXSQLITE_ERROR, "year file of a newer version");
-            }
-            std::vector<YearConnection*> changed;
-            for (std::size_t i = 0; i < years.size(); ++i)
-            {
-                YearConnection& year = years[i];
-                wxSQLite3ResultSet rows = Query(
-                    year.db.get(), "SELECT SoldeInitial, SoldeReel FROM ComptesCourants WHERE Compte = ?", account);
-                if (!rows.NextRow())
-                    continue;
-                const long stored = rows.IsNull(0) ? 0 : static_cast<long>(rows.GetInt64(0).GetValue());
-                // A balance carried from the year before follows the change
-                // made there by itself.
-                const bool carried = rows.GetAsString(1) == "C" && i > 0 &&
-                                     years[i - 1].file == PrecedingYearFile(year.file);
+                wxSQLite3ResultSet rows =
+                    Query(year.db.get(), "SELECT SoldeInitial FROM ComptesCourants WHERE Compte = ?", account);
+                const long stored =
+                    rows.NextRow() && !rows.IsNull(0) ? static_cast<long>(rows.GetInt64(0).GetValue()) : 0;
                 rows.Finalize();
-                if (carried)
-                    continue;
                 year.target = stored - total;
                 wxSQLite3Statement update =
                     year.db->PrepareStatement("UPDATE ComptesCourants SET SoldeInitial = ? WHERE Compte = ?");
                 update.Bind(1, wxLongLong(year.target));
                 update.Bind(2, account);
                 update.ExecuteUpdate();
-                changed.push_back(&year);
             }
+            std::vector<YearConnection*> changed;
+            for (YearConnection& year : years)
+                changed.push_back(&year);
             if (changed.empty())
                 return;
             // What each file must end with, kept until every file has it.
@@ -434,10 +436,13 @@ QifImportOutcome RecordQifImport(wxSQLite3Database* importDb, wxSQLite3Database*
     if (outcome.accountExisted && (hadRows || plan.hasOpeningBalance))
     {
         // An account with rows keeps its closing balance: imported rows come
-        // before it. One without takes the file's opening balance. A balance
-        // carried from the year before is lowered where it is typed, in an
-        // earlier year, and follows from there.
+        // before it, and the file's opening balance is not used. One without
+        // takes the file's opening balance, which is then the user's (the
+        // commit marks it typed, carried before or not). A balance carried
+        // from the year before is lowered where it is typed, in an earlier
+        // year, and follows from there.
         outcome.balanceLowered = hadRows;
+        outcome.fileBalanceUnused = hadRows && plan.hasOpeningBalance;
         if (!hadRows || !CarriedFromYearBefore(importDb, plan.account))
         {
             wxSQLite3Statement update =

@@ -59,6 +59,7 @@ struct QifImportOutcome
     bool accountExisted = false;
     bool balanceLowered = false;  // the account had rows: its opening balance was lowered by total
     bool earlierYearsDeferred = false; // some earlier years take the change at the next start
+    bool fileBalanceUnused = false;    // the file's opening balance was left aside (the account had rows)
 };
 
 // The earlier years could not take the change of the opening balance: the
@@ -93,8 +94,10 @@ void StoreQuickenCodes(wxSQLite3Database* referenceDb, const wxArrayString& code
 
 // Lowers by total the opening balance of the account in every year file of
 // the list that comes before importLabel (a file without the account is left
-// alone, and is not locked: another program may be reading it). All or none:
-// every file that holds it gets its connection and transaction, the
+// alone, and is not locked: another program may be reading it; nor is one
+// whose balance is carried from the year before, which follows the change
+// made there once it commits). All or none: every file whose balance
+// changes gets its connection and transaction, the
 // target balances are written to the global base, then all commit; a stop
 // between commits is finished by FinishPendingOpeningBalances at the next
 // start. Nothing is attached. False when nothing changed (a database error);

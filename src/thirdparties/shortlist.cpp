@@ -1,5 +1,6 @@
 #include "thirdparties/shortlist.h"
 
+#include "database/attached.h"
 #include "database/bound.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
@@ -68,9 +69,7 @@ public:
     {
         if (HasAlias())
             db->ExecuteUpdate("DETACH DATABASE Alias");
-        wxSQLite3Statement attach = db->PrepareStatement("ATTACH DATABASE ? AS Alias");
-        attach.Bind(1, file);
-        attach.ExecuteUpdate();
+        AttachDatabase(db, file, "Alias");
         attached = true;
     }
     ~Attachment() { Detach(); }

@@ -350,6 +350,26 @@ TEST_F(ImportDialog, UnreadableLinesAndSkippedRecordsAreNamed)
                          "more account; only the first one was imported.");
 }
 
+// A file's opening balance is used for an account without rows; for one with
+// rows, whose closing balance is kept, the user is told it was left aside.
+TEST_F(ImportDialog, AFilesOpeningBalanceLeftAsideIsSaid)
+{
+    const char* const withBalance = "!Type:Bank\nD1/1/25\nT250.00\nPOpening balance\nL[Main]\n^\nD3/1/25\nT-10.00\nPShop\n^\n";
+    ImportQuickenFile& d = Make();
+    d.textCtrlQifFile->SetValue(QifFile(withBalance));
+    Choose(d.choiceQifAccount, "Savings");
+    EXPECT_EQ(Process(), "Processing terminated.\n\n1 transactions were recorded in account 'Savings' of year 2025");
+    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial || SoldeReel FROM ComptesCourants WHERE Compte='Savings'"), "25000Y");
+
+    AddRow(open, 900, "Main", "2025-01-05", "C", 700);
+    d.textCtrlQifFile->SetValue(QifFile(withBalance, "again.qif"));
+    wxTEST_DIALOG(Choose(d.choiceQifAccount, "Main"), AnswerMessage(wxYES));
+    EXPECT_EQ(Process(), "Processing terminated.\n\n1 transactions were recorded in account 'Main' of year 2025\n\n"
+                         "The opening balance in the file was not used: account 'Main' already had transactions in "
+                         "year 2025, and keeps its closing balance.");
+    EXPECT_EQ(Scalar(open, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'"), "51000");
+}
+
 TEST_F(ImportDialog, YearsWithoutABase)
 {
     const wxString older = MakeYear("2023");

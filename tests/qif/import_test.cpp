@@ -3,9 +3,9 @@
 
 #include "fixture.h"
 
+#include "database/carried.h"
 #include "database/globaldb.h"
 #include "database/openingbalances.h"
-#include "database/yearline.h"
 #include "database/yearfiles.h"
 #include "diskfaults.h"
 #include "foundation/ordinal.h"
@@ -308,7 +308,7 @@ TEST_F(ImportRun, AStopAnywhereLeavesTheBalancesAgreeingAcrossTheYears)
     const auto balance = [](const wxString& file) {
         return Count(file, "SELECT SoldeInitial FROM ComptesCourants WHERE Compte='Main'");
     };
-    const auto closing = [](const wxString& file) { return yearline::ClosingBalance(file, "Main"); };
+    const auto closing = [](const wxString& file) { return carried::ClosingBalance(file, "Main"); };
     const auto prepare = [&] {
         for (const wxString& file : files)
         {

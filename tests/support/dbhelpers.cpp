@@ -12,6 +12,7 @@
 
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testsupport
@@ -106,6 +107,46 @@ std::vector<std::string> Rows(const wxString& file, const wxString& sql)
 std::vector<std::string> Tables(wxSQLite3Database& db)
 {
     return Rows(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
+}
+
+std::vector<std::string> FilesRows(const std::vector<wxString>& files)
+{
+    std::vector<std::string> all;
+    for (const wxString& file : files)
+    {
+        const std::string name = wxFileName(file).GetFullName().utf8_string();
+        if (!wxFileName::FileExists(file))
+        {
+            all.push_back(name + ": <missing>");
+            continue;
+        }
+        wxSQLite3Database db;
+        db.Open(file);
+        for (const std::string& table : Tables(db))
+            if (table != "Ordinals")
+                for (const std::string& row : Rows(db, "SELECT * FROM \"" + wxString::FromUTF8(table) + "\""))
+                    all.push_back(name + ": " + table + ": " + row);
+        db.Close();
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+std::string LinesDifference(const std::vector<std::string>& now, const std::vector<std::string>& before,
+                            const std::vector<std::string>& after)
+{
+    const auto holds = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    std::string text;
+    for (const std::string& line : now)
+        if (!holds(before, line) && !holds(after, line))
+            text += "+ " + line + "\n";
+    for (const std::vector<std::string>* other : {&before, &after})
+        for (const std::string& line : *other)
+            if (!holds(now, line))
+                text += std::string(other == &before ? "- before " : "- after ") + line + "\n";
+    return text;
 }
 
 void OpenNewYearBase(wxSQLite3Database& db, const wxString& path)

@@ -36,6 +36,16 @@ wxArrayString FilesOpenOn(wxSQLite3Database& db, wxArrayString* files = nullptr)
 // The tables of the base, sorted by name.
 std::vector<std::string> Tables(wxSQLite3Database& db);
 
+// Every row of every table of the files, each line led by the file's name
+// and the table's, sorted; the counter's table is left out (numbers taken are
+// never given back, whatever became of the work), and a missing file is one
+// line that says so. For "wholly before or wholly after" checks.
+std::vector<std::string> FilesRows(const std::vector<wxString>& files);
+// The lines of now in neither before nor after ("+ "), and those of either
+// that now lacks.
+std::string LinesDifference(const std::vector<std::string>& now, const std::vector<std::string>& before,
+                            const std::vector<std::string>& after);
+
 // A year base as the program makes and opens it: its tables and seed rows
 // created, then brought to the current shape. Left open in db.
 void OpenNewYearBase(wxSQLite3Database& db, const wxString& path);

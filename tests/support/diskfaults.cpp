@@ -508,15 +508,18 @@ int WaitForChild(pid_t child)
     return WEXITSTATUS(status);
 }
 
-pid_t RunInChild(const std::function<void()>& arm, const std::function<void()>& work)
+// The child ends with what work gives (kWorkEnded for a work without an
+// answer), after the power cut when one is asked for.
+pid_t RunInChild(const std::function<void()>& arm, const std::function<int()>& work)
 {
     const pid_t child = fork();
     if (child == 0)
     {
         arm();
+        int answer = kWorkEnded;
         try
         {
-            work();
+            answer = work();
         }
         catch (...)
         {
@@ -524,9 +527,17 @@ pid_t RunInChild(const std::function<void()>& arm, const std::function<void()>& 
         }
         if (powerCut)
             CutPower();
-        _exit(kWorkEnded);
+        _exit(answer);
     }
     return child;
+}
+
+std::function<int()> Answering(const std::function<void()>& work)
+{
+    return [&work] {
+        work();
+        return kWorkEnded;
+    };
 }
 
 } // namespace
@@ -675,7 +686,7 @@ int SyncsSoFar()
     return syncs;
 }
 
-bool StopsAtSync(int n, const std::function<void()>& work, bool cut)
+bool StopsAtSync(int n, const std::function<int()>& work, bool cut, int* answer)
 {
     const pid_t child = RunInChild(
         [n, cut] {
@@ -692,7 +703,14 @@ bool StopsAtSync(int n, const std::function<void()>& work, bool cut)
     const int code = WaitForChild(child);
     if (code == kWorkThrew)
         ADD_FAILURE() << "the work threw before its sync " << n;
+    if (answer != nullptr)
+        *answer = code == kStoppedAtSync || code == kWorkThrew ? -1 : code;
     return code == kStoppedAtSync;
+}
+
+bool StopsAtSync(int n, const std::function<void()>& work, bool cut)
+{
+    return StopsAtSync(n, Answering(work), cut, nullptr);
 }
 
 int AtEverySync(const std::function<void()>& prepare, const std::function<void()>& work,
@@ -728,7 +746,7 @@ int WithFailedSync(int n, const std::function<int()>& work)
             syncs = 0;
             failAt = n;
         },
-        [&] { _exit(work()); });
+        [&]() -> int { _exit(work()); });
     if (child < 0)
     {
         ADD_FAILURE() << "fork failed";
@@ -756,7 +774,7 @@ bool RunWithDiskBudget(long long bytes, const std::function<void()>& work, int* 
             setrlimit(RLIMIT_FSIZE, &size);
             signal(SIGXFSZ, SIG_IGN);
         },
-        work);
+        Answering(work));
     if (child < 0)
     {
         ADD_FAILURE() << "fork failed";

@@ -36,6 +36,10 @@ namespace testsupport
 // right after the work. A child that fails otherwise (a crash, an uncaught
 // exception) is a test failure.
 bool StopsAtSync(int n, const std::function<void()>& work, bool powerCut = false);
+// The same for a work that answers (0 to 85): *answer receives the answer
+// when the work ended (a power cut, when asked, came right after it), -1
+// when it was stopped.
+bool StopsAtSync(int n, const std::function<int()>& work, bool powerCut, int* answer);
 
 // The whole sweep: for n = 1, 2, ... and each kind of stop, prepare() makes
 // the starting files, work runs in a child stopped at its n-th sync and

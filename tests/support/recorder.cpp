@@ -1,11 +1,16 @@
 #include "recorder.h"
 
 #include "composite/composite_recording.h"
+#include "database/globaldb.h"
 #include "database/linkedrows.h"
+#include "database/yearfiles.h"
 #include "entry/entry_recording.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "pending/repetitionrecord.h"
+#include "qif/qifreader.h"
+
+#include <wx/filename.h>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +139,28 @@ long YearRecorder::Repeat(const wxString& account, const wxString& date, const w
         repeated.counterpart = {tier, instrument == "Transfer received" ? "Transfer sent" : "Transfer received",
                                 account, sense == "D" ? "C" : "D", category};
     return RecordRepetition(&db, &global, repeated, count, 1, today).recorded;
+}
+
+QifImportOutcome YearRecorder::ImportQif(const wxString& account, const wxString& text)
+{
+    const wxString file = db.GetDatabaseFilename("main");
+    const QifFile read = ReadQifFile(text, year, "Opening balance", "Account to account transfer");
+    QifReader reader;
+    LoadQifReferences(reader, &db, &db);
+    std::vector<QifRecord> records = read.records;
+    EXPECT_EQ(SettleQifRecords(reader, records), QifLast);
+    QifImportPlan plan;
+    plan.account = account;
+    plan.info = ReadQifAccountInfo(&db, account);
+    plan.records = records;
+    plan.openingBalance = read.openingBalance;
+    plan.hasOpeningBalance = read.hasOpeningBalance;
+    plan.newCategories = reader.newCategories;
+    plan.newTiers = reader.newTiers;
+    plan.unspecified = "Unspecified";
+    plan.yearFiles = ListBaseFiles(wxFileName(file).GetPathWithSep());
+    plan.label = YearLabelOfFile(file);
+    return RecordQifImport(&db, &global, plan);
 }
 
 } // namespace testsupport

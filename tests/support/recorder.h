@@ -3,7 +3,10 @@
 // as the transaction form records it at its OK (a row dated beyond the year
 // goes pending, a transfer writes its twin, a composite amount its bank line
 // and elements, a card purchase is booked at the account's debit date), and
-// pending copies as the repetition dialog records them.
+// pending copies as the repetition dialog records them, and a QIF file as
+// the import run records it.
+
+#include "qif/qifimport.h"
 
 #include <wx/string.h>
 #include <wx/wxsqlite3.h>
@@ -52,6 +55,11 @@ public:
     long Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& sense,
                 long cents, const wxString& category, long count, const wxString& today,
                 const wxString& note = wxString(), const wxString& instrument = "Direct debit");
+
+    // A QIF file's text (month-first dates) imported into the account, as
+    // the import run records it in this year's file, the earlier year files
+    // of its folder taking the change of the account's opening balance.
+    QifImportOutcome ImportQif(const wxString& account, const wxString& text);
 
 private:
     wxSQLite3Database& db;

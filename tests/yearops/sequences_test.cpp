@@ -4,14 +4,19 @@
 // purchases, transfers, card statements, remittances, repetitions), the
 // form's modification, the list's deletion and Undo, the pending list, the
 // horizon, the four New-year operations, the start with its bookings, an
-// account's rename, and any of these stopped at a sync (a crash or a power
-// cut) followed by the next start. After every step:
+// account's rename, a QIF import (into the latest year as often as not), an
+// account without rows deleted and made again with a typed balance, and any
+// of these stopped at a sync (a crash or a power cut, the latter also once
+// the work ended) followed by the next start. After every step:
 // - the linked rows are whole in every file, and each row is held once;
 // - a reference is held once where rows will meet (a group bound for the
 //   next year and that year's groups);
 // - a series' copy, each row of it, is held once;
 // - an opening balance carried from the year before equals that year's
-//   opening balance plus the rows dated in it, wherever they sit;
+//   opening balance (0 when it no longer holds the account) plus the rows
+//   dated in it, wherever they sit; a carried year holds no balance of the
+//   user's that the user did not type;
+// - a step that ended lasts through a power cut that comes right after;
 // - the money typed is the money held: each account's rows over every file
 //   add up to what the user recorded, net of what was deleted;
 // - a year operation run whole answers as the files show it (a creation, an
@@ -25,7 +30,11 @@
 // first step without shortening the steps. A failure names its seed and
 // the steps that still fail once every step that can go is dropped.
 
+#include "accounts/account_order.h"
+#include "accounts/account_recording.h"
+#include "accounts/account_rules.h"
 #include "composite/composite_recording.h"
+#include "database/carried.h"
 #include "database/closebooks.h"
 #include "database/linkedrows.h"
 #include "database/nextyear.h"
@@ -33,7 +42,6 @@
 #include "database/renames.h"
 #include "database/sync.h"
 #include "database/yearfiles.h"
-#include "database/yearline.h"
 #include "database/yearwatch.h"
 #include "diskfaults.h"
 #include "entry/entry_recording.h"
@@ -43,6 +51,7 @@
 #include "listactions/deletion.h"
 #include "pending/booking.h"
 #include "pending/pendingactions.h"
+#include "messages.h"
 #include "recorder.h"
 
 #include <gtest/gtest-spi.h>
@@ -54,6 +63,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
 using namespace testsupport;
@@ -81,13 +91,15 @@ enum class Op
     CloseBooks,
     Start,
     Rename,
+    Import,
+    Recreate,
     Count
 };
 
 const char* const opNames[] = {"row",           "card purchase",  "transfer", "card statement", "remittance",
                                "repetition",    "modification",   "deletion", "undo",           "pending amount",
                                "pending delete", "horizon",       "creation", "update",         "generation",
-                               "close books",   "start",          "rename"};
+                               "close books",   "start",          "rename",   "qif import",     "account made again"};
 
 // A step as drawn: its operation and numbers that the run reads as it needs
 // them (a year, a row, a date...), so that a step still means something once
@@ -111,6 +123,18 @@ std::string Describe(const Step& step)
     if (step.stop > 0)
         out << " stopped at sync " << step.stop << (step.powerCut ? " by a power cut" : " by a crash");
     return out.str();
+}
+
+// A step's numbers, and at times a stop at one of its syncs.
+void DrawNumbers(Step& step, std::mt19937& rng)
+{
+    for (std::uint32_t& value : step.n)
+        value = rng();
+    if (rng() % 10 == 0)
+    {
+        step.stop = 1 + static_cast<int>(rng() % 40);
+        step.powerCut = rng() % 2 == 0;
+    }
 }
 
 std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
@@ -141,16 +165,25 @@ std::vector<Step> Draw(std::uint32_t seed, std::size_t count)
             }
             pick -= weight;
         }
-        for (std::uint32_t& value : step.n)
-            value = rng();
-        if (rng() % 10 == 0)
-        {
-            step.stop = 1 + static_cast<int>(rng() % 40);
-            step.powerCut = rng() % 2 == 0;
-        }
+        DrawNumbers(step, rng);
         steps.push_back(step);
     }
-    return steps;
+    // The later kinds of step come in between, from a draw of their own: the
+    // steps above stay as the seeds drew them before.
+    std::mt19937 later(seed ^ 0x5eedu);
+    std::vector<Step> all;
+    for (const Step& step : steps)
+    {
+        all.push_back(step);
+        if (later() % 12 != 0)
+            continue;
+        Step extra;
+        extra.index = count + all.size();
+        extra.op = later() % 2 == 0 ? Op::Import : Op::Recreate;
+        DrawNumbers(extra, later);
+        all.push_back(extra);
+    }
+    return all;
 }
 
 // The days of a fiscal year.
@@ -181,6 +214,11 @@ wxString Quoted(wxString text)
 using Money = std::vector<long long>;
 
 // A step made ready on the files as they are: the work, and what it leaves.
+constexpr std::size_t kNoYear = static_cast<std::size_t>(-1);
+
+// The account that never holds a row: it may be deleted and made again.
+const char* const spare = "Spare";
+
 struct Plan
 {
     std::function<void()> work;
@@ -190,6 +228,7 @@ struct Plan
     wxString today;              // the day after the step
     bool deletes = false;        // the work fills deletion
     std::size_t generated = 0;   // the year whose opening balances it carries (0: none)
+    std::size_t typedIn = kNoYear; // the year in which it types a balance of the spare account
     std::shared_ptr<DeletionRecord> deletion = std::make_shared<DeletionRecord>();
     wxString reference; // a composite recorded under it
     // The work refused, as the program may (nothing changed).
@@ -275,6 +314,14 @@ public:
         const wxString last = wxString::Format("%ld", calendar ? 12 : startMonth - 1);
         for (std::size_t i = 0; i < names.size(); ++i)
             RecordTestAccount(db, names[i], types[i], "15", "5", first, last);
+        RecordTestAccount(db, spare, "Savings", "15", "5", first, last);
+        {
+            const accounts::StoredAccount stored = accounts::LoadStoredAccount(&db, spare, "Savings");
+            accounts::AccountForm form = accounts::FormOfStored(stored);
+            form.balance = "250,00";
+            EXPECT_EQ(accounts::RecordAccount(&db, true, form, stored, accounts::AccountLists(), {}).outcome,
+                      accounts::RecordOutcome::Recorded);
+        }
         db.Close();
         global.Close();
         today = AddDays(years[0].lastDay, -25);
@@ -361,6 +408,10 @@ private:
     long renames = 0;
     std::vector<bool> generated = std::vector<bool>(3, false); // the years whose opening balances were carried
     long loose = 0; // the writes made outside a transaction, as last checked
+    std::size_t deferred = carried::DeferredFiles().GetCount(); // the follows left to a next start
+    // The balances of the spare account typed since, by year: the only
+    // balances of a carried year that are not carried.
+    std::set<std::size_t> typedSpare;
     // The list as it was shown a step ago, by year: a step may act on a row
     // that the one before moved while the list still showed it.
     std::vector<std::vector<Picked>> shown, shownNow;
@@ -823,7 +874,7 @@ void World::StartProgram()
     StartFindings findings;
     FinishYearCreations(temp.Path(), &findings);
     FinishUnfinishedRenames(FilesOfFolderOf(GlobalFile()));
-    yearline::FinishCarriedBalances(findings.follows);
+    carried::FinishCarriedBalances(findings.follows);
     const std::size_t current = CurrentYear();
     // This year's file, made from the latest one before it when missing.
     if (!Exists(current))
@@ -1012,6 +1063,79 @@ std::optional<Plan> World::PlanYearOperation(const Step& step)
         };
         return plan;
     }
+    case Op::Import:
+    {
+        // The latest year as often as not: its earlier years take the
+        // change of the account's opening balance.
+        const std::size_t k = step.n[0] % 2 == 0 ? count - 1 : PickYear(step.n[1]);
+        const Year year = years[k];
+        const std::size_t account = step.n[2] % names.size();
+        const int records = 1 + static_cast<int>(step.n[3] % 2);
+        wxString text = "!Type:Bank\n";
+        for (int i = 0; i < records; ++i)
+        {
+            const long cents = Cents(step, i, step.n[4] >> (8 * i));
+            const bool credit = ((step.n[5] >> i) & 1) == 0;
+            // A day past the 12th: the file reads month first, whatever it holds.
+            wxDateTime date = IsoToDateTime(year.firstDay);
+            date.Add(wxDateSpan::Months(static_cast<int>((step.n[5] >> (2 + 4 * i)) % 12)));
+            date.SetDay(static_cast<wxDateTime::wxDateTime_t>(13 + (step.n[5] >> (10 + 4 * i)) % 15));
+            text += wxString::Format("D%d/%d/%02d\nT%s%ld.%02ld\nPShop\nLFood\n^\n", date.GetMonth() + 1,
+                                     date.GetDay(), date.GetYear() % 100, credit ? "" : "-", cents / 100, cents % 100);
+            plan.after[account] += credit ? cents : -cents;
+        }
+        const wxString name = names[account];
+        const auto outcome = std::make_shared<QifImportOutcome>();
+        plan.work = [=] {
+            wxSQLite3Database globalDb, db;
+            OpenDatabase(globalDb, global);
+            OpenDatabase(db, year.file);
+            *outcome = YearRecorder(db, globalDb, year.startYear, months).ImportQif(name, text);
+            db.Close();
+            globalDb.Close();
+        };
+        plan.verify = [=](std::vector<std::string>* failures) {
+            if (outcome->recorded != records || outcome->earlierYearsDeferred)
+                failures->push_back(wxString::Format("[outcome] the import recorded %d rows of %d%s", outcome->recorded,
+                                                     records,
+                                                     outcome->earlierYearsDeferred ? ", earlier years left to the next start" : "")
+                                        .utf8_string());
+        };
+        return plan;
+    }
+    case Op::Recreate:
+    {
+        const std::size_t k = PickYear(step.n[0]);
+        const Year year = years[k];
+        if (Count(year.file, wxString("SELECT COUNT(*) FROM ComptesCourants WHERE Compte = ") + Quoted(spare)) == 0)
+            return std::nullopt;
+        const long cents = Cents(step, 0, step.n[1]);
+        plan.typedIn = k;
+        const auto answers = std::make_shared<std::pair<accounts::DeleteOutcome, accounts::RecordOutcome>>(
+            accounts::DeleteOutcome::HasTransactions, accounts::RecordOutcome::NameInUse);
+        plan.work = [=] {
+            wxSQLite3Database db;
+            OpenDatabase(db, year.file);
+            accounts::AccountForm form =
+                accounts::FormOfStored(accounts::LoadStoredAccount(&db, spare, accounts::GetAccountType(&db, spare)));
+            answers->first = accounts::DeleteAccount(&db, spare, accounts::AccountLists());
+            form.balance = wxString::Format("%ld,%02ld", cents / 100, cents % 100);
+            answers->second =
+                accounts::RecordAccount(&db, false, form, accounts::StoredAccount(), accounts::AccountLists(), {}).outcome;
+            db.Close();
+        };
+        plan.verify = [=](std::vector<std::string>* failures) {
+            const wxString now =
+                Scalar(year.file, wxString("SELECT SoldeInitial || SoldeReel FROM ComptesCourants WHERE Compte = ") +
+                                      Quoted(spare));
+            if (answers->first != accounts::DeleteOutcome::Deleted ||
+                answers->second != accounts::RecordOutcome::Recorded || now != wxString::Format("%ldY", cents))
+                failures->push_back(wxString::Format("[outcome] the account made again holds %s, not %ld typed",
+                                                     now, cents)
+                                        .utf8_string());
+        };
+        return plan;
+    }
     case Op::Rename:
     {
         const std::size_t account = 1 + step.n[0] % (names.size() - 1);
@@ -1078,6 +1202,8 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
         }
         if (plan.generated > 0 && !*plan.refused)
             generated[plan.generated] = true;
+        if (plan.typedIn != kNoYear)
+            typedSpare.insert(plan.typedIn);
         if (plan.deletes)
             lastDeletion = plan.deletion;
         else if (step.op == Op::Undo)
@@ -1088,15 +1214,22 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
     // Stopped at a sync: the work runs in a child that stops there (a crash
     // or a power cut), then the program starts again. The files must end
     // wholly before or wholly after the step.
-    StopsAtSync(step.stop, [&] {
-        try
-        {
-            plan.work();
-        }
-        catch (const wxSQLite3Exception&)
-        {
-        }
-    }, step.powerCut);
+    // The work answers whether it ended done (0), refused (1) or failed (2).
+    int answer = -1;
+    const bool stopped = StopsAtSync(
+        step.stop,
+        [&]() -> int {
+            try
+            {
+                plan.work();
+            }
+            catch (const wxSQLite3Exception&)
+            {
+                return 2;
+            }
+            return *plan.refused ? 1 : 0;
+        },
+        step.powerCut, &answer);
     today = plan.today.empty() ? dayBefore : plan.today;
     lastDeletion.reset(); // Undo does not outlive the run
     {
@@ -1125,7 +1258,14 @@ bool World::Run(const Step& step, std::vector<std::string>* failures)
         if (Count(years[0].file, "SELECT COUNT(*) FROM TousLesComptes WHERE Compte = " + Quoted(plan.newName)) > 0)
             names[plan.renamed] = plan.newName;
     }
+    if (plan.typedIn != kNoYear &&
+        Scalar(years[plan.typedIn].file,
+               wxString("SELECT SoldeReel FROM ComptesCourants WHERE Compte = ") + Quoted(spare)) == "Y")
+        typedSpare.insert(plan.typedIn);
     const Money held = HeldMoney();
+    if (!stopped && answer == 0 && held != plan.after)
+        failures->push_back(std::string("[durable] the step ended, then ") +
+                            (step.powerCut ? "a power cut" : "a crash") + " took back what it wrote");
     if (held == plan.after)
         money = plan.after;
     else if (held != money)
@@ -1194,19 +1334,29 @@ std::vector<std::string> World::Check()
                                         "(a.Instrument IN ('Card debit', 'Card credit') AND a.Mark = ''))",
                                         Quoted(recordedReference), k, k + 1, years[k + 1].firstDay),
                        "[reference] a reference held by a group of a year and one bound for it");
-    // A carried opening balance: the year before's, and its rows wherever they are.
+    // A carried opening balance: the year before's (0 when it no longer
+    // holds the account), and its rows wherever they are. Once a year is
+    // carried, a balance of the user's is one the user typed (one the year
+    // before lacked at the Generation keeps the new year's 0, not carried).
     for (std::size_t k = 1; k < count; ++k)
-        if (generated[k])
-        expectNone(wxString::Format(
-                       "SELECT n.Compte, n.SoldeInitial, o.SoldeInitial + IFNULL((SELECT SUM(Signed) FROM r WHERE "
-                       "r.Compte = n.Compte AND r.Nature NOT IN ('Detail', 'Multi') AND r.DateOperation BETWEEN '%s' "
-                       "AND '%s'), 0) FROM y%zu.ComptesCourants n JOIN y%zu.ComptesCourants o ON o.Compte = n.Compte "
-                       "WHERE n.SoldeInitial <> o.SoldeInitial + IFNULL((SELECT SUM(Signed) "
-                       "FROM r WHERE r.Compte = n.Compte AND r.Nature NOT IN ('Detail', 'Multi') AND r.DateOperation "
-                       "BETWEEN '%s' AND '%s'), 0)",
-                       years[k - 1].firstDay, years[k - 1].lastDay, k, k - 1, years[k - 1].firstDay,
-                       years[k - 1].lastDay),
-                   "[balance] " + years[k].label.utf8_string() + ": an opening balance that is not the year before's closing balance");
+    {
+        if (!generated[k])
+            continue;
+        const wxString closing = wxString::Format(
+            "IFNULL(o.SoldeInitial, 0) + IFNULL((SELECT SUM(Signed) FROM r WHERE r.Compte = n.Compte AND r.Nature NOT "
+            "IN ('Detail', 'Multi') AND r.DateOperation BETWEEN '%s' AND '%s'), 0)",
+            years[k - 1].firstDay, years[k - 1].lastDay);
+        expectNone(wxString::Format("SELECT n.Compte, n.SoldeInitial, %s FROM y%zu.ComptesCourants n LEFT JOIN "
+                                    "y%zu.ComptesCourants o ON o.Compte = n.Compte WHERE n.SoldeReel = 'C' AND "
+                                    "n.SoldeInitial <> %s",
+                                    closing, k, k - 1, closing),
+                   "[balance] " + years[k].label.utf8_string() +
+                       ": an opening balance that is not the year before's closing balance");
+        expectNone(wxString::Format("SELECT n.Compte, n.SoldeReel FROM y%zu.ComptesCourants n WHERE "
+                                    "n.SoldeReel = 'Y' AND NOT (n.Compte = %s AND %d)",
+                                    k, Quoted(spare), typedSpare.count(k) > 0 ? 1 : 0),
+                   "[mark] " + years[k].label.utf8_string() + ": a balance the user did not type taken as typed");
+    }
     for (std::size_t k = 0; k < count; ++k)
         all.ExecuteUpdate(wxString::Format("DETACH DATABASE y%zu", k));
     all.Close();
@@ -1217,6 +1367,15 @@ std::vector<std::string> World::Check()
         failures.push_back(wxString::Format("[loose] %ld writes to a year file outside a transaction",
                                             yearwatch::LooseWrites() - loose).utf8_string());
     loose = yearwatch::LooseWrites();
+
+    // Every follow was written in the run that asked for it.
+    if (carried::DeferredFiles().GetCount() != deferred)
+    {
+        failures.push_back("[follow] a carried balance was left to the next start");
+        deferred = carried::DeferredFiles().GetCount();
+        FailOnAnyDialog none; // what the user was told
+        RunPendingEvents();
+    }
 
     // The money typed is the money held.
     const Money held = HeldMoney();
@@ -1428,6 +1587,37 @@ std::vector<WrittenSequence> WrittenSequences()
           Found(18, Op::Create, {284660756u, 297842366u, 2739658575u, 1426692843u, 3117076783u, 806541679u}),
           Found(23, Op::Generate, {3544536113u, 2186550990u, 379925523u, 209473525u, 3706237163u, 1474542226u}),
           Found(30, Op::Repeat, {1210559889u, 2654316839u, 3772121453u, 1295849247u, 2832875330u, 1491509056u})}},
+        // Undo from the next year writes the year before alone, through an
+        // attach: what it said was done lasts through a power cut.
+        {"a row of the first year deleted, then undone from the second, a power cut once it ended",
+         0,
+         {Written(Op::Row, {0, 2 + 4 * 5, 0, 1, 0}),
+          Written(Op::Create),
+          Written(Op::Delete, {0, 0}),
+          Written(Op::Start, {0, 3}),
+          Written(Op::Undo, {}, 399, true)}},
+        // The account's deletion in the first year is carried like any
+        // change, and so is its typed balance once it is made again.
+        {"the spare account made again in the first of three carried years",
+         0,
+         {Written(Op::Create),
+          Written(Op::Generate, {0}),
+          Written(Op::Create),
+          Written(Op::Generate, {1}),
+          Written(Op::Recreate, {0, 7}),
+          Written(Op::Recreate, {0, 9})}},
+        // The import lowers the first year's typed balance; the middle year,
+        // carried, follows at once.
+        {"a QIF import into the latest of three carried years, the account with rows in each",
+         0,
+         {Written(Op::Row, {0, 2 + 4 * 5, 0, 1, 0}),
+          Written(Op::Create),
+          Written(Op::Generate, {0}),
+          Written(Op::Row, {1, 2 + 4 * 5, 0, 2, 0}),
+          Written(Op::Create),
+          Written(Op::Generate, {1}),
+          Written(Op::Row, {2, 2 + 4 * 5, 0, 3, 0}),
+          Written(Op::Import, {0, 0, 0, 1, 5, 6})}},
         // Found when Undo wrote outside a transaction that carries.
         {"a transfer, the next year carried, then the first year's deletion undone",
          1,

@@ -3,11 +3,11 @@
 // crash, a power cut) and run out of room at every point: each file is
 // wholly as before or wholly as after, and the work's own answer says which.
 
+#include "database/carried.h"
 #include "database/closebooks.h"
 #include "database/nextyear.h"
 #include "database/openingbalances.h"
 #include "database/sync.h"
-#include "database/yearline.h"
 #include "diskfaults.h"
 #include "fixture.h"
 #include "foundation/dberror.h"
@@ -82,36 +82,14 @@ public: // the operations of the table reach the files
 
     // Every row of every file, once the next start has opened each (a commit
     // cut short rolled back).
-    Lines Snapshot()
-    {
-        Lines all;
-        for (const wxString& file : {global, previous, open, next})
-        {
-            if (!wxFileName::FileExists(file))
-            {
-                all.push_back(file.utf8_string() + ": <missing>");
-                continue;
-            }
-            wxSQLite3Database db;
-            db.Open(file);
-            for (const std::string& table : Tables(db))
-                // Numbers reserved are never given back: the counter may
-                // have gone up whatever became of the work (see below).
-                if (table != "Ordinals")
-                    for (const std::string& row : Rows(db, "SELECT * FROM \"" + wxString::FromUTF8(table) + "\""))
-                    all.push_back(file.utf8_string() + ": " + table + ": " + row);
-            db.Close();
-        }
-        std::sort(all.begin(), all.end());
-        return all;
-    }
+    Lines Snapshot() { return FilesRows({global, previous, open, next}); }
 
     // What the next start does first: it finishes what a stop cut short.
     void NextStart()
     {
         StartFindings findings;
         FinishYearCreations(Folder(), &findings);
-        yearline::FinishCarriedBalances(findings.follows);
+        carried::FinishCarriedBalances(findings.follows);
     }
 
     // The counter stands above every number a year file holds.
@@ -124,22 +102,6 @@ public: // the operations of the table reach the files
                     << file << " " << table;
     }
 };
-
-// The lines of now that are in neither before nor after, and theirs that
-// now lacks.
-std::string Difference(const Lines& now, const Lines& before, const Lines& after)
-{
-    std::string text;
-    for (const std::string& line : now)
-        if (std::find(before.begin(), before.end(), line) == before.end() &&
-            std::find(after.begin(), after.end(), line) == after.end())
-            text += "+ " + line + "\n";
-    for (const Lines* other : {&before, &after})
-        for (const std::string& line : *other)
-            if (std::find(now.begin(), now.end(), line) == now.end())
-                text += std::string(other == &before ? "- before " : "- after ") + line + "\n";
-    return text;
-}
 
 struct Operation
 {
@@ -198,7 +160,7 @@ TEST_F(YearOperationStops, EachFileIsWhollyBeforeOrAfterAtEveryStopAndOnAFullDis
         const int syncs = AtEverySync([&] { Restore(); }, [&] { operation.run(*this); }, [&](int n) {
             NextStart();
             const Lines now = Snapshot();
-            EXPECT_TRUE(now == before || now == after) << Difference(now, before, after);
+            EXPECT_TRUE(now == before || now == after) << LinesDifference(now, before, after);
             ExpectCounterAboveEveryNumber();
             if (n == 0)
             {
