@@ -1878,7 +1878,8 @@ TEST_P(NoTrap, TheAccountFormNamesItsOkButtonAsItReads)
     EXPECT_EQ(script.seen(ID_COMPTE), 1);
     const wxString name = wxGetTranslation("Name\n(in this application)").BeforeFirst('\n');
     const wxString waiting = french ? "Valider attend : " + name : wxString("OK waits for: Name");
-    EXPECT_NE(std::find(labels.begin(), labels.end(), waiting), labels.end()) << waiting;
+    EXPECT_NE(std::find(labels.begin(), labels.end(), waiting), labels.end())
+        << "\"" << waiting << "\" is not among the form's texts: " << wxJoin(wxArrayString(labels.size(), labels.data()), '|');
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoTrap, ::testing::Values("en", "fr"));
