@@ -62,7 +62,7 @@ void GlobalReport::CreateControls()
     gridAccounts->Hide();
     gridAccounts->Bind(wxEVT_KEY_DOWN, &GlobalReport::OnGridKey, this);
     body->Add(gridAccounts, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    // Enter and Escape close the report.
+    // Escape closes the report, and so does Enter away from its lines.
     top->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
