@@ -149,10 +149,14 @@ void FitAfresh(wxWindow* window)
         sizer->SetSizeHints(window);
     else
         window->Fit();
-    // A dialog grows or shrinks about its centre, where it was placed.
+    // A dialog grows or shrinks about its centre, where it was placed, but
+    // never past the screen's edge (one shown at a corner of the screen).
     const wxSize after = window->GetSize();
     if (window->IsTopLevel() && window->IsShown() && after != before.GetSize())
+    {
         window->Move(before.x + (before.width - after.x) / 2, before.y + (before.height - after.y) / 2);
+        KeepOnScreen(window);
+    }
     window->Layout();
     window->Refresh();
 }

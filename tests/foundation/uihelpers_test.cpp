@@ -9,6 +9,7 @@
 
 #include <wx/artprov.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -286,4 +287,24 @@ TEST(Refit, AGridKeepsTheRoomOfItsScrollBar)
     EXPECT_GE(grid->GetSize().y, scrolling.y);
     dialog.Hide();
     EXPECT_EQ(warnings.Take(), std::vector<std::string>());
+}
+
+// A dialog shown at a corner of the screen that grows (its data in) grows
+// about its centre, but stays on the screen.
+TEST(Refit, ADialogGrowingAtTheScreensCornerStaysOnIt)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Growing");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* label = new wxStaticText(&dialog, wxID_ANY, "short");
+    sizer->Add(label, 0, wxALL, 5);
+    dialog.SetSizer(sizer);
+    sizer->SetSizeHints(&dialog);
+    dialog.Move(0, 0);
+    dialog.Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.IsShownOnScreen(); }));
+    label->SetLabel(wxString('x', 200) + "\n\n\n\n\n");
+    Refit(&dialog);
+    const wxRect area = wxDisplay(&dialog).GetClientArea();
+    EXPECT_TRUE(area.Contains(dialog.GetRect())) << dialog.GetRect().x << "," << dialog.GetRect().y;
+    dialog.Hide();
 }
