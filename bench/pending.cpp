@@ -140,7 +140,9 @@ void RepeatATransferHundredTwentyTimes(benchmark::State& state)
     AddRows(year, "Mouvements", 1, 20000, [](long i) { return wxString::Format("2025-%02ld-10", 1 + i % 12); });
     CreateGlobalDB(globalDb, folder + "Tallora.db", 11, "2.2122");
     const RepeatedTransaction transfer{"Main", "2025-01-10", "2025-01-10", "Savings", "Transfer sent", "100,00",
-                                       "D", "Account to account transfer", "Monthly saving"};
+                                       "D", "Account to account transfer", "Monthly saving",
+                                       {"Savings", "Transfer received", "Main", "C", "Account to account transfer"},
+                                 wxString()};
     for (auto _ : state)
     {
         // Each run replaces the series of the one before.

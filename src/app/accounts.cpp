@@ -6,6 +6,7 @@
 
 #include "app/helpbook.h"
 #include "app/information.h"
+#include "database/natures.h"
 #include "foundation/gtkcalls.h"
 #include "foundation/keyboard.h"
 #include "update/modaltracker.h"
@@ -253,8 +254,8 @@ void Accounts::Init()
     }
 
     firstRun = false;
-    baseQuery = "SELECT * FROM Mouvements WHERE (Compte='%') AND                   (Nature = 'Global' OR "
-                "Nature = '') AND DateOperation <= 'LatestDate'  ORDER BY ";
+    baseQuery = "SELECT * FROM Mouvements WHERE (Compte='%') AND                   (Nature = " +
+                wxString(nature::kBankLineSql) + " OR Nature = '') AND DateOperation <= 'LatestDate'  ORDER BY ";
     exerciseLabelCurrent.clear();
     totalsToDateOrdinal = -1;
     daysInAdvance = 15;

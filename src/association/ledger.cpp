@@ -1,6 +1,7 @@
 #include "association/ledger.h"
 
 #include "database/currentyear.h"
+#include "database/natures.h"
 #include "database/yearfiles.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
@@ -90,7 +91,8 @@ std::vector<LedgerEntry> ReadLedger(wxSQLite3Database* db, const wxString& from,
     // set (an older base, an import not yet upgraded) is an ordinary one.
     wxSQLite3Statement query = db->PrepareStatement(
         "SELECT Compte, Ordinal, DateOperation, Note, NumGrandLivre, Categorie, Tier, DebitCredit, Montant "
-        "FROM Mouvements WHERE IFNULL(Nature, '') != 'Global' AND DateOperation BETWEEN ? AND ? "
+        "FROM Mouvements WHERE IFNULL(Nature, '') != " + wxString(nature::kBankLineSql) +
+        " AND DateOperation BETWEEN ? AND ? "
         "ORDER BY Compte, DateOperation, Categorie ASC");
     query.Bind(1, from);
     query.Bind(2, to);

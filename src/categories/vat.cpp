@@ -1,5 +1,6 @@
 #include "categories/vat.h"
 
+#include "database/natures.h"
 #include "database/transaction.h"
 #include "foundation/text.h"
 
@@ -156,7 +157,8 @@ Report ComputeReport(wxSQLite3Database* db, const std::vector<double>& rates)
     wxSQLite3ResultSet rows = db->ExecuteQuery(
         "SELECT CASE WHEN c.ClasseTVA IN (0,1,2,3,4) THEN CAST(c.ClasseTVA AS INTEGER) ELSE 0 END AS cls,"
         " m.Montant, COUNT(*) FROM Mouvements m LEFT JOIN Categories c ON c.Categorie = m.Categorie"
-        " WHERE m.DebitCredit = 'D' AND IFNULL(m.Nature,'') != 'Global' GROUP BY cls, m.Montant");
+        " WHERE m.DebitCredit = 'D' AND IFNULL(m.Nature,'') != " + wxString(nature::kBankLineSql) +
+        " GROUP BY cls, m.Montant");
     while (rows.NextRow())
     {
         const int vatClass = rows.GetInt(0);

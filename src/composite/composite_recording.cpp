@@ -2,6 +2,7 @@
 
 #include "database/bound.h"
 #include "database/linkedrows.h"
+#include "database/natures.h"
 #include "database/transaction.h"
 #include "database/yearline.h"
 #include "foundation/amounts.h"
@@ -45,7 +46,7 @@ wxString StoredInstrument(const GroupContext& context, const wxString& shown)
 
 wxString StoredNature(const wxString& nature)
 {
-    return nature == "Multi" ? nature : wxString("Detail");
+    return nature == nature::kMultiElement ? nature : wxString(nature::kElement);
 }
 
 wxString StoredLedger(const wxString& ledger)
@@ -103,7 +104,7 @@ void InsertElements(wxSQLite3Database& db, const GroupContext& context, const st
         insert.Bind(7, wxString::Format("%ld", ElementCents(e.amount)));
         insert.Bind(8, e.category);
         insert.Bind(9, context.reference);
-        insert.Bind(10, wxString("Detail"));
+        insert.Bind(10, wxString(nature::kElement));
         insert.Bind(11, StoredLedger(e.ledger));
         insert.Bind(12, e.note);
         insert.ExecuteUpdate();
@@ -147,7 +148,7 @@ void DeleteGroup(wxSQLite3Database& db, const wxString& compte, const wxString& 
             ExecuteBound(db, "DELETE FROM " + row.table + " WHERE Ordinal = ?1", {row.ordinal});
     // A second bank line under the reference goes too: the group is one thing.
     for (const char* table : {linked::kBooked, linked::kPending})
-        ExecuteBound(db, wxString("DELETE FROM ") + table + " WHERE Compte = ?1 AND Note = ?2 AND Nature = 'Global'",
+        ExecuteBound(db, wxString("DELETE FROM ") + table + " WHERE Compte = ?1 AND Note = ?2 AND Nature = " + nature::kBankLineSql,
                      {compte, reference});
     transaction.Commit();
 }
@@ -162,7 +163,7 @@ void UpdateElement(wxSQLite3Database& db, const GroupContext& context, const Ele
                      wxString("UPDATE ") + table +
                          " SET Compte = ?1, DateOperation = ?2, DateComptabilisation = ?2, Instrument = ?3, "
                          "Tier = ?4, Montant = ?5, Categorie = ?6, Note = ?7, NoteDetail = ?8, Nature = ?9, "
-                         "NumGrandLivre = ?10 WHERE Ordinal = ?11 AND Nature IN ('Detail', 'Multi')",
+                         "NumGrandLivre = ?10 WHERE Ordinal = ?11 AND Nature IN " + wxString(nature::kElementsSql),
                      {context.compte, ConvertToYMD(e.date, 1), StoredInstrument(context, e.instrument), e.tier,
                       wxString::Format("%ld", ElementCents(e.amount)), e.category, context.reference,
                       e.editedNote.empty() ? e.note : e.editedNote, StoredNature(e.nature), StoredLedger(e.ledger),
@@ -176,7 +177,7 @@ void DeleteElements(wxSQLite3Database& db, const GroupContext&, const wxArrayStr
         if (!ordinal.empty())
             for (const char* table : {linked::kBooked, linked::kPending})
                 ExecuteBound(db, wxString("DELETE FROM ") + table +
-                                     " WHERE Ordinal = ?1 AND Nature IN ('Detail', 'Multi')",
+                                     " WHERE Ordinal = ?1 AND Nature IN " + wxString(nature::kElementsSql),
                              {ordinal});
 }
 
@@ -193,7 +194,7 @@ long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxStr
     for (const linked::Placed& element : group.elements)
         if (element.table == other)
             linked::MoveRow(db, element.ordinal, table);
-    const wxString elements = " WHERE Compte = ?1 AND Note = ?2 AND Nature IN ('Detail', 'Multi')";
+    const wxString elements = " WHERE Compte = ?1 AND Note = ?2 AND Nature IN " + wxString(nature::kElementsSql);
     wxSQLite3Statement sum =
         db.PrepareStatement("SELECT COUNT(*), COALESCE(SUM(Montant), 0) FROM " + table + elements);
     sum.Bind(1, context.compte);
@@ -213,7 +214,7 @@ long FinishGroup(wxSQLite3Database& db, const GroupContext& context, const wxStr
     const wxString stored = instrument.empty() ? wxString() : StoredInstrument(context, instrument);
     ExecuteBound(db,
                  "UPDATE " + table +
-                     " SET Nature = 'Global', Note = ?1, Montant = ?2, Categorie = ?3, DebitCredit = ?4, "
+                     " SET Nature = " + wxString(nature::kBankLineSql) + ", Note = ?1, Montant = ?2, Categorie = ?3, DebitCredit = ?4, "
                      "Instrument = CASE WHEN ?5 = '' THEN Instrument ELSE ?5 END, NoteDetail = '' "
                      "WHERE Ordinal = ?6",
                  {context.reference, wxString::Format("%ld", total), context.groupCategory, context.debitCredit,

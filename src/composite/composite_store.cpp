@@ -1,6 +1,7 @@
 #include "composite/composite_store.h"
 
 #include "database/linkedrows.h"
+#include "database/natures.h"
 #include "database/yearline.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -54,7 +55,7 @@ std::vector<Element> ReadElements(wxSQLite3Database& db, const wxString& referen
     // Both tables: the horizon or an older version may have parted a group.
     const wxString columns = "m.DateOperation, rtrim(m.Tier) AS Tier, m.Instrument, m.Montant, m.Categorie, "
                              "m.NoteDetail, m.Nature, m.NumGrandLivre, m.Ordinal";
-    const wxString where = " m WHERE m.Note = ?1 AND (m.Nature = 'Detail' OR m.Nature = 'Multi')";
+    const wxString where = " m WHERE m.Note = ?1 AND m.Nature IN " + wxString(nature::kElementsSql);
     wxSQLite3Statement statement =
         db.PrepareStatement("SELECT e.*, t.NCarte FROM (SELECT " + columns + " FROM Mouvements" + where +
                             " UNION ALL SELECT " + columns + " FROM MouvementsEnAttente" + where +

@@ -3,6 +3,7 @@
 #include "composite/composite_store.h"
 #include "composite/element_rules.h"
 #include "composite/splitamount.h"
+#include "database/natures.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/daycalendar.h"
@@ -516,12 +517,12 @@ void CompositeAmountItem::OnOkClick(wxCommandEvent&)
     wxString card;
     if (!nature.empty())
     {
-        if (nature == "Multi")
+        if (nature == nature::kMultiElement)
             tier = tier.BeforeFirst(' ');
     }
     else
     {
-        nature = "Detail";
+        nature = nature::kElement;
         card = GetNextCardNumber();
     }
     const int row = grid->GetNumberRows();

@@ -1,12 +1,14 @@
 #pragma once
 // Rows of a year file that belong together: a composite amount (its bank
-// line, Nature 'Global', and its elements, 'Detail' or 'Multi', under one
-// Note in one account) and the two sides of a transfer between accounts.
-// Either kind may have rows in Mouvements and in MouvementsEnAttente at once
-// (the horizon moves rows, older files split groups by date), so whatever
-// changes one row finds the others here, in both tables, and changes them
-// with it. A composite is placed by its bank line: its elements follow the
-// bank line's date across the horizon, whatever their own dates.
+// line and its elements under one Note in one account, natures.h), the two
+// sides of a transfer between accounts (of any kind), a securities
+// operation's rows and the cash and fee rows it wrote in current accounts,
+// the pending copies a repetition wrote. Any of them may have rows in
+// Mouvements and in MouvementsEnAttente at once (the horizon moves rows,
+// older files split groups by date), so whatever changes one row finds the
+// others here, in both tables, from what is stored, and changes them with
+// it. A composite is placed by its bank line: its elements follow the bank
+// line's date across the horizon, whatever their own dates.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -125,5 +127,105 @@ private:
 // The numbers of the rows of either table that hold this note, in the year
 // file named by schema on the connection ("main" or an alias, quoted).
 wxArrayString RowsWithNote(wxSQLite3Database& db, const wxString& note, const wxString& schema = "main");
+
+// What goes with a row: the one answer every action that changes, deletes,
+// moves, repeats or re-prices a row asks, from what is stored (the Nature,
+// the account a third party names, the values both sides carry), never
+// from an instrument or a category's words, in both tables.
+
+// What a row of Mouvements or MouvementsEnAttente is.
+enum class RowKind
+{
+    missing,         // no row of either table has the number
+    ordinary,        // nothing goes with it
+    bankLine,        // a composite's bank line: its elements go with it
+    element,         // one of a composite's elements: the group goes with it
+    transferSide,    // its third party is another current account: its twin (any transfer:
+                     // a loan's drawdown or repayment, a Life Insurance advance or buy-up, ...)
+    securitiesCash,  // its third party is a securities account: a trade's cash row or a
+                     // move of shares' fee row, which goes with the securities rows
+};
+
+// A row and everything stored together with it.
+struct Linked
+{
+    RowKind kind = RowKind::missing;
+    Placed row;
+    TransferSide values;             // the row's own values
+    wxString nature;
+    Placed twin;                     // transferSide: the other side (empty when missing)
+    Group group;                     // bankLine, element: the whole composite
+    wxString securitiesAccount;      // securitiesCash: the account its third party names
+    std::vector<wxString> securities; // securitiesCash: its operation's MouvementsTitres rows (none: missing)
+};
+
+// The row of this number, in either table of the open year file, and what
+// goes with it.
+Linked RowsWith(wxSQLite3Database& db, const wxString& ordinal);
+
+// Whether the name is that of a current account, or of a securities
+// account, of the open year file.
+bool IsCurrentAccount(wxSQLite3Database& db, const wxString& name);
+bool IsSecuritiesAccount(wxSQLite3Database& db, const wxString& name);
+
+// A securities operation: its MouvementsTitres rows (a trade; both sides of
+// a move of shares) and the rows it wrote in current accounts (a purchase's,
+// a sale's or a dividend's cash row; a move's fee row), booked or pending,
+// in whichever current account they stand (its own cash account first).
+struct SecuritiesOperation
+{
+    std::vector<wxString> rows;     // the asked row first; none when it is not stored
+    std::vector<Placed> cash;       // cash and fee rows
+    bool movesCash = false;         // a purchase, a sale or a dividend: it has a cash row (missing when cash is empty)
+    wxString otherSide;             // a move of shares: the other side's number (empty: missing)
+};
+// Whether a securities row's operation, as stored, is a side of a move of
+// shares between two securities accounts (each names the other's account
+// in its note).
+bool IsMoveOfShares(const wxString& operation);
+
+// Rows already taken (identical trades of a day write identical cash rows)
+// are skipped.
+SecuritiesOperation OperationOf(wxSQLite3Database& db, const wxString& securitiesOrdinal,
+                                const wxArrayString& takenCash = wxArrayString());
+
+// The cash row a trade writes in its cash account: sense, amount in cents
+// and note, from the trade as stored (operation, quantity, cost, fees,
+// dividend, share). False for an operation that moves no cash.
+struct CashSignature
+{
+    wxString sense;
+    long long amount = 0;
+    wxString note;
+};
+bool CashSignatureOf(const wxString& operation, long long quantity, long long cost, long long fees,
+                     long long dividend, const wxString& share, CashSignature* signature);
+
+// The copies a repetition wrote: the pending rows with a series' values,
+// never a composite's, each with its twin when it is a side of a transfer
+// (booked or pending). Optional values are left out of the comparison when
+// empty.
+struct SeriesKey
+{
+    SeriesKey(const wxString& compte, const wxString& instrument, const wxString& tier, const wxString& montant,
+              const wxString& categorie)
+        : compte(compte), instrument(instrument), tier(tier), montant(montant), categorie(categorie)
+    {
+    }
+    wxString compte, instrument, tier, montant, categorie;
+    bool withNote = true;
+    wxString note;
+    wxString debitCredit; // empty: either sense
+    wxString date;        // empty: every date
+    bool dateOnly = false; // that date only (else that date and later)
+};
+struct SeriesCopy
+{
+    wxString ordinal, dateOperation, dateComptabilisation, debitCredit, note;
+    Placed twin;
+};
+// schema names the year file ("main" or an alias); twins already taken are skipped and added to taken.
+std::vector<SeriesCopy> SeriesCopies(wxSQLite3Database& db, const SeriesKey& key, const wxString& schema = "main",
+                                     wxArrayString* taken = nullptr);
 
 } // namespace linked

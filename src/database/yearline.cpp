@@ -2,6 +2,7 @@
 
 #include "database/attached.h"
 #include "database/linkedrows.h"
+#include "database/natures.h"
 #include "database/renames.h"
 #include "database/transaction.h"
 #include "database/yearfiles.h"
@@ -30,7 +31,7 @@ const char* const kFollowRecord = "CarriedBalancesToFollow";
 namespace
 {
 
-const char* const grouped = "IFNULL(Nature, '') IN ('Global', 'Detail', 'Multi')";
+const wxString grouped = wxString("IFNULL(Nature, '') IN ") + nature::kGroupedSql;
 
 wxString Schema(const wxString& schema)
 {
@@ -108,8 +109,8 @@ void AddLinkedRows(wxSQLite3Database& db, const wxString& schema, Moving& moving
         {
             wxSQLite3ResultSet found = db.ExecuteQuery(
                 "SELECT o.Ordinal FROM " + rows + " m JOIN " + Table(schema, booked) +
-                " o ON o.Compte = m.Compte AND o.Note = m.Note WHERE IFNULL(m.Nature, '') IN ('Global', 'Detail', "
-                "'Multi') AND IFNULL(o.Nature, '') IN ('Global', 'Detail', 'Multi') UNION SELECT o.Ordinal FROM " +
+                " o ON o.Compte = m.Compte AND o.Note = m.Note WHERE IFNULL(m.Nature, '') IN " + nature::kGroupedSql +
+                " AND IFNULL(o.Nature, '') IN " + nature::kGroupedSql + " UNION SELECT o.Ordinal FROM " +
                 rows + " m JOIN " + Table(schema, booked) +
                 " o ON o.Compte = m.Tier AND o.Tier = m.Compte AND o.DateOperation = m.DateOperation AND "
                 "o.Montant = m.Montant AND o.DebitCredit <> m.DebitCredit AND o.Categorie = m.Categorie "
@@ -154,13 +155,14 @@ wxArrayString RenameClashingReferences(wxSQLite3Database& db, const wxString& fr
 {
     std::vector<std::pair<wxString, wxString>> clashes; // account, reference
     {
-        const wxString held = "EXISTS (SELECT 1 FROM " + Table(to, true) + " n WHERE n.Note = m.Note AND n.Nature = "
-                              "'Global' UNION ALL SELECT 1 FROM " + Table(to, false) +
-                              " n WHERE n.Note = m.Note AND n.Nature = 'Global')";
+        const wxString held = "EXISTS (SELECT 1 FROM " + Table(to, true) + " n WHERE n.Note = m.Note AND n.Nature = " +
+                              nature::kBankLineSql + " UNION ALL SELECT 1 FROM " + Table(to, false) +
+                              " n WHERE n.Note = m.Note AND n.Nature = " + nature::kBankLineSql + ")";
         wxSQLite3ResultSet rows = db.ExecuteQuery(
             "SELECT DISTINCT Compte, Note FROM (SELECT Compte, Note FROM " + Table(from, true) +
-            " m WHERE Nature = 'Global' AND m." + moving.In(true) + " AND " + held +
-            " UNION ALL SELECT Compte, Note FROM " + Table(from, false) + " m WHERE Nature = 'Global' AND m." +
+            " m WHERE Nature = " + nature::kBankLineSql + " AND m." + moving.In(true) + " AND " + held +
+            " UNION ALL SELECT Compte, Note FROM " + Table(from, false) + " m WHERE Nature = " + nature::kBankLineSql +
+            " AND m." +
             moving.In(false) + " AND " + held +
             ") ORDER BY Note, Compte");
         while (rows.NextRow())
@@ -454,7 +456,7 @@ void ReadMovements(wxSQLite3Database& db, const wxString& account, const YearDay
     {
         wxSQLite3Statement select = db.PrepareStatement(
             "SELECT DateOperation, Ordinal, Montant, DebitCredit, Instrument FROM " + Table("main", booked) +
-            " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 AND IFNULL(Nature, '') NOT IN ('Detail', 'Multi')");
+            " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 AND " + nature::kNotElementSql);
         select.Bind(1, account);
         select.Bind(2, days.first);
         select.Bind(3, days.last);
@@ -850,8 +852,8 @@ public:
                 wxSQLite3Statement rows = Db(file).PrepareStatement(
                     "SELECT IFNULL(SUM(CASE WHEN DebitCredit = 'D' THEN -CAST(Montant AS INTEGER) ELSE "
                     "CAST(Montant AS INTEGER) END), 0) FROM " + Table(file, table) +
-                    " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 AND IFNULL(Nature, '') NOT IN ('Detail', "
-                    "'Multi') AND IFNULL(Instrument, '') NOT IN ('Update value', 'Year-end value')");
+                    " WHERE Compte = ?1 AND DateOperation BETWEEN ?2 AND ?3 AND " + nature::kNotElementSql +
+                    " AND IFNULL(Instrument, '') NOT IN ('Update value', 'Year-end value')");
                 for (wxSQLite3Statement* statement : {&value, &rows})
                 {
                     statement->Bind(1, account);

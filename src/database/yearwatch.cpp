@@ -1,5 +1,6 @@
 #include "database/yearwatch.h"
 
+#include "database/natures.h"
 #include "database/yearfiles.h"
 #include "database/yearline.h"
 #include "database/yearupgrade.h"
@@ -62,7 +63,7 @@ wxString NoteRow(const wxString& row, bool leaving)
     return "INSERT INTO WatchChanges (Compte, Period, Rows, Valuation) SELECT " + row + ".Compte, substr(" + row +
            ".DateOperation, 1, 7), CASE WHEN " + IsValuation(row) + " THEN 0 WHEN " + row + ".DebitCredit = 'D' THEN " +
            debit + " ELSE " + credit + " END, " + IsValuation(row) + " WHERE IFNULL(" + row +
-           ".Nature, '') NOT IN ('Detail', 'Multi') ON CONFLICT (Compte, Period) DO UPDATE SET Rows = Rows + "
+           ".Nature, '') NOT IN " + nature::kElementsSql + " ON CONFLICT (Compte, Period) DO UPDATE SET Rows = Rows + "
            "excluded.Rows, Valuation = MAX(Valuation, excluded.Valuation);";
 }
 

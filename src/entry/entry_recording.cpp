@@ -2,6 +2,7 @@
 
 #include "database/bound.h"
 #include "database/linkedrows.h"
+#include "database/natures.h"
 #include "database/transaction.h"
 #include "database/yearline.h"
 #include "foundation/dates.h"
@@ -86,7 +87,7 @@ CreationResult RecordNewTransaction(wxSQLite3Database* db, wxSQLite3Database* gl
     }
     InsertRow(*db, result.table, result.ordinal, t.compte, t.dateComptabilisation, t.dateOperation, t.instrument,
               t.tier, t.debitCredit, t.montant, t.categorie, t.rapprochement, t.note, t.numGrandLivre,
-              t.elements.empty() ? wxString() : wxString("Global"));
+              t.elements.empty() ? wxString() : wxString(nature::kBankLine));
     if (!t.elements.empty())
     {
         composite::InsertElements(*db, group, t.elements, firstElement);
@@ -167,24 +168,9 @@ wxString ShiftDate(const wxString& iso, const wxDateSpan& span)
 
 } // namespace
 
-bool IsTransferInstrument(const wxString& instrument)
-{
-    return instrument == "Transfer sent" || instrument == "Transfer received";
-}
-
 bool IsStoredTransfer(wxSQLite3Database& db, const wxString& ordinal)
 {
-    wxSQLite3Statement statement = db.PrepareStatement(
-        "SELECT Compte, IFNULL(Tier, ''), DateOperation, Montant, DebitCredit, Categorie, IFNULL(Note, ''), "
-        "IFNULL(Nature, '') FROM Mouvements WHERE Ordinal = ?");
-    statement.Bind(1, ordinal);
-    wxSQLite3ResultSet row = statement.ExecuteQuery();
-    if (!row.NextRow() || !row.GetAsString(7).empty())
-        return false;
-    const linked::TransferSide side{row.GetAsString(0), row.GetAsString(1), row.GetAsString(2), row.GetAsString(3),
-                                    row.GetAsString(4), row.GetAsString(5), row.GetAsString(6)};
-    row.Finalize();
-    return !linked::FindTwin(db, side, linked::kBooked).ordinal.empty();
+    return linked::RowsWith(db, ordinal).kind == linked::RowKind::transferSide;
 }
 
 bool PendingCopiesExist(wxSQLite3Database& db, const wxString& compte, const wxString& tier,
@@ -238,7 +224,7 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
         storedSide = {found.GetAsString(3), found.GetAsString(4), found.GetAsString(5), found.GetAsString(6),
                       storedSense,          found.GetAsString(7), storedNote};
     }
-    const bool bankLine = storedNature == "Global";
+    const bool bankLine = nature::IsBankLine(storedNature);
 
     // The other side of a transfer, found by the row as stored; booked or
     // pending, as its account's horizon put it, here or in a year beside.
@@ -373,12 +359,10 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
 
         if (t.applyToPending && (!copies.empty() || t.dateChanged))
         {
-            const std::vector<wxString> condition = {t.compte, t.initialTier, t.initialInstrument, t.initialCategorie,
-                                                     t.initialMontant};
-            // Copies of the row, never a composite's rows.
-            const wxString where =
-                " WHERE Compte = ? AND Tier = ? AND Instrument = ? AND Categorie = ? AND Montant = ? AND " +
-                wxString(linked::kNotGroupedSql);
+            // Copies of the row (never a composite's rows), each with its
+            // other side as it stands before either changes.
+            linked::SeriesKey key(t.compte, t.initialInstrument, t.initialTier, t.initialMontant, t.initialCategorie);
+            key.withNote = false;
             const wxDateSpan span = t.dateChanged ? IsoToDateTime(t.dateOperation).DiffAsDateSpan(
                                                         IsoToDateTime(t.initialDateOperation))
                                                   : wxDateSpan();
@@ -387,24 +371,6 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
             {
                 if (schema == "LastYear")
                     continue;
-                struct Copy
-                {
-                    wxString ordinal, operation, accounting, sense, note;
-                };
-                std::vector<Copy> found;
-                {
-                    wxSQLite3Statement select = db->PrepareStatement(
-                        "SELECT Ordinal, DateOperation, DateComptabilisation, DebitCredit, IFNULL(Note, '') FROM " +
-                        schema + ".MouvementsEnAttente" + where + " ORDER BY DateOperation");
-                    for (size_t i = 0; i < condition.size(); ++i)
-                        select.Bind(static_cast<int>(i + 1), condition[i]);
-                    wxSQLite3ResultSet rows = select.ExecuteQuery();
-                    while (rows.NextRow())
-                        found.push_back({rows.GetAsString(0), rows.GetAsString(1), rows.GetAsString(2),
-                                         rows.GetAsString(3), rows.GetAsString(4)});
-                }
-                // Each copy, and a transfer's copy with its other side, found
-                // as it stands before either changes.
                 const auto change = [&](const wxString& table, const wxString& ordinal, const Values& values,
                                         const wxString& operation, const wxString& accounting) {
                     Values set = values;
@@ -420,35 +386,25 @@ ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTrans
                     bound.push_back(ordinal);
                     ExecuteBound(*db, "UPDATE " + schema + "." + table + " SET " + list + " WHERE Ordinal = ?", bound);
                 };
-                wxArrayString taken;
-                for (const Copy& copy : found)
+                for (const linked::SeriesCopy& copy : linked::SeriesCopies(*db, key, schema))
                 {
-                    linked::Placed other;
                     wxString otherOperation, otherAccounting;
-                    if (t.transfer)
+                    if (!copy.twin.ordinal.empty())
                     {
-                        other = linked::FindTwin(*db,
-                                                 {t.compte, t.initialTier, copy.operation, t.initialMontant, copy.sense,
-                                                  t.initialCategorie, copy.note},
-                                                 linked::kPending, taken, schema);
-                        if (!other.ordinal.empty())
+                        wxSQLite3Statement dates = db->PrepareStatement(
+                            "SELECT DateOperation, DateComptabilisation FROM " + schema + "." + copy.twin.table +
+                            " WHERE Ordinal = ?");
+                        dates.Bind(1, copy.twin.ordinal);
+                        wxSQLite3ResultSet row = dates.ExecuteQuery();
+                        if (row.NextRow())
                         {
-                            taken.Add(other.ordinal);
-                            wxSQLite3Statement dates = db->PrepareStatement(
-                                "SELECT DateOperation, DateComptabilisation FROM " + schema + "." + other.table +
-                                " WHERE Ordinal = ?");
-                            dates.Bind(1, other.ordinal);
-                            wxSQLite3ResultSet row = dates.ExecuteQuery();
-                            if (row.NextRow())
-                            {
-                                otherOperation = row.GetAsString(0);
-                                otherAccounting = row.GetAsString(1);
-                            }
+                            otherOperation = row.GetAsString(0);
+                            otherAccounting = row.GetAsString(1);
                         }
                     }
-                    change("MouvementsEnAttente", copy.ordinal, copies, copy.operation, copy.accounting);
-                    if (!other.ordinal.empty())
-                        change(other.table, other.ordinal, twin, otherOperation, otherAccounting);
+                    change("MouvementsEnAttente", copy.ordinal, copies, copy.dateOperation, copy.dateComptabilisation);
+                    if (!copy.twin.ordinal.empty())
+                        change(copy.twin.table, copy.twin.ordinal, twin, otherOperation, otherAccounting);
                 }
             }
         }

@@ -109,13 +109,10 @@ struct ModificationResult
 // transaction over both files.
 ModificationResult RecordModification(wxSQLite3Database* db, const ModifiedTransaction& t);
 
-// Whether the booked row of this number is one side of a transfer: neither
-// a composite's row nor alone, its other side found by their link (in this
-// year's file), whatever its category (a loan's drawdown as well).
+// Whether the row of this number is one side of a transfer, as what is
+// stored for it says (its third party is another current account), whatever
+// its instrument and category (a loan's drawdown, a Life Insurance advance).
 bool IsStoredTransfer(wxSQLite3Database& db, const wxString& ordinal);
-
-// Whether an instrument, as stored, is a side of a transfer.
-bool IsTransferInstrument(const wxString& instrument);
 
 // Whether the row has pending copies (same account, third party,
 // instrument, amount and category).

@@ -6,6 +6,7 @@
 #include "entry/mouvementcc.h"
 
 #include "database/bound.h"
+#include "database/natures.h"
 #include "database/sqltext.h"
 #include "entry/futuretransaction.h"
 #include "foundation/amounts.h"
@@ -15,7 +16,6 @@
 #include "foundation/listwidth.h"
 #include "foundation/fieldcolours.h"
 #include "foundation/keepfocus.h"
-#include "foundation/ownterms.h"
 #include "foundation/text.h"
 #include "foundation/tree.h"
 #include "foundation/uihelpers.h"
@@ -290,7 +290,7 @@ bool MouvementCC::TransferDataToWindow()
 
     // A composite's bank line is known by what is stored for it, whatever
     // its category says in whichever language.
-    groupRow = dtx.Nature == "Global";
+    groupRow = nature::IsBankLine(dtx.Nature);
     // The message as narrow as the calendar and the button below it: the
     // form has six columns to fit on a laptop's screen.
     wxString otherYear = dtx.OtherYearMessage;
@@ -381,7 +381,7 @@ bool MouvementCC::TransferDataToWindow()
         textCtrlMVCCNote->Enable(false);
         groupInitialMontant = dtx.Montant;
         groupInitialNote = dtx.Note;
-        if (dtx.Nature == "Global")
+        if (nature::IsBankLine(dtx.Nature))
             sizerMontant->Show(sizerAssociation, false, true);
     }
 
@@ -521,7 +521,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
             count.Finalize();
             transferRow = !groupRow && entry::IsStoredTransfer(*database, dtx.Ordinal);
         });
-        if (transferRow || IsStoredForm(initialCategorie, "Account to account transfer"))
+        if (transferRow)
         {
             treeCtrlCategoriesMv->Enable(false);
             listBoxMVTiers->Enable(false);
@@ -533,7 +533,7 @@ void MouvementCC::OnTimerStart(wxTimerEvent&)
         SetQuietly(textCtrlMVTiers, initialTier);
         textCtrlMVTiers->SetInsertionPointEnd();
         textCtrlMVTiers->Enable(true);
-        listBoxMVTiers->Enable(!transferRow && !IsStoredForm(initialCategorie, "Account to account transfer"));
+        listBoxMVTiers->Enable(!transferRow);
         SetQuietly(textCtrlMVMontant, initialMontant);
         amountEmpty = initialMontant.empty();
         SetQuietly(textCtrlMVInstrument, dtx.Instrument);

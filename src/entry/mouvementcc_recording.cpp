@@ -182,9 +182,8 @@ int MouvementCC::RecordModificationOfGlobalRecord()
     t.cardNumberShown = textCtrlCCNumCarte->IsShown();
     t.cardNumberChanged = cardNumberChanged && textCtrlCCNumCarte->GetValue() != initialCardNumber;
     t.cardNumber = textCtrlCCNumCarte->GetValue();
-    // Its other side follows whatever the category: found by their link.
-    t.transfer = transferRow || entry::IsTransferInstrument(t.initialInstrument) ||
-                 IsStoredForm(t.initialCategorie, "Account to account transfer");
+    // Its other side follows, found by their link.
+    t.transfer = transferRow;
     t.exercise = ExerciseOf();
     t.nextYearFile = dtx.NextBaseFile;
     t.originalDateNote = _("Original date '*' ");
@@ -282,6 +281,11 @@ void MouvementCC::RecordRepetitionChosen()
         copies.transaction.dateComptabilisation = chosen.dateComptabilisation;
     }
     chosenRepetition = PendingRepetition();
+    // A transfer's copies each get their other side, as the recorded row's
+    // link shows it (any kind of transfer).
+    copies.transaction.ordinal = dtx.Ordinal;
+    if (!GuardDatabase(this, {}, [&] { copies.transaction.counterpart = CounterpartOf(*database, dtx.Ordinal); }))
+        return;
     RecordChosenRepetition(this, database, globalDatabase, copies, wxDateTime::Today().FormatISODate(),
                            dtx.DateDisplayMode);
 }

@@ -6,6 +6,7 @@
 #include "app/accounts.h"
 
 #include "database/linkedrows.h"
+#include "database/natures.h"
 #include "entry/entry_appending.h"
 #include "entry/mouvementcc.h"
 #include "foundation/amounts.h"
@@ -110,7 +111,7 @@ void AfterRowsLeft(Accounts& frame, const std::vector<SavedRow>& rows)
     for (const SavedRow& row : rows)
     {
         // Only rows of the shown account(s) can be listed; elements never are.
-        if (row.table == "Mouvements" && Shown(frame, row.Text("Compte")) && row.Text("Nature") != "Detail")
+        if (row.table == "Mouvements" && Shown(frame, row.Text("Compte")) && !nature::IsElement(row.Text("Nature")))
             RemoveListedTransaction(frame, row, &valuation);
     }
     if (valuation)
@@ -185,7 +186,7 @@ MoveOrDeleteMovementDTX MoveDeleteFields(Accounts& frame, const SavedRow& row, b
         dtx.PartyLabel = _("Party");
         dtx.Category = wxGetTranslation(row.Text("Categorie"));
         dtx.Note = row.Text("Note");
-        dtx.Grouped = row.Text("Nature") == "Global";
+        dtx.Grouped = nature::IsBankLine(row.Text("Nature"));
     }
     else if (row.Text("Operation") == "Dividends")
     {
@@ -266,24 +267,52 @@ void DeleteSecurities(Accounts& frame, const wxString& ordinal)
     CheckMenusGuarded(frame);
 }
 
+// Why a move was refused, for the user; empty when it was not.
+wxString MoveRefusal(const MoveResult& result)
+{
+    wxString text;
+    switch (result.outcome)
+    {
+    case MoveOutcome::Grouped:
+        return _("A composite transaction cannot be moved: ungroup it first.");
+    case MoveOutcome::CashOfSecurities:
+        text = _("This transaction is the cash side of a transaction of securities account '*': it cannot be moved "
+                 "alone. It changes account with that securities account's associated current account.");
+        break;
+    case MoveOutcome::OtherSidesAccount:
+        text = _("The transaction cannot be moved to account '*': the other side of this transfer is there.");
+        break;
+    default:
+        return wxString();
+    }
+    text.Replace("*", result.account);
+    return text;
+}
+
 void MoveRow(Accounts& frame, const SavedRow& stored, const wxString& target, bool securities)
 {
     const wxString ordinal = stored.Text("Ordinal");
-    MoveOutcome outcome = MoveOutcome::NotStored;
-    wxString newOrdinal;
+    MoveResult result;
     if (!GuardDatabase(&frame, {frame.db}, [&] {
-            outcome = securities ? MoveSecuritiesTransaction(frame.db, frame.globalDb, ordinal, target, &newOrdinal)
-                                 : MoveTransaction(frame.db, ordinal, target);
+            result = securities ? MoveSecuritiesTransaction(frame.db, frame.globalDb, ordinal, target)
+                                : MoveTransaction(frame.db, ordinal, target);
         }))
         return;
-    if (outcome == MoveOutcome::NoNumber)
+    if (result.outcome == MoveOutcome::NoNumber)
     {
         ShowDatabaseError(&frame);
         return;
     }
-    if (outcome == MoveOutcome::NotStored)
+    if (result.outcome == MoveOutcome::NotStored)
     {
         ReportGoneAndReload(frame);
+        return;
+    }
+    const wxString refusal = MoveRefusal(result);
+    if (!refusal.empty())
+    {
+        Deselect(frame);
+        wxMessageBox(refusal, _("Message"), wxOK | wxCENTRE, &frame);
         return;
     }
     if (securities)
@@ -294,6 +323,12 @@ void MoveRow(Accounts& frame, const SavedRow& stored, const wxString& target, bo
         AfterRowsLeft(frame, {stored});
     wxString message = _("Transaction transferred to account '*'");
     message.Replace("*", target);
+    for (const wxString& account : result.followed)
+    {
+        wxString line = _("The corresponding transaction in account '*' was changed too.");
+        line.Replace("*", account);
+        message += "\n" + line;
+    }
     wxMessageBox(message, _("Message"), wxOK | wxCENTRE, &frame);
 }
 
@@ -508,18 +543,22 @@ void Accounts::OnLISTCTRLModifyRepeat(wxCommandEvent&)
         wxMessageBox(_("Account is not modifiable"), _("Message"), wxOK | wxCENTRE, this);
         return;
     }
-    // A transfer's other side, as stored now: the list may show it too.
+    // What goes with the row, as stored now: a securities operation's cash
+    // row changes only with its operation; a transfer's other side may be
+    // listed too.
     SavedRow twinBefore;
-    GuardDatabase(this, {}, [&] {
-        const linked::Placed twin =
-            linked::FindTwin(*db,
-                             {stored.Text("Compte"), stored.Text("Tier"), stored.Text("DateOperation"),
-                              stored.Text("Montant"), stored.Text("DebitCredit"), stored.Text("Categorie"),
-                              stored.Text("Note")},
-                             linked::kBooked);
-        if (twin.table == linked::kBooked && stored.Text("Nature").empty())
-            ReadRowByOrdinal(db, twin.table, twin.ordinal, &twinBefore);
-    });
+    linked::Linked links;
+    if (!GuardDatabase(this, {}, [&] {
+            links = linked::RowsWith(*db, clickedOrdinal);
+            if (links.kind == linked::RowKind::transferSide && links.twin.table == linked::kBooked)
+                ReadRowByOrdinal(db, links.twin.table, links.twin.ordinal, &twinBefore);
+        }))
+        return;
+    if (links.kind == linked::RowKind::securitiesCash)
+    {
+        OfferSecuritiesAccount(*this);
+        return;
+    }
     wxString accountType = compteType;
     GuardDatabase(this, {}, [&] {
         const std::vector<SavedRow> account =

@@ -2,6 +2,7 @@
 
 #include "app/accounts.h"
 #include "composite/compositeamount.h"
+#include "database/natures.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "listactions/savedrows.h"
@@ -17,7 +18,7 @@ void ShowCompositeElements(Accounts& frame, long row)
     if (!GuardDatabase(&frame, {}, [&] {
             found = ReadRowByOrdinal(frame.db, "Mouvements", list->Cell(row, colOrdinal), &line);
         }) ||
-        !found || line.Text("Nature") != "Global")
+        !found || !nature::IsBankLine(line.Text("Nature")))
         return;
 
     CompositeAmountDTX dtx;

@@ -27,6 +27,7 @@ struct DeletionRecord
     std::vector<SavedRow> shareRows;  // Titres rows before the deletion changed them
     wxArrayString referenceHolders;   // a composite's: the rows holding its reference once it went
     bool referenceFree = false;       // and no row its rows will meet, in any year, held it then
+    wxArrayString namedAccounts;      // the accounts the taken rows' third parties name (a transfer's, a cash row's)
 
     bool Empty() const { return yearRows.empty(); }
 };
@@ -46,31 +47,20 @@ struct DeletionResult
     std::vector<wxString> otherAccounts;  // accounts that also lost a row, in order
 };
 
-// The share row of a share trade's cash row: the traded quantity, the share
-// and the securities account, read from the row's note ("N NAME") and third
-// party.
-struct TradeNote
-{
-    long long quantity = 0;
-    wxString share;
-};
-bool ParseTradeNote(const wxString& note, TradeNote* trade);
-
-// Deletes the Mouvements row of this number with its counterparts: a
-// composite's elements (its account's rows with its note and Nature 'Detail'
-// or 'Multi', booked or pending), the securities row behind a dividend's or
-// a share trade's cash row (the share count and average cost follow), or
-// the transfer twin (the opposite row of the third party's account with the
-// same date, amount, category and note whose third party is this row's
-// account, booked or pending). One transaction over the year file and the
-// global base. Throws wxSQLite3Exception after rolling back.
+// Deletes the row of this number (booked or pending) with what goes with it
+// (linked::RowsWith): a composite's bank line or element takes its whole
+// group; a securities operation's cash or fee row its securities rows (the
+// share count and average cost follow); a transfer's side of any kind its
+// other side. Booked or pending, each. One transaction over the year file
+// and the global base. Throws wxSQLite3Exception after rolling back.
 DeletionResult DeleteTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb, const wxString& ordinal);
 
-// Deletes the MouvementsTitres row of this number with its cash row in the
-// associated current account (a purchase, a sale, a dividend; exactly one,
-// else nothing is deleted), or, for a share transfer between securities
-// accounts, the other account's row and the fee row. The share count and
-// the average cost follow. One transaction over both files. Throws.
+// Deletes the MouvementsTitres row of this number with what goes with it
+// (linked::OperationOf): its cash row (a purchase, a sale, a dividend;
+// exactly one, else nothing is deleted), or, for a move of shares between
+// securities accounts, the other account's row and the fee row; booked or
+// pending, each. The share count and the average cost follow. One
+// transaction over both files. Throws.
 DeletionResult DeleteSecuritiesTransaction(wxSQLite3Database* db, wxSQLite3Database* globalDb,
                                            const wxString& ordinal);
 
@@ -86,8 +76,3 @@ enum class RestoreOutcome
 // one transaction with the share rows. Throws (nothing restored) when a row
 // cannot go back, for instance because its number is in use again.
 RestoreOutcome RestoreDeletion(wxSQLite3Database* db, wxSQLite3Database* globalDb, const DeletionRecord& record);
-
-// Whether a stored category is this term, in whichever language it was stored.
-bool IsTerm(const wxString& stored, const wxString& english);
-// The category of a dividend's cash row ("Revenues:Dividends").
-bool IsDividendCategory(const wxString& stored);

@@ -9,6 +9,7 @@
 #include "database/yearline.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "listactions/deletion.h"
 #include "pending/modifyamount.h"
 #include "pending/modifyordeletefuturetransactions.h"
 #include "pending/pendingactions.h"
@@ -26,6 +27,28 @@ wxString Plural(wxString text, long count)
     text.Replace("*", wxString::Format("%ld", count));
     text.Replace("$", count > 1 ? "s" : "");
     return text;
+}
+
+// Deletes a securities operation from one of its cash rows, as the account
+// list does: the securities rows and every cash row of the operation, the
+// shares recounted. Gives the report, empty when nothing was deleted.
+wxString DeleteSecuritiesOperation(wxWindow* parent, wxSQLite3Database* db, wxSQLite3Database* globalDb,
+                                   const wxString& cashOrdinal)
+{
+    DeletionResult result;
+    if (!GuardDatabase(parent, {db}, [&] { result = DeleteTransaction(db, globalDb, cashOrdinal); },
+                       _("Delete failed")) ||
+        result.outcome != DeletionOutcome::Deleted)
+        return wxString();
+    wxString report = Plural(_("* transaction$ deleted\n"), 1);
+    for (const wxString& account : result.otherAccounts)
+    {
+        wxString line = _("including the corresponding transaction$ in account '*'.");
+        line.Replace("$", "");
+        line.Replace("*", account);
+        report += line + "\n";
+    }
+    return report.Trim();
 }
 
 } // namespace
@@ -79,7 +102,7 @@ void DetailDesOperations::OnLISTCTRLMouvmentsActivated(wxListEvent& event)
     bool found = false;
     if (!GuardDatabase(this, {}, [&] {
             detailRow = ReadPendingRow(database, ordinal, booked);
-            found = detailRow.found && detailRow.nature == "Global";
+            found = detailRow.found && IsGroupRow(detailRow);
         }) ||
         !found)
         return;
@@ -205,6 +228,10 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
     if (!GuardDatabase(this, {}, [&] { found = GetTransactionDataFromBase(rightClickedRow); }))
         return;
     const bool group = found && IsGroupRow(detailRow);
+    // A securities operation's cash row goes with its securities rows.
+    bool cash = false;
+    if (found && !GuardDatabase(this, {}, [&] { cash = IsSecuritiesCashRow(database, detailRow); }))
+        return;
     if (group && event.GetPoint().x >= categoryColumnEnd)
     {
         // On the note: the group's elements, to read.
@@ -236,6 +263,8 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
                 report.Replace("*", detailRow.note);
             }
         }
+        else if (cash)
+            report = DeleteSecuritiesOperation(this, database, dtx.GlobalDatabase, detailRow.ordinal);
         else
         {
             const long deleted = found ? DeleteTransaction(thisOnly, detailRow) : 0;
@@ -257,6 +286,14 @@ void DetailDesOperations::OnLISTCTRLMouvmentsRightClick(wxListEvent& event)
         // No message: the list shows what was written.
         ModifyGroup();
         LaunchQuery(wxString());
+        return;
+    }
+    else if (cash)
+    {
+        wxString refusal = _("This transaction is the cash side of a transaction of securities account '*': its "
+                             "amount is changed there.");
+        refusal.Replace("*", detailRow.tier);
+        wxMessageBox(refusal, _("Message"), wxOK | wxCENTRE, this);
         return;
     }
     else

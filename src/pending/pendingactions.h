@@ -29,9 +29,10 @@ struct PendingChange
 // Deletes the row's series in the pending table: the rows of its date
 // (thisOnly) or of its date and later, with its account, instrument, third
 // party, amount, sense, category and note (without the sense when none has
-// it), never a composite's row; for an account-to-account transfer also the
-// twin of each, booked or pending. The following copies are sought in next
-// year's file too, when it exists: a series goes on past the year's end.
+// it), never a composite's row; each with its transfer twin (of any kind,
+// found by their link), booked or pending. The following copies are sought
+// in next year's file too, when it exists: a series goes on past the year's
+// end.
 PendingChange DeletePendingSeries(wxSQLite3Database* db, const PendingRow& row, bool thisOnly);
 
 // Gives newCents to the same rows and to their transfer twins.
@@ -42,10 +43,6 @@ PendingChange ModifyPendingAmount(wxSQLite3Database* db, const PendingRow& row, 
 // its elements, booked or pending. Other rows sharing the note stay.
 long DeletePendingGroup(wxSQLite3Database* db, const wxString& bankOrdinal);
 
-// Whether the row may be a side of a transfer (to or from any account):
-// its twin is then sought by their link.
-bool IsTransferRow(const PendingRow& row);
-
-// Whether a category names an account-to-account transfer, in whichever
-// language it was stored.
-bool IsTransferCategory(const wxString& category);
+// Whether the row is a securities operation's cash or fee row: it goes with
+// its securities rows, and is deleted with them (its amount is theirs).
+bool IsSecuritiesCashRow(wxSQLite3Database* db, const PendingRow& row);

@@ -187,7 +187,8 @@ RepeatedTransaction Repetition::Transaction() const
 {
     RepeatedTransaction transaction{dtx.Compte,     dtx.DateOperation, dtx.DateComptabilisation,
                                     dtx.Tier,       dtx.Instrument,    dtx.Montant,
-                                    dtx.DebitCredit, dtx.Categorie,    dtx.Note};
+                                    dtx.DebitCredit, dtx.Categorie,    dtx.Note,
+                                    RepeatedCounterpart(), wxString()};
     // The stored form of an instrument handed over as the user sees it.
     if (dtx.DbTermsLocal != nullptr && dtx.DbTermsEnglish != nullptr)
     {

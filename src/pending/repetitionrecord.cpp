@@ -7,15 +7,11 @@
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
 #include "foundation/ordinal.h"
-#include "pending/pendingactions.h"
 
 #include <limits>
 
 namespace
 {
-
-const char* const transferSent = "Transfer sent";
-const char* const transferReceived = "Transfer received";
 
 // Year and month of an ISO date as a count of months.
 long MonthIndex(const wxString& iso)
@@ -34,9 +30,22 @@ void BindAll(wxSQLite3Statement& statement, const std::vector<wxString>& values,
 
 } // namespace
 
-wxString CounterpartInstrument(const wxString& instrument)
+RepeatedCounterpart CounterpartOf(wxSQLite3Database& db, const wxString& ordinal)
 {
-    return instrument == transferSent ? transferReceived : transferSent;
+    RepeatedCounterpart counterpart;
+    if (ordinal.empty())
+        return counterpart;
+    const linked::Linked rows = linked::RowsWith(db, ordinal);
+    if (rows.kind != linked::RowKind::transferSide || rows.twin.ordinal.empty())
+        return counterpart;
+    wxSQLite3Statement read = db.PrepareStatement("SELECT Compte, Instrument, IFNULL(Tier, ''), DebitCredit, Categorie FROM " +
+                                                  rows.twin.table + " WHERE Ordinal = ?");
+    read.Bind(1, rows.twin.ordinal);
+    wxSQLite3ResultSet twin = read.ExecuteQuery();
+    if (twin.NextRow())
+        counterpart = {twin.GetAsString(0), twin.GetAsString(1), twin.GetAsString(2), twin.GetAsString(3),
+                       twin.GetAsString(4)};
+    return counterpart;
 }
 
 CountText ReadRepeatCount(const wxString& text, long* count)
@@ -126,44 +135,48 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
     if (copies.empty())
         return result;
 
-    // A transfer to or from any current account (a loan's drawdown too),
-    // whatever its category: the other side is repeated with it.
-    const bool transfer =
-        IsTransferCategory(transaction.categorie) ||
-        ((transaction.instrument == transferSent || transaction.instrument == transferReceived) &&
-         HasBoundRow(*db, "SELECT 1 FROM ComptesCourants WHERE Compte = ?", transaction.tier));
+    const RepeatedCounterpart& other = transaction.counterpart;
+    const bool transfer = !other.compte.empty();
     const long numbers = static_cast<long>(copies.size()) * (transfer ? 2 : 1);
     const long first = ReserveOrdinals(globalDb, numbers, HighestYearOrdinal(db));
     if (first < 0)
         throw wxSQLite3Exception(WXSQLITE_ERROR, "no transaction numbers");
 
     const wxLongLong cents(EurosToLong(transaction.montant));
-    const wxString other = CounterpartInstrument(transaction.instrument);
-    const wxString otherSense = transaction.debitCredit == "D" ? "C" : "D";
 
-    // The series in place may go on in next year's file: it is replaced there too.
+    // The series in place may go on in next year's file: it is replaced there
+    // too, each copy with its other side wherever that stands. The row
+    // repeated, and its other side, are no copies.
     const linked::YearFilesBeside next(*db);
     DbTransaction work(db);
+    wxArrayString kept;
+    if (!transaction.ordinal.empty())
+    {
+        kept.Add(transaction.ordinal);
+        const linked::Linked repeated = linked::RowsWith(*db, transaction.ordinal);
+        if (!repeated.twin.ordinal.empty())
+            kept.Add(repeated.twin.ordinal);
+    }
     for (const wxString& schema : next.Schemas())
     {
-        // Never a composite's rows: they are not repeated and go with their group.
-        wxSQLite3Statement own = db->PrepareStatement(
-            "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Compte = ? AND Montant = ? AND Categorie = ? AND "
-            "Tier = ? AND Instrument = ? AND Note = ? AND " + wxString(linked::kNotGroupedSql));
-        own.Bind(1, transaction.compte);
-        own.Bind(2, cents);
-        BindAll(own, {transaction.categorie, transaction.tier, transaction.instrument, transaction.note}, 3);
-        own.ExecuteUpdate();
-        own.Finalize();
-        // The other side's series of a transfer (for any other row there is none).
-        wxSQLite3Statement theirs = db->PrepareStatement(
-            "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Compte = ? AND Tier = ? AND Montant = ? AND "
-            "Categorie = ? AND Note = ? AND Instrument = ? AND " + wxString(linked::kNotGroupedSql));
-        BindAll(theirs, {transaction.tier, transaction.compte});
-        theirs.Bind(3, cents);
-        BindAll(theirs, {transaction.categorie, transaction.note, other}, 4);
-        theirs.ExecuteUpdate();
-        theirs.Finalize();
+        std::vector<linked::SeriesKey> keys{linked::SeriesKey(transaction.compte, transaction.instrument,
+                                                              transaction.tier, cents.ToString(),
+                                                              transaction.categorie)};
+        if (transfer)
+            keys.emplace_back(other.compte, other.instrument, other.tier, cents.ToString(), other.categorie);
+        for (linked::SeriesKey& key : keys)
+            key.note = transaction.note;
+        for (const linked::SeriesKey& key : keys)
+            for (const linked::SeriesCopy& copy : linked::SeriesCopies(*db, key, schema))
+            {
+                if (schema == "main" && (kept.Index(copy.ordinal) != wxNOT_FOUND ||
+                                         kept.Index(copy.twin.ordinal) != wxNOT_FOUND))
+                    continue;
+                ExecuteBound(*db, "DELETE FROM " + schema + ".MouvementsEnAttente WHERE Ordinal = ?", {copy.ordinal});
+                if (!copy.twin.ordinal.empty())
+                    ExecuteBound(*db, "DELETE FROM " + schema + "." + copy.twin.table + " WHERE Ordinal = ?",
+                                 {copy.twin.ordinal});
+            }
     }
 
     wxSQLite3Statement insert = db->PrepareStatement(
@@ -172,20 +185,21 @@ RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* glob
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, '', 0, '')");
     long number = first;
     const auto write = [&](const Copy& copy, const wxString& account, const wxString& instrument,
-                           const wxString& tier, const wxString& sense) {
+                           const wxString& tier, const wxString& sense, const wxString& category) {
         insert.Bind(1, wxLongLong(number++));
         BindAll(insert, {account, copy.dateComptabilisation, copy.dateOperation, instrument, tier, sense}, 2);
         insert.Bind(8, cents);
-        insert.Bind(9, transaction.categorie);
+        insert.Bind(9, category);
         insert.Bind(10, transaction.note);
         insert.ExecuteUpdate();
         insert.Reset();
     };
     for (const Copy& copy : copies)
     {
-        write(copy, transaction.compte, transaction.instrument, transaction.tier, transaction.debitCredit);
+        write(copy, transaction.compte, transaction.instrument, transaction.tier, transaction.debitCredit,
+              transaction.categorie);
         if (transfer)
-            write(copy, transaction.tier, other, transaction.compte, otherSense);
+            write(copy, other.compte, other.instrument, other.tier, other.debitCredit, other.categorie);
     }
     insert.Finalize();
     work.Commit();

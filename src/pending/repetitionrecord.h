@@ -24,6 +24,13 @@ enum class CountText
 // A lone sign, and a negative number beyond 64 bits, give Number with 0.
 CountText ReadRepeatCount(const wxString& text, long* count);
 
+// The other side of a transfer as stored beside the repeated row: each copy
+// gets its own, with these values (an empty account: none).
+struct RepeatedCounterpart
+{
+    wxString compte, instrument, tier, debitCredit, categorie;
+};
+
 // The transaction to repeat, in plain values.
 struct RepeatedTransaction
 {
@@ -32,7 +39,14 @@ struct RepeatedTransaction
     wxString instrument;                                  // stored (English) form
     wxString montant;                                     // display text, "," or "."
     wxString debitCredit, categorie, note;
+    RepeatedCounterpart counterpart;
+    wxString ordinal; // the recorded row repeated (empty: none): it and its other side are no copies
 };
+
+// The other side of the recorded row of this number, found by their link
+// (a transfer of any kind: ordinary, a loan's, a Life Insurance advance or
+// buy-up); none for any other row.
+RepeatedCounterpart CounterpartOf(wxSQLite3Database& db, const wxString& ordinal);
 
 // The end-of-year computation: from the booked rows matching the
 // transaction (amount, category, third party, instrument and note; any
@@ -54,15 +68,14 @@ struct RepetitionResult
 };
 
 // Writes copies 1..count of the transaction, every monthStep months, into the
-// pending table, with the counterpart of an account-to-account transfer in
-// the other account; first removes the pending series that repeat the same
-// transaction and its counterpart, in next year's file too when it exists. Copies dated before today are skipped.
+// pending table, each with its counterpart when the transaction has one;
+// first removes the pending series that repeat the same transaction and its
+// counterpart (never the row repeated and its other side), each copy with
+// its other side wherever it stands, in next year's file too when it
+// exists. Copies dated before today are skipped.
 // Nothing at all is changed when no copy falls on or after today. One
 // transaction on db; the numbers come in one batch from globalDb, in the
 // order copy, counterpart, copy, ... Throws after the rollback.
 RepetitionResult RecordRepetition(wxSQLite3Database* db, wxSQLite3Database* globalDb,
                                   const RepeatedTransaction& transaction, long count, int monthStep,
                                   const wxString& todayIso);
-
-// The instrument of a transfer's counterpart row: the other side's.
-wxString CounterpartInstrument(const wxString& instrument);

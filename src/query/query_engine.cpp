@@ -1,5 +1,6 @@
 #include "query/query_engine.h"
 
+#include "database/natures.h"
 #include "database/yearfiles.h"
 #include "foundation/dberror.h"
 #include "foundation/text.h"
@@ -198,7 +199,7 @@ Movements RunQuery(const wxArrayString& files, const BoundWhere& where, bool ord
                 all.push_back(std::move(row));
     }
     for (Movement& row : all)
-        if (row.Is(Movement::nature, "Detail"))
+        if (row.Is(Movement::nature, nature::kElement))
             row.SetBytes(Movement::nature, std::string_view());
     const auto byDate = [](const Movement& a, const Movement& b) {
         const std::string_view dayA = a.Bytes(Movement::dateOperation), dayB = b.Bytes(Movement::dateOperation);

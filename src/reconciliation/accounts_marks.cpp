@@ -3,6 +3,7 @@
 
 #include "app/accounts.h"
 
+#include "database/natures.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "foundation/utf8.h"
@@ -37,15 +38,15 @@ void RememberMark(Accounts& frame, const wxString& ordinal, const wxString& mark
             row.Set(Movement::rapprochement, mark);
             account = row.Bytes(Movement::compte);
             note = row.Bytes(Movement::note);
-            bankLine = row.Is(Movement::nature, "Global");
+            bankLine = row.Is(Movement::nature, nature::kBankLine);
         }
     // A bank line's elements took the mark with it (SetRowMark).
     if (!bankLine)
         return;
     for (Movement& row : frame.listedMovements)
         if (row.Is(Movement::compte, account) && row.Is(Movement::note, note) &&
-            (row.Is(Movement::nature, "Global") || row.Is(Movement::nature, "Detail") ||
-             row.Is(Movement::nature, "Multi")))
+            (row.Is(Movement::nature, nature::kBankLine) || row.Is(Movement::nature, nature::kElement) ||
+             row.Is(Movement::nature, nature::kMultiElement)))
             row.Set(Movement::rapprochement, mark);
 }
 

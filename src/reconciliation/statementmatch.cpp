@@ -1,5 +1,6 @@
 #include "reconciliation/statementmatch.h"
 
+#include "database/natures.h"
 #include "foundation/durablefile.h"
 #include "foundation/text.h"
 #include "printing/exportfiles.h"
@@ -308,7 +309,7 @@ std::vector<MatchCandidate> ReadMatchCandidates(wxSQLite3Database* db, const wxS
     std::vector<MatchCandidate> candidates;
     wxSQLite3Statement statement = db->PrepareStatement(
         "SELECT Ordinal, DateOperation, DebitCredit, Montant, Rapprochement FROM Mouvements WHERE Compte = ? "
-        "AND IFNULL(Nature, '') NOT IN ('Detail', 'Multi')");
+        "AND " + wxString(nature::kNotElementSql));
     statement.Bind(1, account);
     wxSQLite3ResultSet rows = statement.ExecuteQuery();
     while (rows.NextRow())

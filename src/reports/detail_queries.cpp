@@ -1,5 +1,6 @@
 #include "reports/detail_queries.h"
 
+#include "database/natures.h"
 #include "view/columnsets.h"
 
 #include <wx/intl.h>
@@ -46,7 +47,8 @@ wxString DetailHeaderLine(const DetailDesOperationsDTX& dtx)
 
 wxString PendingListQuery()
 {
-    return "SELECT * FROM MouvementsEnAttente WHERE IFNULL(Nature, '') != 'Detail' ORDER BY DateOperation, Tier ASC ";
+    return "SELECT * FROM MouvementsEnAttente WHERE IFNULL(Nature, '') != " + wxString(nature::kElementSql) +
+           " ORDER BY DateOperation, Tier ASC ";
 }
 
 report::Bound DetailListQuery(const DetailDesOperationsDTX& dtx, const wxString& thirdParty)
@@ -58,7 +60,7 @@ report::Bound DetailListQuery(const DetailDesOperationsDTX& dtx, const wxString&
         bound.values = dtx.QueryValues;
         return bound;
     }
-    wxString where = "IFNULL(Nature, '') != 'Global'";
+    wxString where = "IFNULL(Nature, '') != " + wxString(nature::kBankLineSql);
     wxArrayString values;
     if (thirdParty.empty())
     {

@@ -1,5 +1,6 @@
 #include "reports/detaildesoperations.h"
 
+#include "database/natures.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
 #include "foundation/keyboard.h"
@@ -208,7 +209,7 @@ int DetailDesOperations::RunIntoList(const wxString& sql)
         listed = static_cast<int>(movements.size());
         // What a figure adds up includes composite elements: they are shown.
         for (Movement& movement : movements)
-            if (movement.Is(Movement::nature, "Detail"))
+            if (movement.Is(Movement::nature, nature::kElement))
                 movement.SetBytes(Movement::nature, std::string_view());
         FillRequest request;
         request.dateMode = dtx.DateDisplayMode;

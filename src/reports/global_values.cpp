@@ -1,5 +1,6 @@
 #include "reports/global_values.h"
 
+#include "database/natures.h"
 #include "foundation/amounts.h"
 
 #include <wx/intl.h>
@@ -12,8 +13,8 @@ namespace globalreport
 namespace
 {
 
-const char* kCounted = "Compte = ? AND IFNULL(Nature, '') NOT IN ('Detail', 'Multi') AND DateOperation < ?"
-                       " AND IFNULL(Instrument, '') != 'Update value'";
+const wxString kCounted = "Compte = ? AND " + wxString(nature::kNotElementSql) +
+                         " AND DateOperation < ? AND IFNULL(Instrument, '') != 'Update value'";
 
 } // namespace
 

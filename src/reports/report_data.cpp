@@ -1,6 +1,7 @@
 #include "reports/report_data.h"
 
 #include "budget/budget_edits.h"
+#include "database/natures.h"
 #include "foundation/ownterms.h"
 
 #include <wx/intl.h>
@@ -222,7 +223,7 @@ void TotalizeCounters(Data& data)
 Bound CountedRows(bool excludingTechnical)
 {
     Where where;
-    where.Add("IFNULL(Nature, '') != 'Global'");
+    where.Add("IFNULL(Nature, '') != " + wxString(nature::kBankLineSql));
     where.Add("IFNULL(Instrument, '') != 'Update value'");
     if (excludingTechnical)
         where.AddExclusions();
@@ -351,7 +352,7 @@ Data Generate(wxSQLite3Database* db, const Request& request)
         // Categories used on the accounts at any date, so a category of other
         // years shows with zeros.
         Where list;
-        list.Add("IFNULL(Nature, '') != 'Global'");
+        list.Add("IFNULL(Nature, '') != " + wxString(nature::kBankLineSql));
         list.AddChoice("Compte", request.accounts);
         list.AddChoice("Categorie", request.categories);
         if (Excluding(request))

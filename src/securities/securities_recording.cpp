@@ -1,6 +1,7 @@
 #include "securities/securities_recording.h"
 
 #include "database/attached.h"
+#include "database/linkedrows.h"
 #include "database/transaction.h"
 #include "database/yearline.h"
 #include "foundation/ordinal.h"
@@ -46,22 +47,23 @@ struct CashRow
 
 CashRow CashRowOf(const SecuritiesEntry& entry)
 {
+    // Its sense, amount and note are those by which it is found again.
+    linked::CashSignature signature;
+    linked::CashSignatureOf(entry.operation, entry.quantity, entry.cost, entry.fees, entry.dividend, entry.share,
+                            &signature);
     CashRow cash;
+    cash.sense = signature.sense;
+    cash.amount = static_cast<long>(signature.amount);
+    cash.note = signature.note;
     if (entry.operation == kOperationDividends)
     {
         cash.instrument = kOperationTransferReceived;
-        cash.sense = "C";
-        cash.amount = entry.dividend;
         cash.category = wxString(_("Revenues")) + ":" + _("Dividends");
-        cash.note = entry.share;
         return cash;
     }
     const bool buy = entry.operation == kOperationBuy;
     cash.instrument = buy ? kOperationTransferSent : kOperationTransferReceived;
-    cash.sense = buy ? "D" : "C";
-    cash.amount = buy ? entry.cost + entry.fees : entry.cost - entry.fees;
     cash.category = buy ? _("Shares bought") : _("Shares sold");
-    cash.note = Number(entry.quantity) + " " + entry.share;
     return cash;
 }
 
@@ -258,22 +260,15 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
     // The former values are read from the row itself, not from the list.
     SecuritiesEntry before;
     {
-        wxSQLite3Statement read = yearDb->PrepareStatement(
-            "SELECT Compte, DateOperation, Operation, Titre, Nombre, CoutTitres, Frais, Dividends "
-            "FROM MouvementsTitres WHERE Ordinal=?");
+        wxSQLite3Statement read =
+            yearDb->PrepareStatement("SELECT Compte, Operation, Titre FROM MouvementsTitres WHERE Ordinal=?");
         read.Bind(1, ordinal);
         wxSQLite3ResultSet stored = read.ExecuteQuery();
         if (!stored.NextRow())
             throw wxSQLite3Exception(WXSQLITE_ERROR, "securities row not found");
         before.account = stored.GetAsString(0);
-        before.date = stored.GetAsString(1);
-        before.operation = stored.GetAsString(2);
-        before.share = stored.GetAsString(3);
-        before.quantity = std::llabs(stored.GetInt64(4, 0).GetValue());
-        before.cost = stored.GetInt64(5, 0).ToLong();
-        before.fees = stored.GetInt64(6, 0).ToLong();
-        before.dividend = stored.GetInt64(7, 0).ToLong();
-        before.linkedAccount = changed.linkedAccount;
+        before.operation = stored.GetAsString(1);
+        before.share = stored.GetAsString(2);
     }
     if (before.operation == kOperationTransferSent || before.operation == kOperationTransferReceived ||
         changed.operation == kOperationTransferSent)
@@ -288,6 +283,11 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
 
     BothFiles both(yearDb, globalDb);
     DbTransaction transaction(yearDb);
+    // The former cash row, found from the row as stored before it changes:
+    // booked or pending (the horizon of its account moves it), wherever it
+    // stands.
+    const linked::SecuritiesOperation former = linked::OperationOf(*yearDb, ordinal);
+    const linked::Placed cashRow = former.cash.empty() ? linked::Placed() : former.cash.front();
     {
         wxSQLite3Statement update = yearDb->PrepareStatement(
             "UPDATE MouvementsTitres SET DateOperation=?, Operation=?, Nombre=?, CoutTitres=?, Frais=?, Cours=?, "
@@ -299,34 +299,16 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
             update.Bind(slot++, value);
         update.ExecuteUpdate();
     }
-
-    // The former cash row: one of those written with these five values (two
-    // identical trades of a day share them all; either will do, once).
-    wxString cashOrdinal;
-    if (MovesCash(before.operation))
-    {
-        const CashRow old = CashRowOf(before);
-        wxSQLite3Statement find = yearDb->PrepareStatement(
-            "SELECT Ordinal FROM Mouvements WHERE Compte=? AND DateOperation=? AND Tier=? AND Montant=? AND "
-            "Note=? ORDER BY Ordinal LIMIT 1");
-        find.Bind(1, before.linkedAccount);
-        find.Bind(2, before.date);
-        find.Bind(3, before.account);
-        find.Bind(4, wxLongLong(old.amount));
-        find.Bind(5, old.note);
-        wxSQLite3ResultSet found = find.ExecuteQuery();
-        if (found.NextRow())
-            cashOrdinal = found.GetAsString(0);
-    }
     if (row.cashRow)
     {
         const CashRow cash = CashRowOf(entry);
-        if (cashOrdinal.empty())
+        if (cashRow.ordinal.empty())
             InsertCashRow(yearDb, spare, entry.linkedAccount, entry.account, entry.date, cash, wxString());
         else
         {
             wxSQLite3Statement update = yearDb->PrepareStatement(
-                "UPDATE Mouvements SET DateOperation=?, DateComptabilisation=?, Instrument=?, DebitCredit=?, "
+                "UPDATE " + cashRow.table +
+                " SET DateOperation=?, DateComptabilisation=?, Instrument=?, DebitCredit=?, "
                 "Montant=?, Categorie=?, Note=? WHERE Ordinal=?");
             update.Bind(1, entry.date);
             update.Bind(2, entry.date);
@@ -335,14 +317,14 @@ StoredSecuritiesRow RecordSecuritiesChange(wxSQLite3Database* yearDb, wxSQLite3D
             update.Bind(5, wxLongLong(cash.amount));
             update.Bind(6, cash.category);
             update.Bind(7, cash.note);
-            update.Bind(8, cashOrdinal);
+            update.Bind(8, cashRow.ordinal);
             update.ExecuteUpdate();
         }
     }
-    else if (!cashOrdinal.empty())
+    else if (!cashRow.ordinal.empty())
     {
-        wxSQLite3Statement remove = yearDb->PrepareStatement("DELETE FROM Mouvements WHERE Ordinal=?");
-        remove.Bind(1, cashOrdinal);
+        wxSQLite3Statement remove = yearDb->PrepareStatement("DELETE FROM " + cashRow.table + " WHERE Ordinal=?");
+        remove.Bind(1, cashRow.ordinal);
         remove.ExecuteUpdate();
     }
 

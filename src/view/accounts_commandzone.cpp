@@ -7,6 +7,7 @@
 #include "app/choixdate.h"
 #include "app/preferences_store.h"
 #include "database/bound.h"
+#include "database/natures.h"
 #include "foundation/dates.h"
 #include "foundation/dberror.h"
 #include "foundation/gtkcalls.h"
@@ -101,8 +102,8 @@ void Accounts::BuildCommandZone(wxString account, wxString type)
         const wxString associatedType = StoredAccountType(*db, compteAssocie);
         GetAccountData(compteAssocie, exerciseLabel, HorizonFor(associatedType), false);
         wxSQLite3Statement query =
-            db->PrepareStatement("SELECT * FROM Mouvements WHERE Compte=? AND (Nature = 'Global' OR Nature = '') "
-                                 "ORDER BY DateOperation");
+            db->PrepareStatement("SELECT * FROM Mouvements WHERE Compte=? AND (Nature = " +
+                                 wxString(nature::kBankLineSql) + " OR Nature = '') ORDER BY DateOperation");
         query.Bind(1, compteAssocie);
         wxSQLite3ResultSet rows = query.ExecuteQuery();
         const Movements movements = ReadMovements(rows);

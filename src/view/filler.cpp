@@ -1,5 +1,6 @@
 #include "view/filler.h"
 
+#include "database/natures.h"
 #include "database/sqltext.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -22,8 +23,8 @@ namespace
 {
 
 // The stored words a row is compared with, as its bytes are.
-const std::string_view detailWord = "Detail";
-const std::string_view globalWord = "Global";
+const std::string_view detailWord = nature::kElement;
+const std::string_view globalWord = nature::kBankLine;
 const std::string_view debitWord = "D";
 const std::string_view tickedWord = "r";
 const std::string_view updateValueWord = "Update value";

@@ -170,6 +170,22 @@ Strings LinkedTest::Screen()
     return screen;
 }
 
+void LinkedTest::MoveTargets(const std::vector<wxString>& current, const std::vector<wxString>& securities)
+{
+    frame->currentAccounts.Clear();
+    for (const wxString& account : current)
+        frame->currentAccounts.Add(account);
+    frame->stockAccounts.Clear();
+    for (const wxString& account : securities)
+        frame->stockAccounts.Add(account);
+}
+
+std::string LanguagesName(bool writtenInFrench, bool readInFrench)
+{
+    return std::string(writtenInFrench ? "WrittenInFrench" : "WrittenInEnglish") +
+           (readInFrench ? "ReadInFrench" : "ReadInEnglish");
+}
+
 void LinkedTest::InPendingList(const std::function<void(DetailDesOperations&)>& steps)
 {
     bool ran = false;

@@ -78,6 +78,10 @@ protected:
     // The list's lines and the command zone's figures, to compare with a reload.
     Strings Screen();
 
+    // The accounts the move-or-delete dialog offers as targets, as the
+    // start-up lists them: current accounts and securities accounts.
+    void MoveTargets(const std::vector<wxString>& current, const std::vector<wxString>& securities);
+
     // Opens the pending list from the menu, runs steps in it, closes it.
     void InPendingList(const std::function<void(DetailDesOperations&)>& steps);
     static long PendingRowOf(DetailDesOperations& window, const wxString& ordinal);
@@ -85,6 +89,10 @@ protected:
 
     std::unique_ptr<testsupport::YearRecorder> recorder;
 };
+
+// The name of a case written by a program running in one language and read
+// by one running in another: "WrittenInFrenchReadInEnglish" and so on.
+std::string LanguagesName(bool writtenInFrench, bool readInFrench);
 
 using testsupport::AnswerAmount;
 using testsupport::AnswerQuestion;

@@ -1,11 +1,14 @@
 // What a row is comes from what is stored for it, never from the words of
-// its category: a composite's bank line by its nature, a transfer (to or
-// from any account, a loan's drawdown too) by its other side. Each kind,
-// written by a program running in English or in French and read in either,
-// through the form's modification, the pending list's new amount and
-// deletion, and the account list's deletion.
+// its instrument or category: a composite's bank line by its nature, a
+// transfer (to or from any account: a loan's drawdown, a Life Insurance
+// advance or buy-up from the policy) by its third party naming another
+// account and its other side. Each kind, written by a program running in
+// English or in French and read in either, through the form's modification,
+// the pending list's new amount and deletion, the account list's deletion
+// and the repetition.
 
 #include "fixture.h"
+#include "wholeness.h"
 
 #include "../entry/fixture.h"
 
@@ -14,6 +17,8 @@
 
 #include "composite/compositeamount.h"
 #include "entry/mouvementcc.h"
+#include "foundation/amounts.h"
+#include "pending/repetitionrecord.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -37,6 +42,8 @@ enum class Kind
     userWord,     // a user's own category holding the composite's word
     transfer,     // Main to Savings
     loanTransfer, // a drawdown: Mortgage to Main, seen from Main
+    advance,      // a Life Insurance advance: Policy to Main, seen from Policy
+    buyUp,        // a Life Insurance buy-up: Policy to Main, seen from Policy
 };
 
 enum class Action
@@ -45,11 +52,13 @@ enum class Action
     pendingAmount,
     pendingDelete,
     listDelete,
+    repeated, // monthly, three times, as the form's repetition records it
 };
 
-const char* const kindNames[] = {"Composite", "UserCategoryWithTheWord", "Transfer", "LoanTransfer"};
+const char* const kindNames[] = {"Composite", "UserCategoryWithTheWord", "Transfer", "LoanTransfer",
+                                 "LifeInsuranceAdvance", "LifeInsuranceBuyUp"};
 const char* const actionNames[] = {"ModifiedInTheForm", "RepricedInThePendingList", "DeletedInThePendingList",
-                                   "DeletedInTheAccountList"};
+                                   "DeletedInTheAccountList", "Repeated"};
 
 // Closes the composite amount's dialog unchanged.
 class CancelComposite : public wxExpectModalBase<CompositeAmount, CancelComposite>
@@ -98,6 +107,17 @@ protected:
             others->push_back(loanSide);
             return other;
         }
+        case Kind::advance:
+        case Kind::buyUp: {
+            // As the form records it: the policy's row under the instrument
+            // and its category, the current account's "Transfer received".
+            const wxString instrument = kind == Kind::advance ? "Advance" : "Buy up";
+            const wxString policySide =
+                recorder->Transfer("Policy", "Main", date, 5000, _("Investment") + ":" + wxGetTranslation(instrument),
+                                   "policy", &other, instrument);
+            others->push_back(other);
+            return policySide;
+        }
         }
         return wxString();
     }
@@ -106,7 +126,11 @@ protected:
 TEST_P(KindTest, IsKnownByWhatIsStored)
 {
     const auto [kind, writtenInFrench, readInFrench, action] = GetParam();
+    const bool group = kind == Kind::composite;
+    if (group && action == Action::repeated)
+        GTEST_SKIP() << "a composite is not repeated";
     AddAccount("Mortgage", "Loan", 0);
+    AddAccount("Policy", "Life Insurance", 0);
     LoadLists();
     const bool pending = action == Action::pendingAmount || action == Action::pendingDelete;
     // Beyond the fiscal year a row waits among the pending ones.
@@ -116,9 +140,14 @@ TEST_P(KindTest, IsKnownByWhatIsStored)
     ASSERT_FALSE(row.empty());
     ASSERT_EQ(Where(row), pending ? "pending" : "booked");
     const wxString before = Montant(row);
-    const bool group = kind == Kind::composite;
-    const bool linked = kind == Kind::transfer || kind == Kind::loanTransfer;
-    const wxString otherAccount = kind == Kind::transfer ? "Savings" : "Mortgage";
+    const bool linked = kind != Kind::composite && kind != Kind::userWord;
+    const wxString account = testsupport::Scalar(*frame->db, "SELECT Compte FROM Mouvements WHERE Ordinal = " + row +
+                                                                 " UNION ALL SELECT Compte FROM MouvementsEnAttente "
+                                                                 "WHERE Ordinal = " + row);
+    // The other side's account (for a row alone: an account it has nothing to do with).
+    const wxString otherAccount = kind == Kind::loanTransfer                            ? "Mortgage"
+                                  : kind == Kind::advance || kind == Kind::buyUp ? "Main"
+                                                                                  : "Savings";
 
     std::unique_ptr<testsupport::FrenchCatalogue> reading;
     if (readInFrench)
@@ -127,7 +156,7 @@ TEST_P(KindTest, IsKnownByWhatIsStored)
         ASSERT_TRUE(reading->loaded);
     }
     if (!pending)
-        Show("Main");
+        Show(account);
 
     bool deleted = false;
     SeenMessage seen;
@@ -203,6 +232,18 @@ TEST_P(KindTest, IsKnownByWhatIsStored)
         deleted = true;
         break;
     }
+    case Action::repeated: {
+        // Once the form's OK recorded the row, its copies are written with
+        // the other side its link shows.
+        const MouvementCCDTX d = Entered(row);
+        const RepeatedTransaction repeated{d.Compte,      d.DateOperation, d.DateComptabilisation,
+                                           d.Tier,        d.Instrument,    MontantToEurosToString(wxAtol(d.Montant), true),
+                                           d.DebitCredit, d.Categorie,     d.Note,
+                                           CounterpartOf(*frame->db, row),
+                                           row};
+        EXPECT_EQ(RecordRepetition(frame->db, frame->globalDb, repeated, 3, 1, frame->todayIso).recorded, 3);
+        break;
+    }
     }
     reading.reset();
 
@@ -219,6 +260,14 @@ TEST_P(KindTest, IsKnownByWhatIsStored)
                 << seen.text;
         }
     }
+    else if (action == Action::repeated)
+    {
+        const wxString copies = "SELECT COUNT(*) FROM MouvementsEnAttente WHERE DateOperation > '" + date +
+                                "' AND Montant = " + before + " AND Compte = ";
+        EXPECT_EQ(testsupport::Count(*frame->db, copies + "'" + account + "'"), 3);
+        EXPECT_EQ(testsupport::Count(*frame->db, copies + "'" + otherAccount + "'"), linked ? 3 : 0)
+            << "each copy with its other side";
+    }
     else if (group)
     {
         EXPECT_EQ(Montant(row), before);
@@ -234,18 +283,19 @@ TEST_P(KindTest, IsKnownByWhatIsStored)
             EXPECT_EQ(Montant(other), "7500") << "the other side follows";
     }
     testsupport::ExpectLinkedRowsWhole(*frame->db);
+    ExpectWhole(*frame->db);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindTest,
-    ::testing::Combine(::testing::Values(Kind::composite, Kind::userWord, Kind::transfer, Kind::loanTransfer),
+    ::testing::Combine(::testing::Values(Kind::composite, Kind::userWord, Kind::transfer, Kind::loanTransfer,
+                                         Kind::advance, Kind::buyUp),
                        ::testing::Bool(), ::testing::Bool(),
                        ::testing::Values(Action::formModify, Action::pendingAmount, Action::pendingDelete,
-                                         Action::listDelete)),
+                                         Action::listDelete, Action::repeated)),
     [](const ::testing::TestParamInfo<KindCase>& info) {
-        return std::string(kindNames[static_cast<int>(std::get<0>(info.param))]) +
-               (std::get<1>(info.param) ? "WrittenInFrench" : "WrittenInEnglish") +
-               (std::get<2>(info.param) ? "ReadInFrench" : "ReadInEnglish") +
+        return kindNames[static_cast<int>(std::get<0>(info.param))] +
+               LanguagesName(std::get<1>(info.param), std::get<2>(info.param)) +
                actionNames[static_cast<int>(std::get<3>(info.param))];
     });
 

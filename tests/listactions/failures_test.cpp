@@ -20,12 +20,14 @@ protected:
         ListActionsTest::SetUp();
         AddAccount("Bank", "Checking", 100000);
         AddAccount("Savings", "Checking", 0);
+        AddAccount("Other", "Checking", 0);
         AddSecurities("Broker", "Bank");
         AddShare("ACME", 0, 0, 0);
         LoadLists();
         frame->currentAccounts.Clear();
         frame->currentAccounts.Add("Bank");
         frame->currentAccounts.Add("Savings");
+        frame->currentAccounts.Add("Other");
         AddRow("Bank", "2025-01-05", "Card debit", "D", 1250, "Bakery", "Food");
         transfer = AddTransfer("Bank", "Savings", "2025-02-02", 5000);
         twin = testsupport::Scalar(*frame->db, "SELECT Ordinal FROM Mouvements WHERE Compte='Savings'");
@@ -78,7 +80,7 @@ TEST_F(FailureTest, RefusedStatementInEachAction)
 
     frame->db->ExecuteUpdate("CREATE TRIGGER KeepRows BEFORE UPDATE ON Mouvements "
                                   "BEGIN SELECT RAISE(ABORT, 'kept'); END");
-    ExpectNothingChanged(&Accounts::OnLISTCTRLMoveDelete, transfer, kResultMove, "Savings");
+    ExpectNothingChanged(&Accounts::OnLISTCTRLMoveDelete, transfer, kResultMove, "Other");
     ExpectNothingChanged(&Accounts::OnLISTCTRLDeleteUngroup, composite, kResultUngroup);
     testsupport::Exec(*frame->db, "DROP TRIGGER KeepRows");
 }

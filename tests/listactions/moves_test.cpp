@@ -63,8 +63,8 @@ TEST_F(MoveTest, CurrentRowKeepsItsNumberAndEveryColumn)
 {
     const wxString ordinal = GetNewOrdinal(frame->globalDb);
     frame->db->ExecuteUpdate(CreateSQLMouvement(false, "Mouvements", ordinal, "Bank", "2025-03-01", "2025-02-28",
-                                                "Transfer sent", "Savings", "D", "1999", "Account to account transfer",
-                                                "r", "rent", "12", "", "detail note"));
+                                                "Transfer sent", "Landlord", "D", "1999", "Rent", "r", "rent", "12",
+                                                "", "detail note"));
     Show("Bank");
     std::string expected = RowDump("Mouvements", ordinal).front();
     expected.replace(expected.find("|Bank|"), 6, "|Savings|");
@@ -106,8 +106,10 @@ TEST_F(MoveTest, SecuritiesRowMovesWholeUnderANewNumber)
     for (const wxString& ordinal : {second, dividend})
     {
         std::string expected = RowDump("MouvementsTitres", ordinal).front();
+        // Its cash row follows to the new account's cash account.
         Act(&Accounts::OnLISTCTRLMoveDelete, ordinal, kResultMove, "Broker2",
-            "Transaction transferred to account 'Broker2'");
+            "Transaction transferred to account 'Broker2'\n"
+            "The corresponding transaction in account 'Savings' was changed too.");
         EXPECT_TRUE(RowDump("MouvementsTitres", ordinal).empty());
         const std::vector<std::string> moved = testsupport::Rows(
             *frame->db, "SELECT * FROM MouvementsTitres WHERE Compte='Broker2' ORDER BY Ordinal DESC LIMIT 1");
@@ -120,6 +122,9 @@ TEST_F(MoveTest, SecuritiesRowMovesWholeUnderANewNumber)
     EXPECT_EQ(RowDump("MouvementsTitres", first).size(), 1u) << "the equal purchase stays";
     EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM MouvementsTitres"), 3);
     EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM Mouvements"), cash);
+    EXPECT_EQ(testsupport::Count(*frame->db, "SELECT COUNT(*) FROM Mouvements WHERE Compte='Savings' AND "
+                                             "Tier='Broker2'"),
+              2);
     EXPECT_EQ(GlobalDump().size(), global.size());
 }
 

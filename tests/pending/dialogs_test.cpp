@@ -303,7 +303,7 @@ TEST_F(RepetitionDialog, AbandonWritesNothing)
         ClickButton(dialog, wxID_CANCEL);
     });
     RepeatedTransaction transaction{"Main", wxString::Format("%d-01-15", year), wxString::Format("%d-01-15", year),
-                                    "Agency", "Check", "650,00", "D", "Home:Rent", "rent"};
+                                    "Agency", "Check", "650,00", "D", "Home:Rent", "rent", {}, {}};
     PendingRepetition chosen;
     result = OpenRepetition(nullptr, &db, &global, transaction, *wxNORMAL_FONT, &english, &local, 1, &chosen);
     EXPECT_EQ(chosen.count, 0);

@@ -60,10 +60,12 @@ protected:
     void Fill()
     {
         const RepeatedTransaction rent{"Main", "2030-01-05", "2030-01-05", "Agency", "Check", "650,00", "D",
-                                       "Home:Rent", "rent"};
+                                       "Home:Rent", "rent", {}, {}};
         RecordRepetition(&db, &global, rent, 3, 1, "2029-01-01");
         const RepeatedTransaction saving{"Main", "2030-01-10", "2030-01-10", "Livret", "Transfer sent", "100,00", "D",
-                                         "Account to account transfer", "saving"};
+                                         "Account to account transfer", "saving",
+                                         {"Livret", "Transfer received", "Main", "C", "Account to account transfer"},
+                                 wxString()};
         RecordRepetition(&db, &global, saving, 3, 1, "2029-01-01");
         RecordRow(db, global, "MouvementsEnAttente",
                   {"Main", "2030-01-20", "Card", "Shop", "D", 3000, "Grouped debits", "G1", "Global"});

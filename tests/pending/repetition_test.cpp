@@ -2,6 +2,7 @@
 // up to December, and the recording, on real year files.
 
 #include "fixture.h"
+#include "recorder.h"
 
 #include "foundation/amounts.h"
 #include "foundation/ordinal.h"
@@ -68,9 +69,19 @@ protected:
         return testsupport::Rows(db, "SELECT " + columns + " FROM MouvementsEnAttente ORDER BY Ordinal");
     }
     RepeatedTransaction rent{"Main", "2028-01-31", "2028-02-02", "Agency", "Check", "650,00", "D",
-                             "Home:Rent", "Flat's rent"};
+                             "Home:Rent", "Flat's rent", {}, {}};
     RepeatedTransaction transfer{"Main", "2028-01-10", "2028-01-10", "Savings", "Transfer sent", "100,00", "D",
-                                 "Account to account transfer", "Monthly saving"};
+                                 "Account to account transfer", "Monthly saving",
+                                 {"Savings", "Transfer received", "Main", "C", "Account to account transfer"},
+                                 wxString()};
+    // A transfer as the form records it (its other side in `to`); gives the
+    // row's number.
+    wxString RecordTransfer(const wxString& from, const wxString& to, const wxString& instrument,
+                            const wxString& category, const wxString& note)
+    {
+        return testsupport::YearRecorder(db, global, 2028)
+            .Transfer(from, to, "2028-01-10", 10000, category, note, nullptr, instrument);
+    }
 };
 
 TEST_F(RepetitionTest, CopiesKeepTheDayWherePossibleAndSkipThePast)
@@ -162,35 +173,60 @@ TEST_F(RepetitionTest, ATransferRepeatsBothSidesFromEitherSide)
     // Repeated from the credited side: the counterpart is the debited one,
     // and it replaces the same series.
     const RepeatedTransaction received{"Savings", "2028-01-10", "2028-01-10", "Main", "Transfer received", "100,00",
-                                       "C", "Account to account transfer", "Monthly saving"};
+                                       "C", "Account to account transfer", "Monthly saving",
+                                       {"Main", "Transfer sent", "Savings", "D", "Account to account transfer"},
+                                 wxString()};
     RecordRepetition(&db, &global, received, 2, 1, "2027-06-01");
     EXPECT_EQ(Pending("Compte, DateOperation, Instrument, Tier, DebitCredit"),
               (Strings{"Savings|2028-02-10|Transfer received|Main|C", "Main|2028-02-10|Transfer sent|Savings|D",
                        "Savings|2028-03-10|Transfer received|Main|C", "Main|2028-03-10|Transfer sent|Savings|D"}));
 }
 
-// A loan's drawdown is a transfer whatever its category says, in either
-// language: its other side is repeated with it.
-TEST_F(RepetitionTest, ALoanDrawdownRepeatsBothSides)
+// The other side of every kind of transfer is found by its link, whatever
+// its instrument and category, in either language: a loan's drawdown, a
+// Life Insurance advance or buy-up; each copy gets its own.
+TEST_F(RepetitionTest, EveryKindOfTransferRepeatsBothSides)
 {
     RecordAccount(db, "Mortgage", "Loan");
-    for (const wxString& category : {wxString("Loan acct to current acct"),
-                                     wxString::FromUTF8("Du compte de prêt au compte courant")})
+    RecordAccount(db, "Policy", "Life Insurance");
+    const struct
     {
-        SCOPED_TRACE(category.utf8_string());
+        const char* name;
+        const char* from;
+        const char* instrument;
+        const char* category; // UTF-8
+    } cases[] = {
+        {"a loan's drawdown", "Mortgage", "Transfer sent", "Loan acct to current acct"},
+        {"a loan's drawdown written in French", "Mortgage", "Transfer sent", "Du compte de prêt au compte courant"},
+        {"a Life Insurance advance", "Policy", "Advance", "Investment:Advance"},
+        {"a Life Insurance buy-up written in French", "Policy", "Buy up", "Placement:Rachat"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         db.ExecuteUpdate("DELETE FROM MouvementsEnAttente");
-        const RepeatedTransaction drawdown{"Mortgage", "2028-01-10", "2028-01-10", "Main", "Transfer sent",
-                                           "100,00", "D", category, "drawdown"};
-        EXPECT_EQ(RecordRepetition(&db, &global, drawdown, 2, 1, "2027-06-01").recorded, 2);
+        db.ExecuteUpdate("DELETE FROM Mouvements");
+        const wxString category = wxString::FromUTF8(c.category);
+        const wxString row = RecordTransfer(c.from, "Main", c.instrument, category, "monthly");
+        RepeatedTransaction repeated{c.from, "2028-01-10", "2028-01-10", "Main", c.instrument, "100,00", "D",
+                                     category, "monthly", CounterpartOf(db, row), row};
+        EXPECT_EQ(RecordRepetition(&db, &global, repeated, 2, 1, "2027-06-01").recorded, 2);
+        const wxString own = wxString(c.from) + "|%s|" + c.instrument + "|Main|D";
+        const wxString theirs = wxString("Main|%s|Transfer received|") + c.from + "|C";
         EXPECT_EQ(Pending("Compte, DateOperation, Instrument, Tier, DebitCredit"),
-                  (Strings{"Mortgage|2028-02-10|Transfer sent|Main|D", "Main|2028-02-10|Transfer received|Mortgage|C",
-                           "Mortgage|2028-03-10|Transfer sent|Main|D",
-                           "Main|2028-03-10|Transfer received|Mortgage|C"}));
+                  (Strings{wxString::Format(own, "2028-02-10").utf8_string(),
+                           wxString::Format(theirs, "2028-02-10").utf8_string(),
+                           wxString::Format(own, "2028-03-10").utf8_string(),
+                           wxString::Format(theirs, "2028-03-10").utf8_string()}));
+        testsupport::ExpectLinkedRowsWhole(db);
     }
     // A third party that is no current account gets no other side.
     db.ExecuteUpdate("DELETE FROM MouvementsEnAttente");
+    const wxString paid = RecordRow(db, global, "Mouvements",
+                                    {"Main", "2028-01-10", "Transfer sent", "Agency", "D", 10000, "Home:Rent", "rent"});
     const RepeatedTransaction payment{"Main", "2028-01-10", "2028-01-10", "Agency", "Transfer sent", "100,00",
-                                      "D", "Home:Rent", "rent"};
+                                      "D", "Home:Rent", "rent", CounterpartOf(db, paid), paid};
+    EXPECT_TRUE(payment.counterpart.compte.empty());
     EXPECT_EQ(RecordRepetition(&db, &global, payment, 2, 1, "2027-06-01").recorded, 2);
     EXPECT_EQ(Pending("Compte").size(), 2u);
 }
@@ -238,7 +274,7 @@ TEST_F(RepetitionTest, CountToTheEndOfTheYear)
             Book(account, date, rent);
         // A row differing only in its note is no match.
         Book("Main", "2028-10-15", RepeatedTransaction{rent.compte, "", "", rent.tier, rent.instrument, rent.montant,
-                                                       rent.debitCredit, rent.categorie, "other"});
+                                                       rent.debitCredit, rent.categorie, "other", {}, {}});
         RepeatedTransaction t = rent;
         t.dateOperation = t.dateComptabilisation = "2028-12-05";
         const YearEndCount found = CountToYearEnd(&db, t, c.defaultStep);

@@ -1,6 +1,7 @@
 #include "recorder.h"
 
 #include "composite/composite_recording.h"
+#include "database/linkedrows.h"
 #include "entry/entry_recording.h"
 #include "foundation/amounts.h"
 #include "foundation/dates.h"
@@ -71,9 +72,10 @@ wxString YearRecorder::Card(const wxString& account, const wxString& date, const
 }
 
 wxString YearRecorder::Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
-                                const wxString& category, const wxString& note, wxString* twin)
+                                const wxString& category, const wxString& note, wxString* twin,
+                                const wxString& instrument)
 {
-    entry::NewTransaction t = Transaction(year, startMonth, from, date, "Transfer sent", to, "D", cents, category, note);
+    entry::NewTransaction t = Transaction(year, startMonth, from, date, instrument, to, "D", cents, category, note);
     t.isTransfer = true;
     t.twin = {to, "Transfer received", from, category};
     const entry::CreationResult result = entry::RecordNewTransaction(&db, &global, t);
@@ -126,6 +128,11 @@ long YearRecorder::Repeat(const wxString& account, const wxString& date, const w
     repeated.debitCredit = sense;
     repeated.categorie = category;
     repeated.note = note;
+    // To another current account the form records a transfer: its copies
+    // each get the other side the form would have written beside the row.
+    if (linked::IsCurrentAccount(db, tier))
+        repeated.counterpart = {tier, instrument == "Transfer received" ? "Transfer sent" : "Transfer received",
+                                account, sense == "D" ? "C" : "D", category};
     return RecordRepetition(&db, &global, repeated, count, 1, today).recorded;
 }
 

@@ -28,9 +28,11 @@ public:
     wxString Card(const wxString& account, const wxString& date, const wxString& tier, long cents,
                   const wxString& category);
     // A transfer from one account to another, with its twin (its number in
-    // *twin when asked).
+    // *twin when asked); instrument is the debited side's (a Life Insurance
+    // advance or buy-up is a transfer too).
     wxString Transfer(const wxString& from, const wxString& to, const wxString& date, long cents,
-                      const wxString& category, const wxString& note = wxString(), wxString* twin = nullptr);
+                      const wxString& category, const wxString& note = wxString(), wxString* twin = nullptr,
+                      const wxString& instrument = "Transfer sent");
 
     struct Part
     {
@@ -45,8 +47,8 @@ public:
                        const wxString& reference, const std::vector<Part>& parts);
 
     // count pending copies of a row, every month after date, as the
-    // repetition dialog writes them on the day today (a transfer's with its
-    // other side).
+    // repetition dialog writes them on the day today (to another current
+    // account, a transfer's, each with its other side).
     long Repeat(const wxString& account, const wxString& date, const wxString& tier, const wxString& sense,
                 long cents, const wxString& category, long count, const wxString& today,
                 const wxString& note = wxString(), const wxString& instrument = "Direct debit");

@@ -311,7 +311,7 @@ const Row rows[] = {
     // dialog records them, in the pending list.
     {"pending transactions",
      [](Accounts& frame) {
-         RepeatedTransaction rent{"Main", frame.todayIso, frame.todayIso, "Landlord", "Check", "450", "D", "", ""};
+         RepeatedTransaction rent{"Main", frame.todayIso, frame.todayIso, "Landlord", "Check", "450", "D", "", "", {}, {}};
          RecordRepetition(frame.db, frame.globalDb, rent, 2, 1, frame.todayIso);
          Command(frame, ID_MENUITEM_GESTION_TRANSACTIONS_FUTURES);
      },
