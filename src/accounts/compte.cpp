@@ -7,6 +7,7 @@
 #include "accounts/compositesdtx.h"
 #include "foundation/amounts.h"
 #include "foundation/dberror.h"
+#include "foundation/gtkcalls.h"
 #include "foundation/shorttext.h"
 #include "foundation/uihelpers.h"
 #include "foundation/text.h"
@@ -499,9 +500,10 @@ void Compte::ShowWhatOkWaitsFor(accounts::OkBlock block)
         {OkBlock::StatementDay, labelJourReleve}, {OkBlock::SortOrder, labelSortOrder},
         {OkBlock::Months, staticBoxExercise}, {OkBlock::AssociatedAccount, labelCompteAssocie}};
     const auto field = fields.find(block);
-    // The field's own label, its first line: "Card cutoff day".
+    // The button as it is labelled ("Valider" under a French system), then
+    // the field's own label, its first line: "Card cutoff day".
     const wxString text = field == fields.end() ? wxString()
-                                                : wxString::Format(_("OK waits for: %s"),
+                                                : wxString::Format(_("%s waits for: %s"), gtk::ShownLabel(buttonOk),
                                                                    field->second->GetLabel().BeforeFirst('\n'));
     if (labelWaiting->GetLabel() == text)
         return;

@@ -1,5 +1,7 @@
 #include "app/helpbook.h"
 
+#include "foundation/uihelpers.h"
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -99,8 +101,14 @@ protected:
     {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
         if (wxWindow* help = frame->GetHelpWindow())
+        {
             help->SetSize(frame->GetClientSize());
+            // Its toolbar and lists keep their room whatever size GTK gives
+            // the window first, and the user cannot shrink it below that.
+            frame->SetMinClientSize(help->GetEffectiveMinSize());
+        }
         LayOutAll(frame);
+        LayOutNeverBelowMinimum(frame);
         return frame;
     }
 };

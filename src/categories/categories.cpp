@@ -69,10 +69,11 @@ void Categories::CreateControls()
                                     wxTR_HAS_BUTTONS | wxTR_SINGLE);
     body->Add(treeCategories, 1, wxEXPAND | wxALL, 5);
     treeCategories->Bind(wxEVT_LEFT_DCLICK, &Categories::OnLeftDClick, this);
+    treeCategories->Bind(wxEVT_KEY_DOWN, &Categories::OnTreeKey, this);
 
     auto* side = new wxBoxSizer(wxVERTICAL);
     body->Add(side, 0, wxALIGN_TOP | wxALL, 5);
-    staticInstruction = new wxStaticText(this, wxID_STATIC, _("To modify an element\nSelect it then Double-click it"),
+    staticInstruction = new wxStaticText(this, wxID_STATIC, _("To rename a category: choose it, then\nEnter, Space or a double click"),
                                          wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     side->Add(staticInstruction, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     staticAttachment = new wxStaticText(this, wxID_STATIC, _("Attachment: "));
@@ -267,10 +268,21 @@ void Categories::OnLeftDClick(wxMouseEvent& event)
     TakeForRenaming();
 }
 
-// Enter on a tree item does what a double click does.
+// Space on a tree item does what a double click does.
 void Categories::OnTREECTRLCategorieItemActivated(wxTreeEvent&)
 {
     TakeForRenaming();
+}
+
+// Enter, the key a user tries first, does what Space does: the window
+// stays. Choosing is all a picker does: there Enter ends it.
+void Categories::OnTreeKey(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if (!dtx.PickMode && !event.HasAnyModifiers() && (code == WXK_RETURN || code == WXK_NUMPAD_ENTER))
+        TakeForRenaming();
+    else
+        event.Skip();
 }
 
 void Categories::OnTEXTCTRLNewCategorieTextUpdated(wxCommandEvent&)

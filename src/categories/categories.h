@@ -47,6 +47,7 @@ class Categories : public DialogSkeleton<Categories>
     void OnBUTTONDeleteCategorieClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
+    void OnTreeKey(wxKeyEvent& event);
 
     CategoriesDTX dtx;
 

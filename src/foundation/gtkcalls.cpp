@@ -1,5 +1,6 @@
 #include "foundation/gtkcalls.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -45,6 +46,21 @@ void CancelShells(GtkWidget* widget, gpointer = nullptr)
         gtk_container_forall(GTK_CONTAINER(widget), CancelShells, nullptr);
 }
 
+// The text of the first label inside widget, null when there is none.
+const char* FirstLabelText(GtkWidget* widget)
+{
+    if (GTK_IS_LABEL(widget))
+        return gtk_label_get_text(GTK_LABEL(widget));
+    if (!GTK_IS_CONTAINER(widget))
+        return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    const char* text = nullptr;
+    for (GList* child = children; child != nullptr && text == nullptr; child = child->next)
+        text = FirstLabelText(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return text;
+}
+
 // The GTK window shrunk to the area where larger, and centred in it.
 gboolean FitWithin(GtkWidget* widget, GdkEvent*, gpointer data)
 {
@@ -64,6 +80,25 @@ gboolean FitWithin(GtkWidget* widget, GdkEvent*, gpointer data)
 }
 
 } // namespace
+
+wxString ShownLabel(wxButton* button)
+{
+    if (GtkWidget* widget = WidgetOf(button))
+        if (const char* text = FirstLabelText(widget); text != nullptr && *text != '\0')
+            return wxString::FromUTF8(text);
+    return button != nullptr ? button->GetLabelText() : wxString();
+}
+
+wxSize ScrollingMinimum(const wxWindow* window)
+{
+    GtkWidget* widget = WidgetOf(window);
+    if (widget == nullptr || !GTK_IS_SCROLLED_WINDOW(widget))
+        return wxSize();
+    int width = 0, height = 0, natural = 0;
+    gtk_widget_get_preferred_width(widget, &width, &natural);
+    gtk_widget_get_preferred_height(widget, &height, &natural);
+    return wxSize(width, height);
+}
 
 void Restyle(wxWindow* window)
 {

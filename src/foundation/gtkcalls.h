@@ -4,7 +4,9 @@
 // changes breaks the build, not the program at run time.
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
+class wxButton;
 class wxComboBox;
 class wxMenuBar;
 class wxTextCtrl;
@@ -20,6 +22,16 @@ namespace gtk
 // control given a font while hidden keeps measuring its text in the old font
 // until then.
 void Restyle(wxWindow* window);
+
+// The word the button shows, without its mnemonic: the toolkit's own
+// for a standard button ("Valider" for OK under a French system), which
+// wx does not know.
+wxString ShownLabel(wxButton* button);
+
+// The least room GTK lays out a window that scrolls in (a grid, a tree, a
+// list): its scroll bars' length. Given less, a scroll bar cannot be drawn
+// and GTK complains. 0x0 for a window that does not scroll.
+wxSize ScrollingMinimum(const wxWindow* window);
 
 // Takes the field out of GTK's focus chain: Tab passes it by and a click
 // leaves the keys where they were. A multi-line field shows no cursor.

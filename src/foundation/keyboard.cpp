@@ -225,9 +225,19 @@ bool ShownIn(wxWindow* w, wxWindow* top)
     return true;
 }
 
+// GTK makes a choice with nothing to choose insensitive: the keys given to
+// it would go nowhere, and Escape with them.
+bool TakesKeys(wxWindow* w)
+{
+    auto* choice = wxDynamicCast(w, wxChoice);
+    if (choice != nullptr && wxDynamicCast(w, wxComboBox) == nullptr && choice->IsEmpty())
+        return false;
+    return w->CanAcceptFocusFromKeyboard();
+}
+
 bool Focusable(wxWindow* w, wxWindow* top)
 {
-    return ShownIn(w, top) && w->IsEnabled() && w->CanAcceptFocusFromKeyboard();
+    return ShownIn(w, top) && w->IsEnabled() && TakesKeys(w);
 }
 
 // The first field in the order of the controls.
@@ -307,7 +317,7 @@ void TabStops(wxWindow* window, wxWindow* top, std::vector<wxWindow*>& stops)
             continue;
         if (wxDynamicCast(child, wxGrid) != nullptr || child->GetChildren().empty())
         {
-            if (child->CanAcceptFocusFromKeyboard())
+            if (TakesKeys(child))
                 stops.push_back(child);
             continue;
         }

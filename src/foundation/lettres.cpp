@@ -3,6 +3,7 @@
 #include "foundation/lettres.h"
 
 #include "foundation/keyboard.h"
+#include "foundation/uihelpers.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -67,6 +68,7 @@ bool Lettres::Create(wxWindow* parent, wxWindowID id, const wxString& caption, c
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
     PrepareKeyboard(this);
+    LayOutNeverBelowMinimum(this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     return true;

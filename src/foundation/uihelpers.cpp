@@ -9,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -99,6 +100,22 @@ void ForgetBestSizes(wxWindow* window)
         best.IncTo(ToolkitMeasure::Preferred(list));
         list->CacheBestSize(best);
     }
+    // A grid or a tree sized to its rows (or given a size of its own) may
+    // be shorter than the scroll bar it shows once a row is added, which
+    // GTK cannot draw in that room.
+    if (const wxSize scrolling = gtk::ScrollingMinimum(window); scrolling.x > 0 || scrolling.y > 0)
+    {
+        wxSize best = window->GetBestSize();
+        best.IncTo(scrolling);
+        window->CacheBestSize(best);
+        wxSize least = window->GetMinSize();
+        if (least.x != wxDefaultCoord && least.x < scrolling.x)
+            least.x = scrolling.x;
+        if (least.y != wxDefaultCoord && least.y < scrolling.y)
+            least.y = scrolling.y;
+        if (least != window->GetMinSize())
+            window->SetMinSize(least);
+    }
 #endif
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
@@ -132,10 +149,14 @@ void FitAfresh(wxWindow* window)
         sizer->SetSizeHints(window);
     else
         window->Fit();
-    // A dialog grows or shrinks about its centre, where it was placed.
+    // A dialog grows or shrinks about its centre, where it was placed, but
+    // never past the screen's edge (one shown at a corner of the screen).
     const wxSize after = window->GetSize();
     if (window->IsTopLevel() && window->IsShown() && after != before.GetSize())
+    {
         window->Move(before.x + (before.width - after.x) / 2, before.y + (before.height - after.y) / 2);
+        KeepOnScreen(window);
+    }
     window->Layout();
     window->Refresh();
 }
@@ -340,6 +361,52 @@ void AddFinishedAndAbandon(wxWindow* dialog, wxSizer* top)
     AddOkCancel(dialog, top, _("Finished"), _("Cancel"));
 }
 
+void LayOutNeverBelowMinimum(wxWindow* window)
+{
+    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
+        // The window's own size, not a child's passed up.
+        if (event.GetEventObject() != window)
+        {
+            event.Skip();
+            return;
+        }
+        // Laid out by its sizer, or a frame's only window filling it (its
+        // bars aside).
+        wxSizer* sizer = window->GetSizer();
+        wxWindow* only = nullptr;
+        auto* frame = wxDynamicCast(window, wxFrame);
+        if (sizer == nullptr)
+            for (wxWindow* child : window->GetChildren())
+                if (!child->IsTopLevel() &&
+                    (frame == nullptr || (child != frame->GetStatusBar() && child != frame->GetToolBar())))
+                {
+                    if (only != nullptr)
+                    {
+                        event.Skip();
+                        return;
+                    }
+                    only = child;
+                }
+        if (sizer == nullptr && only == nullptr)
+        {
+            event.Skip();
+            return;
+        }
+        const wxSize room = window->GetClientSize();
+        const wxSize needed = sizer != nullptr ? sizer->GetMinSize() : only->GetEffectiveMinSize();
+        if (room.x >= needed.x && room.y >= needed.y)
+        {
+            event.Skip();
+            return;
+        }
+        const wxSize laid(std::max(room.x, needed.x), std::max(room.y, needed.y));
+        if (sizer != nullptr)
+            sizer->SetDimension(wxPoint(0, 0), laid);
+        else
+            only->SetSize(wxRect(wxPoint(0, 0), laid));
+    });
+}
+
 void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                  const wxSize& size, long style, const std::function<void()>& createControls, const wxIcon& icon)
 {
@@ -368,6 +435,7 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
         sizer->SetSizeHints(dialog);
     }
     dialog->Centre(wxBOTH);
+    LayOutNeverBelowMinimum(dialog);
     // Whatever makes it grow later (its data, its fonts), it stays on screen.
     dialog->Bind(wxEVT_SIZE, [dialog](wxSizeEvent& event) {
         event.Skip();

@@ -50,6 +50,15 @@ void BuildDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxStri
                  const wxSize& size, long style, const std::function<void()>& createControls,
                  const wxIcon& icon = wxNullIcon);
 
+// A top-level window's controls are never laid out in less room than they
+// need: GTK may size the window, for a moment, below what its controls ask
+// for (the size it had while a larger one is on its way to the screen, or a
+// size it gives before the first), and a toolbar or a scroll bar squeezed
+// below its own minimum cannot be drawn (GTK complains). They are then laid
+// out at their minimum, cut by the window's edge until the window has its
+// size. BuildDialog does it for its dialogs.
+void LayOutNeverBelowMinimum(wxWindow* window);
+
 // GTK sizes its file and folder choosers from the font alone and centres
 // them on their parent, so on a laptop screen they reach past its edges
 // (1096x822 at y=-27 on 1366x768: the name field and the buttons cut off).

@@ -64,6 +64,7 @@ bool DetailDesOperations::Create(wxWindow* parent, wxWindowID id, const wxString
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
     PrepareKeyboard(this);
+    LayOutNeverBelowMinimum(this);
     SetIcon(wxIcon(doz32_xpm));
     // The whole screen: the lists are long and wide.
     SetSize(wxDisplay(this).GetClientArea());

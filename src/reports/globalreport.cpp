@@ -51,7 +51,7 @@ void GlobalReport::CreateControls()
     gaugeWait = new wxGauge(this, ID_GAUGE_WAIT, 100, wxDefaultPosition, wxSize(300, 20), wxGA_HORIZONTAL);
     gaugeWait->Hide();
     body->Add(gaugeWait, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    staticDetailsHint = new wxStaticText(this, wxID_STATIC, _("For details click line"));
+    staticDetailsHint = new wxStaticText(this, wxID_STATIC, DetailsHint());
     staticDetailsHint->Hide();
     body->Add(staticDetailsHint, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     gridAccounts = new wxGrid(this, ID_GRID_ACCOUNTS, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
@@ -60,8 +60,9 @@ void GlobalReport::CreateControls()
     gridAccounts->EnableEditing(false);
     gridAccounts->SetSelectionMode(wxGrid::wxGridSelectRows);
     gridAccounts->Hide();
+    gridAccounts->Bind(wxEVT_KEY_DOWN, &GlobalReport::OnGridKey, this);
     body->Add(gridAccounts, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    // Enter and Escape close the report.
+    // Escape closes the report, and so does Enter away from its lines.
     top->Add(new wxButton(this, wxID_OK, _("Close")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 }
 
@@ -389,9 +390,9 @@ void GlobalReport::ExecuteCombinedEvents()
     incomplete(sharesTotalRow, _("Total shares (*)"), sharesComplete);
     incomplete(totalValueRow, _("Total value (*)"), !unconverted);
     gaugeWait->Hide();
-    staticDetailsHint->SetLabel(unconverted ? _("For details click line") + "\n" +
+    staticDetailsHint->SetLabel(unconverted ? DetailsHint() + "\n" +
                                                   _("Values not available are not counted in the totals")
-                                            : _("For details click line"));
+                                            : DetailsHint());
     staticDetailsHint->Show();
     gridAccounts->AutoSize();
     gridAccounts->SetColSize(0, std::max(gridAccounts->GetColSize(0), 400));
@@ -400,9 +401,28 @@ void GlobalReport::ExecuteCombinedEvents()
     Centre(wxBOTH);
 }
 
+wxString GlobalReport::DetailsHint()
+{
+    return _("Enter, Space or a click on a line: its details");
+}
+
 void GlobalReport::OnCellLeftClick(wxGridEvent& event)
 {
-    const int row = event.GetRow();
+    OpenRow(event.GetRow());
+}
+
+// The keys a user tries first on a line open what a click opens.
+void GlobalReport::OnGridKey(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if (!event.HasAnyModifiers() && (code == WXK_RETURN || code == WXK_NUMPAD_ENTER || code == WXK_SPACE))
+        OpenRow(gridAccounts->GetGridCursorRow());
+    else
+        event.Skip();
+}
+
+void GlobalReport::OpenRow(int row)
+{
     if (firstShareRow >= 0 && row >= firstShareRow && row < sharesTotalRow)
     {
         SharesInstantReportDTX data;

@@ -4,8 +4,8 @@
 // currency show at once; those in other currencies and the shares once the
 // rates and quotes are read from the web (or, when they do not come in
 // time, stay unvalued and out of the totals, with a message). A click on an
-// account lists the rows its value counts; on a share currency, the held
-// shares.
+// account (or Enter or Space on its line) lists the rows its value counts;
+// on a share currency, the held shares.
 
 #include "foundation/dialogskeleton.h"
 #include "reports/globalreportdtx.h"
@@ -45,6 +45,10 @@ class GlobalReport : public DialogSkeleton<GlobalReport>
     bool TransferDataToWindow() override;
     void OnTimerStart(wxTimerEvent& event);
     void OnCellLeftClick(wxGridEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    // What a line opens: an account's transactions, or the held shares.
+    void OpenRow(int row);
+    static wxString DetailsHint();
     // Polls the quotes and rates; gives up after giveUpTicks polls.
     void OnTimerCombined(wxTimerEvent& event);
     // The second pass: the accounts in other currencies, the shares, the totals.

@@ -55,6 +55,7 @@ bool Report::Create(wxWindow* parent, wxWindowID id, const wxString& caption, co
 {
     wxFrame::Create(parent, id, caption, pos, size, style);
     CreateControls();
+    LayOutNeverBelowMinimum(this);
     SetIcon(ProgramIcon("doz32.xpm"));
     Centre(wxBOTH);
     const wxRect area = wxDisplay(this).GetClientArea();

@@ -158,6 +158,7 @@ ValeurBourse::ValeurBourse(wxWindow* parent, wxWindowID id, const wxString& capt
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
     PrepareKeyboard(this);
+    LayOutNeverBelowMinimum(this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     SetSize(size);

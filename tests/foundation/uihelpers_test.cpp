@@ -1,10 +1,15 @@
-// Fonts over a dialog, grid colours, list total rows and sort clauses.
+// Fonts over a dialog, the room its controls keep, grid colours, list total
+// rows and sort clauses.
 
 #include "harness.h"
+#include "toolkitwarnings.h"
 
+#include "foundation/gtkcalls.h"
 #include "foundation/uihelpers.h"
 
+#include <wx/artprov.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -13,6 +18,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 using namespace testsupport;
 
@@ -229,4 +235,76 @@ TEST(TotalRows, SavedAndRestoredAtTheEnd)
     EXPECT_EQ(wxJoin(total2, '|'), "Total|500,00");
     EXPECT_TRUE(net2.IsEmpty());
     EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+// A window GTK gives less room than its controls need (as it does, for a
+// moment, to a window being shown or grown on a loaded machine) lays them
+// out at their minimum: its toolbar is never squeezed below what GTK can
+// draw, and GTK has nothing to complain of.
+TEST(LayOutNeverBelowMinimum, ControlsKeepTheirMinimum)
+{
+    ToolkitWarnings warnings;
+    wxDialog dialog(nullptr, wxID_ANY, "Squeezed", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* bar = new wxToolBar(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL);
+    bar->AddTool(wxID_ANY, "Tool", wxArtProvider::GetBitmap(wxART_GO_BACK, wxART_TOOLBAR));
+    bar->Realize();
+    sizer->Add(bar, 0, wxEXPAND);
+    sizer->Add(new wxTextCtrl(&dialog, wxID_ANY), 1, wxEXPAND);
+    dialog.SetSizer(sizer);
+    LayOutNeverBelowMinimum(&dialog);
+    dialog.SetClientSize(300, 200);
+    dialog.Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.IsShownOnScreen(); }));
+    const wxSize least = bar->GetEffectiveMinSize();
+    dialog.SetClientSize(2, 1);
+    RunEventLoopUntil([] { return false; }, 300);
+    EXPECT_GE(bar->GetSize().x, least.x);
+    EXPECT_GE(bar->GetSize().y, least.y);
+    dialog.Hide();
+    EXPECT_EQ(warnings.Take(), std::vector<std::string>());
+}
+
+// A grid sized to its rows, then given more rows than it shows, keeps the
+// room its scroll bar needs once refitted.
+TEST(Refit, AGridKeepsTheRoomOfItsScrollBar)
+{
+    ToolkitWarnings warnings;
+    wxDialog dialog(nullptr, wxID_ANY, "Rows", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxGrid(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
+    grid->CreateGrid(0, 3);
+    grid->SetMinSize(grid->GetBestSize());
+    sizer->Add(grid, 1, wxEXPAND);
+    dialog.SetSizer(sizer);
+    Refit(&dialog);
+    dialog.Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.IsShownOnScreen(); }));
+    grid->AppendRows(30);
+    RunEventLoopUntil([] { return false; }, 300);
+    const wxSize scrolling = gtk::ScrollingMinimum(grid);
+    EXPECT_GT(scrolling.y, 0);
+    EXPECT_GE(grid->GetSize().y, scrolling.y);
+    dialog.Hide();
+    EXPECT_EQ(warnings.Take(), std::vector<std::string>());
+}
+
+// A dialog shown at a corner of the screen that grows (its data in) grows
+// about its centre, but stays on the screen.
+TEST(Refit, ADialogGrowingAtTheScreensCornerStaysOnIt)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Growing");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* label = new wxStaticText(&dialog, wxID_ANY, "short");
+    sizer->Add(label, 0, wxALL, 5);
+    dialog.SetSizer(sizer);
+    sizer->SetSizeHints(&dialog);
+    dialog.Move(0, 0);
+    dialog.Show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.IsShownOnScreen(); }));
+    label->SetLabel(wxString('x', 200) + "\n\n\n\n\n");
+    Refit(&dialog);
+    const wxRect area = wxDisplay(&dialog).GetClientArea();
+    EXPECT_TRUE(area.Contains(dialog.GetRect())) << dialog.GetRect().x << "," << dialog.GetRect().y;
+    dialog.Hide();
 }

@@ -1,11 +1,14 @@
 // The harness's own promises, which every GUI test relies on.
 
 #include "harness.h"
+#include "toolkitwarnings.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
+#include <wx/artprov.h>
+#include <wx/toolbar.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -168,4 +171,29 @@ TEST(Harness, FittedDialogIsWhole)
     dialog.SetSizerAndFit(sizer);
     dialog.Show();
     EXPECT_TRUE(CutOffReports(&dialog).empty()) << ::testing::PrintToString(CutOffReports(&dialog));
+}
+
+// A complaint of GTK is caught, and names the window it was laying out: a
+// toolbar given less room than it needs.
+TEST(Harness, ToolkitComplaintsNameTheirWindow)
+{
+    ToolkitWarnings warnings;
+    {
+        wxDialog dialog(nullptr, wxID_ANY, "Squeezed");
+        auto* bar = new wxToolBar(&dialog, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxTB_HORIZONTAL);
+        bar->AddTool(wxID_ANY, "Tool", wxArtProvider::GetBitmap(wxART_GO_BACK, wxART_TOOLBAR));
+        bar->Realize();
+        dialog.SetClientSize(300, 300);
+        dialog.Show();
+        ASSERT_TRUE(RunEventLoopUntil([&] { return dialog.IsShownOnScreen(); }));
+        RunEventLoopUntil([] { return false; }, 300);
+        EXPECT_EQ(warnings.Take(), std::vector<std::string>()) << "room enough";
+        bar->SetSize(2, 1);
+        RunEventLoopUntil([] { return false; }, 300);
+        dialog.Hide();
+    }
+    const std::vector<std::string> said = warnings.Take();
+    ASSERT_FALSE(said.empty()) << "a toolbar of 2x1 pixels";
+    for (const std::string& line : said)
+        EXPECT_NE(line.find("(laying out the window \"Squeezed\")"), std::string::npos) << line;
 }

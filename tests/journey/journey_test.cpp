@@ -40,6 +40,8 @@
 #include "qif/importquickenfile.h"
 #include "query/interro.h"
 #include "reconciliation/rapprochement.h"
+#include "reports/detaildesoperations.h"
+#include "reports/globalreport.h"
 #include "reports/report.h"
 #include "securities/gestiontitres.h"
 #include "securities/mouvementct.h"
@@ -76,6 +78,7 @@
 
 #include <gtk/gtk.h>
 
+#include <clocale>
 #include <memory>
 
 using namespace entrytest;
@@ -283,6 +286,8 @@ protected:
         ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, t).outcome,
                   entry::CreationOutcome::Recorded);
         Show("Main");
+        // The principal currency every start holds: its accounts'.
+        frame->principalCurrency = Scalar(db, "SELECT Currency FROM TousLesComptes WHERE Compte = 'Main'");
         if (french)
         {
             // The stored terms in the interface's language, as the start-up reads them.
@@ -812,7 +817,7 @@ TEST_P(Journey, AnAccountAddedFromTheKeyboard)
         EXPECT_EQ(static_cast<wxComboBox*>(form->FindWindow(ID_COMBOBOX_ACCOUNT_CURRENCY))->GetValue(), "EUR");
         wxWindow* ok = form->FindWindow(wxID_OK);
         EXPECT_FALSE(ok->IsEnabled());
-        const wxString waiting = wxString::Format(wxGetTranslation("OK waits for: %s"), wxGetTranslation("Bank"));
+        const wxString waiting = wxString::Format(wxGetTranslation("%s waits for: %s"), "OK", wxGetTranslation("Bank"));
         EXPECT_NE(wxWindow::FindWindowByLabel(waiting, form), nullptr) << "the form says what OK waits for";
         AimKeys(form->FindWindow(ID_TEXTCTRL_ETABLISSEMENT));
         Type("Post Bank");
@@ -1250,29 +1255,42 @@ TEST_P(NoTrap, EachMenuItemHasAKeyOfItsOwn)
 }
 
 // Every dialog and window the menus open, each opened by its keys, lies on
-// the screen and within a laptop's; Escape closes it. Message boxes are
-// answered unshown (No where they ask).
+// the screen and within a laptop's; Escape closes it. What opened is
+// recorded: the title of each window, the text of each message box (answered
+// unshown, No where it asks).
+wxString ShownTitle(wxTopLevelWindow* window)
+{
+    const char* title = gtk_window_get_title(GTK_WINDOW(window->GetHandle()));
+    return title != nullptr ? wxString::FromUTF8(title) : wxString();
+}
+
 class ScreenCheck : public wxModalDialogHook
 {
 public:
     ScreenCheck() { Register(); }
     ~ScreenCheck() override { Unregister(); }
-    std::vector<wxString> seen;
+    std::vector<wxString> opened;
+    std::vector<wxString> boxes;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         if (auto* box = wxDynamicCast(dialog, wxMessageDialog))
+        {
+            boxes.push_back(box->GetMessage());
             return (box->GetMessageDialogStyle() & wxYES_NO) != 0 ? wxID_NO : wxID_OK;
+        }
         // wx enters GTK's own file chooser twice; a dialog opened from the
         // one looked at is left to it.
         if (dialog == last || looking)
             return wxID_NONE;
         last = dialog;
-        seen.push_back(dialog->GetTitle());
         dialog->CallAfter([this, dialog] {
             looking = true;
             ExpectWithinScreen(dialog, dialog->GetTitle());
+            // Once set up (a window may take its title from its data), as
+            // GTK shows it (its own choosers are titled there only).
+            opened.push_back(ShownTitle(dialog));
             GiveKeyboard(dialog);
             Press(WXK_ESCAPE);
             if (!RunEventLoopUntil([dialog] { return !dialog->IsModal(); }, 5000))
@@ -1298,6 +1316,10 @@ TEST_P(NoTrap, EveryDialogOfTheMenusFitsTheScreen)
     if (!budget::HasBudgetTable(&db))
         budget::CreateBudgetTable(&db);
     ASSERT_TRUE(budget::AddLine(&db, "Main", "Books", -100));
+    entry::NewTransaction later = CheckDebit("01-01", "Landlord", "50000", "Books");
+    later.dateOperation = later.dateComptabilisation = (wxDateTime::Today() + wxDateSpan::Days(40)).FormatISODate();
+    ASSERT_EQ(entry::RecordNewTransaction(frame->db, frame->globalDb, later).outcome, entry::CreationOutcome::Recorded);
+    ASSERT_EQ(Count(db, "SELECT COUNT(*) FROM MouvementsEnAttente"), 1);
     frame->CheckMenus(frame->db);
     // Those that change the year files or the data folder, or leave it.
     const std::set<int> changing{ID_MENUITEM_NOUVELLE_ANNEE_GENERATION, ID_MENUITEM_NOUVELLE_ANNEE_CREATION,
@@ -1307,6 +1329,41 @@ TEST_P(NoTrap, EveryDialogOfTheMenusFitsTheScreen)
                                  ID_MENU_CHOIX_ANNEE,
                                  // Looked at in journeys of their own.
                                  ID_MENUITEM_AIDE};
+    // The window each item opens, by its title: its own, never another's.
+    const auto T = [](const char* text) { return wxGetTranslation(text); };
+    wxString folder = frame->dataFolder;
+    if (folder.EndsWith("/"))
+        folder.RemoveLast();
+    const std::map<int, wxString> own{
+        {ID_MENUITEM_GESTION_RECONCILE, T("Reconciliation")},
+        {ID_MENUITEM_GESTION_COMPTES, T("Accounts management")},
+        {ID_MENUITEM_GESTION_TIERS, T("Third parties")},
+        {ID_MENUITEM_MOST_FREQUENT_THIRD_PARTIES, T("Most frequent third parties")},
+        {ID_MENUITEM_GESTION_CATEGORIES, T("Categories")},
+        {ID_MENUITEM_GESTION_TRANSACTIONS_FUTURES, T("List of transactions")},
+        {ID_MENUITEM_GESTION_TITRES, T("Shares")},
+        {ID_MENUITEM_GESTION_PROTOTYPES, T("Management of transaction prototypes")},
+        {ID_MENUITEM_GESTION_ACCOUNTS_GROUPS, T("Grouped accounts")},
+        {ID_MENUITEM_CATEGORIES_GROUPS, T("Grouped categories")},
+        {ID_MENUITEM_GESTION_THIRD_PARTIES_GROUPS, T("Grouped third parties")},
+        {ID_MENUITEM_GESTION_COMPTES_CHEQUES_CONSOLIDES, T("Consolidated accounts")},
+        {ID_MENUITEM_GESTION_PREFERENCES, T("Preferences")},
+        {ID_MENUITEM_GESTION_INSTRUMENTS, T("Instruments")},
+        {ID_MENUITEM_GESTION_BANKS, T("Banks")},
+        {ID_MENUITEM_GESTION_EXPORT_EXCEL, T("The folder to save 'MouvementsGestionComptes.txt' in?")},
+        {ID_MENUITEM_GESTION_BUDGET_MODIFY, "Main"},
+        {ID_MENUITEM_GESTION_BUDGET_CREATE_FROM_SCRATCH, T("Select account")},
+        {ID_MENUITEM_RAPPORT_PAR_CATEGORIE, T("Report parameters")},
+        {ID_MENUITEM_RAPPORT_PAR_TIERS, T("Report parameters")},
+        {ID_MENUITEM_RAPPORT_BUDGET, wxString(T("Budget report on %")).Before('%')},
+        {ID_MENUITEM_RELEVE_DE_COMPTE, T("Statement starting date")},
+        {ID_MENUITEM_RAPPORT_HISTORIQUE_COMPTE_TITRES, T("Select account")},
+        {ID_MENUITEM_RAPPORT_PORTEFEUILLE_TITRES, T("Shares portfolio")},
+        {ID_MENUITEM_RAPPORT_GLOBAL, T("Global report")},
+        {ID_MENUITEM_APROPOS, T("A propos")},
+    };
+    // The one item that answers with a message box: the data folder.
+    const std::map<int, wxString> boxed{{ID_MENUITEM_DB_LOCATION, folder}};
     wxMenuBar* bar = frame->GetMenuBar();
     std::vector<wxMenuItem*> items;
     std::function<void(wxMenu*)> collect = [&](wxMenu* menu) {
@@ -1337,9 +1394,31 @@ TEST_P(NoTrap, EveryDialogOfTheMenusFitsTheScreen)
             if (top == nullptr || before.Find(window) != nullptr || !top->IsShown())
                 continue;
             ExpectWithinScreen(top, what);
+            check.opened.push_back(ShownTitle(top));
             top->Close();
         }
         RunEventLoopUntil([] { return false; }, 100);
+        const auto box = boxed.find(item->GetId());
+        if (box != boxed.end())
+        {
+            EXPECT_EQ(check.boxes, std::vector<wxString>{box->second}) << what << ": its message";
+            EXPECT_EQ(check.opened, std::vector<wxString>()) << what << ": a window beside its message";
+            continue;
+        }
+        EXPECT_EQ(check.boxes, std::vector<wxString>()) << what << " answered with a message box";
+        const auto expected = own.find(item->GetId());
+        if (expected == own.end())
+        {
+            ADD_FAILURE() << what << " (" << item->GetId() << ") is no item known here: name its window above";
+            continue;
+        }
+        if (check.opened.empty())
+        {
+            ADD_FAILURE() << what << " opened no window";
+            continue;
+        }
+        EXPECT_TRUE(check.opened.front().StartsWith(expected->second))
+            << what << " opened \"" << check.opened.front() << "\", not \"" << expected->second << "\"";
     }
     EXPECT_EQ(Rows(db, "SELECT Categorie, Montant FROM Budget WHERE Compte = 'Main'"),
               (std::vector<std::string>{"Books|-100"}))
@@ -1655,6 +1734,152 @@ TEST_P(NoTrap, ThePrototypeFormSpeaksTheInterfacesLanguage)
     });
     MenuItem(ID_MENUITEM_GESTION_PROTOTYPES);
     EXPECT_EQ(form.seen, 1);
+}
+
+// The global report: Enter or Space on an account's line lists its
+// transactions, as a click does, and the hint says so; a total's line opens
+// nothing and the report stays.
+TEST_P(NoTrap, TheGlobalReportOpensALineByEnterOrSpace)
+{
+    DialogScript script;
+    std::vector<wxString> listed;
+    for (int i = 0; i < 2; ++i)
+        script.On(ID_DETAILDESOPERATIONS, [&](wxDialog* dialog) {
+            listed.push_back(static_cast<DetailDesOperations*>(dialog)->dtx.TitleSubject);
+            ASSERT_TRUE(GiveKeyboard(dialog));
+            Press(WXK_ESCAPE);
+        });
+    script.On(ID_GLOBALREPORT, [&](wxDialog* dialog) {
+        auto* report = static_cast<GlobalReport*>(dialog);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return report->staticDetailsHint->IsShownOnScreen(); }, 20000));
+        EXPECT_EQ(report->staticDetailsHint->GetLabel(),
+                  wxGetTranslation("Enter, Space or a click on a line: its details"));
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        wxGrid* grid = report->gridAccounts;
+        for (int i = 0; i < 4 && !FocusIn(grid); ++i)
+            Press(WXK_TAB);
+        ASSERT_TRUE(FocusIn(grid)) << "Tab reaches the accounts";
+        // Main, Savings (nothing counted: nothing to list), the total.
+        Press(WXK_HOME, wxMOD_CONTROL);
+        Press(WXK_RETURN);
+        EXPECT_EQ(listed.size(), 1u) << "Enter on Main";
+        Press(WXK_DOWN);
+        Press(WXK_UP);
+        Press(WXK_SPACE);
+        EXPECT_EQ(listed.size(), 2u) << "Space on Main";
+        Press(WXK_END, wxMOD_CONTROL);
+        Press(WXK_RETURN);
+        EXPECT_TRUE(report->IsModal()) << "Enter on the total closed the report";
+        EXPECT_EQ(listed.size(), 2u);
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_RAPPORT_GLOBAL);
+    EXPECT_EQ(script.seen(ID_GLOBALREPORT), 1);
+    EXPECT_EQ(listed, (std::vector<wxString>{"Main", "Main"}));
+}
+
+// The categories manager: Enter on a chosen category takes it for renaming
+// as Space does, and the window stays, with the keys in the new name; the
+// hint names both keys.
+TEST_P(NoTrap, TheCategoriesManagerTakesACategoryByEnterOrSpace)
+{
+    const std::vector<std::string> categories = Rows(*frame->db, "SELECT * FROM Categories ORDER BY Categorie");
+    DialogScript script;
+    script.On(ID_CATEGORIES, [&](wxDialog* dialog) {
+        auto* manager = static_cast<Categories*>(dialog);
+        EXPECT_EQ(manager->staticInstruction->GetLabel(),
+                  wxGetTranslation("To rename a category: choose it, then\nEnter, Space or a double click"));
+        EXPECT_TRUE(manager->staticInstruction->IsShownOnScreen());
+        ExpectNothingCutOff(dialog);
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        wxTreeCtrl* tree = manager->treeCategories;
+        // Under the root: Books, then Food.
+        for (const auto& [key, downs] : {std::pair<int, int>{WXK_RETURN, 1}, {WXK_SPACE, 2}})
+        {
+            SCOPED_TRACE(key);
+            AimKeys(tree);
+            Press(WXK_HOME);
+            for (int i = 0; i < downs; ++i)
+                Press(WXK_DOWN);
+            const wxString chosen = tree->GetItemText(tree->GetSelection());
+            Press(key);
+            ASSERT_TRUE(dialog->IsModal()) << "the key closed the window";
+            EXPECT_EQ(manager->textOriginal->GetValue(), chosen);
+            EXPECT_TRUE(RunEventLoopUntil([&] { return FocusIn(manager->textNew); }, 3000)) << "the keys in the new name";
+        }
+        Type("Meals");
+        EXPECT_TRUE(manager->buttonRename->IsEnabled()) << "Rename, once a name is typed";
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_CATEGORIES);
+    EXPECT_EQ(script.seen(ID_CATEGORIES), 1);
+    EXPECT_EQ(Rows(*frame->db, "SELECT * FROM Categories ORDER BY Categorie"), categories) << "Escape renamed nothing";
+}
+
+// Consolidated checking accounts, opened in a base whose only current
+// account is a professional one: Escape closes it at once.
+TEST_P(NoTrap, TheConsolidatedAccountsCloseByEscapeWithoutACheckingAccount)
+{
+    const wxString professional = Folder() + "/professional.db";
+    testsupport::MakeYearFile(professional);
+    {
+        wxSQLite3Database made;
+        made.Open(professional);
+        RecordAccount(made, "Firm", "Checking Pro");
+    }
+    frame->db->Close();
+    frame->db->Open(professional);
+    Reload();
+    Show("Firm");
+    ASSERT_TRUE(GiveKeyboard(frame));
+    bool closed = false;
+    DialogScript script;
+    script.On(ID_COMPOSITES, [&](wxDialog* dialog) {
+        ASSERT_TRUE(GiveKeyboard(dialog));
+        Press(WXK_ESCAPE);
+        closed = RunEventLoopUntil([&] { return !dialog->IsModal(); }, 3000);
+        if (!closed)
+            dialog->EndModal(wxID_CANCEL);
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES_CHEQUES_CONSOLIDES);
+    EXPECT_EQ(script.seen(ID_COMPOSITES), 1);
+    EXPECT_TRUE(closed) << "Escape left the window open";
+}
+
+// What the account form's OK waits for names the button as it reads: GTK
+// labels it in the system's language ("Valider" on a French system).
+TEST_P(NoTrap, TheAccountFormNamesItsOkButtonAsItReads)
+{
+    // GTK's own words in the interface's language, as on the user's system.
+    std::unique_ptr<apptest::ScopedEnv> language;
+    std::string messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (french)
+    {
+        ASSERT_EQ(apptest::MakeFrenchLocale(), wxString());
+        language = std::make_unique<apptest::ScopedEnv>("LANGUAGE", nullptr);
+        ASSERT_NE(std::setlocale(LC_MESSAGES, "fr_FR.UTF-8"), nullptr);
+    }
+    std::vector<wxString> labels;
+    DialogScript script;
+    OnNewAccountForm(script, "Savings", [&](Compte* form) {
+        std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren())
+            {
+                if (auto* text = wxDynamicCast(child, wxStaticText); text != nullptr && text->IsShown())
+                    labels.push_back(text->GetLabel());
+                walk(child);
+            }
+        };
+        walk(form);
+        Press(WXK_ESCAPE);
+    });
+    MenuItem(ID_MENUITEM_GESTION_COMPTES);
+    std::setlocale(LC_MESSAGES, messages.c_str());
+    EXPECT_EQ(script.seen(ID_COMPTE), 1);
+    const wxString name = wxGetTranslation("Name\n(in this application)").BeforeFirst('\n');
+    const wxString waiting = french ? "Valider attend : " + name : wxString("OK waits for: Name");
+    EXPECT_NE(std::find(labels.begin(), labels.end(), waiting), labels.end())
+        << "\"" << waiting << "\" is not among the form's texts: " << wxJoin(wxArrayString(labels.size(), labels.data()), '|');
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoTrap, ::testing::Values("en", "fr"));

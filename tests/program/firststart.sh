@@ -165,14 +165,21 @@ folder=$(printf '%s' "$title" | sed -n 's|^[^/]*\(/[^ ]*\)  .*|\1|p')
 [ -d "$folder" ] || fail "no data folder in the title '$title'"
 year_file=$(ls "$folder"/*[0-9].db 2>/dev/null | head -1)
 [ -n "$year_file" ] || fail "no year file in $folder"
-[ "$(sqlite3 "$year_file" "SELECT Compte, Type, SoldeInitial FROM ComptesCourants")" = "Main|Checking|25000" ] ||
-  fail "the account as typed is not stored"
+# Every field the keys set: the type, the name (its first letter made a
+# capital), the balance, the card cut-off day, the statement day, the bank.
+account="Main|Checking|25000|0|28|Post Bank"
+stored_account() {
+  sqlite3 "$year_file" "SELECT Compte, Type, SoldeInitial, CardCutoffDay, JourReleve, Etablissement FROM ComptesCourants"
+}
+[ "$(stored_account)" = "$account" ] || fail "account stored: '$(stored_account)', typed: '$account'"
 
 # ---- One transaction: F6 to the list, F6 to "New transaction", Space.
 focus "$main" || fail "the main window did not take the keys"
 keys F6 F6 space
 form=$(next_window "$main")
+day_before=$(date +%F)
 keys space                      # the day shown, today
+day_after=$(date +%F)
 keys Tab Tab; typed Bakery      # the third party
 keys Tab Tab; typed 12          # the amount
 keys Tab Tab Tab; typed Ch      # the instrument Check by its first letters
@@ -184,9 +191,18 @@ focus "$form" || fail "the form did not take the keys back"
 keys Tab Tab Tab space          # from "+": the tree, Cancel, OK
 wait_gone "$form"
 idle
-row="Main|Bakery|D|1200|Food"
-stored() { sqlite3 "$year_file" "SELECT Compte, Tier, DebitCredit, Montant, Categorie FROM Mouvements"; }
-[ "$(stored)" = "$row" ] || fail "stored: '$(stored)', typed: '$row'"
+# Every field the keys set (the day taken by Space, the instrument by its
+# first letters, stored by its English name in either language, ...), and
+# nothing else set: no note, no mark, no group.
+instrument=Check
+stored() {
+  sqlite3 "$year_file" "SELECT Compte, DateOperation, DateComptabilisation, Instrument, Tier, DebitCredit, Montant,
+                               Categorie, Note, Rapprochement, Nature FROM Mouvements"
+}
+row="Main|$day_after|$day_after|$instrument|Bakery|D|1200|Food|||"
+[ "$(stored)" = "$row" ] || [ "$(stored)" = "Main|$day_before|$day_before|$instrument|Bakery|D|1200|Food|||" ] ||
+  fail "stored: '$(stored)', typed: '$row'"
+row=$(stored)
 
 close_by_ctrl_q
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 
 #include <functional>
 
@@ -50,8 +51,69 @@ wxRect ShownRect(wxTopLevelWindow* window)
     return wxRect(rect.x, rect.y, rect.width, rect.height);
 }
 
+namespace
+{
+
+// A letter the X server's keyboard map lacks ("é" on the US map of Xvfb,
+// a mnemonic of the French menus) is put on a free key while it is
+// pressed, as a French keyboard has it on a key of its own.
+class KeyOnTheMap
+{
+public:
+    explicit KeyOnTheMap(int key)
+    {
+        if (key < 0xA0 || key > 0xFF)
+            return; // ASCII and the keys wx names are on every map
+        GdkDisplay* gdk = gdk_display_get_default();
+        if (gdk == nullptr || !GDK_IS_X11_DISPLAY(gdk))
+            return;
+        display = GDK_DISPLAY_XDISPLAY(gdk);
+        const KeySym symbol = static_cast<KeySym>(key); // Latin-1 keysyms are their codes
+        if (XKeysymToKeycode(display, symbol) != 0)
+            return;
+        int lowest = 0, highest = 0, perCode = 0;
+        XDisplayKeycodes(display, &lowest, &highest);
+        KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(lowest), highest - lowest + 1, &perCode);
+        for (int code = highest; code >= lowest && free == 0; --code)
+        {
+            bool empty = true;
+            for (int i = 0; i < perCode; ++i)
+                empty = empty && map[(code - lowest) * perCode + i] == NoSymbol;
+            if (empty)
+                free = code;
+        }
+        XFree(map);
+        if (free == 0)
+            return;
+        KeySym both[2] = {symbol, symbol};
+        XChangeKeyboardMapping(display, free, 2, both, 1);
+        XSync(display, False);
+        // GDK reads the map again once the server says it changed.
+        RunEventLoopUntil([&] { return XKeysymToKeycode(display, symbol) != 0; }, 2000);
+        RunEventLoopUntil([] { return false; }, 100);
+    }
+    ~KeyOnTheMap()
+    {
+        if (free == 0)
+            return;
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(display, free, 1, &none, 1);
+        XSync(display, False);
+        RunPendingEvents();
+    }
+    KeyOnTheMap(const KeyOnTheMap&) = delete;
+    KeyOnTheMap& operator=(const KeyOnTheMap&) = delete;
+
+private:
+    Display* display = nullptr;
+    int free = 0;
+};
+
+} // namespace
+
 void PressKey(int key, int modifiers)
 {
+    KeyOnTheMap mapped(key);
     wxUIActionSimulator keyboard;
     keyboard.Char(key, modifiers);
     RunPendingEvents();

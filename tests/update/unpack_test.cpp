@@ -1,6 +1,7 @@
-// The unpacked new version is on the disk before the program says it is
-// ready: at a power cut right after, every file and folder tar made is there
-// whole; a sync that fails is a failed unpacking, its folder removed.
+// The archive tar reads is on the disk under its name before tar starts, and
+// the unpacked new version is before the program says it is ready: at a
+// power cut right after, each is there whole; a sync that fails is a failed
+// preparation or unpacking, the archive deleted and the folder removed.
 
 #include "diskfaults.h"
 #include "filebytes.h"
@@ -53,4 +54,47 @@ TEST(Unpack, TheNewVersionIsOnTheDiskBeforeItIsSaidReady)
     }
     prepare();
     EXPECT_EQ(finish(), 0);
+}
+
+TEST(Unpack, TheArchiveIsOnTheDiskBeforeTarReadsIt)
+{
+    testsupport::TempDir temp;
+    const wxString downloaded = temp.File("download-1.tmp");
+    const wxString archive = temp.File("Tallora0302.tar.gz");
+    const wxString folder = temp.File("Tallora0302");
+    const std::string bytes(30000, 'a');
+    const auto prepare = [&] {
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        for (const wxString& file : {downloaded, archive})
+            if (wxFileName::FileExists(file))
+                wxRemoveFile(file);
+    };
+    // The download as the request leaves it (written, never synced) in the
+    // desktop folder, renamed to the archive's own name, then prepared.
+    const auto work = [&] {
+        testsupport::WriteFileBytes(downloaded, bytes);
+        if (!wxRenameFile(downloaded, archive, false))
+            return 2;
+        const UnpackOutcome prepared = PrepareUnpack(archive, "digest", "digest", temp.Path(), "Tallora0302");
+        return prepared.result == UnpackResult::Unpacked && prepared.folder == folder ? 0 : 1;
+    };
+    const int syncs = testsupport::AtEverySync(prepare, [&] { work(); }, [&](int n) {
+        if (n != 0)
+            return; // tar has not started: nothing is promised
+        const std::string left = testsupport::FileBytes(archive);
+        EXPECT_TRUE(left == bytes) << "the archive tar reads, whole: " << left.size() << " bytes of " << bytes.size()
+                                   << " (" << left.substr(0, 9) << ")";
+    });
+    EXPECT_GE(syncs, 2) << "the archive and the folder that holds its name";
+
+    for (int n = 1; n <= syncs; ++n)
+    {
+        SCOPED_TRACE(n);
+        prepare();
+        EXPECT_EQ(testsupport::WithFailedSync(n, work), 1);
+        EXPECT_FALSE(wxFileName::FileExists(archive)) << "an archive not known whole is deleted";
+        EXPECT_FALSE(wxFileName::DirExists(folder)) << "nothing to unpack into";
+    }
+    prepare();
+    EXPECT_EQ(work(), 0);
 }
